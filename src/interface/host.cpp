@@ -1,0 +1,173 @@
+// The engine's side of the host callbacks: formatted texts to the message
+// callback (with CR LF line ends), status and dictionary-progress reports,
+// the host's abort flag, and the trace printer with its debug file.
+//
+// Only one thread at a time talks to the host (the driver, or the
+// linguistics thread while the driver waits for it), so the formatting
+// buffers are shared and carry no lock. They grow to fit any text.
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+
+#include "failure.h"
+#include "messages.h"
+
+namespace {
+
+// A formatting buffer that grows as needed and is never shrunk.
+struct TextBuffer {
+  char* data = nullptr;
+  size_t size = 0;
+
+  bool reserve(size_t n) {
+    if (n <= size) return true;
+    size_t want = size ? size : 1024;
+    while (want < n) want *= 2;
+    auto* grown = static_cast<char*>(std::realloc(data, want));
+    if (!grown) return false;
+    data = grown;
+    size = want;
+    return true;
+  }
+};
+
+TextBuffer message_buffer;
+TextBuffer message_crlf_buffer;
+FILE* debug_stream = nullptr;
+FailureHandler failure_handler = nullptr;
+
+// Formats into message_buffer; the length of the text, or -1.
+int format_into(const char* format, va_list args) {
+  va_list again;
+  va_copy(again, args);
+  if (!message_buffer.reserve(1024)) {
+    va_end(again);
+    return -1;
+  }
+  int n = std::vsnprintf(message_buffer.data, message_buffer.size, format, args);
+  if (n >= 0 && static_cast<size_t>(n) >= message_buffer.size) {
+    if (message_buffer.reserve(static_cast<size_t>(n) + 1))
+      n = std::vsnprintf(message_buffer.data, message_buffer.size, format, again);
+    else
+      n = static_cast<int>(message_buffer.size) - 1;
+  }
+  va_end(again);
+  return n;
+}
+
+// message_crlf_buffer := message_buffer with each LF turned into CR LF.
+const char* crlf_copy(int length) {
+  size_t lfs = 0;
+  for (int i = 0; i < length; ++i)
+    if (message_buffer.data[i] == '\n') ++lfs;
+  if (!message_crlf_buffer.reserve(static_cast<size_t>(length) + lfs + 1)) return nullptr;
+  char* out = message_crlf_buffer.data;
+  for (int i = 0; i < length; ++i) {
+    if (message_buffer.data[i] == '\n') *out++ = '\r';
+    *out++ = message_buffer.data[i];
+  }
+  *out = '\0';
+  return message_crlf_buffer.data;
+}
+
+int send_to_host(const char* format, va_list args) {
+  int n = format_into(format, args);
+  if (n < 0) return 0;
+  const char* text = crlf_copy(n);
+  HostInterface& h = host_interface();
+  if (text && h.message_function) h.message_function(text);
+  return n;
+}
+
+}  // namespace
+
+HostInterface& host_interface() {
+  static HostInterface state;
+  return state;
+}
+
+int host_message(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  int n = send_to_host(format, args);
+  va_end(args);
+  return n;
+}
+
+int host_error(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  int n = send_to_host(format, args);
+  va_end(args);
+  return n;
+}
+
+int host_status(int32_t total, int32_t position) {
+  HostInterface& h = host_interface();
+  if (h.status_function) h.status_function(total, position);
+  return 1;
+}
+
+int host_dict_progress(uint32_t n) {
+  HostInterface& h = host_interface();
+  if (h.dict_function) {
+    uint32_t divisor = h.dict_total ? h.dict_total : 10000;
+    uint32_t percent = n * 100u / divisor;
+    if (percent != h.last_percent) {
+      h.last_percent = percent;
+      h.dict_function(static_cast<int32_t>(percent));
+    }
+  }
+  return 1;
+}
+
+int host_abort_requested() {
+  HostInterface& h = host_interface();
+  return h.abort_variable ? *h.abort_variable : 0;
+}
+
+int host_continue() { return host_abort_requested() ? 0 : 1; }
+
+// ---- trace output --------------------------------------------------------
+
+int dbg_printf(const char* format, ...) {
+  if (!debug_stream) return 1;
+  va_list args;
+  va_start(args, format);
+  int n = format_into(format, args);
+  va_end(args);
+  if (n < 0) return 1;
+  if (const char* text = crlf_copy(n)) {
+    std::fputs(text, debug_stream);
+    std::fflush(debug_stream);
+  }
+  return n;
+}
+
+bool debug_file_open(const char* path) {
+  debug_file_close();
+  if (!path) return false;
+  debug_stream = std::fopen(path, "a");
+  return debug_stream != nullptr;
+}
+
+void debug_file_close() {
+  if (debug_stream) std::fclose(debug_stream);
+  debug_stream = nullptr;
+}
+
+bool debug_file_is_open() { return debug_stream != nullptr; }
+
+FILE* debug_file() { return debug_stream; }
+
+// ---- failures that end a sentence or a run ------------------------------
+
+FailureHandler set_failure_handler(FailureHandler handler) {
+  FailureHandler previous = failure_handler;
+  failure_handler = handler;
+  return previous;
+}
+
+void engine_fail(Failure kind) {
+  if (failure_handler) failure_handler(kind);
+}

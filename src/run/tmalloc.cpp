@@ -1,0 +1,223 @@
+// The temporary and permanent stores, the error-code logger and the decimal
+// text with thousands commas.
+//
+// The temporary store is a chain of blocks taken from the permanent store.
+// tmalloc bumps a pointer in the current block; when a request does not fit,
+// the next block of the chain is used (taken the first time it is needed),
+// so blocks never move and every pointer stays valid until tmalloc_reset.
+// The whole chain is capped at TMALLOC_GROWTH_FACTOR times the first block;
+// a request past the cap is an overflow.
+#include <cstdio>
+#include <cstring>
+
+#include "failure.h"
+#include "messages.h"
+#include "tmalloc.h"
+
+namespace {
+
+struct TempBlock {
+  char* start;
+  char* next;
+  char* end;  // one past the last byte
+  TempBlock* link;
+};
+
+struct TempStore {
+  TempBlock* first = nullptr;
+  TempBlock* current = nullptr;
+  size_t block_size = 0;
+  size_t total_size = 0;  // bytes in all blocks taken so far
+  size_t cap = 0;
+};
+
+TempStore store;
+uint32_t palloc_running_total = 0;
+
+TempBlock* new_block(size_t size) {
+  void* raw = tr_pmalloc(static_cast<uint32_t>(sizeof(TempBlock) + size + TMALLOC_ALIGN));
+  if (!raw) return nullptr;
+  auto* b = static_cast<TempBlock*>(raw);
+  char* data = static_cast<char*>(raw) + sizeof(TempBlock);
+  auto addr = reinterpret_cast<uintptr_t>(data);
+  data += (TMALLOC_ALIGN - addr % TMALLOC_ALIGN) % TMALLOC_ALIGN;
+  b->start = data;
+  b->next = data;
+  b->end = data + size;
+  b->link = nullptr;
+  store.total_size += size;
+  return b;
+}
+
+void report_overflow(size_t n) {
+  host_error(
+      "Unable to allocate %zu bytes from the temporary memory area\nOverflow mark at %ld bytes\n"
+      "Please adjust TMSize variable in KELMORA.INI file.",
+      n, static_cast<long>(tmalloc_in_use()));
+  engine_fail(Failure::StoreOverflow);
+}
+
+}  // namespace
+
+// ---- permanent store ------------------------------------------------------
+
+void* tr_pmalloc(uint32_t size) { return smart_alloc(size); }
+
+void* pmalloc(uint32_t size) { return tr_pmalloc(size); }
+
+int palloc(void** out, uint32_t size, int zero) {
+  palloc_running_total += size;
+  char size_text[32];
+  char total_text[32];
+  host_message("Allocating %s bytes, total allocations so far: %s bytes...",
+               itoa_commas(static_cast<int32_t>(size), size_text),
+               itoa_commas(static_cast<int32_t>(palloc_running_total), total_text));
+  void* block = pmalloc(size);
+  if (out) *out = block;
+  if (!block) return tmalloc_error("out of memory", 700);
+  if (zero) std::memset(block, 0, size);
+  host_message("OK\n");
+  return 0;
+}
+
+int pfree(void* block) { return smart_free(block); }
+
+uint32_t palloc_total() { return palloc_running_total; }
+
+// ---- temporary store -----------------------------------------------------
+
+int tmalloc_init(uint32_t size) {
+  if (store.first) return 0;
+  TempBlock* b = new_block(size);
+  if (!b) {
+    host_error("Unable to establish a temporary memory store of %d bytes\n", static_cast<int>(size));
+    return 1;
+  }
+  store.first = store.current = b;
+  store.block_size = size;
+  store.cap = static_cast<size_t>(size) * TMALLOC_GROWTH_FACTOR;
+  return 0;
+}
+
+bool tmalloc_ready() { return store.first != nullptr; }
+
+void tmalloc_reset() {
+  for (TempBlock* b = store.first; b; b = b->link) b->next = b->start;
+  store.current = store.first;
+}
+
+void tmalloc_release() {
+  for (TempBlock* b = store.first; b;) {
+    TempBlock* link = b->link;
+    smart_free(b);
+    b = link;
+  }
+  store = TempStore{};
+}
+
+size_t tmalloc_in_use() {
+  size_t used = 0;
+  for (TempBlock* b = store.first; b; b = b->link) {
+    used += static_cast<size_t>(b->next - b->start);
+    if (b == store.current) break;
+  }
+  return used;
+}
+
+void* tmalloc(size_t size) {
+  if (!store.first) {
+    host_error("Unable to allocate %zu bytes from the temporary memory area\n", size);
+    engine_fail(Failure::StoreOverflow);
+    return nullptr;
+  }
+  size_t n = (size + TMALLOC_ALIGN - 1) & ~(TMALLOC_ALIGN - 1);
+  TempBlock* b = store.current;
+  if (n == 0) return b->next;
+  while (static_cast<size_t>(b->end - b->next) < n) {
+    if (b->link) {
+      b = b->link;
+      b->next = b->start;
+      continue;
+    }
+    size_t want = n > store.block_size ? n : store.block_size;
+    if (store.total_size + want > store.cap) {
+      report_overflow(n);
+      return nullptr;
+    }
+    TempBlock* fresh = new_block(want);
+    if (!fresh) {
+      report_overflow(n);
+      return nullptr;
+    }
+    b->link = fresh;
+    b = fresh;
+  }
+  store.current = b;
+  char* block = b->next;
+  b->next += n;
+  std::memset(block, 0, n);
+  return block;
+}
+
+int talloc(void** out, size_t size, int) {
+  *out = tmalloc(size);
+  return 0;
+}
+
+void tfree(void*) {}
+
+char* tmalloc_strdup(const char* text) {
+  if (!text) text = "";
+  return tmalloc_strndup(text, std::strlen(text));
+}
+
+char* tmalloc_strndup(const char* text, size_t n) {
+  if (!text) text = "";
+  size_t len = strnlen(text, n);
+  auto* copy = static_cast<char*>(tmalloc(len + 1));
+  if (!copy) return nullptr;
+  std::memcpy(copy, text, len);
+  copy[len] = '\0';
+  return copy;
+}
+
+// ---- error codes ---------------------------------------------------------
+
+int debug_log_line(const char* text, int code) {
+  if (FILE* f = debug_file()) {
+    std::fprintf(f, "%s (%d)\n", text ? text : "", code);
+    std::fflush(f);
+  }
+  return 1;
+}
+
+int tmalloc_error(const char* step, int code) {
+  debug_log_line(step, code);
+  return code;
+}
+
+// ---- thousands commas ----------------------------------------------------
+
+char* insert_thousands(char* digits) {
+  if (!digits) return digits;
+  size_t len = std::strlen(digits);
+  char work[64];
+  if (len > 40) return digits;  // wider than any 64-bit number; leave it be
+  // Reverse, insert a comma after every third character when another
+  // character follows and it is not the sign, then reverse back.
+  char reversed[48];
+  for (size_t i = 0; i < len; ++i) reversed[i] = digits[len - 1 - i];
+  size_t w = 0;
+  for (size_t i = 0; i < len; ++i) {
+    work[w++] = reversed[i];
+    if ((i + 1) % 3 == 0 && i + 1 < len && reversed[i + 1] != '-') work[w++] = ',';
+  }
+  for (size_t i = 0; i < w; ++i) digits[i] = work[w - 1 - i];
+  digits[w] = '\0';
+  return digits;
+}
+
+char* itoa_commas(int32_t value, char* buffer) {
+  std::snprintf(buffer, 16, "%d", value);
+  return insert_thousands(buffer);
+}

@@ -1,0 +1,65 @@
+// The temporary store: alignment, zero fill, reset and growth past the first
+// block; the thousands separators.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tmalloc.h"
+
+namespace {
+
+class TmallocTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tmalloc_release();
+    ASSERT_EQ(tmalloc_init(4096), 0);
+  }
+  void TearDown() override { tmalloc_release(); }
+};
+
+TEST_F(TmallocTest, SuccessiveBlocksArePointerAligned) {
+  auto* a = static_cast<char*>(tmalloc(1));
+  auto* b = static_cast<char*>(tmalloc(1));
+  EXPECT_EQ(b - a, static_cast<long>(TMALLOC_ALIGN));
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % TMALLOC_ALIGN, 0u);
+}
+
+TEST_F(TmallocTest, ZeroSizeDoesNotAdvance) { EXPECT_EQ(tmalloc(0), tmalloc(0)); }
+
+TEST_F(TmallocTest, ResetReturnsFirstByteZeroFilled) {
+  auto* a = static_cast<char*>(tmalloc(16));
+  std::memset(a, 'x', 16);
+  tmalloc_reset();
+  auto* b = static_cast<char*>(tmalloc(16));
+  EXPECT_EQ(a, b);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(b[i], 0);
+}
+
+TEST_F(TmallocTest, GrowsInFurtherBlocksThatNeverMove) {
+  auto* first = static_cast<char*>(tmalloc(4000));
+  std::memset(first, 'a', 4000);
+  auto* second = static_cast<char*>(tmalloc(4000));  // does not fit the first block
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(first[3999], 'a');
+  EXPECT_GE(tmalloc_in_use(), 8000u);
+  tmalloc_reset();
+  EXPECT_EQ(tmalloc(8), first);
+}
+
+TEST_F(TmallocTest, OverflowPastTheCapGivesNull) {
+  EXPECT_EQ(tmalloc(4096u * TMALLOC_GROWTH_FACTOR + 8), nullptr);
+}
+
+TEST(ThousandsTest, InsertsCommasFromTheRight) {
+  struct Case {
+    int32_t value;
+    const char* text;
+  } cases[] = {{1234567, "1,234,567"}, {-1234, "-1,234"}, {-123, "-123"}, {123, "123"}, {0, "0"},
+               {-2147483647 - 1, "-2,147,483,648"}};
+  for (const auto& c : cases) {
+    char buf[32];
+    EXPECT_STREQ(itoa_commas(c.value, buf), c.text) << c.value;
+  }
+}
+
+}  // namespace
