@@ -18,3 +18,12 @@ struct DM {
   uint8_t* smc;           // 10-byte SMC set, or null
   uint8_t selector;       // meaning selector
 };
+
+// A prepositional clue of a word (from an 'E' record line), chained from B206.
+struct ClueNode {
+  uint8_t selector;      // meaning selector
+  uint16_t line_length;  // the line's length (high byte first in the file)
+  uint8_t bytes[6];      // line bytes 2-7
+  uint8_t* rest;         // copy of line bytes 8 on
+  ClueNode* next;
+};

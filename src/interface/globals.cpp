@@ -12,6 +12,38 @@ uint8_t ANDRES = 0;
 uint8_t LGA = 0, RGA = 0, IPA = 0;
 
 // ---- run control: options and settings -----------------------------------
+// The values here are only the initial image; the attach handler sets the
+// defaults again on every load of the library.
+char source_language = 'E', target_language = 'S';
+char source_language_name[LANG_NAME_SIZE], target_language_name[LANG_NAME_SIZE];
+char document_type = 'X';
+int input_mode = 3;
+int interactive_mode = 0;
+uint32_t debug_options = 0;
+int verbose_trace = 0;
+char hex_pass[HEX_PASS_SIZE];
+char dictionary_path[DICT_PATH_SIZE];
+int dict_in_memory = 1;
+char csd_stem_name[FILE_NAME_SIZE];
+char csd_ls_name[FILE_NAME_SIZE];
+char csd_cdw_name[FILE_NAME_SIZE];
+char output_file_name[FILE_NAME_SIZE];
+char input_charset[CHARSET_SIZE], output_charset[CHARSET_SIZE];
+uint8_t input_conversion = 0, output_conversion = 1;
+int temp_malloc_size = 2000000;
+char topical_glossaries[GLOSSARIES_SIZE] = "0";
+int stem_only = 0;
+int no_wrap = 0;
+uint8_t gloss_output = 0;
+uint8_t sentence_end_check = 1;
+uint8_t lexicon_run = 0, mce_run = 0, pdiag_run = 0;
+uint8_t bypass = 0;
+int cr_as_line_break = 0;
+int names_file = 0, break_long_sentences = 0, safety_net = 0;
+int server_flag = 0;
+uint8_t FIGSW = 0, TITLESW = 0;
+char synthesis_switch = '1';
+char* nfw_marker = nullptr;
 
 // ---- dictionaries ----------------------------------------------------------
 
