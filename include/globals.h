@@ -2,6 +2,7 @@
 // the units named in its heading; keep additions inside their section.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "types.h"
@@ -57,7 +58,40 @@ extern char* nfw_marker;  // copy in the permanent pool, or null
 // ---- dictionaries ----------------------------------------------------------
 
 // ---- text input ----------------------------------------------------------
+// Case state of the sentence just read: 0, 2 every word capitalised, 3 every
+// word in capitals (the printer forces that case on every word).
+extern uint8_t sentence_case;
 
 // ---- driver and sentence loop --------------------------------------------
+// A sentence cut in two by the passes (sentsplit): the flag that the loop
+// reads after printing, the word after which it was cut, the sentence's end
+// before the cut and the record that followed the cut.
+extern uint8_t sentence_split;
+extern uint8_t split_point;
+extern uint8_t split_saved_eos;
+extern AA split_saved_record;
 
 // ---- output and printing -------------------------------------------------
+// The last sentence printed by rtr_print_output, in the temporary store.
+extern char* target_text;
+// Output conversion of the engine's Spanish notation into the output
+// character set. Every text that the printers write to the output file or
+// the console passes through it: it gets a writable text in a buffer of size
+// bytes, converts it in place and returns it (null when it could not; what
+// the buffer then holds is written). The default leaves the text unchanged.
+using RtrConvertFn = char* (*)(char* text, size_t size);
+extern RtrConvertFn rtr_output_convert;
+
+// ---- Spanish synthesis ---------------------------------------------------
+// The print area into which the synthesis writes every word's Spanish text
+// (tf): its first byte, the byte after its last, the start of the word being
+// written and the write pointer (always on the NUL that ends the text so far).
+inline constexpr unsigned PRINT_AREA_SIZE = 3000;
+extern char* print_area;
+extern char* print_area_end;
+extern char* print_word_start;
+extern char* print_ptr;
+// Meaning nodes shared by the synthesis handlers and the inflection: the
+// node the last meaning search found, and the nodes the adjective, noun and
+// verb inflection print.
+extern DM *DMCUR, *DMADJ, *DMNOUN, *DMVERB;

@@ -48,7 +48,22 @@ char* nfw_marker = nullptr;
 // ---- dictionaries ----------------------------------------------------------
 
 // ---- text input ----------------------------------------------------------
+uint8_t sentence_case = 0;
 
 // ---- driver and sentence loop --------------------------------------------
+uint8_t sentence_split = 0;
+uint8_t split_point = 0;
+uint8_t split_saved_eos = 0;
+AA split_saved_record;
 
 // ---- output and printing -------------------------------------------------
+char* target_text = nullptr;
+static char* rtr_convert_unchanged(char* text, size_t) { return text; }
+RtrConvertFn rtr_output_convert = rtr_convert_unchanged;
+
+// ---- Spanish synthesis ---------------------------------------------------
+char* print_area = nullptr;
+char* print_area_end = nullptr;
+char* print_word_start = nullptr;
+char* print_ptr = nullptr;
+DM *DMCUR = nullptr, *DMADJ = nullptr, *DMNOUN = nullptr, *DMVERB = nullptr;

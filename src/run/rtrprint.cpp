@@ -1,0 +1,590 @@
+// The printer of the translated sentence.
+//
+// After the passes, the sentence is built from the analysis area by walking
+// the output positions FW..EOS (B193 gives the word at each position): every
+// word's before-text, main text and after-text, each marked with the case
+// prefix it is to be printed in ("C$" capital first letter, "CC$" all
+// capitals). A fixed chain of post-edits then turns the prefixes into
+// printed case, tidies blanks and punctuation and expands the in-text layout
+// codes ("$$SP", "$$TAB", "$$LN" ...), and a small line printer wraps the
+// text at 70 columns. Two printers (output file and console) keep their
+// pending line from sentence to sentence, so that sentences follow each
+// other on one line, two blanks apart.
+//
+// Every text written to a printer's stream passes the output conversion
+// hook rtr_output_convert (globals.h). The engine form written by
+// rtr_print_plain does not.
+#include "run/rtrprint.h"
+
+#include <cstring>
+#include <vector>
+
+#include "globals.h"
+#include "tmalloc.h"
+
+namespace {
+
+constexpr size_t PIECE_MAX = 79;  // longest word or blank run handed on at once
+
+const char* txt(const char* text) { return text ? text : ""; }
+
+bool starts(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+bool starts(const char* text, std::string_view prefix) { return starts(std::string_view(txt(text)), prefix); }
+
+// Sources whose text holds double-byte characters.
+bool double_byte_source() {
+  return source_language == 'J' || source_language == 'C' || source_language == '5';
+}
+
+// A digit with the capital letter of one of the engine's accent pairs ("2A").
+bool is_accent_pair(const char* p) {
+  static constexpr std::string_view pairs = "1C2A2E2I2O2U3A3E3I3O3U4A4E4I4O4U5A5E5I5O5U5Y6N";
+  if (p[0] < '0' || p[0] > '9' || p[1] < 'A' || p[1] > 'Z') return false;
+  for (size_t i = 0; i < pairs.size(); i += 2)
+    if (pairs[i] == p[0] && pairs[i + 1] == p[1]) return true;
+  return false;
+}
+
+// At least one digit, every other character one of ".,-%$#~".
+bool is_number_text(const char* text) {
+  bool digit = false;
+  for (const char* p = txt(text); *p; ++p) {
+    if (*p >= '0' && *p <= '9')
+      digit = true;
+    else if (!std::strchr(".,-%$#~", *p))
+      return false;
+  }
+  return digit;
+}
+
+bool is_number_or_code(const char* text) { return is_number_text(text) || starts(text, "$$"); }
+
+// ---- writing to a stream -----------------------------------------------
+
+void put(FILE* stream, std::string_view text) {
+  if (!stream || text.empty()) return;
+  static std::vector<char> work;
+  work.assign(text.begin(), text.end());
+  work.resize(text.size() * 2 + 64, '\0');
+  char* converted = rtr_output_convert(work.data(), work.size());
+  std::fputs(converted ? converted : work.data(), stream);
+}
+
+// Writes the pending line and a line feed, and empties the printer.
+void end_line(rtr_printer* printer) {
+  std::string line(printer->line, static_cast<size_t>(printer->column));
+  line += '\n';
+  put(printer->stream, line);
+  printer->column = 0;
+  printer->line[0] = '\0';
+}
+
+void wrap_print(std::string_view text, rtr_printer* printer) {
+  while (!text.empty() && text.front() == '\n') {
+    end_line(printer);
+    text.remove_prefix(1);
+  }
+  if (text.size() > static_cast<size_t>(RTR_WRAP_COLUMNS)) {
+    end_line(printer);
+    put(printer->stream, text);
+    put(printer->stream, "\n");
+    return;
+  }
+  bool line_end_owed = false;
+  std::string_view after_last_lf;
+  if (size_t lf = text.rfind('\n'); lf != std::string_view::npos) {
+    after_last_lf = text.substr(lf + 1);
+    text = text.substr(0, lf);
+    line_end_owed = true;
+  }
+  if (printer->column + text.size() > static_cast<size_t>(RTR_WRAP_COLUMNS)) end_line(printer);
+  std::memcpy(printer->line + printer->column, text.data(), text.size());
+  printer->column += static_cast<int>(text.size());
+  printer->line[printer->column] = '\0';
+  if (printer->column >= RTR_WRAP_COLUMNS) end_line(printer);
+  if (line_end_owed) {
+    end_line(printer);
+    // Text after the last line feed of a piece starts the next line.
+    if (!after_last_lf.empty()) wrap_print(after_last_lf, printer);
+  }
+}
+
+// ---- case classes of the sentence build ----------------------------------
+
+unsigned before_class(const AA& w, unsigned pending) {
+  if (unsigned c = (w[B170] >> 4) & 3) return c;
+  if (pending) return pending;
+  if (source_language == 'J') return 0;
+  return (w[B170] & 0x40) ? 2 : 0;
+}
+
+unsigned after_class(const AA& w, unsigned pending) {
+  if (txt(w.B222)[0] == ',') return 0;
+  if (unsigned c = (w[B170] >> 2) & 3) return c;
+  if (pending) return pending;
+  if (source_language == 'J') return 0;
+  return (w[B170] & 0x40) ? 2 : 0;
+}
+
+unsigned main_class(const AA& w, unsigned pending) {
+  unsigned source_case = w[B105] & 3;
+  unsigned requested = (w[B170] & 3) | pending;
+  if (!double_byte_source()) {
+    if (w[B170] & 0x40) requested |= 2;
+    if (w[B170] & 0x80) requested |= 3;
+  }
+  const char* source = txt(w.B251);
+  if (is_number_text(source) || source[0] == '(' || source[0] == ')') return 0;
+  if (w[B101] != 'N') {
+    bool noun_bpq19 = w[B1] == 0x10 && w[B8] == 19;
+    if (source_case == 3 && !noun_bpq19) return 3;
+    if (requested) return requested;
+    if (w[B105] & 0x10) return source_case;
+    return 0;
+  }
+  if (double_byte_source() && static_cast<uint8_t>(txt(w.B198)[0]) >= 0x80) return 0;
+  return pending | source_case;
+}
+
+// A not-found word whose main text is printed with the not-found marker.
+bool marked_not_found(const AA& w) {
+  return !starts(w.B251, "$$") && !is_number_or_code(txt(w.B198)) && w[B101] == 'N';
+}
+
+// Appends one text of word w, with the blank before it where the join bit
+// (0 for none) is clear, and marks that w has printed something.
+void append_text(const char* text, const AA& w, unsigned join_bit, bool& printed, unsigned c,
+                 std::string& buffer) {
+  if (printed && join_bit && (source_language == 'R' || !(w[B53] & join_bit))) buffer += ' ';
+  printed = true;
+  rtr_append_cased(text, buffer, c);
+}
+
+void post_edit(std::string& text) {
+  rtr_word_codes(text);
+  rtr_tidy_blanks(text);
+  rtr_tidy_punct(text);
+  rtr_expand_codes(text);
+}
+
+void build_and_edit(std::string& text) {
+  rtr_build_sentence(text);
+  post_edit(text);
+  target_text = tmalloc_strdup(text.c_str());
+}
+
+// The count after "$$SP", "$$TAB" or "$$LN" at i: how many characters the
+// code gives. A count of 0 also drops the character after the digits.
+size_t code_count(const std::string& text, size_t& i) {
+  int digits = 0;
+  size_t n = 0;
+  while (digits < 2 && i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    n = n * 10 + static_cast<size_t>(text[i] - '0');
+    ++i;
+    ++digits;
+  }
+  if (digits == 0) return 1;
+  if (n == 0) {
+    if (i < text.size()) ++i;
+    return 0;
+  }
+  return n < 90 ? n : 0;
+}
+
+}  // namespace
+
+// ---- printers ------------------------------------------------------------
+
+void rtr_printer_init(rtr_printer* printer, FILE* stream) {
+  printer->stream = stream;
+  printer->column = 0;
+  printer->line[0] = '\0';
+}
+
+void rtr_wrap_print(const char* text, rtr_printer* printer) {
+  if (!text || !printer) return;
+  wrap_print(text, printer);
+}
+
+void rtr_print_words(const char* text, rtr_printer* printer) {
+  if (!printer) return;
+  std::string_view t(txt(text));
+  size_t i = 0;
+  while (i < t.size()) {
+    size_t j = i;
+    while (j < t.size() && t[j] != ' ' && j - i < PIECE_MAX) ++j;
+    if (j > i) wrap_print(t.substr(i, j - i), printer);
+    size_t k = j;
+    while (k < t.size() && t[k] == ' ' && k - j < PIECE_MAX) ++k;
+    if (k > j && (printer->column > 0 || gloss_output)) wrap_print(t.substr(j, k - j), printer);
+    i = k;
+  }
+  if (printer->column > 0 || gloss_output) wrap_print("  ", printer);
+}
+
+void rtr_print_output(rtr_printer* printer) {
+  if (!printer) return;
+  std::string text;
+  build_and_edit(text);
+  if (no_wrap)
+    put(printer->stream, text);
+  else
+    rtr_print_words(text.c_str(), printer);
+}
+
+void rtr_print_sentence(rtr_printer* printer) {
+  if (!printer) return;
+  std::string text;
+  build_and_edit(text);
+  put(printer->stream, std::string_view(printer->line, static_cast<size_t>(printer->column)));
+  printer->column = 0;
+  printer->line[0] = '\0';
+  std::string_view shown(text);
+  if (starts(shown, "$$#S")) shown.remove_prefix(4);
+  put(printer->stream, shown);
+}
+
+void rtr_print_plain(FILE* stream) {
+  if (!stream) return;
+  std::string text;
+  rtr_build_sentence(text);
+  rtr_drop_et(text);
+  rtr_tidy_blanks(text);
+  std::fputs(text.c_str(), stream);
+}
+
+int rtrprint(rtr_printer* output, rtr_printer* console, FILE* top) {
+  const char* part_end = sentence_split ? " " : "\n";
+  switch (interactive_mode) {
+    case 1:
+      if (!console) break;
+      rtr_print_sentence(console);
+      put(console->stream, part_end);
+      break;
+    case 2:
+      if (!output) break;
+      rtr_print_sentence(output);
+      if (sentence_split) put(output->stream, " ");
+      if (output->stream) std::fflush(output->stream);
+      break;
+    default:
+      if (output) {
+        rtr_print_output(output);
+        if (interactive_mode == 3) rtr_wrap_print("\n\n", output);
+        if (output->stream) std::fflush(output->stream);
+      }
+      if (console && !(debug_options & 0x200) && !gloss_output) {
+        rtr_print_output(console);
+        rtr_wrap_print("\n", console);
+      }
+      if (top) {
+        rtr_print_plain(top);
+        std::fputs(part_end, top);
+      }
+      break;
+  }
+  return 0;
+}
+
+// ---- building the sentence -------------------------------------------------
+
+void rtr_build_sentence(std::string& buffer) {
+  // The pending class P waits for the next printed text; S forces a class on
+  // every text of the sentence; C is the class of the text being appended.
+  unsigned pending = 0;
+  if (source_language == 'J') {
+    pending = 2;
+  } else {
+    unsigned first = (source_language == 'R' && starts(A(1).B251, "$$")) ? 2 : 1;
+    pending = (A(first)[B105] & 3) ? 2 : 0;
+  }
+  unsigned sentence = sentence_case;
+  if (source_language == 'J' || (source_language == 'G' && sentence_case == 2)) sentence = 0;
+  unsigned c = 0;
+
+  for (unsigned i = 1; i <= EOS; ++i) {
+    const AA& position = A(i);
+    if (txt(position.B202)[0]) {
+      rtr_append_cased(position.B202, buffer, 0);
+      buffer += ' ';
+    }
+    if (gloss_output) {
+      WP = static_cast<uint8_t>(i);
+      rtr_append_cased(source_language == 'J' ? position.B255 : position.B251, buffer, 0);
+      buffer += position[B135] ? " {#" : " {{";
+    } else {
+      WP = position[B193];
+    }
+    const AA& w = A(WP);
+    const unsigned pending_before = pending;
+    bool printed = false;
+    if (sentence) c = sentence;
+
+    const char* before = txt(w.B218);
+    const char* main = txt(w.B198);
+    const char* after = txt(w.B222);
+    if (before[0]) {
+      if (!sentence) c = before_class(w, pending);
+      pending = 0;
+      append_text(before, w, 0, printed, c, buffer);
+    }
+    if (main[0]) {
+      if (!sentence) c = main_class(w, pending);
+      if (!(source_language == 'R' && starts(w.B251, "$$"))) pending = 0;
+      if (printed && (source_language == 'R' || !(w[B53] & 0x40))) buffer += ' ';
+      printed = true;
+      if (source_language != 'J' && marked_not_found(w)) buffer += "$$NT";
+      rtr_append_cased(main, buffer, c);
+    }
+    if (after[0]) {
+      if (!sentence) c = after_class(w, pending);
+      pending = 0;
+      append_text(after, w, 0x20, printed, c, buffer);
+    }
+    if (printed && (source_language == 'R' || !(w[B53] & 0x04))) buffer += ' ';
+
+    // A word that printed nothing of its own passes the pending capital on.
+    bool nothing_own = !before[0] && !after[0] && (!main[0] || starts(main, "$$"));
+    if (nothing_own) {
+      if (pending_before)
+        pending = pending_before;
+      else
+        pending = (source_language == 'E' && (w[B105] & 3) && (w[B105] & 0x10)) ? 2 : 0;
+    }
+    if (gloss_output) buffer += "}}";
+  }
+}
+
+// ---- appending with a case class -------------------------------------------
+
+void rtr_append_cased(const char* text, std::string& buffer, uint32_t case_class) {
+  if (!text || std::strcmp(text, "$$$") == 0) return;
+  std::string_view t(text);
+  std::string with_at;
+  if (size_t lf = t.find('\n'); lf != std::string_view::npos) {
+    with_at.assign(t);
+    with_at[lf] = '@';
+    t = with_at;
+  }
+  if (case_class != 3) {
+    rtr_format_code(t, buffer, case_class);
+    return;
+  }
+  // All capitals: each word with the blanks after it takes its own prefix.
+  size_t i = 0;
+  while (i < t.size()) {
+    size_t j = i;
+    while (j < t.size() && t[j] != ' ' && j - i < PIECE_MAX) ++j;
+    while (j < t.size() && t[j] == ' ' && j - i < PIECE_MAX) ++j;
+    rtr_format_code(t.substr(i, j - i), buffer, 3);
+    i = j;
+  }
+}
+
+void rtr_format_code(std::string_view text, std::string& buffer, uint32_t case_class) {
+  unsigned own = starts(text, "CC$") ? 3 : starts(text, "C$") ? 2 : 0;
+  if (starts(text, "$$") && !starts(text, "$$ET")) case_class = 0;
+  if (case_class == 2 && !own) buffer += "C$";
+  if (case_class == 3 && own < 3) {
+    if (own == 2) text.remove_prefix(2);
+    buffer += "CC$";
+    if (text.find("C$") != std::string_view::npos) {
+      // Every inner prefix becomes "CC$".
+      std::string rest(text);
+      rtr_replace_all(rest, "CC$", "C$");
+      rtr_replace_all(rest, "C$", "CC$");
+      buffer += rest;
+      return;
+    }
+  }
+  buffer += text;
+}
+
+// ---- post-edits --------------------------------------------------------------
+
+void rtr_replace_all(std::string& text, std::string_view from, std::string_view to) {
+  if (from.empty()) return;
+  size_t found = text.find(from);
+  if (found == std::string::npos) return;
+  std::string out;
+  out.reserve(text.size());
+  size_t pos = 0;
+  while (found != std::string::npos) {
+    out.append(text, pos, found - pos);
+    out += to;
+    pos = found + from.size();
+    found = text.find(from, pos);
+  }
+  out.append(text, pos, std::string::npos);
+  text.swap(out);
+}
+
+namespace {
+// Runs an edit of a std::string on a NUL-terminated text in a buffer of size
+// bytes; the text is left unchanged when the result does not fit.
+template <typename Edit>
+bool edit_in_place(char* text, size_t size, Edit edit) {
+  if (!text) return true;
+  std::string s(text);
+  edit(s);
+  if (s.size() + 1 > size) return false;
+  std::memcpy(text, s.c_str(), s.size() + 1);
+  return true;
+}
+}  // namespace
+
+bool rtr_replace_all(char* text, size_t size, const char* from, const char* to) {
+  return edit_in_place(text, size, [&](std::string& s) { rtr_replace_all(s, txt(from), txt(to)); });
+}
+
+bool rtr_replace_all(char* text, const char* from, const char* to) {
+  if (!text) return true;
+  return rtr_replace_all(text, std::strlen(text) + 1, from, to);
+}
+
+void rtr_drop_et(std::string& text) { rtr_replace_all(text, "$$ET", ""); }
+
+void rtr_word_codes(std::string& text) {
+  rtr_drop_et(text);
+  rtr_replace_all(text, "$$NT", txt(nfw_marker));
+
+  // One walk: the state is 0 at the start and after every blank; 2 prints
+  // the next letter (or accent pair) as it stands, 3 the rest of the word,
+  // 4 (source 'H', between '}' and '{') everything.
+  std::string out;
+  out.reserve(text.size());
+  const char* p = text.c_str();
+  int state = 0;
+  bool word_start = true;
+  const bool braces = source_language == 'H';
+  while (*p) {
+    if (*p == ' ' && state != 4) {
+      out += ' ';
+      ++p;
+      state = 0;
+      word_start = true;
+      continue;
+    }
+    if (braces && *p == '}') {
+      ++p;
+      state = 4;
+      continue;
+    }
+    if (braces && *p == '{') {
+      ++p;
+      state = 0;
+      continue;
+    }
+    if (state != 4) {
+      if (source_language == 'R' && starts(p, "C$$")) {
+        p += 2;
+        out += state >= 2 ? 'C' : '$';
+        ++p;
+        if (state == 2) state = 0;
+        word_start = false;
+        continue;
+      }
+      bool prefixed = false;
+      if (starts(p, "C$")) {
+        p += 2;
+        state = 2;
+        prefixed = true;
+      }
+      if (starts(p, "CC$")) {
+        p += 3;
+        state = 3;
+        prefixed = true;
+      }
+      if (prefixed && (*p == '\0' || *p == ' ')) continue;
+      if (word_start && starts(p, "$$")) state = 3;
+    }
+    word_start = false;
+    switch (state) {
+      case 0:
+      case 1:
+        if (double_byte_source() && static_cast<uint8_t>(*p) > 0x7F && p[1]) {
+          out += p[0];
+          out += p[1];
+          p += 2;
+        } else {
+          out += (*p >= 'A' && *p <= 'Z') ? static_cast<char>(*p - 'A' + 'a') : *p;
+          ++p;
+        }
+        break;
+      case 2:
+        out += *p;
+        if (is_accent_pair(p)) out += *++p;
+        ++p;
+        state = 0;
+        break;
+      default:
+        out += *p++;
+        break;
+    }
+  }
+  text.swap(out);
+}
+
+bool rtr_word_codes(char* text, size_t size) {
+  return edit_in_place(text, size, [](std::string& s) { rtr_word_codes(s); });
+}
+
+void rtr_tidy_blanks(std::string& text) {
+  if (starts(text, ", ")) text.erase(0, 2);
+  if (text.size() > 2 && text.back() == ' ') text.pop_back();
+  static constexpr std::string_view edits[][2] = {
+      {"   ", " "}, {"  ", " "},  {", ,", ","}, {", .", "."},
+      {", ?", "?"}, {", )", ")"}, {" $$$", ""}, {"$$$ ", ""},
+  };
+  for (const auto& e : edits) rtr_replace_all(text, e[0], e[1]);
+}
+
+void rtr_tidy_punct(std::string& text) {
+  static constexpr std::string_view edits[][2] = {
+      {" ,", ","}, {" ?", "?"}, {" !", "!"},   {" :", ":"}, {" ;", ";"},
+      {" .", "."}, {" . ", ".  "}, {" )", ")"}, {"( ", "("},
+  };
+  for (const auto& e : edits) rtr_replace_all(text, e[0], e[1]);
+}
+
+void rtr_expand_codes(std::string& text) {
+  if (starts(text, "$$&")) {
+    size_t blank = text.find(' ');
+    text.erase(0, blank == std::string::npos ? std::string::npos : blank + 1);
+  }
+  if (text.find('$') == std::string::npos) {
+    rtr_replace_all(text, " \n", "\n");
+    return;
+  }
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    std::string_view rest = std::string_view(text).substr(i);
+    char layout = 0;
+    if (starts(rest, "$$SP")) {
+      layout = ' ';
+      i += 4;
+    } else if (starts(rest, "$$TAB")) {
+      layout = '\t';
+      i += 5;
+    } else if (starts(rest, "$$LN")) {
+      layout = '\n';
+      i += 4;
+    }
+    if (layout) {
+      out.append(code_count(text, i), layout);
+      continue;
+    }
+    if (starts(rest, "$$SC") || starts(rest, "$$AB")) {
+      while (i < text.size() && text[i] != ' ') ++i;
+      continue;
+    }
+    out += text[i++];
+  }
+  rtr_replace_all(out, " \n", "\n");
+  text.swap(out);
+}

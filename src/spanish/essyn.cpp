@@ -1,0 +1,234 @@
+// The synthesis pass `essyn` and its dispatch by word class.
+//
+// The pass walks the sentence once. Each word whose text no earlier pass has
+// settled (B53 0x80) and that is not folded into another (B50 0x01) is
+// handled by the routine that SSYNBTBL gives for its POS; the handler writes
+// the word's Spanish form into the print area (tf) and the pass then closes
+// it with STPRADDR, so that B198/B60 point at it. Every record from word
+// zero to EOS then gets the possessive cut POSSCUT.
+//
+// The class handlers of the verb phrase, the noun phrase, adjectives,
+// adverbs, numbers, verbals, prepositions and pronouns are not in this unit;
+// until they are built their classes go to SYNDEFLT, which prints the word's
+// first dictionary meaning.
+#include "spanish/essyn.h"
+
+#include <cstring>
+
+#include "globals.h"
+#include "messages.h"
+#include "spanish/tf.h"
+#include "tmalloc.h"
+#include "typesdlu.h"
+
+namespace {
+
+// The class byte of a meaning: the last byte of its meaning code.
+constexpr uint8_t CLASS_WHOLE_FORMS = 69;  // verb class whose forms the conjugation table gives whole
+
+uint8_t class_byte(const DM* node) { return static_cast<uint8_t>(node->meaning_code & 0xFF); }
+
+bool text_starts(const char* text, const char* prefix) {
+  return text && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+// Word-record operations used here (stand-ins until the shared ones exist).
+
+// The word's own English text becomes its main text, which is then settled.
+void set_mn_src(AA& w) {
+  const char* source = w.B251 ? w.B251 : "";
+  if (std::strcmp(source, "$$$") == 0) source = "";
+  if (char* copy = tmalloc_strdup(source)) {
+    w.B198 = copy;
+    w[B60] = static_cast<uint8_t>(std::strlen(copy));
+  }
+  w[B53] |= 0x80;
+}
+
+// When the main text ends in ending: it becomes a copy with ending replaced
+// by replacement; true when it did.
+bool repl_mn_end(AA& w, const char* ending, const char* replacement) {
+  const char* text = w.B198 ? w.B198 : "";
+  size_t len = std::strlen(text), cut = std::strlen(ending);
+  if (len < cut || std::strcmp(text + len - cut, ending) != 0) return false;
+  size_t keep = len - cut, add = std::strlen(replacement);
+  auto* copy = static_cast<char*>(tmalloc(keep + add + 1));
+  if (!copy) return false;
+  std::memcpy(copy, text, keep);
+  std::memcpy(copy + keep, replacement, add + 1);
+  w.B198 = copy;
+  w[B60] = static_cast<uint8_t>(keep + add);
+  return true;
+}
+
+// Whether the SMC set of the word's current meaning has the code's bit.
+bool tst_smc(const AA& w, unsigned code) {
+  if (!(w[B156] & 0x80) || !w.B242) return false;
+  unsigned byte = code >> 8, set = w[B145] & 0x0F;
+  return byte < 10 && (w.B242[set * 10 + byte] & (code & 0xFF));
+}
+
+constexpr unsigned SMC_A_FOLLOWS = 0x0401, SMC_DE_FOLLOWS = 0x0402;
+
+// The meaning text that handlers leave out.
+char* left_out_text() {
+  static char shared[] = "   ";
+  char* copy = tmalloc_strdup(shared);
+  return copy ? copy : shared;
+}
+
+}  // namespace
+
+// SSYNBTBL: POS / 4 -> handler. The handler named in each comment takes the
+// class over when it is built; until then the class prints its first meaning.
+const SynHandler SSYNBTBL[64] = {
+    /* 0x00 */ SYNDEFLT,
+    /* 0x04 VERBPHR */ SYNDEFLT,
+    /* 0x08 VERBPHR */ SYNDEFLT,
+    /* 0x0C */ SYNDEFLT,
+    /* 0x10 NOUNPHR */ SYNDEFLT,
+    /* 0x14 */ SYNDEFLT,
+    /* 0x18 */ SYNDEFLT,
+    /* 0x1C */ SYNDEFLT,
+    /* 0x20 SYNPOS20 */ SYNDEFLT,
+    /* 0x24 SYNPOS24 */ SYNDEFLT,
+    /* 0x28 SYNPOS28 */ SYNDEFLT,
+    /* 0x2C SYNPOS2C */ SYNDEFLT,
+    /* 0x30 SYNPOS30 */ SYNDEFLT,
+    /* 0x34 */ SYNDEFLT,
+    /* 0x38 SYNPOS38 */ SYNDEFLT,
+    /* 0x3C SYNPOS3C */ SYNDEFLT,
+    /* 0x40 VERBPHR */ SYNDEFLT,
+    /* 0x44 SYNPOS44 */ SYNDEFLT,
+    /* 0x48 SYNPOS44 */ SYNDEFLT,
+    /* 0x4C prespart */ SYNDEFLT,
+    /* 0x50 SYNPOS50 */ SYNDEFLT,
+    /* 0x54 VERBPHR */ SYNDEFLT,
+    /* 0x58 SYNPOS44 */ SYNDEFLT,
+    /* 0x5C */ SYNDEFLT,
+    /* 0x60 */ SYNDEFLT,
+    /* 0x64 */ SYNDEFLT,
+    /* 0x68 */ SYNDEFLT,
+    /* 0x6C SYNPOS6C */ SYNDEFLT,
+    /* 0x70 SYNPOS70 */ SYNDEFLT,
+    /* 0x74 SYNPOS70 */ SYNDEFLT,
+    /* 0x78 SYNPOS70 */ SYNDEFLT,
+    /* 0x7C SYNPOS7C */ SYNDEFLT,
+    /* 0x80 SYNPOS7C */ SYNDEFLT,
+    /* 0x84 prespart */ SYNDEFLT,
+    /* 0x88 SYNPOS38 */ SYNDEFLT,
+    /* 0x8C prespart */ SYNDEFLT,
+    /* 0x90 */ SYNDEFLT,
+    /* 0x94 */ SYNDEFLT,
+    /* 0x98 */ SYNDEFLT,
+    /* 0x9C */ SYNDEFLT,
+    /* 0xA0 SYNPOSA0 */ SYNDEFLT,
+    /* 0xA4 */ SYNDEFLT,
+    /* 0xA8 SYNPOSA8 */ SYNDEFLT,
+    /* 0xAC */ SYNDEFLT,
+    /* 0xB0 */ SYNDEFLT,
+    /* 0xB4 */ SYNDEFLT,
+    /* 0xB8 */ SYNDEFLT,
+    /* 0xBC */ SYNDEFLT,
+    /* 0xC0 */ SYNDEFLT,
+    /* 0xC4 */ SYNDEFLT,
+    /* 0xC8 */ SYNDEFLT,
+    /* 0xCC */ SYNDEFLT,
+    /* 0xD0 */ SYNDEFLT,
+    /* 0xD4 */ SYNDEFLT,
+    /* 0xD8 */ SYNDEFLT,
+    /* 0xDC */ SYNDEFLT,
+    /* 0xE0 */ SYNDEFLT,  // never dispatched: the word keeps its English text
+    /* 0xE4 */ nullptr,   // format marker: left untouched
+    /* 0xE8 */ SYNDEFLT,
+    /* 0xEC */ SYNDEFLT,
+    /* 0xF0 */ SYNDEFLT,
+    /* 0xF4 */ SYNDEFLT,
+    /* 0xF8 */ SYNDEFLT,
+    /* 0xFC */ SYNDEFLT,
+};
+
+int SYNDEFLT() {
+  AA& w = A(CW);
+  DMCUR = w.B194;  // the first meaning, of any class
+  if (!DMCUR) {
+    set_mn_src(w);
+    return 0;
+  }
+  if (text_starts(DMCUR->text, "   "))
+    w[B53] |= 0x80;
+  else
+    TFword(DMCUR->text);
+  return 0;
+}
+
+int POSSCUT() {
+  AA& w = A(CW);
+  if (!(w[B3] & 0x40) || w[B60] == 0 || (w[B101] != 'N' && w[B101] != 'X')) return 0;
+  if (!w.B194 || class_byte(w.B194) != 0) return 0;
+  if (!repl_mn_end(w, "'S", "")) repl_mn_end(w, "'", "");
+  return 0;
+}
+
+namespace {
+
+enum class Step { Close, Skip };
+
+// Steps 6 to 8 of the pass for the word CW: has its text written, and says
+// whether the word is then closed.
+Step synthesise_word(bool plain) {
+  AA& w = A(CW);
+  if (plain) {
+    SYNDEFLT();
+    return Step::Close;
+  }
+  if (w[B1] == 0xE0 || !w.B194) {
+    set_mn_src(w);
+    return Step::Close;
+  }
+  DM* first = w.B194;
+  if (text_starts(first->text, "$$$") && class_byte(first) != CLASS_WHOLE_FORMS) {
+    if (w[B1] != 0x50 && w[B1] != 0x6C) {
+      first->text = left_out_text();
+      first->text_len = 3;
+    } else if (tst_smc(w, SMC_DE_FOLLOWS) || tst_smc(w, SMC_A_FOLLOWS) || (w[B43] & 0xA0)) {
+      w.B194 = nullptr;  // the preposition's handler writes A or DE
+    } else {
+      return Step::Skip;
+    }
+  }
+  if (w[B1] & 0x03) {
+    SYNDEFLT();
+    return Step::Close;
+  }
+  dbg_printf("Dispatch at SSYNBTBL on CW=%x POS=%x\n", CW, w[B1]);
+  SynHandler handler = SSYNBTBL[w[B1] >> 2];
+  if (!handler) return Step::Skip;
+  handler();
+  return Step::Close;
+}
+
+}  // namespace
+
+int essyn() {
+  const bool plain = TC != 0;
+  if (!print_area && tf_alloc_print_area() != 0) return 0;
+  tf_begin_sentence();
+  CW = 0;  // word zero
+  // Every word is handled once; a handler that moved CW back could repeat
+  // words, so the walk is bounded by the table's size.
+  for (unsigned steps = 0;; ++steps) {
+    POSSCUT();
+    unsigned next = CW + 1u;
+    if (next > EOS) return 0;
+    if (steps >= AA_RECORDS) {
+      dbg_printf("essyn: walk stopped after %u words\n", steps);
+      return 0;
+    }
+    CW = static_cast<uint8_t>(next);
+    tf_begin_word();
+    AA& w = A(CW);
+    if ((w[B53] & 0x80) || (w[B50] & 0x01)) continue;
+    if (synthesise_word(plain) == Step::Close && !(w[B53] & 0x80)) STPRADDR();
+  }
+}
