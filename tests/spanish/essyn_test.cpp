@@ -1,0 +1,141 @@
+// The synthesis pass with its dispatch: every class prints its first meaning
+// through the default handler until its own handler exists; settled, folded
+// and format words keep their texts; "$$$" meanings; the possessive cut.
+#include "spanish/essyn.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "failure.h"
+#include "hand_sentence.h"
+#include "spanish/tf.h"
+#include "tmalloc.h"
+
+namespace {
+
+bool in_print_area(const char* p) { return p >= print_area && p < print_area_end; }
+
+class EssynTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(tf_alloc_print_area(), 0); }
+  void TearDown() override { tf_release_print_area(); }
+  // A word of class pos whose first meaning is text (class byte cls).
+  AA& word(const char* source, uint8_t pos, const char* text, uint8_t cls = 0) {
+    AA& w = s.word(source, "OLD");
+    w[B1] = pos;
+    s.meaning(EOS, text, 0x40000000u | cls);
+    return w;
+  }
+  kt::HandSentence s;
+};
+
+TEST_F(EssynTest, EveryClassPrintsItsFirstMeaning) {
+  word("THE", 0x3C, "EL");
+  s.meaning(1, "LA");
+  word("CAT", 0x10, "GATO");
+  word("SLEEPS", 0x04, "DORMIR", 3);
+  word("WELL", 0x31, "BIEN");  // low bits set: no part of speech
+  word(".", 0xCC, ".");
+  EXPECT_EQ(essyn(), 0);
+  const char* expected[] = {"EL", "GATO", "DORMIR", "BIEN", "."};
+  for (unsigned i = 1; i <= 5; ++i) {
+    EXPECT_STREQ(A(i).B198, expected[i - 1]) << i;
+    EXPECT_TRUE(in_print_area(A(i).B198)) << i;
+    EXPECT_EQ(static_cast<size_t>(A(i)[B60]), std::string(expected[i - 1]).size());
+    EXPECT_FALSE(A(i)[B53] & 0x80) << i;
+  }
+  EXPECT_EQ(A(1).B198, print_area);
+}
+
+TEST_F(EssynTest, SettledFoldedAndFormatWordsKeepTheirText) {
+  word("ONE", 0x10, "UNO")[B53] |= 0x80;  // text settled by a transfer routine
+  word("WILL", 0x08, "QUERER")[B50] |= 0x01;  // folded into its verb
+  word("$$LN", 0xE4, "$$LN");                // format marker
+  word("CAT", 0x10, "GATO");
+  essyn();
+  for (unsigned i = 1; i <= 3; ++i) EXPECT_STREQ(A(i).B198, "OLD") << i;
+  EXPECT_EQ(A(4).B198, print_area);  // the marker used no bytes of the area
+}
+
+TEST_F(EssynTest, WordsWithoutMeaningsAndUntranslatableWordsPrintTheirEnglishText) {
+  s.word("XYZZY", "OLD")[B1] = 0x10;  // no meaning chain
+  word("IBM", 0xE0, "IBM-ES");
+  essyn();
+  EXPECT_STREQ(A(1).B198, "XYZZY");
+  EXPECT_STREQ(A(2).B198, "IBM");
+  EXPECT_TRUE(A(1)[B53] & 0x80);
+  EXPECT_TRUE(A(2)[B53] & 0x80);
+}
+
+TEST_F(EssynTest, PlainModePrintsFirstMeaningsOfEveryClass) {
+  word("IBM", 0xE0, "IBM-ES");
+  word("$$LN", 0xE4, "$$LN");
+  TC = 1;
+  essyn();
+  EXPECT_STREQ(A(1).B198, "IBM-ES");
+  EXPECT_STREQ(A(2).B198, "$$LN");
+  EXPECT_TRUE(in_print_area(A(2).B198));
+}
+
+TEST_F(EssynTest, LeftOutMeanings) {
+  word("THE", 0x10, "$$$");          // a noun: left out, keeps its text
+  word("OF", 0x50, "$$$");           // a preposition without A or DE: not closed
+  word("TO", 0x50, "$$$")[B43] = 0x80;  // followed by A: its meanings go
+  AA& de = word("FROM", 0x50, "$$$");
+  de[B156] |= 0x80;
+  de.B242 = static_cast<uint8_t*>(tmalloc(160));
+  de.B242[4] = 0x02;  // SMC 0x0402: followed by DE
+  word("BE", 0x04, "$$$", 69);       // forms given whole by the conjugation
+  essyn();
+  EXPECT_STREQ(A(1).B198, "OLD");
+  EXPECT_TRUE(A(1)[B53] & 0x80);
+  EXPECT_STREQ(A(2).B198, "OLD");
+  EXPECT_FALSE(A(2)[B53] & 0x80);
+  EXPECT_EQ(A(3).B194, nullptr);
+  EXPECT_EQ(A(4).B194, nullptr);
+  EXPECT_STREQ(A(5).B198, "$$$");
+  EXPECT_TRUE(in_print_area(A(5).B198));
+}
+
+TEST_F(EssynTest, PossessiveEndingIsCutFromUntranslatedWords) {
+  struct Case {
+    const char* meaning;
+    char b101;
+    uint8_t cls;
+    const char* expected;
+  } cases[] = {
+      {"JOHN'S", 'N', 0, "JOHN"},
+      {"JAMES'", 'X', 0, "JAMES"},
+      {"JOHN'S", 'A', 0, "JOHN'S"},  // a dictionary meaning
+      {"JOHN'S", 'N', 5, "JOHN'S"},  // an inflecting meaning
+  };
+  for (const auto& c : cases) {
+    kt::HandSentence local;
+    AA& w = local.word("JOHN'S", "OLD");
+    w[B1] = 0x10;
+    w[B3] = 0x40;
+    w[B101] = static_cast<uint8_t>(c.b101);
+    local.meaning(1, c.meaning, c.cls);
+    essyn();
+    EXPECT_STREQ(A(1).B198, c.expected) << c.meaning << " " << c.b101;
+    EXPECT_EQ(static_cast<size_t>(A(1)[B60]), std::string(c.expected).size());
+  }
+}
+
+TEST_F(EssynTest, FullPrintAreaEndsTheSentenceWithoutWritingPastIt) {
+  static int overflows;
+  overflows = 0;
+  FailureHandler previous = set_failure_handler([](Failure kind) {
+    if (kind == Failure::PrintAreaOverflow) ++overflows;
+  });
+  std::string meaning(200, 'M');
+  for (int i = 0; i < 20; ++i) word("LONG", 0x10, meaning.c_str());
+  essyn();
+  set_failure_handler(previous);
+  EXPECT_GE(overflows, 1);
+  for (unsigned i = 1; i <= 20; ++i) EXPECT_TRUE(in_print_area(A(i).B198)) << i;
+  EXPECT_STREQ(A(14).B198, meaning.c_str());  // 14 words and their NULs fit
+}
+
+}  // namespace
