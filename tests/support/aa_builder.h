@@ -24,9 +24,8 @@ class AaBuilder {
  public:
   // Creates the analysis area and the temporary store when the test program
   // has none yet, empties the store, wipes all 256 records (without trace
-  // lines) and resets the
-  // sentence globals (FW 1, EOS 0, HMEND 150, word pointers 0, TC 0, the
-  // selection switches clear, English source).
+  // lines) and resets the sentence globals (FW 1, EOS 0, HMEND 150, word
+  // pointers 0, TC 0, the selection switches clear, English source).
   AaBuilder();
 
   // Appends a sentence word; returns its index.
