@@ -14,6 +14,22 @@ extern uint8_t TC;
 extern uint32_t SCANCNT;
 extern uint8_t ANDRES;
 extern uint8_t LGA, RGA, IPA;
+extern uint8_t WPSAVE;  // a saved WP
+
+// The record one step past the sentence's end punctuation.
+inline unsigned end_pseudo_word() { return EOS + 1u; }
+inline bool in_homograph_area(unsigned i) { return i >= HM_FIRST && i <= HMEND; }
+
+// ---- rules: reading choice and prepositions (mvehm, preplu) -----------------
+// How mvehm_select compares a reading with TC; set by the LS rule command
+// that chooses the comparison. The first set one of B2, B4, B8 decides;
+// with all three clear the part of speech does, unless TCB5SW is set.
+extern uint8_t TCB2SW;  // B2 equal to TC
+extern uint8_t TCB4SW;  // B4 shares a bit with TC
+extern uint8_t TCB8SW;  // BPQ equal to TC
+extern uint8_t TCB5SW;  // B5 shares a bit with TC
+// The English preposition being handled, and its governance byte and bit.
+extern uint8_t PREPID, PREPBYTE, PREPMASK;
 
 // ---- run control: options and settings -----------------------------------
 // Field sizes of the fixed-size text settings (each holds size - 1 characters).

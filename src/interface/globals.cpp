@@ -10,6 +10,11 @@ uint8_t TC = 0;
 uint32_t SCANCNT = 0;
 uint8_t ANDRES = 0;
 uint8_t LGA = 0, RGA = 0, IPA = 0;
+uint8_t WPSAVE = 0;
+
+// ---- rules: reading choice and prepositions ---------------------------------
+uint8_t TCB2SW = 0, TCB4SW = 0, TCB8SW = 0, TCB5SW = 0;
+uint8_t PREPID = 0, PREPBYTE = 0, PREPMASK = 0;
 
 // ---- run control: options and settings -----------------------------------
 // The values here are only the initial image; the attach handler sets the

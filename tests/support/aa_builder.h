@@ -1,0 +1,76 @@
+// Hand-made analysis areas for tests: a sentence of word records with their
+// texts, further readings in the homograph area and meaning chains, set up
+// the way the area builder leaves them (B0, B59, B192 and B193 equal to the
+// word, end punctuation and word zero with B51 0xFF, the end pseudo-word
+// wiped, EOSSAVE and FWSAVE taken).
+//
+//   kt::AaBuilder b;
+//   uint8_t the = b.word("THE", 0x3C), cat = b.word("CAT", 0x10), stop = b.word(".", 0xCC);
+//   uint8_t verb = b.reading(cat, 0x04);
+//   b.meaning(cat, 0x40100000, "GATO");
+//   b.finish();
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "types.h"
+#include "typesdlu.h"
+
+namespace kt {
+
+class AaBuilder {
+ public:
+  // Creates the analysis area and the temporary store when the test program
+  // has none yet, empties the store, wipes all 256 records (without trace
+  // lines) and resets the sentence globals (FW 1, EOS 0, HMEND 150, word
+  // pointers 0, TC 0, the selection switches clear, English source).
+  AaBuilder();
+
+  // Appends a sentence word; returns its index.
+  uint8_t word(const char* text, uint8_t pos = 0x10, uint8_t bpq = 0);
+  // Appends the words of text separated by blanks, all of part of speech
+  // pos; returns the index of the first.
+  uint8_t words(const std::string& text, uint8_t pos = 0x10);
+  // Adds a further reading of word w at the end of its chain, in the next
+  // record of the homograph area; its text is the word's unless given.
+  uint8_t reading(uint8_t w, uint8_t pos, const char* text = nullptr);
+  // Appends a meaning node to the chain of record w and returns it.
+  DM* meaning(uint8_t w, uint32_t code, const char* text, char glossary = '0', uint8_t number = 0);
+  // Gives record w a main text (B198, B60) without any other mark.
+  void main_text(uint8_t w, const char* text);
+  // Appends a prepositional-clue node to record w whose variable part holds
+  // the given clue entries (the 255 end byte is not added).
+  ClueNode* clue(uint8_t w, uint8_t meaning_number, const std::vector<uint8_t>& entries);
+  // Sets EOS, HMEND, word zero, the end pseudo-word, EOSSAVE and FWSAVE.
+  void finish();
+
+ private:
+  uint8_t last_word_ = 0;
+  uint8_t last_reading_ = static_cast<uint8_t>(HMEND_NONE);
+};
+
+// B193 of positions FWSAVE to EOSSAVE: the words in output order.
+std::vector<uint8_t> output_order();
+// True when record[record[p].B193].B192 == p for every position.
+bool output_order_is_inverse();
+
+// Captures the engine's trace lines for the life of the object in a debug
+// file of its own (line ends as LF).
+class TraceFile {
+ public:
+  TraceFile();
+  ~TraceFile();
+  TraceFile(const TraceFile&) = delete;
+  TraceFile& operator=(const TraceFile&) = delete;
+  std::string text() const;
+  bool has(const std::string& line) const { return text().find(line) != std::string::npos; }
+  // Number of times piece occurs in the trace.
+  size_t count(const std::string& piece) const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace kt
