@@ -12,29 +12,18 @@
 
 #include <cstring>
 
+#include "dictionary/sget.h"
 #include "globals.h"
 #include "messages.h"
 
 namespace {
 
-char empty_text[1] = "";
-
-// Resets record i to an empty word: bytes zero, texts empty, lists none.
-// (Stand-in for the analysis area's own record reset.)
-void wipe_record(unsigned i) {
-  dbg_printf("Wipe word %02x\n", i & 0xFF);
-  A(i) = AA{};
-  AA& w = A(i);
-  w.B198 = w.B218 = w.B222 = w.B251 = w.B255 = empty_text;
-}
-
 // Record i becomes the end pseudo-word, numbered n.
 void make_end_word(unsigned i, unsigned n) {
-  wipe_record(i);
+  wipe_word(i);
   sent_renumber(i, n);
   AA& w = A(i);
   w[B53] |= 0x80;
-  w.B251 = empty_text;
   w[B51] = 0xFF;
 }
 
@@ -85,7 +74,7 @@ int sent_split_restore() {
   EOS = EOSSAVE = static_cast<uint8_t>(slot);
   make_end_word(slot + 1, slot + 1);
   // The records the rest was moved out of are not left holding its words.
-  for (unsigned r = slot + 2; r <= old_end && r <= AA_WORDS_MAX; ++r) wipe_record(r);
+  for (unsigned r = slot + 2; r <= old_end && r <= AA_WORDS_MAX; ++r) wipe_word(r);
   split_point = split_saved_eos = 0;
   return 0;
 }

@@ -15,6 +15,7 @@
 
 #include <cstring>
 
+#include "dictionary/sget.h"
 #include "globals.h"
 #include "messages.h"
 #include "spanish/tf.h"
@@ -30,42 +31,6 @@ uint8_t class_byte(const DM* node) { return static_cast<uint8_t>(node->meaning_c
 
 bool text_starts(const char* text, const char* prefix) {
   return text && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
-
-// Word-record operations used here (stand-ins until the shared ones exist).
-
-// The word's own English text becomes its main text, which is then settled.
-void set_mn_src(AA& w) {
-  const char* source = w.B251 ? w.B251 : "";
-  if (std::strcmp(source, "$$$") == 0) source = "";
-  if (char* copy = tmalloc_strdup(source)) {
-    w.B198 = copy;
-    w[B60] = static_cast<uint8_t>(std::strlen(copy));
-  }
-  w[B53] |= 0x80;
-}
-
-// When the main text ends in ending: it becomes a copy with ending replaced
-// by replacement; true when it did.
-bool repl_mn_end(AA& w, const char* ending, const char* replacement) {
-  const char* text = w.B198 ? w.B198 : "";
-  size_t len = std::strlen(text), cut = std::strlen(ending);
-  if (len < cut || std::strcmp(text + len - cut, ending) != 0) return false;
-  size_t keep = len - cut, add = std::strlen(replacement);
-  auto* copy = static_cast<char*>(tmalloc(keep + add + 1));
-  if (!copy) return false;
-  std::memcpy(copy, text, keep);
-  std::memcpy(copy + keep, replacement, add + 1);
-  w.B198 = copy;
-  w[B60] = static_cast<uint8_t>(keep + add);
-  return true;
-}
-
-// Whether the SMC set of the word's current meaning has the code's bit.
-bool tst_smc(const AA& w, unsigned code) {
-  if (!(w[B156] & 0x80) || !w.B242) return false;
-  unsigned byte = code >> 8, set = w[B145] & 0x0F;
-  return byte < 10 && (w.B242[set * 10 + byte] & (code & 0xFF));
 }
 
 constexpr unsigned SMC_A_FOLLOWS = 0x0401, SMC_DE_FOLLOWS = 0x0402;
@@ -150,9 +115,10 @@ const SynHandler SSYNBTBL[64] = {
 
 int SYNDEFLT() {
   AA& w = A(CW);
-  DMCUR = w.B194;  // the first meaning, of any class
+  DMCUR = nullptr;
+  Setwpdm(&DMCUR, CW, 0);  // the first meaning, of any class
   if (!DMCUR) {
-    set_mn_src(w);
+    Set_mn_src(CW);
     return 0;
   }
   if (text_starts(DMCUR->text, "   "))
@@ -166,7 +132,7 @@ int POSSCUT() {
   AA& w = A(CW);
   if (!(w[B3] & 0x40) || w[B60] == 0 || (w[B101] != 'N' && w[B101] != 'X')) return 0;
   if (!w.B194 || class_byte(w.B194) != 0) return 0;
-  if (!repl_mn_end(w, "'S", "")) repl_mn_end(w, "'", "");
+  if (!Repl_mn_end(CW, "'S", "")) Repl_mn_end(CW, "'", "");
   return 0;
 }
 
@@ -183,7 +149,7 @@ Step synthesise_word(bool plain) {
     return Step::Close;
   }
   if (w[B1] == 0xE0 || !w.B194) {
-    set_mn_src(w);
+    Set_mn_src(CW);
     return Step::Close;
   }
   DM* first = w.B194;
@@ -191,7 +157,7 @@ Step synthesise_word(bool plain) {
     if (w[B1] != 0x50 && w[B1] != 0x6C) {
       first->text = left_out_text();
       first->text_len = 3;
-    } else if (tst_smc(w, SMC_DE_FOLLOWS) || tst_smc(w, SMC_A_FOLLOWS) || (w[B43] & 0xA0)) {
+    } else if (Tst_smc(CW, SMC_DE_FOLLOWS) || Tst_smc(CW, SMC_A_FOLLOWS) || (w[B43] & 0xA0)) {
       w.B194 = nullptr;  // the preposition's handler writes A or DE
     } else {
       return Step::Skip;
