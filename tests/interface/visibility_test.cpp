@@ -2,8 +2,8 @@
 // else of its own: every other function and object is hidden.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,13 +12,20 @@
 
 namespace {
 
+// The function name of each line "KELMORA_EXPORT <type> <name>(...".
 std::set<std::string> header_exports() {
   std::istringstream header(kt::read_file(kt::source_dir() + "/include/kelmora.h"));
-  std::regex declaration(R"(^KELMORA_EXPORT\s.*?\b(\w+)\s*\()");
   std::set<std::string> names;
-  std::smatch m;
-  for (std::string line; std::getline(header, line);)
-    if (std::regex_search(line, m, declaration)) names.insert(m[1]);
+  for (std::string line; std::getline(header, line);) {
+    if (line.rfind("KELMORA_EXPORT ", 0) != 0) continue;
+    size_t end = line.find('(');
+    if (end == std::string::npos) continue;
+    while (end > 0 && line[end - 1] == ' ') --end;
+    size_t begin = end;
+    while (begin > 0 && (std::isalnum(static_cast<unsigned char>(line[begin - 1])) || line[begin - 1] == '_'))
+      --begin;
+    names.insert(line.substr(begin, end - begin));
+  }
   return names;
 }
 
