@@ -70,6 +70,20 @@ extern int server_flag;
 extern uint8_t FIGSW, TITLESW;
 extern char synthesis_switch;
 extern char* nfw_marker;  // copy in the permanent pool, or null
+// Settings that options store and nothing else reads.
+extern int gloss_option_1;   // -G1
+extern char eds_option;      // -eds=c
+extern char m_option;        // -mc
+// Version texts (set with the defaults).
+inline constexpr int VERSION_TEXT_SIZE = 40;
+inline constexpr int SHORT_VERSION_SIZE = 20;
+extern char version_banner[VERSION_TEXT_SIZE];
+extern char dict_version[VERSION_TEXT_SIZE];
+extern char xx_version[SHORT_VERSION_SIZE], ling_version[SHORT_VERSION_SIZE];
+extern char compile_date[SHORT_VERSION_SIZE], compile_time[SHORT_VERSION_SIZE];
+
+// ---- one-time load (xx_load) ----------------------------------------------
+extern int dict_loaded;  // the dictionaries are in memory
 
 // ---- dictionaries ----------------------------------------------------------
 

@@ -10,9 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
-using KelMessageFn = void (*)(const char*);
-using KelStatusFn = void (*)(int32_t total, int32_t position);
-using KelDictFn = void (*)(int32_t percent);
+#include "kelmora.h"  // the callback types
 
 int host_message(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int host_error(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -28,6 +26,8 @@ bool debug_file_open(const char* path);
 void debug_file_close();
 bool debug_file_is_open();
 FILE* debug_file();
+// Frees the formatting buffers (library unload); they grow again on use.
+void message_buffers_release();
 
 // Host-interface state, set through the exports.
 struct HostInterface {
@@ -39,3 +39,5 @@ struct HostInterface {
   uint32_t last_percent = 0;
 };
 HostInterface& host_interface();
+// Back to no callbacks, no abort flag and the first progress state.
+void host_interface_reset();

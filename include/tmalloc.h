@@ -50,6 +50,8 @@ void* smart_alloc(uint32_t size);
 char* smart_strdup(const char* text);
 int smart_free(void* block);
 void smart_reset();
+// Frees every block and the pool itself (library unload).
+void smart_pool_destroy();
 
 // ---- the permanent store -------------------------------------------------
 

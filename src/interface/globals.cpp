@@ -49,6 +49,16 @@ int server_flag = 0;
 uint8_t FIGSW = 0, TITLESW = 0;
 char synthesis_switch = '1';
 char* nfw_marker = nullptr;
+int gloss_option_1 = 0;
+char eds_option = 0;
+char m_option = 0;
+char version_banner[VERSION_TEXT_SIZE];
+char dict_version[VERSION_TEXT_SIZE];
+char xx_version[SHORT_VERSION_SIZE], ling_version[SHORT_VERSION_SIZE];
+char compile_date[SHORT_VERSION_SIZE], compile_time[SHORT_VERSION_SIZE];
+
+// ---- one-time load (xx_load) ----------------------------------------------
+int dict_loaded = 0;
 
 // ---- dictionaries ----------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "failure.h"
 #include "messages.h"
@@ -86,6 +87,8 @@ HostInterface& host_interface() {
   return state;
 }
 
+void host_interface_reset() { host_interface() = HostInterface{}; }
+
 int host_message(const char* format, ...) {
   va_list args;
   va_start(args, format);
@@ -159,6 +162,13 @@ void debug_file_close() {
 bool debug_file_is_open() { return debug_stream != nullptr; }
 
 FILE* debug_file() { return debug_stream; }
+
+void message_buffers_release() {
+  for (TextBuffer* b : {&message_buffer, &message_crlf_buffer}) {
+    std::free(b->data);
+    *b = TextBuffer{};
+  }
+}
 
 // ---- failures that end a sentence or a run ------------------------------
 

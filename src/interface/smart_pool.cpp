@@ -2,8 +2,12 @@
 // system allocator is recorded with its size, so that detaching the library
 // frees all of them at once. Blocks are few and large; Free searches the
 // table linearly.
+//
+// The pool is the one class of the engine; the permanent store (pmalloc,
+// palloc) and the temporary store's blocks are taken from it.
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "tmalloc.h"
 
@@ -27,7 +31,10 @@ void TSmartMalloc::Grow(uint32_t n) {
   if (count + n <= capacity) return;
   uint32_t grown = capacity + (grow_by ? grow_by : 1);
   if (grown < count + n) grown = count + n;
-  auto* fresh = new SmartEntry[grown]();
+  // Without memory for a larger table the table stays as it is; Alloc
+  // sees that no entry is free and fails.
+  auto* fresh = new (std::nothrow) SmartEntry[grown]();
+  if (!fresh) return;
   for (uint32_t i = 0; i < count; ++i) fresh[i] = entries[i];
   delete[] entries;
   entries = fresh;
@@ -38,6 +45,10 @@ void* TSmartMalloc::Alloc(uint32_t size) {
   void* block = std::malloc(size ? size : 1);
   if (!block) return nullptr;
   Grow(1);
+  if (count >= capacity) {
+    std::free(block);
+    return nullptr;
+  }
   entries[count].pointer = block;
   entries[count].size = size;
   ++count;
@@ -72,12 +83,21 @@ void TSmartMalloc::FreeAll() {
   count = 0;
 }
 
+namespace {
+TSmartMalloc* pool_instance = nullptr;
+}
+
 TSmartMalloc& smart_pool() {
-  // Built on first use and deliberately never destroyed by the run time:
-  // the library's unload handler empties it, and blocks freed after that
-  // (by late static destructors) must still find a valid table.
-  static TSmartMalloc* pool = new TSmartMalloc(100, 100);
-  return *pool;
+  // Built on first use. The library's unload handler destroys it; a block
+  // freed after that (by a late static destructor) meets a fresh, empty
+  // pool and is simply not found.
+  if (!pool_instance) pool_instance = new TSmartMalloc(100, 100);
+  return *pool_instance;
+}
+
+void smart_pool_destroy() {
+  delete pool_instance;
+  pool_instance = nullptr;
 }
 
 void* smart_alloc(uint32_t size) { return smart_pool().Alloc(size); }

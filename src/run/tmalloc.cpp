@@ -34,8 +34,12 @@ struct TempStore {
 TempStore store;
 uint32_t palloc_running_total = 0;
 
+// Null when the block with its header would not fit a 32-bit pool size
+// (a negative or huge store size) or the pool has no memory.
 TempBlock* new_block(size_t size) {
-  void* raw = tr_pmalloc(static_cast<uint32_t>(sizeof(TempBlock) + size + TMALLOC_ALIGN));
+  constexpr size_t overhead = sizeof(TempBlock) + TMALLOC_ALIGN;
+  if (size > UINT32_MAX - overhead) return nullptr;
+  void* raw = tr_pmalloc(static_cast<uint32_t>(size + overhead));
   if (!raw) return nullptr;
   auto* b = static_cast<TempBlock*>(raw);
   char* data = static_cast<char*>(raw) + sizeof(TempBlock);
@@ -128,6 +132,10 @@ void* tmalloc(size_t size) {
   if (!store.first) {
     host_error("Unable to allocate %zu bytes from the temporary memory area\n", size);
     engine_fail(Failure::StoreOverflow);
+    return nullptr;
+  }
+  if (size > store.cap) {
+    report_overflow(size);
     return nullptr;
   }
   size_t n = (size + TMALLOC_ALIGN - 1) & ~(TMALLOC_ALIGN - 1);

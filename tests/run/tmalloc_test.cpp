@@ -1,9 +1,12 @@
-// The temporary store: alignment, zero fill, reset and growth past the first
-// block; the thousands separators.
+// The temporary store: alignment, zero fill, reset, growth past the first
+// block, overflow and release; the thousands separators.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 
+#include "messages.h"
 #include "tmalloc.h"
 
 namespace {
@@ -48,6 +51,49 @@ TEST_F(TmallocTest, GrowsInFurtherBlocksThatNeverMove) {
 
 TEST_F(TmallocTest, OverflowPastTheCapGivesNull) {
   EXPECT_EQ(tmalloc(4096u * TMALLOC_GROWTH_FACTOR + 8), nullptr);
+}
+
+TEST_F(TmallocTest, HugeRequestsAreOverflowsNotWraps) {
+  EXPECT_EQ(tmalloc(SIZE_MAX), nullptr);
+  EXPECT_EQ(tmalloc(SIZE_MAX - 2), nullptr);
+  auto* after = static_cast<char*>(tmalloc(16));  // the store is still usable
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after[15], 0);
+}
+
+TEST_F(TmallocTest, TallocAndCopies) {
+  void* block = reinterpret_cast<void*>(1);
+  EXPECT_EQ(talloc(&block, 24, 0), 0);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % TMALLOC_ALIGN, 0u);
+  EXPECT_STREQ(tmalloc_strdup("WORD"), "WORD");
+  EXPECT_STREQ(tmalloc_strdup(nullptr), "");
+  EXPECT_STREQ(tmalloc_strndup("WORDS", 3), "WOR");
+  EXPECT_STREQ(tmalloc_strndup("AB", 10), "AB");
+}
+
+TEST(TmallocInitTest, StoreSizesBeyondThePoolAreRefused) {
+  tmalloc_release();
+  host_interface_reset();
+  static std::string messages;
+  messages.clear();
+  host_interface().message_function = [](const char* t) { messages += t; };
+  EXPECT_NE(tmalloc_init(static_cast<uint32_t>(-1)), 0);  // e.g. a negative TMSize
+  EXPECT_FALSE(tmalloc_ready());
+  EXPECT_EQ(messages, "Unable to establish a temporary memory store of -1 bytes\r\n");
+  EXPECT_EQ(tmalloc(8), nullptr);  // reported, not a crash
+  host_interface_reset();
+}
+
+TEST(TmallocInitTest, ReleaseReturnsTheBlocksToThePool) {
+  tmalloc_release();
+  uint32_t blocks = smart_pool().count;
+  ASSERT_EQ(tmalloc_init(1024), 0);
+  tmalloc(1000);
+  tmalloc(1000);  // a second block
+  EXPECT_EQ(smart_pool().count, blocks + 2);
+  tmalloc_release();
+  EXPECT_EQ(smart_pool().count, blocks);
 }
 
 TEST(ThousandsTest, InsertsCommasFromTheRight) {

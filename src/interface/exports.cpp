@@ -1,0 +1,175 @@
+// The library's exports for versions, options, debugging and translation,
+// and the host's callbacks. Each export is a thin layer over the settings
+// of run control (globals.h) and the units behind them; the dictionary
+// exports are in load.
+#include "interface/exports.h"
+
+#include <cstring>
+
+#include "globals.h"
+#include "kelmora.h"
+#include "messages.h"
+#include "run/tr_opts.h"
+#include "tmalloc.h"
+
+namespace {
+
+char* copy_version(char* buffer, const char* text) {
+  if (buffer) std::strcpy(buffer, text);
+  return buffer;
+}
+
+int32_t as_flag(int32_t value) { return value ? 1 : 0; }
+
+// The file driver's call. Until the engine has a translation road, no file
+// is translated.
+int32_t translate_one_file(const char* input_name) {
+  host_error("Translation is not available in this version of the engine; %s was not translated\n",
+             input_name);
+  return 0;
+}
+
+}  // namespace
+
+char* export_bounded_copy(char* buffer, int32_t size, const char* text) {
+  if (!buffer || size < 1) return buffer;
+  buffer[0] = '\0';
+  if (text) {
+    size_t n = strnlen(text, static_cast<size_t>(size) - 1);
+    std::memcpy(buffer, text, n);
+    buffer[n] = '\0';
+  }
+  buffer[size - 1] = '\0';
+  return buffer;
+}
+
+// ---- versions --------------------------------------------------------------
+
+char* GetVersion(char* buffer) { return copy_version(buffer, version_banner); }
+char* GetDictVersion(char* buffer) { return copy_version(buffer, dict_version); }
+char* GetLingVersion(char* buffer) { return copy_version(buffer, ling_version); }
+char* GetXXVersion(char* buffer) { return copy_version(buffer, xx_version); }
+char* GetCompileDate(char* buffer) { return copy_version(buffer, compile_date); }
+int32_t GetKelmoraVersion() { return 259; }
+
+// ---- options ---------------------------------------------------------------
+
+uint32_t SetOptions(uint32_t bits) {
+  names_file = (bits & 0x01) ? 1 : 0;
+  break_long_sentences = (bits & 0x02) ? 1 : 0;
+  gloss_output = (bits & 0x04) ? 1 : 0;
+  safety_net = (bits & 0x08) ? 1 : 0;
+  return bits;
+}
+
+int32_t TrOpts(int32_t argc, char** argv) { return tr_opts_parse(argc, argv); }
+
+void SetInputCharSet(const char* name) { tr_opts_set_text(input_charset, CHARSET_SIZE, name); }
+
+int32_t SetOutputWidth(int32_t width) {
+  no_wrap = width == 0 ? 1 : 0;
+  return no_wrap;
+}
+
+int32_t SetInputMode(int32_t mode) {
+  bool allowed;
+  if (source_language == 'J')
+    allowed = mode == 0;
+  else if (source_language == 'C')
+    allowed = mode == 2;
+  else
+    allowed = mode == 2 || mode == 3;
+  if (!allowed) return -1;
+  int32_t previous = input_mode;
+  input_mode = mode;
+  return previous;
+}
+
+int32_t GetInputMode() { return input_mode; }
+
+char SetDocumentType(char type) {
+  document_type = type;
+  return type;
+}
+
+int32_t GetDocumentType() { return static_cast<signed char>(document_type); }
+
+void SetTopicalGlossaries(const char* letters) {
+  tr_opts_set_text(topical_glossaries, GLOSSARIES_SIZE, letters);
+}
+
+char* GetTopicalGlossaries(char* buffer, int32_t size) {
+  return export_bounded_copy(buffer, size, topical_glossaries);
+}
+
+int32_t SetStemOnly(int32_t on) { return stem_only = as_flag(on); }
+int32_t GetStemOnly() { return stem_only; }
+
+void SetNfwMarker(const char* marker) {
+  char* copy = marker ? smart_strdup(marker) : nullptr;
+  if (nfw_marker) smart_free(nfw_marker);
+  nfw_marker = copy;
+}
+
+char* GetNfwMarker(char* buffer, int32_t size) { return export_bounded_copy(buffer, size, nfw_marker); }
+
+int32_t SetCrAsLineBreak(int32_t on) { return cr_as_line_break = as_flag(on); }
+int32_t GetCrAsLineBreak() { return cr_as_line_break; }
+
+int32_t SetTempMallocSize(int32_t bytes) { return temp_malloc_size = bytes; }
+int32_t GetTempMallocSize() { return temp_malloc_size; }
+
+int32_t GetSourceLanguage() { return static_cast<signed char>(source_language); }
+int32_t GetTargetLanguage() { return static_cast<signed char>(target_language); }
+
+void RunLexicon() {
+  document_type = 'L';
+  debug_options |= 0x80;
+  input_mode = 2;
+  lexicon_run = 1;
+}
+
+void RunRegular() { lexicon_run = 0; }
+
+// ---- debugging -------------------------------------------------------------
+
+int32_t SetDebugFile(const char* path) {
+  if (!path) {
+    debug_file_close();
+    host_error("SetDebugFile: no file name given; no debug file is open\n");
+    return 0;
+  }
+  return debug_file_open(path) ? 1 : 0;
+}
+
+uint32_t SetDebugOptions(uint32_t bits) { return debug_options = bits; }
+
+uint32_t AddDebugOptions(uint32_t bits) {
+  debug_options |= bits;
+  return bits;
+}
+
+uint32_t UnSetDebugOptions(uint32_t bits) {
+  debug_options &= ~bits;
+  return ~bits;
+}
+
+uint32_t GetDebugOptions() { return debug_options; }
+
+void SetHexPass(const char* letters) { tr_opts_set_text(hex_pass, HEX_PASS_SIZE, letters); }
+
+// ---- translation and host callbacks ----------------------------------------
+
+int32_t TranslateFile(const char* input_name, const char* output_name) {
+  if (!input_name || !output_name) {
+    host_error("TranslateFile: an input and an output file name are needed (the output name may be empty)\n");
+    return 0;
+  }
+  if (!tr_opts_set_path(output_file_name, FILE_NAME_SIZE, output_name)) return 0;
+  return translate_one_file(input_name);
+}
+
+KelMessageFn SetMessageFunction(KelMessageFn function) { return host_interface().message_function = function; }
+KelStatusFn SetStatusFunction(KelStatusFn function) { return host_interface().status_function = function; }
+KelDictFn SetDictFunction(KelDictFn function) { return host_interface().dict_function = function; }
+int32_t* SetAbortVariable(int32_t* flag) { return host_interface().abort_variable = flag; }

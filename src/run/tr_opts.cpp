@@ -1,0 +1,384 @@
+// Run-control options: the generic default of every setting, the letter
+// options that TrOpts parses, and option files ("@name").
+//
+// An option is "-" + letter + value: the letter is the argument's second
+// character and the value is everything after it. Unknown options are
+// reported and skipped; parsing never fails. The language pair's own
+// defaults are in tres.
+//
+// Option file: one argument per line piece. Lines are read in pieces of at
+// most 79 characters; from each piece the text from the first "//" on and
+// the trailing white space are removed, and a piece that is still non-empty
+// becomes the next argument, blanks inside it included.
+#include "run/tr_opts.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "globals.h"
+#include "messages.h"
+#include "tmalloc.h"
+
+namespace {
+
+// Pieces of an option-file line, and the growth of its argument vector.
+constexpr int OPTION_PIECE = 79;
+constexpr size_t ARGS_FIRST = 50;
+constexpr size_t ARGS_GROW = 50;
+
+void clear_text(char* field) { field[0] = '\0'; }
+
+// ---- option-file vectors ---------------------------------------------------
+
+struct ArgVector {
+  char** items = nullptr;
+  size_t count = 0;
+  size_t capacity = 0;
+
+  // Makes room for one more element and the closing null.
+  bool reserve_two() {
+    if (capacity - count >= 2) return true;
+    size_t grown = capacity ? capacity + ARGS_GROW : ARGS_FIRST;
+    auto* fresh = static_cast<char**>(std::realloc(items, grown * sizeof(char*)));
+    if (!fresh) return false;
+    items = fresh;
+    capacity = grown;
+    items[count] = nullptr;
+    return true;
+  }
+
+  bool push(std::string_view text) {
+    if (!reserve_two()) return false;
+    auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    if (!copy) return false;
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    items[count++] = copy;
+    items[count] = nullptr;
+    return true;
+  }
+};
+
+// The piece without its comment and trailing white space.
+std::string_view option_piece_text(const char* piece) {
+  std::string_view text(piece);
+  if (size_t comment = text.find("//"); comment != std::string_view::npos) text = text.substr(0, comment);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return text;
+}
+
+// ---- the letter options ----------------------------------------------------
+
+void set_debug_bits(uint32_t bits) { debug_options |= bits; }
+
+// -q, and the tail of every -P option.
+void option_q(char c) {
+  set_debug_bits(0x100);
+  if (c == '2') {
+    set_debug_bits(0x200);
+    if (interactive_mode == 0) interactive_mode = 4;
+  }
+}
+
+// -x, and -t for this language pair.
+void option_x(char c) {
+  if (std::isdigit(static_cast<unsigned char>(c))) {
+    interactive_mode = c - '0';
+  } else {
+    interactive_mode = 1;
+    input_mode = 1;
+  }
+}
+
+void lexicon_run_settings() {
+  lexicon_run = 1;
+  input_mode = 2;
+  set_debug_bits(0x80);
+  document_type = 'L';
+}
+
+void option_P(char c) {
+  if (c == 'P') pdiag_run = 1;
+  if (c == 'l') lexicon_run_settings();
+  if (c == 'm') mce_run = 1;
+  option_q(c);
+}
+
+void option_E(std::string_view value) {
+  if (value == "euc") {
+    input_conversion = 8;
+    safety_net = 1;
+  } else if (value == "kel") {
+    input_conversion = 0;
+    safety_net = 1;
+  }
+}
+
+void option_g(const char* letters) {
+  char upper[GLOSSARIES_SIZE];
+  size_t n = 0;
+  for (; letters[n] && n + 1 < sizeof upper; ++n)
+    upper[n] = static_cast<char>(std::toupper(static_cast<unsigned char>(letters[n])));
+  upper[n] = '\0';
+  if (letters[n]) dbg_printf("Setting cut to %d characters: %s\n", GLOSSARIES_SIZE - 1, letters);
+  tr_opts_set_text(topical_glossaries, GLOSSARIES_SIZE, upper);
+}
+
+void option_i(char d) {
+  if (!std::isdigit(static_cast<unsigned char>(d))) return;
+  input_mode = d - '0';
+  if (input_mode == 5) {
+    input_mode = 3;
+    sentence_case = 3;
+  }
+}
+
+// One argument that begins with '-'; false when it is no known option.
+bool parse_option(const char* arg) {
+  char letter = arg[1];
+  if (letter == '\0') return false;
+  const char* value = arg + 2;
+  char c = value[0];
+  switch (letter) {
+    case 'B':
+      if (source_language == 'J') break_long_sentences = 1;
+      return true;
+    case 'C':
+      tr_opts_set_csd_names(value, std::strlen(value));
+      return true;
+    case 'D':
+      tr_opts_set_path(dictionary_path, DICT_PATH_SIZE, value);
+      return true;
+    case 'E':
+      option_E(value);
+      return true;
+    case 'F':
+      safety_net = 1;
+      return true;
+    case 'G':
+      gloss_output = 1;
+      if (c == '1') gloss_option_1 = 1;
+      return true;
+    case 'I':
+      tr_opts_set_text(input_charset, CHARSET_SIZE, value);
+      return true;
+    case 'M':
+      set_debug_bits(0x40);
+      return true;
+    case 'N':
+      names_file = 1;
+      return true;
+    case 'O':
+      tr_opts_set_text(output_charset, CHARSET_SIZE, value);
+      return true;
+    case 'P':
+      option_P(c);
+      return true;
+    case 'S':
+      document_type = c;
+      return true;
+    case 'W':
+      no_wrap = 1;
+      return true;
+    case 'X':
+      server_flag = 1;
+      return true;
+    case 'c':
+      set_debug_bits(0x80);
+      return true;
+    case 'd':
+      // Every -d switches on all debug bits; -d3 also the full tracing.
+      debug_options = 0xFFFF;
+      if (c == '3') verbose_trace = 1;
+      return true;
+    case 'e':
+      if (std::strncmp(value, "ds=", 3) == 0 && value[3]) eds_option = value[3];
+      return true;
+    case 'g':
+      option_g(value);
+      return true;
+    case 'h':
+      set_debug_bits(0x08);
+      if (c == 'p') set_debug_bits(0x20);
+      return true;
+    case 'i':
+      option_i(c);
+      return true;
+    case 'm':
+      m_option = c;
+      return true;
+    case 'n':
+      set_debug_bits(0x10);
+      return true;
+    case 'o':
+      tr_opts_set_path(output_file_name, FILE_NAME_SIZE, value);
+      return true;
+    case 'p':
+      set_debug_bits(0x04);
+      tr_opts_set_text(hex_pass, HEX_PASS_SIZE, value);
+      return true;
+    case 'q':
+      option_q(c);
+      return true;
+    case 's':
+      stem_only = 1;
+      return true;
+    case 't':
+    case 'x':
+      option_x(c);
+      return true;
+    default:
+      return false;
+  }
+}
+
+int parse_arguments(char** argv, int depth);
+
+void parse_option_file(const char* name, int depth) {
+  if (depth >= TR_OPTS_MAX_NESTING) {
+    host_error("Option file %s is nested too deeply; it is not read\n", name);
+    return;
+  }
+  char** args = tr_opts_read_file(name);
+  if (!args) return;
+  parse_arguments(args, depth + 1);
+  tr_opts_free_args(args);
+}
+
+int parse_arguments(char** argv, int depth) {
+  if (!argv || !argv[0]) return 0;
+  int i = 1;
+  for (; argv[i]; ++i) {
+    const char* arg = argv[i];
+    if (arg[0] == '\0') continue;
+    if (arg[0] == '@') {
+      parse_option_file(arg + 1, depth);
+      continue;
+    }
+    if (arg[0] != '-') break;
+    if (!parse_option(arg)) host_error("Ignoring invalid option %s\n", arg);
+  }
+  return i;
+}
+
+}  // namespace
+
+// ---- settings --------------------------------------------------------------
+
+void tr_opts_init() {
+  source_language = 0;
+  target_language = 0;
+  clear_text(source_language_name);
+  clear_text(target_language_name);
+  document_type = 'X';
+  input_mode = 3;
+  interactive_mode = 0;
+  debug_options = 0;
+  verbose_trace = 0;
+  clear_text(hex_pass);
+  clear_text(dictionary_path);
+  dict_in_memory = 1;
+  clear_text(csd_stem_name);
+  clear_text(csd_ls_name);
+  clear_text(csd_cdw_name);
+  clear_text(output_file_name);
+  clear_text(input_charset);
+  clear_text(output_charset);
+  input_conversion = 0;
+  output_conversion = 0;
+  temp_malloc_size = 2500000;
+  tr_opts_set_text(topical_glossaries, GLOSSARIES_SIZE, "0");
+  stem_only = 0;
+  no_wrap = 0;
+  gloss_output = 0;
+  gloss_option_1 = 0;
+  sentence_end_check = 1;
+  lexicon_run = mce_run = pdiag_run = 0;
+  bypass = 0;
+  names_file = break_long_sentences = safety_net = 0;
+  server_flag = 0;
+  FIGSW = TITLESW = 0;
+  synthesis_switch = '1';
+  eds_option = 0;
+  m_option = 0;
+  if (nfw_marker) smart_free(nfw_marker);
+  nfw_marker = nullptr;
+  tr_opts_set_text(xx_version, SHORT_VERSION_SIZE, "XX970708");
+  clear_text(version_banner);
+  clear_text(ling_version);
+  clear_text(dict_version);
+  clear_text(compile_date);
+  clear_text(compile_time);
+}
+
+void tr_opts_set_text(char* field, size_t size, const char* text) {
+  if (!text) text = "";
+  size_t n = strnlen(text, size);
+  if (n >= size) {
+    n = size - 1;
+    dbg_printf("Setting cut to %d characters: %s\n", static_cast<int>(n), text);
+  }
+  std::memcpy(field, text, n);
+  field[n] = '\0';
+}
+
+bool tr_opts_set_path(char* field, size_t size, const char* text) {
+  if (!text) text = "";
+  size_t n = std::strlen(text);
+  if (n >= size) {
+    host_error("Path too long (more than %d characters), not used: %s\n", static_cast<int>(size - 1), text);
+    return false;
+  }
+  std::memcpy(field, text, n + 1);
+  return true;
+}
+
+bool tr_opts_set_csd_names(const char* base, size_t length) {
+  constexpr size_t extension = 4;  // ".cds"
+  if (length + extension >= static_cast<size_t>(FILE_NAME_SIZE)) {
+    host_error("Path too long (more than %d characters), not used: %.*s.cds\n", FILE_NAME_SIZE - 1,
+               static_cast<int>(length), base);
+    return false;
+  }
+  int n = static_cast<int>(length);
+  std::snprintf(csd_stem_name, FILE_NAME_SIZE, "%.*s.cds", n, base);
+  std::snprintf(csd_ls_name, FILE_NAME_SIZE, "%.*s.cdx", n, base);
+  std::snprintf(csd_cdw_name, FILE_NAME_SIZE, "%.*s.cdw", n, base);
+  return true;
+}
+
+// ---- parsing ---------------------------------------------------------------
+
+int tr_opts_parse(int, char** argv) { return parse_arguments(argv, 0); }
+
+char** tr_opts_read_file(const char* file_name) {
+  if (!file_name) file_name = "";
+  FILE* f = std::fopen(file_name, "r");
+  if (!f) {
+    host_error("Unable to open file %s\n", file_name);
+    return nullptr;
+  }
+  ArgVector args;
+  bool ok = args.push(file_name);
+  char piece[OPTION_PIECE + 1];
+  while (ok && std::fgets(piece, sizeof piece, f)) {
+    std::string_view text = option_piece_text(piece);
+    if (!text.empty()) ok = args.push(text);
+  }
+  std::fclose(f);
+  if (!ok) {
+    host_error("Out of memory while reading option file %s\n", file_name);
+    tr_opts_free_args(args.items);
+    return nullptr;
+  }
+  return args.items;
+}
+
+void tr_opts_free_args(char** args) {
+  if (!args) return;
+  for (char** a = args; *a; ++a) std::free(*a);
+  std::free(args);
+}

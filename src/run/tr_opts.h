@@ -1,0 +1,35 @@
+// Option settings: their generic defaults, the letter options of TrOpts,
+// option files, and the checked setters for the fixed-size text settings.
+#pragma once
+
+#include <cstddef>
+
+// Every run-control setting to its generic default (no language pair yet:
+// the pair's defaults follow with tres_init).
+void tr_opts_init();
+
+// Parses options from argv[1] on until the first element that is neither
+// empty, an option ("-...") nor an option file ("@name"); returns that
+// element's index (the index of the closing null when all were options).
+// argc is not used: argv ends with a null element.
+int tr_opts_parse(int argc, char** argv);
+
+// The option file as an argument vector: element 0 the file name, then one
+// element per non-empty line piece, then null. Null (with a message to the
+// host) when the file cannot be opened or memory runs out.
+char** tr_opts_read_file(const char* file_name);
+void tr_opts_free_args(char** args);
+
+// Option files name further option files at most this deep.
+inline constexpr int TR_OPTS_MAX_NESTING = 16;
+
+// field := text, cut to size - 1 characters (the cut is traced).
+void tr_opts_set_text(char* field, size_t size, const char* text);
+// field := text when it fits in size - 1 characters; a longer path is
+// refused with a message to the host and the field keeps its value.
+// A null text counts as empty.
+bool tr_opts_set_path(char* field, size_t size, const char* text);
+// The three customer dictionary names: the first length characters of base
+// with ".cds", ".cdx" and ".cdw"; refused (names unchanged, message) when
+// they would not fit their fields.
+bool tr_opts_set_csd_names(const char* base, size_t length);

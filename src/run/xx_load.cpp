@@ -1,0 +1,46 @@
+// The one-time load of an attachment: creates the temporary store with
+// temp_malloc_size bytes, allocates the analysis area in the permanent
+// store, reads the dictionary set and marks the dictionaries loaded.
+//
+// A load that fails is reported and leaves the dictionaries unloaded, so
+// that the next Load or translation tries again; what it had already set up
+// (the store, the analysis area) is kept and not made twice.
+#include "run/xx_load.h"
+
+#include <cstring>
+
+#include "globals.h"
+#include "messages.h"
+#include "tmalloc.h"
+
+XxLoadDictionariesFn xx_load_dictionaries = nullptr;
+XxCloseDictionariesFn xx_close_dictionaries = nullptr;
+
+bool xx_alloc_analysis_area() {
+  if (aa_table) return true;
+  dbg_printf("size of AA = %d bytes\n", static_cast<int>(sizeof(AA)));
+  constexpr uint32_t bytes = AA_RECORDS * sizeof(AA);
+  auto* area = static_cast<AA*>(pmalloc(bytes));
+  if (!area) {
+    host_error("Unable to allocate the analysis area of %u bytes\n", bytes);
+    return false;
+  }
+  std::memset(static_cast<void*>(area), 0, bytes);
+  aa_table = area;
+  return true;
+}
+
+int xx_load() {
+  if (dict_loaded) return XX_LOAD_ALREADY;
+  if (tmalloc_init(static_cast<uint32_t>(temp_malloc_size)) != 0) return XX_LOAD_FAILED;
+  if (!xx_alloc_analysis_area()) return XX_LOAD_FAILED;
+
+  // ---- the dictionary set ----
+  if (xx_load_dictionaries && xx_load_dictionaries() != 0) {
+    host_error("Fatal Error: Unable to read dictionary file");
+    return XX_LOAD_FAILED;
+  }
+
+  dict_loaded = 1;
+  return XX_LOAD_DONE;
+}

@@ -1,0 +1,24 @@
+// The one-time load: the temporary store, the analysis area and the
+// dictionary set, once per attachment of the library.
+#pragma once
+
+// Results of xx_load (and of the Load export).
+inline constexpr int XX_LOAD_DONE = 0;     // loaded by this call
+inline constexpr int XX_LOAD_ALREADY = 1;  // loaded before
+inline constexpr int XX_LOAD_FAILED = 3;   // not loaded; a later call tries again
+
+int xx_load();
+
+// Reads the dictionary set into memory; 0 on success. Null: there is
+// nothing to read. The dictionary set installs its loader here.
+using XxLoadDictionariesFn = int (*)();
+extern XxLoadDictionariesFn xx_load_dictionaries;
+
+// Closes the dictionary set's files when the library is detached. Null:
+// there is nothing to close.
+using XxCloseDictionariesFn = void (*)();
+extern XxCloseDictionariesFn xx_close_dictionaries;
+
+// Allocates the zeroed analysis area (AA_RECORDS records) in the permanent
+// store unless it exists; false (with a message) when memory runs out.
+bool xx_alloc_analysis_area();

@@ -1,0 +1,279 @@
+// Option settings: the generic and language-pair defaults, every letter
+// option with its quirks, where parsing stops, and option files.
+#include "run/tr_opts.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "globals.h"
+#include "messages.h"
+#include "run/tres.h"
+#include "test_paths.h"
+
+namespace {
+
+std::string messages;
+
+class TrOptsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tr_opts_init();
+    tres_init();
+    sentence_case = 0;
+    host_interface_reset();
+    messages.clear();
+    host_interface().message_function = [](const char* t) { messages += t; };
+  }
+  void TearDown() override {
+    tr_opts_init();
+    tres_init();
+    host_interface_reset();
+  }
+
+  // Parses a vector that starts with a program name.
+  static int parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "kelmora");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return tr_opts_parse(static_cast<int>(args.size()), argv.data());
+  }
+
+  std::string dir = kt::make_temp_dir("tropts") + "/";
+};
+
+TEST_F(TrOptsTest, GenericDefaultsLeaveTheLanguagePairOpen) {
+  tr_opts_init();
+  EXPECT_EQ(source_language, 0);
+  EXPECT_EQ(target_language, 0);
+  EXPECT_EQ(output_conversion, 0);
+  EXPECT_EQ(temp_malloc_size, 2500000);
+  EXPECT_STREQ(xx_version, "XX970708");
+  EXPECT_EQ(document_type, 'X');
+  EXPECT_EQ(input_mode, 3);
+  EXPECT_STREQ(topical_glossaries, "0");
+  EXPECT_EQ(dict_in_memory, 1);
+  EXPECT_EQ(sentence_end_check, 1);
+}
+
+TEST_F(TrOptsTest, LanguagePairDefaults) {
+  EXPECT_EQ(tres_init(), 1);
+  EXPECT_EQ(source_language, 'E');
+  EXPECT_EQ(target_language, 'S');
+  EXPECT_STREQ(source_language_name, "English");
+  EXPECT_STREQ(target_language_name, "Spanish");
+  EXPECT_EQ(output_conversion, 1);
+  EXPECT_EQ(temp_malloc_size, 2000000);
+  EXPECT_EQ(synthesis_switch, '1');
+  EXPECT_STREQ(version_banner, "Pel-Nor Version 97-1.6 (July 97 Rel)");
+  EXPECT_STREQ(compile_time, "17:13:01");
+  EXPECT_EQ(tres_file_hook(), 1);
+  EXPECT_EQ(tres_sentence_hook(), 1);
+}
+
+TEST_F(TrOptsTest, DefaultsUndoEveryOption) {
+  parse({"-Dd/", "-Cc", "-Eeuc", "-F", "-G1", "-Ix", "-M", "-N", "-Oy", "-PP", "-Pm", "-Sz", "-W", "-X",
+         "-d3", "-gab", "-hp", "-i2", "-n", "-oout", "-pih", "-q2", "-s", "-x1"});
+  tr_opts_init();
+  tres_init();
+  EXPECT_EQ(debug_options, 0u);
+  EXPECT_EQ(verbose_trace, 0);
+  EXPECT_EQ(interactive_mode, 0);
+  EXPECT_EQ(input_mode, 3);
+  EXPECT_EQ(document_type, 'X');
+  EXPECT_EQ(pdiag_run | mce_run | lexicon_run | gloss_output | input_conversion, 0);
+  EXPECT_EQ(safety_net | names_file | no_wrap | server_flag | stem_only | gloss_option_1, 0);
+  for (const char* text : {dictionary_path, csd_stem_name, csd_ls_name, csd_cdw_name, input_charset,
+                           output_charset, output_file_name, hex_pass})
+    EXPECT_STREQ(text, "");
+  EXPECT_STREQ(topical_glossaries, "0");
+}
+
+struct OptionCase {
+  std::vector<std::string> args;
+  std::function<void()> expect;
+};
+
+TEST_F(TrOptsTest, LetterOptions) {
+  const OptionCase cases[] = {
+      {{"-Ddict"}, [] { EXPECT_STREQ(dictionary_path, "dict"); }},
+      {{"-Cdir/cust.x"},
+       [] {
+         EXPECT_STREQ(csd_stem_name, "dir/cust.x.cds");
+         EXPECT_STREQ(csd_ls_name, "dir/cust.x.cdx");
+         EXPECT_STREQ(csd_cdw_name, "dir/cust.x.cdw");
+       }},
+      {{"-Eeuc"}, [] { EXPECT_EQ(input_conversion, 8); EXPECT_EQ(safety_net, 1); }},
+      {{"-Eeuc", "-Ekel"}, [] { EXPECT_EQ(input_conversion, 0); EXPECT_EQ(safety_net, 1); }},
+      {{"-Exyz"}, [] { EXPECT_EQ(input_conversion, 0); EXPECT_EQ(safety_net, 0); }},
+      {{"-F"}, [] { EXPECT_EQ(safety_net, 1); }},
+      {{"-G"}, [] { EXPECT_EQ(gloss_output, 1); EXPECT_EQ(gloss_option_1, 0); }},
+      {{"-G1"}, [] { EXPECT_EQ(gloss_output, 1); EXPECT_EQ(gloss_option_1, 1); }},
+      {{"-Iutf-8", "-Olatin1"}, [] { EXPECT_STREQ(input_charset, "utf-8"); EXPECT_STREQ(output_charset, "latin1"); }},
+      {{"-M"}, [] { EXPECT_EQ(debug_options, 0x40u); }},
+      {{"-N"}, [] { EXPECT_EQ(names_file, 1); }},
+      {{"-B"}, [] { EXPECT_EQ(break_long_sentences, 0); }},  // only for a Japanese source
+      {{"-PP"}, [] { EXPECT_EQ(pdiag_run, 1); EXPECT_EQ(debug_options, 0x100u); }},
+      {{"-Pm"}, [] { EXPECT_EQ(mce_run, 1); EXPECT_EQ(debug_options, 0x100u); }},
+      {{"-Pl"},
+       [] {
+         EXPECT_EQ(lexicon_run, 1);
+         EXPECT_EQ(input_mode, 2);
+         EXPECT_EQ(document_type, 'L');
+         EXPECT_EQ(debug_options, 0x180u);
+       }},
+      {{"-P2"}, [] { EXPECT_EQ(debug_options, 0x300u); EXPECT_EQ(interactive_mode, 4); }},
+      {{"-SM"}, [] { EXPECT_EQ(document_type, 'M'); }},
+      {{"-W", "-X", "-s"}, [] { EXPECT_EQ(no_wrap, 1); EXPECT_EQ(server_flag, 1); EXPECT_EQ(stem_only, 1); }},
+      {{"-c"}, [] { EXPECT_EQ(debug_options, 0x80u); }},
+      {{"-d"}, [] { EXPECT_EQ(debug_options, 0xFFFFu); EXPECT_EQ(verbose_trace, 0); }},
+      {{"-d1"}, [] { EXPECT_EQ(debug_options, 0xFFFFu); EXPECT_EQ(verbose_trace, 0); }},
+      {{"-d2"}, [] { EXPECT_EQ(debug_options, 0xFFFFu); EXPECT_EQ(verbose_trace, 0); }},
+      {{"-d3"}, [] { EXPECT_EQ(debug_options, 0xFFFFu); EXPECT_EQ(verbose_trace, 1); }},
+      {{"-eds=K", "-mQ"}, [] { EXPECT_EQ(eds_option, 'K'); EXPECT_EQ(m_option, 'Q'); }},
+      {{"-exyz", "-eds="}, [] { EXPECT_EQ(eds_option, 0); }},
+      {{"-gnf"}, [] { EXPECT_STREQ(topical_glossaries, "NF"); }},
+      {{"-gabcdefghijkl"}, [] { EXPECT_STREQ(topical_glossaries, "ABCDEFGHI"); }},
+      {{"-h"}, [] { EXPECT_EQ(debug_options, 0x08u); }},
+      {{"-hp"}, [] { EXPECT_EQ(debug_options, 0x28u); }},
+      {{"-i2"}, [] { EXPECT_EQ(input_mode, 2); }},
+      {{"-i5"}, [] { EXPECT_EQ(input_mode, 3); EXPECT_EQ(sentence_case, 3); }},
+      {{"-ix"}, [] { EXPECT_EQ(input_mode, 3); }},
+      {{"-n"}, [] { EXPECT_EQ(debug_options, 0x10u); }},
+      {{"-oresult.es"}, [] { EXPECT_STREQ(output_file_name, "result.es"); }},
+      {{"-pihs"}, [] { EXPECT_EQ(debug_options, 0x04u); EXPECT_STREQ(hex_pass, "ihs"); }},
+      {{"-q"}, [] { EXPECT_EQ(debug_options, 0x100u); EXPECT_EQ(interactive_mode, 0); }},
+      {{"-q2"}, [] { EXPECT_EQ(debug_options, 0x300u); EXPECT_EQ(interactive_mode, 4); }},
+      {{"-x1", "-q2"}, [] { EXPECT_EQ(interactive_mode, 1); }},
+      {{"-x"}, [] { EXPECT_EQ(interactive_mode, 1); EXPECT_EQ(input_mode, 1); }},
+      {{"-x3"}, [] { EXPECT_EQ(interactive_mode, 3); EXPECT_EQ(input_mode, 3); }},
+      {{"-t2"}, [] { EXPECT_EQ(interactive_mode, 2); }},
+      {{"-t"}, [] { EXPECT_EQ(interactive_mode, 1); EXPECT_EQ(input_mode, 1); }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    EXPECT_EQ(parse(c.args), static_cast<int>(c.args.size()) + 1) << c.args[0];
+    SCOPED_TRACE(c.args[0]);
+    c.expect();
+    EXPECT_EQ(messages, "");
+  }
+}
+
+TEST_F(TrOptsTest, BreakLongSentencesOnlyForAJapaneseSource) {
+  source_language = 'J';
+  parse({"-B"});
+  EXPECT_EQ(break_long_sentences, 1);
+}
+
+TEST_F(TrOptsTest, ParsingStopsAtTheFirstFileName) {
+  EXPECT_EQ(parse({"-Dd/", "-q", "file.txt", "-x"}), 3);
+  EXPECT_STREQ(dictionary_path, "d/");
+  EXPECT_EQ(debug_options, 0x100u);
+  EXPECT_EQ(interactive_mode, 0);  // -x after the file is not parsed
+  EXPECT_EQ(parse({"", "-s", "", "doc"}), 4);
+  EXPECT_EQ(parse({}), 1);
+  EXPECT_EQ(tr_opts_parse(0, nullptr), 0);
+  char* only_null[] = {nullptr};
+  EXPECT_EQ(tr_opts_parse(0, only_null), 0);
+}
+
+TEST_F(TrOptsTest, InvalidOptionsAreReportedAndSkipped) {
+  EXPECT_EQ(parse({"-", "-A", "-Z", "-a", "-z", "-y", "-?x", "--help", "-s"}), 10);
+  EXPECT_EQ(messages,
+            "Ignoring invalid option -\r\nIgnoring invalid option -A\r\nIgnoring invalid option -Z\r\n"
+            "Ignoring invalid option -a\r\nIgnoring invalid option -z\r\nIgnoring invalid option -y\r\n"
+            "Ignoring invalid option -?x\r\nIgnoring invalid option --help\r\n");
+  EXPECT_EQ(stem_only, 1);
+}
+
+TEST_F(TrOptsTest, OverlongPathsAreRefused) {
+  std::string path(DICT_PATH_SIZE, 'p');
+  parse({"-Dkept", "-D" + path, "-okept.out", "-o" + std::string(FILE_NAME_SIZE, 'o'), "-Ckept",
+         "-C" + std::string(FILE_NAME_SIZE - 4, 'c')});
+  EXPECT_STREQ(dictionary_path, "kept");
+  EXPECT_STREQ(output_file_name, "kept.out");
+  EXPECT_STREQ(csd_stem_name, "kept.cds");
+  EXPECT_NE(messages.find("too long"), std::string::npos);
+}
+
+TEST_F(TrOptsTest, OptionFileGivesOneArgumentPerLine) {
+  std::string file = dir + "opts";
+  kt::write_file(file,
+                 "-S x   // the document type is the blank\n"
+                 "// a whole comment line\n"
+                 "\n"
+                 "   \t\n"
+                 "-gab  \r\n"
+                 "-Dsome dir/\n");
+  char** args = tr_opts_read_file(file.c_str());
+  ASSERT_NE(args, nullptr);
+  std::vector<std::string> got;
+  for (char** a = args; *a; ++a) got.emplace_back(*a);
+  tr_opts_free_args(args);
+  EXPECT_EQ(got, (std::vector<std::string>{file, "-S x", "-gab", "-Dsome dir/"}));
+}
+
+TEST_F(TrOptsTest, OptionFileSetsOptions) {
+  std::string file = dir + "opts";
+  kt::write_file(file, "-S x   // comment\n-gab\n-Dsome dir/\n");
+  EXPECT_EQ(parse({"-s", "@" + file, "-n", "doc.txt"}), 4);
+  EXPECT_EQ(document_type, ' ');
+  EXPECT_STREQ(topical_glossaries, "AB");
+  EXPECT_STREQ(dictionary_path, "some dir/");
+  EXPECT_EQ(stem_only, 1);
+  EXPECT_EQ(debug_options, 0x10u);
+}
+
+TEST_F(TrOptsTest, OptionFileLinesAreReadInPiecesOf79) {
+  std::string file = dir + "opts";
+  std::string line = "-p" + std::string(100, 'a');
+  kt::write_file(file, line + "\n");
+  char** args = tr_opts_read_file(file.c_str());
+  ASSERT_NE(args, nullptr);
+  EXPECT_EQ(std::string(args[1]), line.substr(0, 79));
+  EXPECT_EQ(std::string(args[2]), line.substr(79));
+  EXPECT_EQ(args[3], nullptr);
+  tr_opts_free_args(args);
+}
+
+TEST_F(TrOptsTest, OptionFileVectorGrows) {
+  std::string file = dir + "opts";
+  std::string text;
+  for (int i = 0; i < 130; ++i) text += "-s" + std::to_string(i) + "\n";
+  kt::write_file(file, text);
+  char** args = tr_opts_read_file(file.c_str());
+  ASSERT_NE(args, nullptr);
+  int n = 0;
+  while (args[n]) ++n;
+  EXPECT_EQ(n, 131);
+  EXPECT_STREQ(args[130], "-s129");
+  tr_opts_free_args(args);
+}
+
+TEST_F(TrOptsTest, MissingOptionFileIsReportedAndEmpty) {
+  std::string file = dir + "none";
+  EXPECT_EQ(tr_opts_read_file(file.c_str()), nullptr);
+  messages.clear();
+  EXPECT_EQ(parse({"@" + file, "-s", "x"}), 3);
+  EXPECT_EQ(messages, "Unable to open file " + file + "\r\n");
+  EXPECT_EQ(stem_only, 1);
+}
+
+TEST_F(TrOptsTest, OptionFilesNestAndASelfReferenceEnds) {
+  std::string inner = dir + "inner", outer = dir + "outer", self = dir + "self";
+  kt::write_file(inner, "-n\n");
+  kt::write_file(outer, "@" + inner + "\n-s\n");
+  kt::write_file(self, "@" + self + "\n-W\n");
+  parse({"@" + outer});
+  EXPECT_EQ(debug_options, 0x10u);
+  EXPECT_EQ(stem_only, 1);
+  messages.clear();
+  parse({"@" + self});
+  EXPECT_EQ(no_wrap, 1);
+  EXPECT_NE(messages.find("nested too deeply"), std::string::npos) << messages;
+}
+
+}  // namespace
