@@ -11,12 +11,14 @@
 
 #include "globals.h"
 #include "messages.h"
+#include "spanish/tf.h"
 #include "tmalloc.h"
 
 XxLoadDictionariesFn xx_load_dictionaries = nullptr;
 XxCloseDictionariesFn xx_close_dictionaries = nullptr;
 
 bool xx_alloc_analysis_area() {
+  if (tf_alloc_print_area() != 0) return false;
   if (aa_table) return true;
   dbg_printf("size of AA = %d bytes\n", static_cast<int>(sizeof(AA)));
   constexpr uint32_t bytes = AA_RECORDS * sizeof(AA);

@@ -19,6 +19,6 @@ extern XxLoadDictionariesFn xx_load_dictionaries;
 using XxCloseDictionariesFn = void (*)();
 extern XxCloseDictionariesFn xx_close_dictionaries;
 
-// Allocates the zeroed analysis area (AA_RECORDS records) in the permanent
+// Allocates the print area of the synthesis and the zeroed analysis area (AA_RECORDS records) in the permanent
 // store unless it exists; false (with a message) when memory runs out.
 bool xx_alloc_analysis_area();
