@@ -48,6 +48,10 @@ char* nfw_marker = nullptr;
 // ---- dictionaries ----------------------------------------------------------
 
 // ---- text input ----------------------------------------------------------
+int sentence_case = 0;
+int sentence_case_preset = 0;
+char* sentence_text = nullptr;
+llin_word* llin_head = nullptr;
 
 // ---- driver and sentence loop --------------------------------------------
 
