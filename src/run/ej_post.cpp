@@ -120,8 +120,9 @@ int jis_to_sjis(int row_cell) {
   return s1 << 8 | s2;
 }
 
-std::string ej_convert(std::string_view text, EjState& st) {
+std::string ej_convert(std::string_view text) {
   std::string out;
+  int kana = 0;  // 0 none, 1 hiragana, 2 katakana
   for (size_t i = 0; i < text.size();) {
     char c = text[i];
     char next = i + 1 < text.size() ? text[i + 1] : '\0';
@@ -129,22 +130,22 @@ std::string ej_convert(std::string_view text, EjState& st) {
       int number = 0;
       for (size_t k = 1; k <= 4; ++k) number = number * 10 + (text[i + k] - '0');
       put_code(out, jis_to_sjis(number));
-      st.kana = 1;
+      kana = 1;
       i += 5;
     } else if (next == '#' && (folded(c) == 'l' || folded(c) == 'q')) {
-      st.kana = folded(c) == 'l' ? 2 : 1;
+      kana = folded(c) == 'l' ? 2 : 1;
       i += 2;
     } else if (c == '-') {
-      if (st.kana == 2)
+      if (kana == 2)
         put_code(out, LONG_VOWEL_MARK);
       else
         out += '-';
       ++i;
     } else if (c == ' ') {
-      st.kana = 0;
+      kana = 0;
       ++i;
-    } else if (int k = st.kana ? match_romaji(text.substr(i)) : -1; k >= 0) {
-      put_code(out, jis_to_sjis((st.kana == 1 ? 400 : 500) + k + 1));
+    } else if (int k = kana ? match_romaji(text.substr(i)) : -1; k >= 0) {
+      put_code(out, jis_to_sjis((kana == 1 ? 400 : 500) + k + 1));
       i += romaji[static_cast<size_t>(k)].size();
     } else {
       out += c;
@@ -156,12 +157,11 @@ std::string ej_convert(std::string_view text, EjState& st) {
 
 std::string ej_post_text(std::string_view text) {
   Refill refill;
-  EjState state;
   while (!text.empty()) {
     size_t end = text.find('\n');
     std::string_view line = text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
     text.remove_prefix(line.size());
-    refill.piece(ej_convert(without_line_end(line), state));
+    refill.piece(ej_convert(without_line_end(line)));
   }
   refill.end_line();
   return refill.out;
@@ -177,11 +177,10 @@ int ej_post(const char* in_name, const char* out_name) {
     return 0;
   }
   Refill refill;
-  EjState state;
   LineReader lines;
   std::string_view line;
   while (lines.next(in, line)) {
-    refill.piece(ej_convert(without_line_end(line), state));
+    refill.piece(ej_convert(without_line_end(line)));
     std::fwrite(refill.out.data(), 1, refill.out.size(), out);
     refill.out.clear();
   }
