@@ -86,24 +86,20 @@ bool gloss_mode() { return source_language == 'J' && gloss_output; }
 // Reads one whole line into line_buffer without its line end (LF or CR LF);
 // NUL bytes become blanks. False at the end of the input.
 bool read_line(FILE* in) {
-  text_clear(line_buffer);
-  if (!text_reserve(line_buffer, 1)) return false;
-  char* data = nullptr;
-  size_t capacity = 0;
-  ssize_t n = getline(&data, &capacity, in);
+  ssize_t n = getline(&line_buffer.data, &line_buffer.capacity, in);
   if (n < 0) {
-    std::free(data);
+    text_clear(line_buffer);
     return false;
   }
   size_t len = static_cast<size_t>(n);
+  char* data = line_buffer.data;
   if (len > 0 && data[len - 1] == '\n') --len;
   if (len > 0 && data[len - 1] == '\r') --len;
+  data[len] = '\0';
   for (size_t i = 0; i < len; ++i)
     if (data[i] == '\0') data[i] = ' ';
-  bool ok = text_append(line_buffer, data, len);
-  std::free(data);
-  if (!ok) dbg_printf("nextsent: no memory for a line of %zu characters\n", len);
-  return ok;
+  line_buffer.length = len;
+  return true;
 }
 
 // The next blank-delimited token of a line, NUL-terminated in place; null
