@@ -88,9 +88,17 @@ extern int dict_loaded;  // the dictionaries are in memory
 // ---- dictionaries ----------------------------------------------------------
 
 // ---- text input ----------------------------------------------------------
-// Case state of the sentence just read: 0, 2 every word capitalised, 3 every
-// word in capitals (the printer forces that case on every word).
-extern uint8_t sentence_case;
+struct llin_word;
+// Case state of the sentence last read: 0, 2 (every word capitalised) or 3
+// (every word in capitals). With 3 the pre-conversion writes words unchanged.
+extern int sentence_case;
+// The case state every run starts from (precvt_reset): 3 after option -i
+// with the digit 5, else 0.
+extern int sentence_case_preset;
+// The current sentence as read (temporary store), or null.
+extern char* sentence_text;
+// Head of the current sentence's word list (temporary store), or null.
+extern llin_word* llin_head;
 
 // ---- driver and sentence loop --------------------------------------------
 // A sentence cut in two by the passes (sentsplit): the flag that the loop

@@ -63,7 +63,10 @@ int dict_loaded = 0;
 // ---- dictionaries ----------------------------------------------------------
 
 // ---- text input ----------------------------------------------------------
-uint8_t sentence_case = 0;
+int sentence_case = 0;
+int sentence_case_preset = 0;
+char* sentence_text = nullptr;
+llin_word* llin_head = nullptr;
 
 // ---- driver and sentence loop --------------------------------------------
 uint8_t sentence_split = 0;

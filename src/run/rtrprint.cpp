@@ -15,6 +15,7 @@
 // hook rtr_output_convert (globals.h). The engine form written by
 // rtr_print_plain does not.
 #include "run/rtrprint.h"
+#include "run/xsup.h"
 
 #include <cstring>
 #include <vector>
@@ -39,28 +40,7 @@ bool double_byte_source() {
   return source_language == 'J' || source_language == 'C' || source_language == '5';
 }
 
-// A digit with the capital letter of one of the engine's accent pairs ("2A").
-bool is_accent_pair(const char* p) {
-  static constexpr std::string_view pairs = "1C2A2E2I2O2U3A3E3I3O3U4A4E4I4O4U5A5E5I5O5U5Y6N";
-  if (p[0] < '0' || p[0] > '9' || p[1] < 'A' || p[1] > 'Z') return false;
-  for (size_t i = 0; i < pairs.size(); i += 2)
-    if (pairs[i] == p[0] && pairs[i + 1] == p[1]) return true;
-  return false;
-}
-
-// At least one digit, every other character one of ".,-%$#~".
-bool is_number_text(const char* text) {
-  bool digit = false;
-  for (const char* p = txt(text); *p; ++p) {
-    if (*p >= '0' && *p <= '9')
-      digit = true;
-    else if (!std::strchr(".,-%$#~", *p))
-      return false;
-  }
-  return digit;
-}
-
-bool is_number_or_code(const char* text) { return is_number_text(text) || starts(text, "$$"); }
+bool is_number_or_code(const char* text) { return xsup_is_number(text) || starts(text, "$$"); }
 
 // ---- writing to a stream -----------------------------------------------
 
@@ -137,7 +117,7 @@ unsigned main_class(const AA& w, unsigned pending) {
     if (w[B170] & 0x80) requested |= 3;
   }
   const char* source = txt(w.B251);
-  if (is_number_text(source) || source[0] == '(' || source[0] == ')') return 0;
+  if (xsup_is_number(source) || source[0] == '(' || source[0] == ')') return 0;
   if (w[B101] != 'N') {
     bool noun_bpq19 = w[B1] == 0x10 && w[B8] == 19;
     if (source_case == 3 && !noun_bpq19) return 3;
@@ -516,7 +496,7 @@ void rtr_word_codes(std::string& text) {
         break;
       case 2:
         out += *p;
-        if (is_accent_pair(p)) out += *++p;
+        if (xsup_is_accent_pair(p)) out += *++p;
         ++p;
         state = 0;
         break;

@@ -132,7 +132,7 @@ void option_i(char d) {
   input_mode = d - '0';
   if (input_mode == 5) {
     input_mode = 3;
-    sentence_case = 3;
+    sentence_case = sentence_case_preset = 3;
   }
 }
 

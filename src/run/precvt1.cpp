@@ -1,0 +1,321 @@
+// The pre-conversion driver: raw text in, intermediate text out.
+//
+// precvt reads the raw text token by token, splits each token (GetWord,
+// prec_str), decides whether a sentence ends after it (steps S1 to S5 below;
+// the hard cases of a full stop go to XXIsSE, prec_se), and writes it with
+// WriteWord, which starts a new line with a "$$&TEST" header for every
+// sentence. Blank lines become "$$LN" codes, a word hyphenated at a line end
+// is joined again, and a line is ended before it would hold more than
+// PREC_LINE_TOKENS tokens.
+//
+// The intermediate text ("w" / "r"):
+//   line   := "$$&TEST" number(%05d) "-" position(%ld) { " " token } end
+//   end    := "\n" | " $$LN" count "\n"     (after a run of blank lines)
+//   file   := { line } "\n"
+// The position is the count of input characters consumed when the line was
+// started, plus one. Every token is separated by one blank except a full
+// stop that does not end the sentence, which stays on its word.
+#include <cctype>
+#include <climits>
+
+#include "globals.h"
+#include "messages.h"
+#include "run/nextsent.h"
+#include "run/precvt.h"
+
+namespace {
+
+bool is_space(int c) { return c >= 0 && c < 256 && std::isspace(c); }
+int at(std::string_view s, size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
+
+bool starts_with_any(std::string_view s, std::initializer_list<std::string_view> heads) {
+  for (std::string_view h : heads)
+    if (s.starts_with(h)) return true;
+  return false;
+}
+
+// Tokens in text: runs of characters between blanks.
+int count_tokens(std::string_view text) {
+  int n = 0;
+  bool in_token = false;
+  for (char c : text) {
+    bool blank = c == ' ';
+    if (!blank && !in_token) ++n;
+    in_token = !blank;
+  }
+  return n;
+}
+
+// The raw input: characters with a small push-back stack and the count of
+// characters consumed. A CR LF pair reads as one line feed (counted as two
+// characters); a NUL byte reads as a blank.
+struct PrecInput {
+  FILE* f = nullptr;
+  long consumed = 0;
+  int pushed[4] = {};
+  int npushed = 0;
+
+  int get() {
+    int c;
+    if (npushed > 0) {
+      c = pushed[--npushed];
+    } else {
+      c = std::getc(f);
+      if (c == '\r') {
+        int d = std::getc(f);
+        if (d == '\n') {
+          ++consumed;
+          c = '\n';
+        } else if (d != EOF) {
+          std::ungetc(d, f);
+        }
+      }
+      if (c == 0) c = ' ';
+    }
+    if (c != EOF) ++consumed;
+    return c;
+  }
+  void unget(int c) {
+    if (c == EOF || npushed == 4) return;
+    pushed[npushed++] = c;
+    --consumed;
+  }
+};
+
+struct Token {
+  std::string text, front, word, back;
+  int end = EOF;  // the character that ended it
+  bool empty() const { return front.empty() && word.empty() && back.empty(); }
+};
+
+// Converter state of one run of precvt.
+struct PrecRun {
+  FILE* out = nullptr;
+  PrecInput in;
+  int sentences = 0;
+  int tokens_on_line = 0;
+  int last_se = 1;
+  std::string previous_word;
+  int written_se = 1;       // se and end character of the last token
+  int written_end = '\n';   // written in step S5
+};
+
+// Reads the next token into token; the character that ended it, or EOF. A
+// line feed before any token character is an empty token of its own.
+int precvt_read_token(std::string& token, PrecInput& in) {
+  token.clear();
+  int c;
+  do {
+    c = in.get();
+    if (c == EOF || c == '\n') return c;
+  } while (is_space(c));
+  bool joined = false;
+  for (;;) {
+    if (c == EOF) return EOF;
+    if (is_space(c)) {
+      // A word hyphenated at a line end goes on on the next line.
+      size_t n = token.size();
+      bool hyphen = n >= 2 && token[n - 1] == '-' && std::isalpha(at(token, n - 2));
+      if (c == '\n' && hyphen && !joined) {
+        joined = true;
+        c = in.get();
+        continue;
+      }
+      return c;
+    }
+    if (token.size() == PREC_TOKEN_MAX) {
+      in.unget(c);
+      return c;
+    }
+    token += static_cast<char>(c);
+    joined = false;
+    c = in.get();
+  }
+}
+
+void split(Token& t, int prev_end) { GetWord(t.word, t.front, t.back, t.text, prev_end); }
+
+void put(PrecRun& r, std::string_view text) { std::fwrite(text.data(), 1, text.size(), r.out); }
+
+// Writes one token group; the sentence-end value in force after it.
+int WriteWord(PrecRun& r, const std::string& word, const std::string& front, const std::string& back,
+              int se) {
+  dbg_printf("WriteWord=<%s> Front=<%s> Back=<%s> se=%d\n", word.c_str(), front.c_str(), back.c_str(),
+             se);
+  std::string formatted, text, piece;
+  FormatToken(formatted, word);
+  if (!front.empty()) {
+    TokenFront(piece, front);
+    text += ' ';
+    text += piece;
+  }
+  if (!formatted.empty()) {
+    text += ' ';
+    text += formatted;
+  }
+  if (!back.empty()) {
+    TokenBack(piece, back, se);
+    text += piece;
+  }
+  // The line is ended before it would hold more tokens than the sentence
+  // reader takes from one line, so that no word of it is lost there.
+  int group_tokens = count_tokens(text);
+  if (r.tokens_on_line > 0 && r.tokens_on_line + group_tokens > PREC_LINE_TOKENS) r.last_se = 1;
+  bool any = !word.empty() || !front.empty() || !back.empty();
+  if ((any && r.last_se != 0) || starts_with_any(formatted, {"$$PP", "$$NP", "$$ND", "$$SC"}) ||
+      r.last_se >= 2) {
+    if (r.sentences > 0) {
+      if (r.last_se < 2)
+        std::fputs("\n", r.out);
+      else
+        std::fprintf(r.out, " $$LN%d\n", r.last_se);
+    }
+    ++r.sentences;
+    std::fprintf(r.out, "$$&TEST%05d-%ld", r.sentences, r.in.consumed + 1);
+    r.tokens_on_line = 0;
+  }
+  put(r, text);
+  r.tokens_on_line += group_tokens;
+  r.last_se = se;
+  if (formatted == "$$ETENDTITLE" ||
+      starts_with_any(formatted, {"$$LN", "$$LS", "$$PP", "$$ND", "$$NP", "$$SC"})) {
+    r.last_se = 1;
+    return 1;
+  }
+  return se;
+}
+
+// S4: a token that ends a line. Further line feeds in the white space after
+// it count blank lines; a token that is empty or "$L" becomes their code.
+int blank_lines(PrecRun& r, Token& cur) {
+  int se = 0;
+  bool found = false;
+  int d;
+  while ((d = r.in.get()) != EOF && is_space(d)) {
+    if (d != '\n') continue;
+    found = true;
+    if (se == 0)
+      se = 2;
+    else if (se < INT_MAX)
+      ++se;
+  }
+  if (!found && r.written_se != 0 && r.written_end == '\n' && cur.empty()) se = 2;
+  if (cur.front.empty() && cur.back.empty() && se > 0 && (cur.word.empty() || cur.word == "$L"))
+    cur.word = se == 1 ? std::string("$$LN") : "$$LN" + std::to_string(se);
+  r.in.unget(d);
+  return se;
+}
+
+// S3.7: a full stop followed directly by the next token.
+int look_ahead_se(const PrecRun& r, const Token& cur, const Token& next, int se) {
+  if (cur.back.starts_with("...")) return std::isupper(at(next.word, 0)) ? 1 : 0;
+  if (at(next.front, 0) == '"' || at(next.front, 0) == '\'') return 1;
+  if (next.word.empty()) {
+    if (at(next.back, 0) == '/') return 0;
+    if (at(next.front, 0) == '-') return 1;
+    return se;
+  }
+  if (next.word[0] == '$' && !std::isdigit(at(next.word, 1))) return 1;
+  if (source_language == 'H') return 1;
+  if (sentence_end_check == 0) return 0;
+  return XXIsSE(cur.word, r.previous_word, next.word);
+}
+
+// Decides whether a sentence ends after cur and writes it (steps S1 to S5).
+// A full stop followed directly by another token is decided with that token,
+// which then becomes cur and is decided in turn; on return cur is the last
+// token handled.
+void convert_token(PrecRun& r, Token& cur) {
+  for (;;) {
+    int se = 0;
+    int c = cur.end;
+    int b0 = at(cur.back, 0), b1 = at(cur.back, 1), b2 = at(cur.back, 2);
+    bool full_stop = false;
+    if (b0 == ':' || b0 == ';' || b0 == '?' || b0 == '!') {  // S1
+      se = 1;
+    } else if (b0 == ')' || b0 == ']' || b0 == '}' || b0 == '"' || b0 == '\'') {  // S2
+      if (prec_is_final(b1) || (prec_is_closing(b1) && prec_is_final(b2))) {
+        se = 1;
+        full_stop = true;
+      }
+    } else if (b0 == '.') {  // S3
+      full_stop = true;
+    } else if (c == '\n') {  // S4
+      se = blank_lines(r, cur);
+    }
+    if (full_stop) {
+      if (c == '\n') {  // S3.1
+        se = 1;
+      } else if (prec_is_closing(b1)) {  // S3.2
+        se = b2 == ',' ? 0 : 1;
+      } else if (b1 == 0 && cur.word.empty() && cur.front.empty()) {  // S3.3
+        se = 1;
+      } else if (prec_is_final(b1) && b1 != '.') {  // S3.4
+        se = 1;
+      } else if (b1 == ',') {  // S3.5
+        se = 0;
+      } else {
+        int d = r.in.get();  // S3.6
+        r.in.unget(d);
+        if (d == EOF || is_space(d)) {
+          se = 1;
+        } else {  // S3.7
+          Token next;
+          next.end = precvt_read_token(next.text, r.in);
+          split(next, c);
+          se = look_ahead_se(r, cur, next, se);
+          int written = WriteWord(r, cur.word, cur.front, cur.back, se);
+          bool comma = cur.back.find(',') != std::string::npos;
+          r.previous_word = written == 0 && !comma ? cur.word : std::string();
+          cur = std::move(next);
+          continue;
+        }
+      }
+    }
+    // S5
+    if (!cur.empty()) {
+      se = WriteWord(r, cur.word, cur.front, cur.back, se);
+      r.written_se = se;
+      r.written_end = c;
+    }
+    r.previous_word = se == 0 ? cur.word : std::string();
+    return;
+  }
+}
+
+}  // namespace
+
+int precvt(FILE* in, FILE* out) {
+  PrecRun r;
+  r.out = out;
+  r.in.f = in;
+  Token cur;
+  int prev_end = '\n';
+  for (;;) {
+    cur.end = precvt_read_token(cur.text, r.in);
+    if (cur.end == EOF) {
+      if (!cur.text.empty()) {
+        split(cur, prev_end);
+        WriteWord(r, cur.word, cur.front, cur.back, 1);
+      }
+      break;
+    }
+    split(cur, prev_end);
+    convert_token(r, cur);
+    prev_end = cur.end;
+    if (cur.end == EOF) break;
+  }
+  std::fputs("\n", out);
+  if (std::fflush(out) != 0 || std::ferror(out)) {
+    host_error("Unable to write the intermediate text\n");
+    return 0;
+  }
+  return 1;
+}
+
+void precvt_reset() {
+  sentence_case = sentence_case_preset;
+  sentence_text = nullptr;
+  llin_head = nullptr;
+  nextsent_reset();
+}

@@ -1,0 +1,245 @@
+// The sentence reader: token sorting, the readers of the input modes, the
+// word caps and the case state.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "globals.h"
+#include "run/nextsent.h"
+#include "run/precvt.h"
+#include "text_streams.h"
+#include "tmalloc.h"
+
+namespace {
+
+class ReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(tmalloc_init(1 << 16), 0);
+    precvt_reset();
+    bypass = 0;
+    std::strcpy(topical_glossaries, "0");
+  }
+  void TearDown() override {
+    if (in_) std::fclose(in_);
+    tmalloc_reset();
+  }
+
+  // Reads the next sentence of the text given to open() in mode.
+  std::vector<llin_word*> read(int mode, int* result = nullptr) {
+    tmalloc_reset();
+    llin_word* head = nullptr;
+    int r = llin_next_sent(&head, in_, mode);
+    if (result) *result = r;
+    std::vector<llin_word*> words;
+    for (llin_word* w = head; w; w = w->next) words.push_back(w);
+    return words;
+  }
+  void open(std::string_view text) { in_ = kt::stream_of(text); }
+
+  static std::vector<std::string> texts(const std::vector<llin_word*>& words) {
+    std::vector<std::string> t;
+    for (const llin_word* w : words) t.emplace_back(w->word);
+    return t;
+  }
+
+  FILE* in_ = nullptr;
+};
+
+std::string repeat(int n, const std::string& word) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += (i ? " " : "") + word;
+  return text;
+}
+
+// ---- token sorting -----------------------------------------------------------
+
+struct Sorting {
+  const char* token;
+  int no_word;
+  const char* after;  // the token as sorted
+  const char* codes;  // the codes buffer afterwards
+};
+
+TEST_F(ReaderTest, SortsTokensInTheirOrder) {
+  const Sorting cases[] = {
+      {"WORD", 0, "WORD", ""},         {"$L", 0, "$$LN", ""},           {"\\\\LN", 0, "$$LN", ""},
+      {"$$ETX", 0, "$$ETX", ""},       {"$$NT,", 0, ",", ""},           {"$$NT5", 0, "5", ""},
+      {"$$NTX", 0, "$$NTX", ""},       {"$$LN2", 0, "$$LN2", ""},       {"$$SP1", 0, "$$SP1", ""},
+      {"$$NP", 0, "$$NP", ""},         {"$$PP", 0, "$$PP", ""},         {"$$SCAB", 0, "$$SCAB", ""},
+      {"$$TAB3", 0, "$$TAB3", "$$TAB3"}, {"$$FIG", 1, "$$FIG", "$$FIG"}, {"$$&TEST00001-5", 1, "$$&TEST00001-5", "$$&TEST00001-5"},
+  };
+  for (const Sorting& c : cases) {
+    llin_text codes{};
+    const char* token = c.token;
+    EXPECT_EQ(nextsent_code(&token, &codes), c.no_word) << c.token;
+    EXPECT_STREQ(token, c.after) << c.token;
+    EXPECT_STREQ(codes.data ? codes.data : "", c.codes) << c.token;
+    std::free(codes.data);
+  }
+}
+
+TEST_F(ReaderTest, SettingCodesSwitchBypassAndGlossaries) {
+  llin_text codes{};
+  const char* token = "$$AB";
+  EXPECT_EQ(nextsent_code(&token, &codes), 1);
+  EXPECT_EQ(bypass, 1);
+  token = "$$ABX";
+  EXPECT_EQ(nextsent_code(&token, &codes), 1);
+  EXPECT_EQ(bypass, 0);
+  EXPECT_STREQ(codes.data, "$$AB $$ABX");
+  token = "$$SC1234567890AB";
+  EXPECT_EQ(nextsent_code(&token, &codes), 0);
+  EXPECT_STREQ(topical_glossaries, "123456789");
+  std::free(codes.data);
+}
+
+// ---- the line readers (modes 2 and 3) ----------------------------------------
+
+TEST_F(ReaderTest, LineOfTheIntermediateTextIsOneSentence) {
+  open("$$&TEST00001-5 C$THE CAT SLEEPS .\n");
+  int result = 0;
+  auto words = read(3, &result);
+  EXPECT_EQ(result, 1);
+  ASSERT_EQ(words.size(), 4u);
+  EXPECT_EQ(texts(words), (std::vector<std::string>{"THE", "CAT", "SLEEPS", "."}));
+  for (size_t i = 0; i < words.size(); ++i) {
+    EXPECT_EQ(words[i]->number, i + 1);
+    EXPECT_STREQ(words[i]->word2, "");
+  }
+  EXPECT_EQ(words[0]->flags, LLIN_CAPITAL);
+  EXPECT_EQ(words[1]->flags, 0);
+  EXPECT_STREQ(words[0]->codes, "$$&TEST00001-5");
+  EXPECT_STREQ(words[1]->codes, "");
+  EXPECT_STREQ(sentence_text, "$$&TEST00001-5 C$THE CAT SLEEPS .");
+  EXPECT_EQ(read(3, &result).size(), 0u);
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(ReaderTest, CodesAfterTheLastWordBecomeANodeOfTheirOwn) {
+  open("$$FIG\nA $$X $$Y\n");
+  auto words = read(3);
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_STREQ(words[0]->word, "");
+  EXPECT_STREQ(words[0]->codes, "$$FIG");
+  words = read(3);
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_STREQ(words[1]->word, "");
+  EXPECT_STREQ(words[1]->codes, "$$X $$Y");
+  EXPECT_EQ(words[1]->number, 2u);
+}
+
+TEST_F(ReaderTest, CodeWithXSwitchesBypassOffAndIsCarried) {
+  bypass = 1;
+  open("$$ABX C$HELLO\n");
+  auto words = read(2);
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(bypass, 0);
+  EXPECT_STREQ(words[0]->codes, "$$ABX");
+}
+
+TEST_F(ReaderTest, LineIsCutAt121Words) {
+  open(repeat(130, "W") + "\n" + "NEXT\n");
+  EXPECT_EQ(read(3).size(), 121u);
+  EXPECT_EQ(texts(read(3)), (std::vector<std::string>{"NEXT"}));
+}
+
+TEST_F(ReaderTest, LongTokensAndLinesAreReadWhole) {
+  std::string token(5000, 'Q');
+  open("CC$" + token + " " + repeat(100, "X") + "\r\n");
+  auto words = read(2);
+  ASSERT_EQ(words.size(), 101u);
+  EXPECT_EQ(words[0]->word, token);
+  EXPECT_EQ(words[0]->flags, LLIN_CAPITALS);
+  EXPECT_EQ(std::strlen(sentence_text), 3 + 5000 + 200u);  // no CR
+}
+
+TEST_F(ReaderTest, BlankLinesArePassedOver) {
+  open("A B\n\n   \nC D\n");
+  EXPECT_EQ(texts(read(2)), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(texts(read(2)), (std::vector<std::string>{"C", "D"}));
+  int result = 1;
+  EXPECT_TRUE(read(2, &result).empty());
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(ReaderTest, ReadsBackWhatThePreConversionWrote) {
+  open(kt::precvt_text("The cat sleeps. Mr. Smith came.\n\nThe end"));
+  std::vector<std::vector<std::string>> sentences;
+  for (int result = 1; result;) {
+    auto words = read(3, &result);
+    if (result) sentences.push_back(texts(words));
+  }
+  EXPECT_EQ(sentences, (std::vector<std::vector<std::string>>{
+                           {"THE", "CAT", "SLEEPS", "."},
+                           {"MR.", "SMITH", "CAME", "."},
+                           {"$$LN2"},
+                           {"THE", "END"}}));
+}
+
+// ---- the stream readers (modes 0 and 4) --------------------------------------
+
+TEST_F(ReaderTest, StreamSentenceEndsAtAFullStop) {
+  open("C$THE CAT SLEEPS. C$IT ENDS.) HERE .");
+  EXPECT_EQ(texts(read(0)), (std::vector<std::string>{"THE", "CAT", "SLEEPS", "."}));
+  EXPECT_STREQ(sentence_text, "C$THE CAT SLEEPS .");
+  EXPECT_EQ(texts(read(0)), (std::vector<std::string>{"IT", "ENDS.)", "HERE", "."}));
+  EXPECT_TRUE(read(0).empty());
+}
+
+TEST_F(ReaderTest, StreamSentenceEndsAtALineCode) {
+  open("A $$FIG B $$LN C");
+  auto words = read(0);
+  EXPECT_EQ(texts(words), (std::vector<std::string>{"A", "B", "$$LN"}));
+  EXPECT_STREQ(words[1]->codes, "$$FIG");
+  EXPECT_EQ(texts(read(0)), (std::vector<std::string>{"C"}));
+}
+
+TEST_F(ReaderTest, StreamCapsAre120And121Words) {
+  open(repeat(250, "W"));
+  EXPECT_EQ(read(0).size(), 120u);
+  EXPECT_EQ(read(4).size(), 121u);
+}
+
+TEST_F(ReaderTest, Mode4FillsFromRawText) {
+  open("Hello WORld there.");
+  auto words = read(4);
+  EXPECT_EQ(texts(words), (std::vector<std::string>{"HELLO", "WORLD", "THERE", "."}));
+  EXPECT_EQ(words[0]->flags, LLIN_CAPITAL);
+  EXPECT_EQ(words[1]->flags, LLIN_CAPITALS);
+  EXPECT_EQ(words[2]->flags, 0);
+  EXPECT_EQ(words[0]->word2, nullptr);
+}
+
+// ---- mode 1 ------------------------------------------------------------------
+
+TEST_F(ReaderTest, Mode1StripsMarkupAndSetsPunctuationApart) {
+  open("T7 <b>Hello</b>, world (again).\n");
+  auto words = read(1);
+  EXPECT_EQ(texts(words), (std::vector<std::string>{"T7", "HELLO", ",", "WORLD", "(", "AGAIN", ").", }));
+  EXPECT_EQ(words[0]->number, 0u);
+  EXPECT_EQ(words[1]->number, 1u);
+  EXPECT_EQ(words[0]->flags, LLIN_CAPITAL);
+}
+
+// ---- the case state ----------------------------------------------------------
+
+TEST_F(ReaderTest, CaseStateOfTheSentence) {
+  const std::pair<const char*, int> cases[] = {
+      {"C$THE C$CAT C$SLEEPS .", 2},
+      {"CC$THE CC$CAT 42 .", 3},
+      {"C$THE CAT SLEEPS .", 0},
+      {"C$THE CC$CAT .", 2},
+      {"C$ALONE .", 0},
+  };
+  for (const auto& [line, state] : cases) {
+    if (in_) std::fclose(in_);
+    open(line);
+    read(2);
+    EXPECT_EQ(sentence_case, state) << line;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// Golden texts of the pre-conversion: raw text in, intermediate text out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "globals.h"
+#include "run/precvt.h"
+#include "text_streams.h"
+
+namespace {
+
+class PrecvtTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sentence_case_preset = 0;
+    precvt_reset();
+  }
+  void TearDown() override {
+    sentence_case_preset = 0;
+    precvt_reset();
+  }
+};
+
+struct Golden {
+  const char* name;
+  const char* raw;
+  const char* pre;
+};
+
+const Golden goldens[] = {
+    {"OneSentence", "The cat sleeps.", "$$&TEST00001-5 C$THE CAT SLEEPS .\n"},
+    {"OneSentenceWithLineEnd", "The cat sleeps.\n", "$$&TEST00001-5 C$THE CAT SLEEPS .\n"},
+    {"TwoSentences", "The cat sleeps. The dog runs.",
+     "$$&TEST00001-5 C$THE CAT SLEEPS .\n$$&TEST00002-21 C$THE DOG RUNS .\n"},
+    {"TitleKeepsItsFullStop", "Mr. Smith came home.", "$$&TEST00001-11 C$MR. C$SMITH CAME HOME .\n"},
+    {"NumberAbbreviationKeepsItsFullStop", "See Fig. 3 now.", "$$&TEST00001-5 C$SEE C$FIG. 3 NOW .\n"},
+    {"TwoBlanksEndTheSentence", "It is done.  the end",
+     "$$&TEST00001-4 C$IT IS DONE .\n$$&TEST00002-18 THE END\n"},
+    {"LowerCaseNextWordContinues", "It is done. the end", "$$&TEST00001-4 C$IT IS DONE. THE END\n"},
+    {"BlankLineIsACodeLine", "First line.\n\nSecond para.",
+     "$$&TEST00001-7 C$FIRST LINE .\n$$&TEST00002-14 $$LN2\n$$&TEST00003-21 C$SECOND PARA .\n"},
+    {"BlankLineWithCrLf", "First line.\r\n\r\nSecond para.",
+     "$$&TEST00001-7 C$FIRST LINE .\n$$&TEST00002-16 $$LN2\n$$&TEST00003-23 C$SECOND PARA .\n"},
+    {"BlankLinesAfterAWordEndTheLine", "word\n\n\nnext", "$$&TEST00001-8 WORD $$LN3\n$$&TEST00002-12 NEXT\n"},
+    {"LineBreakInsideASentence", "The cat\nsleeps.", "$$&TEST00001-5 C$THE CAT SLEEPS .\n"},
+    {"HyphenAtLineEndIsJoined", "a hyphen-\nated word", "$$&TEST00001-3 A HYPHEN-ATED WORD\n"},
+    {"QuotationMarks", "He said \"Stop.\" Then he left.",
+     "$$&TEST00001-4 C$HE SAID \" C$STOP . \"\n$$&TEST00002-22 C$THEN HE LEFT .\n"},
+    {"Brackets", "(See the note.) It ends [here].",
+     "$$&TEST00001-6 ( C$SEE THE NOTE . )\n$$&TEST00002-20 C$IT ENDS [ HERE ] .\n"},
+    {"BracketInsideTheWord", "f(x) is fine", "$$&TEST00001-6 F(X) IS FINE\n"},
+    {"Ellipsis", "Wait... What now", "$$&TEST00001-14 C$WAIT ...\n$$&TEST00002-14 C$WHAT NOW\n"},
+    {"DashesSetApart", "a well--known fact", "$$&TEST00001-3 A WELL -- KNOWN FACT\n"},
+    {"CapitalsMarked", "Call NASA and McDonald today.",
+     "$$&TEST00001-6 C$CALL CC$NASA AND C$MCC$DONALD TODAY .\n"},
+    {"AccentPairCapital", "an 3Arbol grows", "$$&TEST00001-4 AN C$3ARBOL GROWS\n"},
+    {"DottedNames", ".NET and .net and .Net", "$$&TEST00001-6 CC$$$ETNET AND $$ETNET AND C$$$ETNET\n"},
+    {"ListMarkersAtLineStart", "1. First item\n2) Second",
+     "$$&TEST00001-4 1. C$FIRST ITEM 2) C$SECOND\n"},
+    {"RawCodes", "$S $P new $L x",
+     "$$&TEST00001-4 $$SP1\n$$&TEST00002-7 $$PP\n$$&TEST00003-11 NEW $$LN\n$$&TEST00004-15 X\n"},
+    {"EmptyInput", "", "\n"},
+};
+
+class PrecvtGolden : public PrecvtTest, public ::testing::WithParamInterface<Golden> {};
+
+TEST_P(PrecvtGolden, WritesTheIntermediateText) {
+  EXPECT_EQ(kt::precvt_text(GetParam().raw), GetParam().pre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PrecvtGolden, ::testing::ValuesIn(goldens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::string words(int n, const char* word) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += std::string(i ? " " : "") + word;
+  return text;
+}
+
+// The tokens after the header of every line.
+std::vector<int> tokens_per_line(const std::string& pre) {
+  std::vector<int> counts;
+  size_t start = 0;
+  while (start < pre.size()) {
+    size_t end = pre.find('\n', start);
+    std::string line = pre.substr(start, end - start);
+    start = end + 1;
+    if (line.empty()) continue;
+    int n = 0;
+    for (size_t i = 0; i < line.size(); ++i)
+      if (line[i] == ' ') ++n;
+    counts.push_back(n);
+  }
+  return counts;
+}
+
+TEST_F(PrecvtTest, LineBreaksAfter120Tokens) {
+  std::string pre = kt::precvt_text(words(125, "w"));
+  EXPECT_EQ(tokens_per_line(pre), (std::vector<int>{120, 5}));
+  EXPECT_EQ(pre.substr(0, 20), "$$&TEST00001-3 W W W");
+  EXPECT_NE(pre.find("\n$$&TEST00002-"), std::string::npos);
+}
+
+TEST_F(PrecvtTest, PunctuationCountsTowardsTheLineBreak) {
+  // Every comma is a word for the sentence reader, so a line of commas and
+  // words is ended before it holds more than 120 tokens.
+  for (int count : tokens_per_line(kt::precvt_text(words(100, "a,")))) EXPECT_LE(count, 120);
+}
+
+TEST_F(PrecvtTest, LongTokenIsCutAt200Characters) {
+  std::string pre = kt::precvt_text(std::string(250, 'x'));
+  EXPECT_EQ(pre, "$$&TEST00001-201 " + std::string(200, 'X') + " " + std::string(50, 'X') + "\n");
+}
+
+TEST_F(PrecvtTest, CaseStateThreeWritesWordsUnchanged) {
+  sentence_case = 3;
+  EXPECT_EQ(kt::precvt_text("The Cat"), "$$&TEST00001-5 The Cat\n");
+}
+
+TEST_F(PrecvtTest, ResetRestoresThePresetCaseState) {
+  sentence_case = 3;  // left by the last sentence of an earlier run
+  precvt_reset();
+  EXPECT_EQ(sentence_case, 0);
+  EXPECT_EQ(kt::precvt_text("The Cat"), "$$&TEST00001-5 C$THE C$CAT\n");
+  sentence_case_preset = 3;  // option -i with 5
+  precvt_reset();
+  EXPECT_EQ(sentence_case, 3);
+}
+
+TEST_F(PrecvtTest, SentenceEndCheckOffKeepsAmbiguousFullStops) {
+  sentence_end_check = 0;
+  std::string pre = kt::precvt_text("The cat sleeps. The dog runs.");
+  sentence_end_check = 1;
+  EXPECT_EQ(pre, "$$&TEST00001-5 C$THE CAT SLEEPS. C$THE DOG RUNS .\n");
+}
+
+}  // namespace
