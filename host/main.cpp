@@ -1,17 +1,33 @@
 // kelmora: translates English text files into Spanish with the engine in
-// libkelmora.so. The host only wires the engine to the terminal: messages
-// go to standard error (with the engine's CR LF line ends turned back into
-// LF), Ctrl-C asks the engine to stop, the arguments go to TrOpts, and
-// every file name left after the options is translated.
+// libkelmora.so. The host only wires the engine to the terminal: the
+// engine prints each translated sentence on standard output and writes
+// FILE.out beside each input (or the name -o gives); its messages go to
+// standard error (with the engine's CR LF line ends turned back into LF);
+// on a terminal a progress bar shows how far a longer file has got; Ctrl-C
+// asks the engine to stop after the sentence it is on (a second Ctrl-C ends
+// the program at once). The other arguments go to TrOpts.
+//
+// Dictionaries: the directory -D names, else the environment variable
+// KELDICT, else the one the build made (KELMORA_DEFAULT_DICT_DIR).
+// The external converter of the -I and -O character sets, uconvert, is
+// looked for beside this program first, then along PATH.
 //
 // Exit status: 0 when every file was translated, 1 when one failed or the
 // run was stopped, 2 for a usage error.
-#include <csignal>
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kelmora.h"
+
+#ifndef KELMORA_DEFAULT_DICT_DIR
+#define KELMORA_DEFAULT_DICT_DIR "../dict/"
+#endif
 
 namespace {
 
@@ -25,7 +41,47 @@ static_assert(sizeof(abort_flag) == sizeof(sig_atomic_t), "the abort flag is wri
 
 void on_interrupt(int) { abort_flag = 1; }
 
+// ---- the progress bar ----------------------------------------------------------
+
+// The bar appears once a file has reported this many sentences, so that a
+// short file translates without one.
+constexpr int BAR_AFTER_SENTENCES = 5;
+constexpr int BAR_WIDTH = 40;
+
+struct Progress {
+  bool terminal = false;  // standard error is a terminal
+  bool shown = false;     // the bar is on the last line of standard error
+  int sentences = 0;
+  int percent = -1;
+  std::string file;
+};
+Progress progress;
+
+void clear_bar() {
+  if (!progress.shown) return;
+  std::fputs("\r\033[K", stderr);
+  progress.shown = false;
+}
+
+void draw_bar(int percent) {
+  int filled = percent * BAR_WIDTH / 100;
+  std::string bar(static_cast<size_t>(filled), '#');
+  bar.append(static_cast<size_t>(BAR_WIDTH - filled), '-');
+  std::fprintf(stderr, "\r[%s] %3d%% %s", bar.c_str(), percent, progress.file.c_str());
+  std::fflush(stderr);
+  progress.shown = true;
+  progress.percent = percent;
+}
+
+void on_status(int32_t total, int32_t position) {
+  if (!progress.terminal || ++progress.sentences < BAR_AFTER_SENTENCES || total <= 0) return;
+  long long p = static_cast<long long>(position) * 100 / total;
+  int percent = static_cast<int>(p < 0 ? 0 : p > 100 ? 100 : p);
+  if (!progress.shown || percent != progress.percent) draw_bar(percent);
+}
+
 void print_message(const char* text) {
+  clear_bar();
   std::string out;
   for (const char* p = text; *p; ++p) {
     if (p[0] == '\r' && p[1] == '\n') continue;
@@ -35,17 +91,21 @@ void print_message(const char* text) {
   std::fflush(stderr);
 }
 
-void on_status(int32_t, int32_t) {}
-
 void on_dict_progress(int32_t) {}
+
+// ---- setting up ------------------------------------------------------------------
 
 const char USAGE[] =
     "Usage: kelmora [options] file...\n"
-    "Translates each English text file into Spanish (file.txt into file.out).\n"
+    "Translates each English text file into Spanish: file.txt into file.out\n"
+    "beside it, each sentence also printed on standard output.\n"
     "\n"
     "Options:\n"
-    "  -Ddir      dictionary directory\n"
+    "  -o name    the output file (with one input file only)\n"
+    "  -Ddir      dictionary directory (else $KELDICT, else the build's own)\n"
     "  -Cname     customer dictionaries name.cds and name.cdx\n"
+    "  -Icharset  the input's character set (converted by uconvert)\n"
+    "  -Ocharset  the output's character set, e.g. -Outf-8 (converted by uconvert)\n"
     "  -Sc        document type letter c\n"
     "  -gletters  topical glossaries\n"
     "  -ix        input mode x (2 one sentence per line, 3 raw text)\n"
@@ -53,6 +113,7 @@ const char USAGE[] =
     "  -W         do not wrap the output at 70 columns\n"
     "  -d[3]      debugging (3: full tracing)\n"
     "  @file      read further options from file, one per line\n"
+    "  --echo     show each sentence's input words on standard error\n"
     "  --help     show this text\n"
     "  --version  show the engine's version\n";
 
@@ -62,39 +123,120 @@ void print_version() {
   std::printf("linguistics %s, dictionaries %s\n", GetLingVersion(ling), GetDictVersion(dict));
 }
 
+// The directory of this program, with its closing '/'; empty when unknown.
+std::string program_directory() {
+  char path[4096];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return {};
+  std::string p(path, static_cast<size_t>(n));
+  size_t slash = p.rfind('/');
+  return slash == std::string::npos ? std::string{} : p.substr(0, slash + 1);
+}
+
+// The converter built with this program is found before any other.
+void put_own_directory_on_path() {
+  std::string dir = program_directory();
+  if (dir.empty() || access((dir + "uconvert").c_str(), X_OK) != 0) return;
+  const char* path = std::getenv("PATH");
+  std::string value = dir.substr(0, dir.size() - 1);
+  if (path && *path) value += std::string(":") + path;
+  setenv("PATH", value.c_str(), 1);
+}
+
+void install_interrupt() {
+  struct sigaction action {};
+  action.sa_handler = on_interrupt;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;  // a second Ctrl-C ends the program
+  sigaction(SIGINT, &action, nullptr);
+}
+
+struct Arguments {
+  std::vector<char*> engine;  // program name, then what TrOpts reads
+  std::string output;         // -o
+  bool echo = false;
+};
+
+// Takes the host's own options out of argv; false (with the reason) on a
+// usage error. --help and --version end the program here.
+bool split_arguments(int argc, char** argv, Arguments& a, std::string& error) {
+  a.engine.push_back(argv[0]);
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--help") == 0) {
+      std::fputs(USAGE, stdout);
+      std::exit(EXIT_TRANSLATED);
+    }
+    if (std::strcmp(arg, "--version") == 0) {
+      print_version();
+      std::exit(EXIT_TRANSLATED);
+    }
+    if (std::strcmp(arg, "--echo") == 0) {
+      a.echo = true;
+    } else if (std::strncmp(arg, "--", 2) == 0) {
+      error = std::string("unknown option ") + arg;
+      return false;
+    } else if (std::strncmp(arg, "-o", 2) == 0) {
+      if (arg[2]) {
+        a.output = arg + 2;
+      } else if (i + 1 < argc) {
+        a.output = argv[++i];
+      } else {
+        error = "-o needs a file name";
+        return false;
+      }
+    } else {
+      a.engine.push_back(argv[i]);
+    }
+  }
+  a.engine.push_back(nullptr);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
-      std::fputs(USAGE, stdout);
-      return EXIT_TRANSLATED;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      print_version();
-      return EXIT_TRANSLATED;
-    }
-    if (std::strncmp(argv[i], "--", 2) == 0) {
-      std::fprintf(stderr, "kelmora: unknown option %s\n%s", argv[i], USAGE);
-      return EXIT_USAGE;
-    }
+  Arguments args;
+  std::string error;
+  if (!split_arguments(argc, argv, args, error)) {
+    std::fprintf(stderr, "kelmora: %s\n%s", error.c_str(), USAGE);
+    return EXIT_USAGE;
   }
 
+  progress.terminal = isatty(STDERR_FILENO) == 1;
   SetMessageFunction(print_message);
   SetStatusFunction(on_status);
   SetDictFunction(on_dict_progress);
   SetAbortVariable(&abort_flag);
-  std::signal(SIGINT, on_interrupt);
+  install_interrupt();
+  put_own_directory_on_path();
 
-  int first_file = TrOpts(argc, argv);
-  if (first_file >= argc) {
+  const char* keldict = std::getenv("KELDICT");
+  if (!keldict || !*keldict) SetDictionaryPath(KELMORA_DEFAULT_DICT_DIR);
+  if (!args.echo) AddDebugOptions(0x100);
+
+  int first_file = TrOpts(static_cast<int32_t>(args.engine.size() - 1), args.engine.data());
+  int files = static_cast<int>(args.engine.size()) - 1 - first_file;
+  if (files <= 0) {
     std::fprintf(stderr, "kelmora: no file to translate\n%s", USAGE);
+    return EXIT_USAGE;
+  }
+  if (!args.output.empty() && files > 1) {
+    std::fprintf(stderr, "kelmora: -o names the output of one input file only\n%s", USAGE);
     return EXIT_USAGE;
   }
 
   int status = EXIT_TRANSLATED;
-  for (int i = first_file; i < argc && !abort_flag; ++i)
-    if (!TranslateFile(argv[i], "")) status = EXIT_FAILED;
-  if (abort_flag) status = EXIT_FAILED;
+  for (int i = first_file; args.engine[i] && !abort_flag; ++i) {
+    progress.file = args.engine[i];
+    progress.sentences = 0;
+    progress.percent = -1;
+    if (!TranslateFile(args.engine[i], args.output.c_str())) status = EXIT_FAILED;
+    clear_bar();
+  }
+  if (abort_flag) {
+    std::fputs("kelmora: stopped\n", stderr);
+    status = EXIT_FAILED;
+  }
   return status;
 }

@@ -2,6 +2,7 @@
 // the units named in its heading; keep additions inside their section.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -108,6 +109,50 @@ extern uint8_t sentence_split;
 extern uint8_t split_point;
 extern uint8_t split_saved_eos;
 extern AA split_saved_record;
+// The step now running, quoted by the fault messages: a stage of the
+// sentence loop, a pass name set by the snapshot hooks, "systems code" and
+// "Systems Code" around the passes, "\"Unknown Module\"" after a run.
+extern const char* stage_name;
+// The run's file names (xx_tran): the input as given, the input cut at its
+// last '.', and the work files derived from the output name.
+extern char input_file_name[FILE_NAME_SIZE];
+extern char base_name[FILE_NAME_SIZE];
+struct WorkFileNames {
+  char jis[FILE_NAME_SIZE];  // removed after every run
+  char nfw[FILE_NAME_SIZE];  // not-found words, kept with debug bit 0x10
+  char pre[FILE_NAME_SIZE];  // intermediate text, kept with debug bit 0x80
+  char rji[FILE_NAME_SIZE];
+  char seg[FILE_NAME_SIZE];
+  char kel[FILE_NAME_SIZE];  // converted input
+  char tip[FILE_NAME_SIZE];  // source side, one sentence per line
+  char tmp[FILE_NAME_SIZE];  // converted output before it replaces the output
+  char top[FILE_NAME_SIZE];  // target side, one sentence per line
+};
+extern WorkFileNames work_names;
+// The driver's name for the external character-set converter, started
+// through the search path.
+extern const char* converter_program;
+// Set when the engine failed outside the linguistic passes (a full store,
+// a handler that could not be installed): the run ends at the next step.
+extern int xx_run_failed;
+
+// ---- linguistics thread (lingthrd) ---------------------------------------
+// How long the driver waits for one sentence's passes (seconds), and for a
+// cancelled thread to come back (milliseconds).
+extern int ling_timeout;
+extern int ling_grace_ms;
+// Sentences whose passes were abandoned after the time-out (never reset).
+extern int ling_abort_count;
+// Set while a first fault of the passes is being handled.
+extern int ling_aborting;
+// Set after a thread that did not come back: no later run may touch the
+// sentence state.
+extern int ling_refused;
+// Threads created for the passes (the tests count them).
+extern int ling_threads_created;
+// Set by the driver when the passes have run past the time-out; the pass
+// code polls it (ling_poll_cancel, lingthrd.h) and goes back to the guard.
+extern std::atomic<int> ling_cancel;
 
 // ---- output and printing -------------------------------------------------
 // The last sentence printed by rtr_print_output, in the temporary store.

@@ -13,6 +13,7 @@
 
 #include "globals.h"
 #include "messages.h"
+#include "run/lingthrd.h"
 #include "tmalloc.h"
 
 namespace {
@@ -105,6 +106,7 @@ int Setwp(unsigned w, int delta) {
   // ---- time-out poll ----
   // The linguistics guard's cancel flag is polled here: every word walk of
   // every pass moves its pointers through Setwp.
+  ling_poll_cancel();
   int to = static_cast<int>(w) + delta;
   if (delta >= 0) {
     if (to > HMEND) {

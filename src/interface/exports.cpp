@@ -10,6 +10,7 @@
 #include "kelmora.h"
 #include "messages.h"
 #include "run/tr_opts.h"
+#include "run/xx_tran.h"
 #include "tmalloc.h"
 
 namespace {
@@ -20,14 +21,6 @@ char* copy_version(char* buffer, const char* text) {
 }
 
 int32_t as_flag(int32_t value) { return value ? 1 : 0; }
-
-// The file driver's call. Until the engine has a translation road, no file
-// is translated.
-int32_t translate_one_file(const char* input_name) {
-  host_error("Translation is not available in this version of the engine; %s was not translated\n",
-             input_name);
-  return 0;
-}
 
 }  // namespace
 
@@ -166,7 +159,7 @@ int32_t TranslateFile(const char* input_name, const char* output_name) {
     return 0;
   }
   if (!tr_opts_set_path(output_file_name, FILE_NAME_SIZE, output_name)) return 0;
-  return translate_one_file(input_name);
+  return xx_translate_file(input_name);
 }
 
 KelMessageFn SetMessageFunction(KelMessageFn function) { return host_interface().message_function = function; }

@@ -73,6 +73,21 @@ uint8_t sentence_split = 0;
 uint8_t split_point = 0;
 uint8_t split_saved_eos = 0;
 AA split_saved_record;
+const char* stage_name = "\"Unknown Module\"";
+char input_file_name[FILE_NAME_SIZE];
+char base_name[FILE_NAME_SIZE];
+WorkFileNames work_names;
+const char* converter_program = "uconvert";
+int xx_run_failed = 0;
+
+// ---- linguistics thread ------------------------------------------------------
+int ling_timeout = 180;
+int ling_grace_ms = 2000;
+int ling_abort_count = 0;
+int ling_aborting = 0;
+int ling_refused = 0;
+int ling_threads_created = 0;
+std::atomic<int> ling_cancel{0};
 
 // ---- output and printing -------------------------------------------------
 char* target_text = nullptr;

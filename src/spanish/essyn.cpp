@@ -18,6 +18,7 @@
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "messages.h"
+#include "run/lingthrd.h"
 #include "spanish/tf.h"
 #include "tmalloc.h"
 #include "typesdlu.h"
@@ -184,6 +185,7 @@ int essyn() {
   // Every word is handled once; a handler that moved CW back could repeat
   // words, so the walk is bounded by the table's size.
   for (unsigned steps = 0;; ++steps) {
+    ling_poll_cancel();
     POSSCUT();
     unsigned next = CW + 1u;
     if (next > EOS) return 0;

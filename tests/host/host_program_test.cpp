@@ -31,11 +31,10 @@ TEST(HostProgramTest, UsageErrorsExitWithTwo) {
 
 TEST(HostProgramTest, MessagesReachStandardErrorWithLineFeeds) {
   std::string dir = kt::make_temp_dir("host");
-  kt::write_file(dir + "/a.txt", "The cat sleeps.\n");
-  kt::ProgramResult r = kt::run_program({host(), "-zz", "-s", dir + "/a.txt"});
+  kt::ProgramResult r = kt::run_program({host(), "-zz", "-s", dir + "/missing.txt"});
   EXPECT_EQ(r.status, 1);  // the file was not translated
   EXPECT_NE(r.err.find("Ignoring invalid option -zz\n"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("not available"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Unable to open " + dir + "/missing.txt for input\n"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find('\r'), std::string::npos);
 }
 

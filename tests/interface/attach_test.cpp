@@ -146,7 +146,11 @@ bool load_use_and_unload(const std::string& dictionaries, const std::string& deb
   char program[] = "kelmora", bad_option[] = "-?";
   char* argv[] = {program, bad_option, nullptr};
   KT_EXPORT(lib, TrOpts)(2, argv);
-  return lib.close();
+  bool closed = lib.close();
+  // The collected messages are the test's own memory, not the library's.
+  child_messages.clear();
+  child_messages.shrink_to_fit();
+  return closed;
 }
 
 TEST(AttachTest, UnloadFreesEveryBlock) {

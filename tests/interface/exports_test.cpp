@@ -199,12 +199,12 @@ TEST_F(ExportsTest, CallbackSettersReturnWhatTheySet) {
   EXPECT_EQ(host_continue(), 1);
 }
 
-TEST_F(ExportsTest, TranslateFileStoresTheOutputNameAndFailsForNow) {
-  EXPECT_EQ(TranslateFile("doc.txt", "doc.es"), 0);
+TEST_F(ExportsTest, TranslateFileStoresTheOutputName) {
+  EXPECT_EQ(TranslateFile("no-such-doc.txt", "doc.es"), 0);
   EXPECT_STREQ(output_file_name, "doc.es");
-  EXPECT_NE(messages.find("not available"), std::string::npos) << messages;
-  EXPECT_EQ(TranslateFile("doc.txt", ""), 0);
-  EXPECT_STREQ(output_file_name, "");
+  EXPECT_NE(messages.find("Unable to open no-such-doc.txt for input"), std::string::npos) << messages;
+  EXPECT_EQ(TranslateFile("no-such-doc.txt", ""), 0);
+  EXPECT_STREQ(output_file_name, "no-such-doc.out");  // the default the run derived
 }
 
 TEST_F(ExportsTest, TranslateFileRefusesMissingAndOverlongNames) {

@@ -117,7 +117,7 @@ TEST_F(LoadTest, PresentFilesTotalTheirRecordCounts) {
   EXPECT_EQ(Load(), 0);
   EXPECT_EQ(host_interface().dict_total, 0x01000102u);
   EXPECT_EQ(dict_loaded, 1);
-  EXPECT_EQ(messages, "");
+  EXPECT_EQ(messages, "Dictionary path is " + dir + "\r\n");
   EXPECT_EQ(Load(), 1);
   EXPECT_EQ(KelmoraInit(), 0);  // Load reports with 1 that they were loaded before
 }

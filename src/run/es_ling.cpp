@@ -1,0 +1,92 @@
+// The pass sequence es_ling: English word initialisation, the LS look-ups
+// at their ten points of execution, homograph resolution, the English
+// analysis passes, the Spanish preposition pass, the lexical control pass,
+// Spanish synthesis and rearrangement, in this fixed order, for the current
+// sentence. The passes' results are not inspected; every step always runs.
+//
+// Where the passes run (the linguistics thread, its time-out and fault
+// guard) is lingthrd; this unit only sequences them.
+#include "run/es_ling.h"
+
+#include "english/elinit.h"
+#include "english/epass0.h"
+#include "english/epass1.h"
+#include "english/epass2.h"
+#include "english/epass3.h"
+#include "english/epass4.h"
+#include "globals.h"
+#include "homograph/ehomor.h"
+#include "messages.h"
+#include "rules/ls_lookup.h"
+#include "run/pending.h"
+#include "run/snapshot.h"
+#include "spanish/essyn.h"
+#include "spanish/esprep.h"
+#include "spanish/esrearr.h"
+#include "transfer/eslexctl.h"
+
+namespace {
+
+// Points of execution of the LS look-ups.
+constexpr uint8_t POE_C = 0xCF, POE_B = 0xBF, POE_A = 0xAF, POE_9 = 0x9F, POE_8 = 0x8F;
+constexpr uint8_t POE_7 = 0x7F, POE_6 = 0x6F, POE_5 = 0x5F, POE_4 = 0x4F, POE_3 = 0x3F;
+
+constexpr char HOMOGRAPH_LETTER = 'h';
+constexpr uint8_t POS_TERM_END = 0xCC;  // the line end after a lexicon term
+
+// The second look-up is spelled "LS Lookup B", with a capital L.
+constexpr LingStep STANDARD_STEPS[] = {
+    {'i', "elinit", [] { elinit(); }},
+    {'$', "LS lookup C", [] { ls_lookup(POE_C); }},
+    {'$', "LS Lookup B", [] { ls_lookup(POE_B); }},
+    {HOMOGRAPH_LETTER, "ehomor", [] { ehomor(); }},
+    {'0', "epass0", [] { epass0(); }},
+    {'$', "LS lookup A", [] { ls_lookup(POE_A); }},
+    {'1', "epass1", [] { epass1(); }},
+    {'$', "LS lookup 9", [] { ls_lookup(POE_9); }},
+    {'2', "epass2", [] { epass2(); }},
+    {'$', "LS lookup 8", [] { ls_lookup(POE_8); }},
+    {'$', "LS lookup 7", [] { ls_lookup(POE_7); }},
+    {'$', "LS lookup 6", [] { ls_lookup(POE_6); }},
+    {'3', "epass3", [] { epass3(); }},
+    {'$', "LS lookup 5", [] { ls_lookup(POE_5); }},
+    {'4', "epass4", [] { epass4(); }},
+    {'$', "LS lookup 4", [] { ls_lookup(POE_4); }},
+    {'p', "esprep", [] { esprep(); }},
+    {'x', "eslexctl", [] { eslexctl(); }},
+    {'$', "LS lookup 3", [] { ls_lookup(POE_3); }},
+    {'s', "essyn",
+     [] {
+       TC = 0;  // every word through its class handler
+       essyn();
+     }},
+    {'r', "esrearr", [] { esrearr(); }},
+};
+
+// A lexicon run's one-word term: a single record, or two whose last is the
+// term's line end.
+bool lexicon_term() {
+  if (!lexicon_run) return false;
+  return FW == EOS || (EOS == FW + 1 && A(EOS)[B1] == POS_TERM_END);
+}
+
+}  // namespace
+
+std::span<const LingStep> es_ling_standard_steps() { return STANDARD_STEPS; }
+
+std::span<const LingStep> es_ling_steps = STANDARD_STEPS;
+
+int es_ling(const char* base) {
+  if (verbose_trace) host_message("Attempting linguistics on %d words\n", EOS);
+  for (const LingStep& step : es_ling_steps) {
+    if (step.letter == HOMOGRAPH_LETTER && lexicon_term()) {
+      if (lex_ling) lex_ling();
+      continue;
+    }
+    snapshot_before_pass(base, step.letter, step.name);
+    step.run();
+    snapshot_after_pass(base);
+  }
+  if (verbose_trace) host_message("Finished with Linguistics\n");
+  return 1;
+}

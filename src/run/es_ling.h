@@ -1,0 +1,24 @@
+// The pass sequence: the fixed order of linguistic passes over one
+// sentence's analysis area.
+#pragma once
+
+#include <span>
+
+// One step of the sequence: its pass letter, its name (the stage name while
+// it runs, quoted by the fault messages) and its work.
+struct LingStep {
+  char letter;
+  const char* name;
+  void (*run)();
+};
+
+// The 21 steps in their order.
+std::span<const LingStep> es_ling_standard_steps();
+// The steps es_ling runs: the standard ones, unless a test puts a table of
+// its own here.
+extern std::span<const LingStep> es_ling_steps;
+
+// Runs every step on the current analysis area, each bracketed by the
+// snapshot hooks (base names their files); result 1. In a lexicon run a
+// one-word term goes to the lexicon handler in place of the homograph step.
+int es_ling(const char* base);

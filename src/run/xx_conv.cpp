@@ -1,0 +1,162 @@
+// Character-set conversion of a run's files.
+//
+// When the run names a character set (input_charset, output_charset) that
+// differs from the engine's own encoding of the language pair, the external
+// converter converts the file: converter_program ("uconvert", found through
+// the search path) started directly with four separate arguments,
+//   -I<from encoding>  -O<to encoding>  <file read>  <file written>
+// which no command processor ever sees. A converter that does not end with
+// status 0, or writes no file, fails the run. Otherwise the built-in
+// conversions of input_conversion and output_conversion apply (gloreps,
+// ks2r, ej_post).
+//
+// The output is converted into the .tmp work file, which then replaces the
+// output in one rename; a failed conversion leaves the output as it was.
+#include "run/xx_conv.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "globals.h"
+#include "messages.h"
+#include "run/ej_post.h"
+#include "run/gloreps.h"
+#include "run/ks2r.h"
+
+extern char** environ;
+
+namespace {
+
+// The engine's encoding for a language letter; the two tables differ in
+// the letters they know and in the Spanish name.
+const char* input_charset_of(char lang) {
+  switch (lang) {
+    case '5': return "big5";
+    case 'A': return "win1256";
+    case 'G': return "kelgers";
+    case 'H': return "ksc";
+    case 'J': return "shiftjis";
+    case 'R': return "kelrus";
+    case 'S': return "kelspas";
+    default: return "kelmora";
+  }
+}
+
+const char* output_charset_of(char lang) {
+  switch (lang) {
+    case 'A': return "win1256";
+    case 'C': return "egb2312";
+    case 'G': return "kelgert";
+    case 'H': return "ksc";
+    case 'J': return "shiftjis";
+    case 'R': return "kelrus";
+    case 'S': return "kelspat";
+    default: return "kelmora";
+  }
+}
+
+// Waits for the converter; its exit status, or -1 when it did not end
+// normally. A host that lets its children be reaped unseen gives 0, and
+// only the written file tells.
+int wait_for(pid_t pid) {
+  int status = 0;
+  for (;;) {
+    if (waitpid(pid, &status, 0) == pid) break;
+    if (errno == EINTR) continue;
+    return errno == ECHILD ? 0 : -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Puts the converted file in place of the output in one rename.
+bool replace_by(const char* converted, const char* output) {
+  if (std::rename(converted, output) == 0) return true;
+  host_error("Unable to replace %s by its converted form %s\n", output, converted);
+  return false;
+}
+
+}  // namespace
+
+const char* xx_engine_input_charset() {
+  if (source_language == 'E' && target_language == 'A') return "latin1";
+  return input_charset_of(source_language == 'E' ? target_language : source_language);
+}
+
+const char* xx_engine_output_charset() {
+  if (target_language == 'E' && (source_language == 'R' || source_language == 'U' || source_language == 'V'))
+    return "latin1";
+  return output_charset_of(target_language == 'E' ? source_language : target_language);
+}
+
+bool xx_run_converter(const char* from, const char* to, const char* in, const char* out) {
+  std::string in_arg = std::string("-I") + from;
+  std::string out_arg = std::string("-O") + to;
+  char* argv[] = {const_cast<char*>(converter_program), in_arg.data(), out_arg.data(), const_cast<char*>(in),
+                  const_cast<char*>(out), nullptr};
+  std::printf("Running %s %s %s %s %s\n", converter_program, argv[1], argv[2], in, out);
+  std::fflush(stdout);
+  std::remove(out);  // only what this converter writes counts
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, converter_program, nullptr, nullptr, argv, environ);
+  if (rc != 0) {
+    host_error("Unable to run the converter %s: %s\n", converter_program, std::strerror(rc));
+    return false;
+  }
+  int status = wait_for(pid);
+  if (status != 0) {
+    host_error("The converter %s failed (status %d) converting %s from %s to %s\n", converter_program, status, in,
+               from, to);
+    std::remove(out);
+    return false;
+  }
+  if (access(out, F_OK) != 0) {
+    host_error("The converter %s wrote no file %s\n", converter_program, out);
+    return false;
+  }
+  return true;
+}
+
+const char* xx_convert_input(const char* input_name) {
+  const char* kel = work_names.kel;
+  if (input_charset[0]) {
+    const char* engine = xx_engine_input_charset();
+    if (std::strcmp(input_charset, engine) == 0) return input_name;
+    return xx_run_converter(input_charset, engine, input_name, kel) ? kel : nullptr;
+  }
+  int done;
+  switch (input_conversion) {
+    case 1: done = glorep_input_file(input_name, kel, source_language); break;
+    case 5: done = ks2r_process(input_name, kel, 1); break;
+    case 10: done = glorep_cyrillic_file(input_name, kel); break;
+    default: return input_name;
+  }
+  if (done) return kel;
+  host_error("Unable to convert %s into %s\n", input_name, kel);
+  return nullptr;
+}
+
+bool xx_convert_output(const char* output_name) {
+  const char* tmp = work_names.tmp;
+  if (output_charset[0]) {
+    const char* engine = xx_engine_output_charset();
+    if (std::strcmp(output_charset, engine) == 0) return true;
+    return xx_run_converter(engine, output_charset, output_name, tmp) && replace_by(tmp, output_name);
+  }
+  int done;
+  switch (output_conversion) {
+    case 1: done = glorep_output_file(output_name, tmp, target_language); break;
+    case 5: done = ks2r_process(output_name, tmp, 0); break;
+    case 7: done = ej_post(output_name, tmp); break;
+    default: return true;
+  }
+  if (done) return replace_by(tmp, output_name);
+  std::remove(tmp);
+  host_error("Unable to convert %s; it is left unconverted\n", output_name);
+  return false;
+}

@@ -1,0 +1,24 @@
+// Character-set conversion of a run's input and output: by the external
+// converter when the run names a character set, else by a built-in
+// conversion.
+#pragma once
+
+// The engine's own encoding name for its input and its output, by the
+// language pair: "kelspas" and "kelspat" for English into Spanish.
+const char* xx_engine_input_charset();
+const char* xx_engine_output_charset();
+
+// Converts the input into the .kel work file when asked; the name of the
+// file to read (the input itself when nothing is converted), or null when
+// the conversion failed (reported).
+const char* xx_convert_input(const char* input_name);
+// Converts the finished output in place, through the .tmp work file that
+// then replaces it. False (reported) when the conversion failed; the output
+// is then left as it was.
+bool xx_convert_output(const char* output_name);
+
+// Runs converter_program with the four arguments "-I<from>", "-O<to>", in
+// and out, without a command processor, and waits for it. True when it
+// ended with status 0 and out exists; otherwise out is removed and the
+// failure reported.
+bool xx_run_converter(const char* from, const char* to, const char* in, const char* out);

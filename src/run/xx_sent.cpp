@@ -1,0 +1,170 @@
+// The sentence loop: inside one file run, the input is taken one sentence
+// at a time. For each: progress to the host and its stop request, an empty
+// temporary store, the sentence read into its word list (stage
+// "llin_next_sent"), idioms replaced ("idr_match_sent"), every word looked
+// up ("dlu_lookup"), the analysis area built ("mdl_transfer"), the
+// not-found words listed ("put_nfw"), the pass sequence run on the
+// linguistics thread ("linguistics") and the Spanish printed ("rtrprint").
+// A sentence that the passes cut in two is printed and run again from its
+// second part without a new look-up.
+//
+// The file-level steps around the loop (names, files, conversions) are
+// xx_tran; where the passes run is lingthrd.
+#include "run/xx_sent.h"
+
+#include <cstring>
+
+#include "dictionary/sget.h"
+#include "globals.h"
+#include "messages.h"
+#include "run/es_ling.h"
+#include "run/lingthrd.h"
+#include "run/nextsent.h"
+#include "run/pending.h"
+#include "run/rtrprint.h"
+#include "run/sentsplit.h"
+#include "run/tres.h"
+#include "run/xsup.h"
+#include "tmalloc.h"
+
+namespace {
+
+constexpr uint8_t POS_TERM_END_WORDS = 2;  // a lexicon term and its line end
+
+// What the loop keeps from one sentence to the next within a run.
+struct LoopState {
+  long sentence_start = 0;
+  unsigned reread = 0;  // lexicon runs: further reads of the current term
+};
+
+long position_of(FILE* in) {
+  long p = std::ftell(in);
+  return p < 0 ? 0 : p;
+}
+
+unsigned count_words(const llin_word* list) {
+  unsigned n = 0;
+  for (; list; list = list->next) ++n;
+  return n;
+}
+
+// Steps 1 to 4: status, stop request, fresh store, lexicon re-read. False
+// when the host asks to stop.
+bool begin_sentence(LoopState& state, FILE* in, long total) {
+  host_status(static_cast<int32_t>(total), static_cast<int32_t>(position_of(in)));
+  if (!host_continue()) return false;
+  tmalloc_reset();
+  tres_sentence_hook();
+  if (ll_free_reset) ll_free_reset();
+  if (lexicon_run && state.reread && --state.reread) std::fseek(in, state.sentence_start, SEEK_SET);
+  return true;
+}
+
+// Steps 6 and 7: the echoes of the words read; in interactive mode 1 the
+// first word is a tag that goes to the console and is not translated.
+void echo_sentence(llin_word*& list, RunStreams& s, rtr_printer* console) {
+  if (s.tip) xx_echo_words(list, s.tip);
+  if (interactive_mode != 1) {
+    xx_echo_words_host(list);
+    return;
+  }
+  if (!list) return;
+  rtr_wrap_print(list->word, console);
+  rtr_wrap_print(" ", console);
+  list = list->next;
+}
+
+// Steps 8 to 11: idioms, look-up and the analysis area. Without the units
+// that do them the sentence has no records.
+void analyse_sentence(llin_word*& list, LoopState& state, unsigned words) {
+  xx_set_stage("idr_match_sent");
+  dict_set* set = pending_dictionary_set();
+  if (idrep_match) idrep_match(&list, set);
+  llin_head = list;
+  xx_set_stage("dlu_lookup");
+  MDL* chain = ll_lookup_list ? ll_lookup_list(list, set, stdout, verbose_trace) : nullptr;
+  xx_set_stage("mdl_transfer");
+  if (!Rget || !ll_lookup_list) {
+    EOS = 0;
+    return;
+  }
+  Rget(chain);
+  if (lexicon_run && words == POS_TERM_END_WORDS && state.reread == 0)
+    state.reread = HMEND > 149 ? HMEND - 149u : 1u;
+}
+
+// Step 14: the passes and the printing, again for each part of a cut
+// sentence. False when the run must end.
+bool translate_parts(RunStreams& s, rtr_printer* output, rtr_printer* console) {
+  for (;;) {
+    if (!bypass) {
+      xx_set_stage("linguistics");
+      if (EOS) {
+        if (debug_options & 0x02)
+          es_ling(base_name);
+        else
+          ling_thread_run(base_name);
+        if (ling_refused) return false;
+      }
+    }
+    xx_set_stage("rtrprint");
+    rtrprint(output, console, s.top);
+    if (!sentence_split) return true;
+    sentence_split = 0;
+    sent_split_restore();
+  }
+}
+
+}  // namespace
+
+void xx_set_stage(const char* name) {
+  stage_name = name;
+  if (debug_options & 0x04) dbg_printf("Now attempting %s\n", name);
+}
+
+void xx_echo_words(const llin_word* list, FILE* stream) {
+  for (; list; list = list->next) std::fprintf(stream, "%s ", list->word ? list->word : "");
+  std::fputs("\n", stream);
+}
+
+int xx_echo_words_host(const llin_word* list) {
+  if (debug_options & 0x100) return 0;
+  for (; list; list = list->next) host_message("%s ", list->word ? list->word : "");
+  return host_message("\n");
+}
+
+int xx_is_number_or_code(const char* text) {
+  return text && (xsup_is_number(text) || std::strncmp(text, "$$", 2) == 0) ? 1 : 0;
+}
+
+void xx_bypass_sentence() {
+  for (unsigned w = FW; w <= EOS; ++w) {
+    AA& r = A(w);
+    Set_mn_src(w);
+    r[B53] |= 0x80;
+    r[B105] |= 0x10;
+    Clr_mb(w);
+    Clr_ma(w);
+    r[B101] = '0';
+    r[B91] = 0;
+  }
+}
+
+bool xx_sentence_loop(RunStreams& s, rtr_printer* output, rtr_printer* console, long total) {
+  LoopState state;
+  while (!xx_run_failed) {
+    if (!begin_sentence(state, s.input, total)) return true;
+    xx_set_stage("llin_next_sent");
+    state.sentence_start = position_of(s.input);
+    llin_word* list = nullptr;
+    if (!llin_next_sent(&list, s.input, input_mode)) return !xx_run_failed;
+    unsigned words = count_words(list);
+    echo_sentence(list, s, console);
+    analyse_sentence(list, state, words);
+    if (bypass) xx_bypass_sentence();
+    xx_set_stage("put_nfw");
+    if (!bypass && put_nfw) put_nfw(s.nfw);
+    if (!translate_parts(s, output, console)) return false;
+  }
+  return false;
+}

@@ -1,0 +1,314 @@
+// The translation driver at file level (xx_translate_file). A run, in order:
+// the timer; the file names; the input's character-set conversion (xx_conv);
+// the run's files; the one-time load when it has not happened; the run's
+// customer dictionaries; the pre-conversion of the raw text into the
+// intermediate one-sentence-per-line text (".pre"); the sentence loop
+// (xx_sent); then the files closed, the output converted, the work files
+// removed and the time reported.
+//
+// File names (each at most FILE_NAME_SIZE - 1 characters; a longer one is
+// refused, never cut):
+//   input_file_name  the input as given
+//   base_name        the input cut before the extension of its last path
+//                    component: the stem of the diagnostic files
+//   output_file_name the name given, else the input's name with ".out"
+//   work_names       the output's name with ".jis", ".nfw", ".pre", ".rji",
+//                    ".seg", ".kel", ".tip", ".tmp", ".top"
+// A derived name equal to the name it comes from ends in '~' instead
+// (an output x.pre gives the intermediate text x.pr~). A run never
+// overwrites or removes its input: when the output or a work file would be
+// the input file, the run is refused.
+//
+// A run that ends early closes what it opened and removes its work files;
+// an aborted run finishes like a whole one (the output keeps the sentences
+// translated so far) and returns 0. A failure of the engine outside the
+// passes (the temporary store full while a sentence is read or looked up)
+// ends the run the same way.
+#include "run/xx_tran.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "dictionary/sget.h"
+#include "failure.h"
+#include "globals.h"
+#include "messages.h"
+#include "run/lingthrd.h"
+#include "run/nextsent.h"
+#include "run/pending.h"
+#include "run/precvt.h"
+#include "run/rtrprint.h"
+#include "run/tres.h"
+#include "run/xx_conv.h"
+#include "run/xx_load.h"
+#include "run/xx_sent.h"
+
+namespace {
+
+time_t run_start = 0;
+
+// The engine's failure handler outside the passes: the run ends at the
+// loop's next step; the failing unit carries on as well as it can.
+void driver_failure(Failure) { xx_run_failed = 1; }
+
+struct WorkName {
+  char* name;
+  const char* ext;
+};
+
+WorkName work_name_list[] = {
+    {work_names.jis, ".jis"}, {work_names.nfw, ".nfw"}, {work_names.pre, ".pre"},
+    {work_names.rji, ".rji"}, {work_names.seg, ".seg"}, {work_names.kel, ".kel"},
+    {work_names.tip, ".tip"}, {work_names.tmp, ".tmp"}, {work_names.top, ".top"},
+};
+
+bool copy_name(char* field, const char* name) {
+  size_t n = std::strlen(name);
+  if (n >= static_cast<size_t>(FILE_NAME_SIZE)) {
+    host_error("File name %s is too long (at most %d characters)\n", name, FILE_NAME_SIZE - 1);
+    field[0] = '\0';
+    return false;
+  }
+  std::memcpy(field, name, n + 1);
+  return true;
+}
+
+// The length of name without the extension of its last path component.
+size_t stem_length(const char* name) {
+  const char* slash = std::strrchr(name, '/');
+  const char* dot = std::strrchr(slash ? slash + 1 : name, '.');
+  return dot ? static_cast<size_t>(dot - name) : std::strlen(name);
+}
+
+bool same_file(const char* a, const char* b) {
+  if (std::strcmp(a, b) == 0) return true;
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec);
+}
+
+void remove_file(const char* name) {
+  if (name[0]) std::remove(name);
+}
+
+void close_stream(FILE*& f) {
+  if (f && f != stdin && f != stdout) std::fclose(f);
+  f = nullptr;
+}
+
+// The end of a run that could not go on: what is open is closed, and once
+// the run has opened its files its work files go.
+int end_early(RunStreams& s, bool remove_work_files = true) {
+  close_stream(s.input);
+  close_stream(s.output);
+  close_stream(s.tip);
+  close_stream(s.top);
+  close_stream(s.nfw);
+  if (remove_work_files) xx_remove_temp_files();
+  xx_set_stage("\"Unknown Module\"");
+  return 0;
+}
+
+// The intermediate text: the lexicon run's term list, or the raw text
+// pre-converted. False when the run cannot go on.
+bool prepare_text(RunStreams& s) {
+  // (A lexicon run's term list is read as it stands: its preparation comes
+  // with the lexicon runs.)
+  if (lexicon_run || input_mode != 3 || source_language == 'C' || source_language == 'J') return true;
+  FILE* in = s.input;
+  s.input = nullptr;
+  s.input = xx_precvt_input(in);
+  return s.input != nullptr;
+}
+
+int run_file() {
+  RunStreams s;
+  precvt_reset();
+  nextsent_reset();
+  const char* read_name = xx_convert_input(input_file_name);
+  if (!read_name) return end_early(s, false);
+  if (!xx_open_files(read_name, s)) return end_early(s, read_name != input_file_name);
+  if (!dict_loaded && xx_load() == XX_LOAD_FAILED) return end_early(s);
+  if (csd_stem_name[0])
+    xx_load_customer_dicts(csd_stem_name, csd_ls_name);
+  else
+    xx_no_customer_dicts();
+  if (!prepare_text(s)) return end_early(s);
+  long total = stream_size(s.input);
+
+  rtr_printer output, console;
+  rtr_printer_init(&output, s.output);
+  rtr_printer_init(&console, stdout);
+  if (kelverb_init) kelverb_init();
+  tres_file_hook();
+  if (interactive_mode == 1) host_message("Ready for Translation\n");
+  wipe_word(WORD_ZERO);
+  FW = 1;
+
+  bool loop_ok = ling_run_begin() && xx_sentence_loop(s, &output, &console, total);
+  ling_run_end();
+  if (ling_refused) return end_early(s);
+
+  rtr_wrap_print("\n", &output);
+  bool closed = xx_close_files(s, base_name);
+  bool converted = !closed || interactive_mode == 1 || xx_convert_output(output_file_name);
+  xx_remove_temp_files();
+  xx_set_stage("\"Unknown Module\"");
+  if (!loop_ok || !closed || !converted || xx_run_failed || host_abort_requested()) return 0;
+  timer_report();
+  return 1;
+}
+
+}  // namespace
+
+bool xx_derive_name(char* dest, const char* source, const char* ext) {
+  size_t stem = stem_length(source);
+  size_t n = stem + std::strlen(ext);
+  if (n >= static_cast<size_t>(FILE_NAME_SIZE)) {
+    host_error("File name %.*s%s is too long (at most %d characters)\n", static_cast<int>(stem), source, ext,
+               FILE_NAME_SIZE - 1);
+    dest[0] = '\0';
+    return false;
+  }
+  std::memmove(dest, source, stem);
+  std::strcpy(dest + stem, ext);
+  if (n > 0 && std::strcmp(dest, source) == 0) dest[n - 1] = '~';
+  return true;
+}
+
+bool xx_make_file_names(const char* input_name) {
+  if (!copy_name(input_file_name, input_name)) return false;
+  size_t stem = stem_length(input_name);
+  std::memcpy(base_name, input_name, stem);
+  base_name[stem] = '\0';
+  if (!output_file_name[0] && !xx_derive_name(output_file_name, input_name, ".out")) return false;
+  for (const WorkName& w : work_name_list)
+    if (!xx_derive_name(w.name, output_file_name, w.ext)) return false;
+  return true;
+}
+
+bool xx_names_spare_input() {
+  if (same_file(output_file_name, input_file_name)) {
+    host_error("Unable to open %s for output\n", output_file_name);
+    return false;
+  }
+  for (const WorkName& w : work_name_list) {
+    if (!same_file(w.name, input_file_name)) continue;
+    host_error("Unable to open %s for output\n", w.name);
+    return false;
+  }
+  return true;
+}
+
+FILE* xx_open_input(const char* name) {
+  FILE* f = std::fopen(name, "r");
+  if (!f) host_error("Unable to open %s for input\n", name);
+  return f;
+}
+
+FILE* xx_open_output(const char* name) {
+  FILE* f = std::fopen(name, "w");
+  if (!f) host_error("Unable to open %s for output\n", name);
+  return f;
+}
+
+int xx_open_files(const char* read_name, RunStreams& s) {
+  if (interactive_mode == 1) {
+    s.input = stdin;
+    s.output = stdout;
+  } else {
+    if (!(s.input = xx_open_input(read_name))) return 0;
+    if (!(s.output = xx_open_output(output_file_name))) return 0;
+  }
+  if (debug_options & 0x80) {
+    s.tip = xx_open_output(work_names.tip);
+    s.top = xx_open_output(work_names.top);
+  } else if (input_mode == 2) {
+    s.top = xx_open_output(work_names.top);
+  }
+  // (The snapshot files of the run come with the snapshots.)
+  if ((debug_options & 0x10) && !(s.nfw = xx_open_output(work_names.nfw))) return 0;
+  return 1;
+}
+
+FILE* xx_precvt_input(FILE* input) {
+  FILE* pre = xx_open_output(work_names.pre);
+  if (!pre) {
+    std::fclose(input);
+    return nullptr;
+  }
+  int done = precvt(input, pre);
+  std::fclose(input);
+  if (std::fclose(pre) != 0 && done) {
+    host_error("Unable to write %s\n", work_names.pre);
+    done = 0;
+  }
+  if (!done) return nullptr;
+  return xx_open_input(work_names.pre);
+}
+
+bool xx_close_files(RunStreams& s, const char*) {
+  bool written = true;
+  if (interactive_mode == 1) {
+    std::fflush(stdin);
+    if (std::fflush(stdout) != 0) written = false;
+    s.input = s.output = nullptr;
+  } else {
+    close_stream(s.input);
+    if (s.output && (std::ferror(s.output) || std::fclose(s.output) != 0)) written = false;
+    s.output = nullptr;
+  }
+  close_stream(s.tip);
+  close_stream(s.top);
+  close_stream(s.nfw);
+  // (The compressed snapshot file is closed here once it exists.)
+  if (!written) host_error("Unable to write %s\n", output_file_name);
+  return written;
+}
+
+void xx_remove_temp_files() {
+  remove_file(work_names.jis);
+  if (!(debug_options & 0x10)) remove_file(work_names.nfw);
+  if (!(debug_options & 0x80)) remove_file(work_names.pre);
+  if (source_language != 'J') remove_file(work_names.rji);
+  if (debug_options == 0) remove_file(work_names.seg);
+  if (source_language != 'R' && source_language != 'U' && source_language != 'V') remove_file(work_names.kel);
+  remove_file(work_names.tmp);
+}
+
+long stream_size(FILE* stream) {
+  struct stat st {};
+  if (!stream || fstat(fileno(stream), &st) != 0) return 0;
+  return static_cast<long>(st.st_size);
+}
+
+void timer_start() { run_start = std::time(nullptr); }
+
+void timer_report() {
+  long seconds = static_cast<long>(std::time(nullptr) - run_start);
+  long s = seconds % 60;
+  host_message("\nTranslation Time: %ld Hours, %ld Minutes, %ld Second%s\n", seconds / 3600, (seconds % 3600) / 60,
+               s, s == 1 ? "" : "s");
+}
+
+int xx_translate_file(const char* input_name) {
+  if (!input_name || !*input_name) {
+    host_error("No input file name was given; nothing was translated\n");
+    return 0;
+  }
+  if (ling_refused) {
+    host_error("The engine translates no more files: a linguistics thread did not end\n");
+    return 0;
+  }
+  timer_start();
+  if (!xx_make_file_names(input_name) || !xx_names_spare_input()) return 0;
+  pending_missing_trace();
+  xx_run_failed = 0;
+  FailureHandler previous = set_failure_handler(driver_failure);
+  int result = run_file();
+  set_failure_handler(previous);
+  return result;
+}

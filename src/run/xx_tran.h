@@ -1,0 +1,47 @@
+// The translation driver at file level: one input file into one output
+// file.
+#pragma once
+
+#include <cstdio>
+
+struct RunStreams;
+
+// Translates the file (TranslateFile stores the output name first): 1 when
+// done, 0 on failure or when the host asked to stop.
+int xx_translate_file(const char* input_name);
+
+// The run's file names: input_file_name, base_name, output_file_name (when
+// empty: the input name with ".out") and the work names derived from the
+// output name. False (reported) when a name does not fit its field.
+bool xx_make_file_names(const char* input_name);
+// dest (FILE_NAME_SIZE bytes) := source without the extension of its last
+// path component, plus ext; when that equals source, its last character
+// becomes '~'. False (reported, dest empty) when it does not fit.
+bool xx_derive_name(char* dest, const char* source, const char* ext);
+// True when neither the output nor any work file of the run is the input
+// file itself; otherwise the run is refused with "Unable to open %s for
+// output".
+bool xx_names_spare_input();
+
+// Opens the run's streams for the file to read; 1, or 0 when the input, the
+// output or a requested .nfw file cannot be opened (the others are then
+// closed again).
+int xx_open_files(const char* read_name, RunStreams& streams);
+// fopen for reading or writing, with "Unable to open %s for input" / "for
+// output" to the host on failure (null).
+FILE* xx_open_input(const char* name);
+FILE* xx_open_output(const char* name);
+// Pre-conversion of the input (which it closes) into the .pre file, reopened
+// for reading; null (reported) on failure.
+FILE* xx_precvt_input(FILE* input);
+// Closes the run's streams (the standard streams of interactive mode 1 are
+// only flushed); false (reported) when the output could not be written.
+bool xx_close_files(RunStreams& streams, const char* base);
+// Removes the run's work files that are not to be kept.
+void xx_remove_temp_files();
+
+// The size in bytes of the stream's file (0 when unknown).
+long stream_size(FILE* stream);
+void timer_start();
+// "Translation Time: ..." to the host.
+void timer_report();
