@@ -46,6 +46,12 @@ char synthesis_switch = '1';
 char* nfw_marker = nullptr;
 
 // ---- dictionaries ----------------------------------------------------------
+dict_set* dictionary_set = nullptr;
+uint32_t dict_progress_records = 0;
+uint32_t dict_progress_image = 0;
+dic_rec* ll_free_list = nullptr;
+uint8_t dic_info_ls_numbers = 0;
+CsdWordLookup csd_word_lookup = nullptr;
 
 // ---- text input ----------------------------------------------------------
 
