@@ -9,13 +9,14 @@
 
 #include <cstring>
 
+#include "dlu.h"
 #include "globals.h"
 #include "messages.h"
 #include "spanish/tf.h"
 #include "tmalloc.h"
 
-XxLoadDictionariesFn xx_load_dictionaries = nullptr;
-XxCloseDictionariesFn xx_close_dictionaries = nullptr;
+XxLoadDictionariesFn xx_load_dictionaries = dict_set_load;
+XxCloseDictionariesFn xx_close_dictionaries = dict_set_close;
 
 bool xx_alloc_analysis_area() {
   if (tf_alloc_print_area() != 0) return false;

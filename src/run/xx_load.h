@@ -10,12 +10,13 @@ inline constexpr int XX_LOAD_FAILED = 3;   // not loaded; a later call tries aga
 int xx_load();
 
 // Reads the dictionary set into memory; 0 on success. Null: there is
-// nothing to read. The dictionary set installs its loader here.
+// nothing to read. The dictionary set's loader (dict_set_load) by default;
+// tests put their own here.
 using XxLoadDictionariesFn = int (*)();
 extern XxLoadDictionariesFn xx_load_dictionaries;
 
-// Closes the dictionary set's files when the library is detached. Null:
-// there is nothing to close.
+// Closes the dictionary set's files when the library is detached
+// (dict_set_close by default). Null: there is nothing to close.
 using XxCloseDictionariesFn = void (*)();
 extern XxCloseDictionariesFn xx_close_dictionaries;
 
