@@ -8,6 +8,7 @@
 // new load after an unload starts again from the defaults.
 #include "interface/attach.h"
 
+#include "dlu.h"
 #include "globals.h"
 #include "messages.h"
 #include "run/tr_opts.h"
@@ -22,6 +23,7 @@ namespace {
 // Pointers into the pool that must not outlive its blocks.
 void forget_pool_blocks() {
   aa_table = nullptr;
+  dictionary_set = nullptr;
   print_area = print_area_end = print_word_start = print_ptr = nullptr;
   nfw_marker = nullptr;
   dict_loaded = 0;

@@ -9,7 +9,6 @@ void pending_missing_trace() {
     const char* name;
   };
   const Service services[] = {
-      {dict_set_load_from != nullptr, "the dictionary set"},
       {idrep_match != nullptr, "idiom replacement"},
       {ll_lookup_list != nullptr, "the word look-up"},
       {put_nfw != nullptr, "the not-found-word list"},

@@ -14,13 +14,6 @@ struct dict_set;
 struct llin_word;
 struct MDL;
 
-// ---- the dictionary set (include/dlu.h) ------------------------------------
-int dict_set_load_from(const char* directory) __attribute__((weak));
-int dict_set_load_customer(const char* cds, const char* cdx) __attribute__((weak));
-void dict_set_clear_customer() __attribute__((weak));
-void dict_set_close() __attribute__((weak));
-extern dict_set* dictionary_set __attribute__((weak));
-
 // ---- word look-up, idioms and not-found words --------------------------------
 int idrep_match(llin_word** head, dict_set* set) __attribute__((weak));
 MDL* ll_lookup_list(llin_word* list, dict_set* set, FILE* trace, int trace_flag) __attribute__((weak));
@@ -33,9 +26,6 @@ int Rget(MDL* chain) __attribute__((weak));
 
 // ---- lexicon runs -------------------------------------------------------------
 int lex_ling() __attribute__((weak));
-
-// The dictionary set in use, or null (also while its unit is missing).
-inline dict_set* pending_dictionary_set() { return &dictionary_set ? dictionary_set : nullptr; }
 
 // Traces, one line each, the services above that this build lacks.
 void pending_missing_trace();

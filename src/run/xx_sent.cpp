@@ -78,7 +78,7 @@ void echo_sentence(llin_word*& list, RunStreams& s, rtr_printer* console) {
 // that do them the sentence has no records.
 void analyse_sentence(llin_word*& list, LoopState& state, unsigned words) {
   xx_set_stage("idr_match_sent");
-  dict_set* set = pending_dictionary_set();
+  dict_set* set = dictionary_set;
   if (idrep_match) idrep_match(&list, set);
   llin_head = list;
   xx_set_stage("dlu_lookup");

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "dict_builder.h"
 #include "globals.h"
 #include "kelmora.h"
 #include "messages.h"
@@ -75,9 +76,11 @@ void change_everything(const kt::LoadedLibrary& lib, const std::string& dictiona
   KT_EXPORT(lib, Load)();
 }
 
-std::string empty_dictionaries() {
+// A copy of the sample dictionary set in a directory of its own.
+std::string sample_dictionaries() {
   std::string dir = kt::make_temp_dir("attach");
-  for (const char* f : {"es_st.esd", "es_st.tab", "es_idr.esd", "es_ls.esd"}) kt::write_file(dir + "/" + f, "");
+  for (const char* f : {"es_st.esd", "es_st.tab", "es_idr.esd", "es_ls.esd"})
+    kt::write_file(dir + "/" + f, kt::read_file(kt::sample_dict_dir() + "/" + f));
   return dir;
 }
 
@@ -93,7 +96,7 @@ TEST(AttachTest, FreshLoadHasEveryDefault) {
 }
 
 TEST(AttachTest, ReloadAfterUnloadStartsFromDefaults) {
-  std::string dictionaries = empty_dictionaries();
+  std::string dictionaries = sample_dictionaries();
   std::string report = kt::in_child([&] {
     kt::Checks c;
     {
@@ -139,6 +142,7 @@ TEST(AttachTest, UnloadClosesTheDebugFile) {
 // Loads the library, fills its stores (the temporary store, the analysis
 // area, the marker, the debug file, a message) and unloads it again.
 bool load_use_and_unload(const std::string& dictionaries, const std::string& debug_path) {
+  child_messages.clear();
   kt::LoadedLibrary lib(kt::library_path());
   KT_EXPORT(lib, SetMessageFunction)(collect_message);
   KT_EXPORT(lib, SetDebugFile)(debug_path.c_str());
@@ -154,7 +158,7 @@ bool load_use_and_unload(const std::string& dictionaries, const std::string& deb
 }
 
 TEST(AttachTest, UnloadFreesEveryBlock) {
-  std::string dictionaries = empty_dictionaries();
+  std::string dictionaries = sample_dictionaries();
   std::string debug_path = dictionaries + "/debug.log";
   std::string report = kt::in_child([&] {
     kt::Checks c;
@@ -196,6 +200,7 @@ TEST(AttachTest, DetachReleasesPoolStoreAndDebugFile) {
   std::string dir = kt::make_temp_dir("detach");
   ASSERT_EQ(SetDebugFile((dir + "/debug.log").c_str()), 1);
   SetNfwMarker("#");
+  SetDictionaryPath(kt::sample_dict_dir().c_str());
   ASSERT_EQ(xx_load(), XX_LOAD_DONE);
   ASSERT_TRUE(tmalloc_ready());
   ASSERT_GT(smart_pool().count, 0u);
@@ -209,6 +214,7 @@ TEST(AttachTest, DetachReleasesPoolStoreAndDebugFile) {
   EXPECT_EQ(dict_loaded, 0);
 
   kelmora_attach();
+  SetDictionaryPath(kt::sample_dict_dir().c_str());
   EXPECT_EQ(xx_load(), XX_LOAD_DONE);
   kelmora_attach();
 }

@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
+#include "dict_builder.h"
+#include "dlu.h"
 #include "globals.h"
 #include "interface/attach.h"
 #include "kelmora.h"
@@ -31,13 +34,20 @@ const char* const DICTIONARY_FILES[] = {"es_st.esd", "es_st.tab", "es_idr.esd", 
 
 class LoadTest : public ::testing::Test {
  protected:
+  // These tests are about the check of the files before loading; the
+  // files they write are no real dictionaries, so nothing is read.
   void SetUp() override {
     kelmora_attach();
+    saved_loader = xx_load_dictionaries;
+    xx_load_dictionaries = nullptr;
     messages.clear();
     SetMessageFunction(collect);
     dir = kt::make_temp_dir("load") + "/";
   }
-  void TearDown() override { kelmora_attach(); }
+  void TearDown() override {
+    xx_load_dictionaries = saved_loader;
+    kelmora_attach();
+  }
 
   void write_dictionaries() {
     kt::write_file(dir + "es_st.esd", records_header(0x00000102));
@@ -47,6 +57,7 @@ class LoadTest : public ::testing::Test {
   }
 
   std::string dir;
+  XxLoadDictionariesFn saved_loader = nullptr;
 };
 
 TEST_F(LoadTest, DictionaryPathGainsOneSlash) {
@@ -117,7 +128,7 @@ TEST_F(LoadTest, PresentFilesTotalTheirRecordCounts) {
   EXPECT_EQ(Load(), 0);
   EXPECT_EQ(host_interface().dict_total, 0x01000102u);
   EXPECT_EQ(dict_loaded, 1);
-  EXPECT_EQ(messages, "Dictionary path is " + dir + "\r\n");
+  EXPECT_EQ(messages, "");
   EXPECT_EQ(Load(), 1);
   EXPECT_EQ(KelmoraInit(), 0);  // Load reports with 1 that they were loaded before
 }
@@ -206,6 +217,31 @@ TEST_F(LoadTest, FailedReadIsReportedAndTriedAgain) {
   EXPECT_EQ(Load(), 1);
   EXPECT_EQ(reads, 3);
   xx_load_dictionaries = saved;
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int32_t> percents;
+void collect_percent(int32_t p) { percents.push_back(p); }
+
+// Load reads the sample dictionary set through the real path, reporting
+// each percentage once, and a second Load finds it loaded.
+TEST(LoadSampleTest, LoadsTheSampleSetWithProgress) {
+  kelmora_attach();
+  percents.clear();
+  SetDictFunction(collect_percent);
+  ASSERT_EQ(SetDictionaryPath(kt::sample_dict_dir().c_str()), 1);
+  EXPECT_EQ(Load(), 0);
+  EXPECT_EQ(dict_loaded, 1);
+  ASSERT_NE(dictionary_set, nullptr);
+  EXPECT_GT(dictionary_set->slot[SLOT_STEM].num_recs, 20u);
+  ASSERT_FALSE(percents.empty());
+  EXPECT_EQ(percents.back(), 100);
+  for (size_t i = 1; i < percents.size(); ++i) EXPECT_GT(percents[i], percents[i - 1]);
+  EXPECT_EQ(Load(), 1);
+  kelmora_attach();
 }
 
 }  // namespace
