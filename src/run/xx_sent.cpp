@@ -99,13 +99,8 @@ bool translate_parts(RunStreams& s, rtr_printer* output, rtr_printer* console) {
   for (;;) {
     if (!bypass) {
       xx_set_stage("linguistics");
-      if (EOS) {
-        if (debug_options & 0x02)
-          es_ling(base_name);
-        else
-          ling_thread_run(base_name);
-        if (ling_refused) return false;
-      }
+      if (EOS) xx_run_passes(base_name);
+      if (ling_refused) return false;
     }
     xx_set_stage("rtrprint");
     rtrprint(output, console, s.top);
@@ -116,6 +111,13 @@ bool translate_parts(RunStreams& s, rtr_printer* output, rtr_printer* console) {
 }
 
 }  // namespace
+
+void xx_run_passes(const char* base) {
+  if (debug_options & 0x02)
+    es_ling(base);
+  else
+    ling_thread_run(base);
+}
 
 void xx_set_stage(const char* name) {
   stage_name = name;

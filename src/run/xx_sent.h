@@ -28,6 +28,11 @@ int xx_is_number_or_code(const char* text);
 // Every word FW to EOS is to be printed as its own source text.
 void xx_bypass_sentence();
 
+// The linguistics stage of the current sentence: es_ling directly on this
+// thread, with neither time-out nor fault guard, when debug bit 0x02 is set,
+// else on the linguistics thread (ling_thread_run).
+void xx_run_passes(const char* base);
+
 // Translates the run's input one sentence at a time until it ends or the
 // host asks to stop, printing through the two printers; total is the input
 // size for the status callback. False when the run failed (the engine

@@ -237,11 +237,11 @@ int xx_open_files(const char* read_name, RunStreams& s) {
 FILE* xx_precvt_input(FILE* input) {
   FILE* pre = xx_open_output(work_names.pre);
   if (!pre) {
-    std::fclose(input);
+    close_stream(input);
     return nullptr;
   }
   int done = precvt(input, pre);
-  std::fclose(input);
+  close_stream(input);
   if (std::fclose(pre) != 0 && done) {
     host_error("Unable to write %s\n", work_names.pre);
     done = 0;
@@ -287,8 +287,9 @@ long stream_size(FILE* stream) {
 
 void timer_start() { run_start = std::time(nullptr); }
 
-void timer_report() {
-  long seconds = static_cast<long>(std::time(nullptr) - run_start);
+void timer_report() { timer_report_seconds(static_cast<long>(std::time(nullptr) - run_start)); }
+
+void timer_report_seconds(long seconds) {
   long s = seconds % 60;
   host_message("\nTranslation Time: %ld Hours, %ld Minutes, %ld Second%s\n", seconds / 3600, (seconds % 3600) / 60,
                s, s == 1 ? "" : "s");

@@ -31,8 +31,9 @@ int xx_open_files(const char* read_name, RunStreams& streams);
 // output" to the host on failure (null).
 FILE* xx_open_input(const char* name);
 FILE* xx_open_output(const char* name);
-// Pre-conversion of the input (which it closes) into the .pre file, reopened
-// for reading; null (reported) on failure.
+// Pre-conversion of the input (which it closes unless it is the standard
+// input) into the .pre file, reopened for reading; null (reported) on
+// failure.
 FILE* xx_precvt_input(FILE* input);
 // Closes the run's streams (the standard streams of interactive mode 1 are
 // only flushed); false (reported) when the output could not be written.
@@ -43,5 +44,6 @@ void xx_remove_temp_files();
 // The size in bytes of the stream's file (0 when unknown).
 long stream_size(FILE* stream);
 void timer_start();
-// "Translation Time: ..." to the host.
+// "Translation Time: ..." with the seconds since timer_start to the host.
 void timer_report();
+void timer_report_seconds(long seconds);

@@ -1,0 +1,95 @@
+// The pass sequence: its 21 steps with their letters and names in order,
+// each run between the snapshot hooks (which make its name the stage name),
+// the verbose messages around it, synthesis with TC cleared, and the
+// lexicon run's one-word term that skips homograph resolution.
+#include "run/es_ling.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "aa_builder.h"
+#include "dict_builder.h"
+#include "globals.h"
+#include "interface/attach.h"
+#include "run/snapshot.h"
+#include "spanish/tf.h"
+
+namespace {
+
+class EsLingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kelmora_attach();
+    ASSERT_EQ(tf_alloc_print_area(), 0);
+  }
+  void TearDown() override {
+    es_ling_steps = es_ling_standard_steps();
+    tf_release_print_area();
+    kelmora_attach();
+  }
+};
+
+TEST_F(EsLingTest, StandardStepsInTheirOrder) {
+  const std::vector<std::pair<char, std::string>> expected = {
+      {'i', "elinit"},      {'$', "LS lookup C"}, {'$', "LS Lookup B"}, {'h', "ehomor"},
+      {'0', "epass0"},      {'$', "LS lookup A"}, {'1', "epass1"},      {'$', "LS lookup 9"},
+      {'2', "epass2"},      {'$', "LS lookup 8"}, {'$', "LS lookup 7"}, {'$', "LS lookup 6"},
+      {'3', "epass3"},      {'$', "LS lookup 5"}, {'4', "epass4"},      {'$', "LS lookup 4"},
+      {'p', "esprep"},      {'x', "eslexctl"},    {'$', "LS lookup 3"}, {'s', "essyn"},
+      {'r', "esrearr"},
+  };
+  std::vector<std::pair<char, std::string>> steps;
+  for (const LingStep& s : es_ling_standard_steps()) steps.emplace_back(s.letter, s.name);
+  EXPECT_EQ(steps, expected);
+}
+
+TEST_F(EsLingTest, EveryStepRunsBetweenTheHooksUnderItsName) {
+  kt::HostMessages messages;
+  kt::AaBuilder b;
+  b.word("DOGS", 0x10);
+  b.meaning(1, 0x42000000, "PERROS");
+  b.word(".", 0xCC);
+  b.finish();
+  TC = 1;  // synthesis must not see it
+  debug_options = 0x04;
+  verbose_trace = 1;
+  EXPECT_EQ(es_ling("base"), 1);
+  std::string expected = "Attempting linguistics on 2 words\n";
+  for (const LingStep& s : es_ling_standard_steps()) expected += std::string("Now attempting ") + s.name + "\n";
+  expected += "Finished with Linguistics\n";
+  EXPECT_EQ(messages.text(), expected);
+  EXPECT_STREQ(stage_name, "esrearr");
+  EXPECT_EQ(snapshot_ext[0], 'a');  // after the last pass, esrearr's letter
+  EXPECT_EQ(snapshot_ext[2], 'r');
+  EXPECT_STREQ(A(1).B198, "PERROS");  // the synthesis ran with every class handler
+  EXPECT_EQ(TC, 0);
+}
+
+TEST_F(EsLingTest, LexiconTermSkipsHomographResolution) {
+  struct Case {
+    bool lexicon;
+    const char* words;
+    bool homographs;
+  } cases[] = {
+      {false, "WORD", true},
+      {true, "WORD", false},       // a single record
+      {true, "WORD $$LN", false},  // the term and its line end
+      {true, "TWO WORDS", true},
+  };
+  for (const Case& c : cases) {
+    kt::HostMessages messages;
+    kt::AaBuilder b;
+    b.words(c.words);
+    if (std::string(c.words).find("$$LN") != std::string::npos) A(EOS)[B1] = 0xCC;
+    b.finish();
+    lexicon_run = c.lexicon;
+    debug_options = 0x04;
+    es_ling("base");
+    EXPECT_EQ(messages.contains("Now attempting ehomor\n"), c.homographs) << c.words << " " << c.lexicon;
+    EXPECT_TRUE(messages.contains("Now attempting epass0\n")) << c.words;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+// The linguistics thread and the fault guard, with step tables of the
+// tests' own: a pass that runs past the time-out gives the fallback output
+// without a message and the next sentence is translated normally; a null
+// dereference in a pass gives the two messages with the pass name and the
+// run goes on; a fault while that is handled gives "Sentence double abort";
+// a full store inside the passes ends the sentence alone; debug bit 0x02
+// runs the passes on the driver's thread; a thread that cannot be created
+// leaves the passes guarded on the driver's thread; a fault outside the
+// passes is not swallowed; a thread that does not come back stops the
+// engine.
+#include "run/lingthrd.h"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "aa_builder.h"
+#include "child_process.h"
+#include "dict_builder.h"
+#include "dictionary/sget.h"
+#include "globals.h"
+#include "interface/attach.h"
+#include "run/es_ling.h"
+#include "run/rtrprint.h"
+#include "run/xx_sent.h"
+#include "run/xx_tran.h"
+#include "spanish/essyn.h"
+#include "spanish/tf.h"
+#include "test_paths.h"
+#include "tmalloc.h"
+
+namespace {
+
+// The thread the last test pass ran on.
+pthread_t pass_thread;
+void note_thread() { pass_thread = pthread_self(); }
+
+// A pass that never finishes but moves its word pointers, as every pass does.
+void looping_pass() {
+  for (unsigned w = 1;; w = static_cast<unsigned>(Setwp(w, 1)) % 4) {
+  }
+}
+// A pass that never finishes and never polls.
+volatile unsigned spin;
+void deaf_pass() {
+  for (;;) spin = spin + 1;
+}
+void null_pass() {
+  volatile int* nowhere = nullptr;
+  *nowhere = 1;
+}
+// The fallback output reads the broken meaning chain and faults again.
+void double_fault_pass() {
+  A(1).B194 = reinterpret_cast<DM*>(uintptr_t{16});
+  null_pass();
+}
+void store_overflow_pass() { tmalloc(size_t{1} << 40); }
+void other_thread_fault_pass() { std::thread(null_pass).join(); }
+void synthesis() {
+  note_thread();
+  TC = 0;
+  essyn();
+}
+
+constexpr LingStep SYNTHESIS[] = {{'s', "essyn", synthesis}};
+constexpr LingStep LOOPING[] = {{'1', "epass1", looping_pass}, {'s', "essyn", synthesis}};
+constexpr LingStep DEAF[] = {{'1', "epass1", deaf_pass}};
+constexpr LingStep NULL_DEREFERENCE[] = {{'i', "elinit", note_thread}, {'2', "epass2", null_pass}};
+constexpr LingStep DOUBLE_FAULT[] = {{'x', "eslexctl", double_fault_pass}};
+constexpr LingStep OVERFLOW[] = {{'4', "epass4", store_overflow_pass}, {'s', "essyn", synthesis}};
+constexpr LingStep OTHER_THREAD_FAULT[] = {{'1', "epass1", other_thread_fault_pass}};
+
+class LingThreadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kelmora_attach();
+    messages.emplace();
+    threads_before = ling_threads_created;
+    ASSERT_EQ(tf_alloc_print_area(), 0);
+    ASSERT_TRUE(ling_run_begin());
+    ling_timeout = 1;
+    ling_grace_ms = 2000;
+  }
+  void TearDown() override {
+    ling_run_end();
+    es_ling_steps = es_ling_standard_steps();
+    tf_release_print_area();
+    messages.reset();
+    kelmora_attach();
+  }
+
+  // THE CAT PURRS . with meanings for all but PURRS.
+  void sentence() {
+    kt::AaBuilder b;
+    b.word("THE", 0x3C);
+    A(1)[B105] = B105_CAPITAL;
+    b.meaning(1, 0x80000000, "EL");
+    b.word("CAT", 0x10);
+    b.meaning(2, 0x42000000, "GATO");
+    b.word("PURRS", 0x04);
+    b.word(".", 0xCC);
+    b.meaning(4, 0, ".");
+    b.finish();
+  }
+
+  // The sentence as the output printer writes it.
+  static std::string printed() {
+    std::FILE* f = std::tmpfile();
+    rtr_printer p;
+    rtr_printer_init(&p, f);
+    rtr_print_output(&p);
+    rtr_wrap_print("\n", &p);
+    std::rewind(f);
+    std::string text;
+    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    std::fclose(f);
+    return text;
+  }
+
+  const std::string& text() const { return messages->text(); }
+
+  std::optional<kt::HostMessages> messages;
+  int threads_before = 0;
+};
+
+TEST_F(LingThreadTest, PassPastTheTimeOutGivesTheFallbackAndTheNextSentenceIsNormal) {
+  sentence();
+  es_ling_steps = LOOPING;
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ling_thread_run("t"), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_EQ(text(), "");
+  EXPECT_EQ(ling_abort_count, 1);
+  EXPECT_FALSE(ling_refused);
+  EXPECT_EQ(printed(), "**abend** el gato purrs.  \n");
+
+  sentence();
+  es_ling_steps = SYNTHESIS;
+  EXPECT_EQ(ling_thread_run("t"), 0);
+  EXPECT_EQ(printed(), "El gato purrs.  \n");
+  EXPECT_EQ(ling_abort_count, 1);
+  EXPECT_EQ(ling_threads_created - threads_before, 1);  // one thread serves the run
+}
+
+TEST_F(LingThreadTest, NullDereferenceInAPassAbortsThatSentenceOnly) {
+  if (kt::sanitized()) GTEST_SKIP() << "a deliberate fault: the sanitizer takes SIGSEGV for its own";
+  sentence();
+  es_ling_steps = NULL_DEREFERENCE;
+  EXPECT_EQ(ling_thread_run("t"), 0);
+  EXPECT_EQ(text(), "Memory Access Error Detected\nSentence Abort in epass2\n");
+  EXPECT_FALSE(pthread_equal(pass_thread, pthread_self()));
+  EXPECT_EQ(printed(), "**abend** el gato purrs.  \n");
+  EXPECT_STREQ(stage_name, "Systems Code");
+
+  messages->clear();
+  sentence();
+  es_ling_steps = SYNTHESIS;
+  EXPECT_EQ(ling_thread_run("t"), 0);
+  EXPECT_EQ(text(), "");
+  EXPECT_EQ(printed(), "El gato purrs.  \n");
+}
+
+TEST_F(LingThreadTest, FaultWhileHandlingAFaultIsADoubleAbort) {
+  if (kt::sanitized()) GTEST_SKIP() << "deliberate faults: the sanitizer takes SIGSEGV for its own";
+  sentence();
+  es_ling_steps = DOUBLE_FAULT;
+  EXPECT_EQ(ling_thread_run("t"), 0);
+  EXPECT_EQ(text(),
+            "Memory Access Error Detected\nSentence Abort in eslexctl\n"
+            "Memory Access Error Detected\nSentence double abort\n");
+}
+
+TEST_F(LingThreadTest, FullStoreInThePassesEndsTheSentenceAlone) {
+  sentence();
+  es_ling_steps = OVERFLOW;
+  EXPECT_EQ(ling_thread_run("t"), 0);
+  std::string m = text();
+  EXPECT_EQ(m.rfind("Unable to allocate ", 0), 0u) << m;
+  EXPECT_NE(m.find("Sentence Abort in epass4\n"), std::string::npos) << m;
+  EXPECT_EQ(m.find("Memory Access Error"), std::string::npos) << m;
+  EXPECT_EQ(printed(), "**abend** el gato purrs.  \n");
+}
+
+TEST_F(LingThreadTest, DebugBitTwoRunsThePassesOnTheDriversThread) {
+  struct Case {
+    uint32_t debug;
+    bool own_thread;
+  } cases[] = {{0x02, true}, {0, false}};
+  for (const Case& c : cases) {
+    debug_options = c.debug;
+    int created = ling_threads_created;
+    sentence();
+    es_ling_steps = SYNTHESIS;
+    xx_run_passes("t");
+    EXPECT_EQ(pthread_equal(pass_thread, pthread_self()) != 0, c.own_thread) << c.debug;
+    EXPECT_EQ(ling_threads_created - created, c.own_thread ? 0 : 1) << c.debug;
+    EXPECT_EQ(printed(), "El gato purrs.  \n");
+    ling_run_end();  // the next case starts a run of its own
+    ASSERT_TRUE(ling_run_begin());
+  }
+}
+
+TEST_F(LingThreadTest, ThreadThatCannotBeCreatedLeavesThePassesGuardedHere) {
+  ling_stack_size = ~size_t{0} >> 1;  // no system gives a thread this
+  sentence();
+  es_ling_steps = SYNTHESIS;
+  EXPECT_EQ(ling_thread_run("t"), 0);
+  ling_stack_size = LING_STACK_SIZE;
+  EXPECT_EQ(text(), "Linguistics Thread Creation Failed\n");
+  EXPECT_TRUE(pthread_equal(pass_thread, pthread_self()));
+  EXPECT_EQ(ling_threads_created, threads_before);
+  EXPECT_EQ(printed(), "El gato purrs.  \n");
+}
+
+TEST_F(LingThreadTest, FaultOutsideThePassesIsNotSwallowed) {
+  if (kt::sanitized()) GTEST_SKIP() << "a deliberate fault: the sanitizer takes SIGSEGV for its own";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        sentence();
+        es_ling_steps = OTHER_THREAD_FAULT;
+        ling_thread_run("t");
+        std::fprintf(stderr, "the fault was swallowed: %s", text().c_str());
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGSEGV), "Fatal Systems Error Detected in epass1\n");
+}
+
+TEST_F(LingThreadTest, ThreadThatDoesNotComeBackStopsTheEngine) {
+  std::string report = kt::in_child([this] {
+    kt::Checks c;
+    ling_grace_ms = 100;
+    sentence();
+    es_ling_steps = DEAF;
+    ling_thread_run("t");
+    c.equal(text(), std::string("Unable to terminate linguistics thread!\n"), "message");
+    c.expect(ling_refused, "engine not refused");
+    messages->clear();
+    c.equal(xx_translate_file("any.txt"), 0, "later run");
+    c.expect(messages->contains("a linguistics thread did not end"), "later run's message: " + text());
+    return c.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
+}  // namespace

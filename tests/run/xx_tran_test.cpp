@@ -1,0 +1,302 @@
+// The file road through the library's exports, in a child process that
+// loads the library with dlopen: the run's file names, the work files that
+// the debug bits keep, a preset abort flag, an input that a work file would
+// overwrite, the external converter failing and converting, a run that ends
+// early closing what it opened, interactive mode 1 on the standard streams,
+// and the time report.
+#include "run/xx_tran.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "child_process.h"
+#include "dict_builder.h"
+#include "globals.h"
+#include "interface/attach.h"
+#include "kelmora.h"
+#include "test_paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- in-process: names and the time report ------------------------------------
+
+class FileNamesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { kelmora_attach(); }
+  void TearDown() override { kelmora_attach(); }
+};
+
+TEST_F(FileNamesTest, NamesComeFromTheInputAndTheOutput) {
+  struct Case {
+    const char* input;
+    const char* output;
+    const char* base;
+    const char* out;
+    const char* pre;
+    const char* nfw;
+  } cases[] = {
+      {"doc.txt", "", "doc", "doc.out", "doc.pre", "doc.nfw"},
+      {"doc.txt", "res.txt", "doc", "res.txt", "res.pre", "res.nfw"},
+      {"a.b.txt", "", "a.b", "a.b.out", "a.b.pre", "a.b.nfw"},
+      {"notes", "", "notes", "notes.out", "notes.pre", "notes.nfw"},
+      {"x.out", "", "x", "x.ou~", "x.pre", "x.nfw"},          // the output would be the input
+      {"doc.txt", "x.pre", "doc", "x.pre", "x.pr~", "x.nfw"},  // a work file would be the output
+      {"v1.2/notes", "", "v1.2/notes", "v1.2/notes.out", "v1.2/notes.pre", "v1.2/notes.nfw"},
+  };
+  for (const Case& c : cases) {
+    std::strcpy(output_file_name, c.output);
+    ASSERT_TRUE(xx_make_file_names(c.input)) << c.input;
+    EXPECT_STREQ(input_file_name, c.input);
+    EXPECT_STREQ(base_name, c.base) << c.input;
+    EXPECT_STREQ(output_file_name, c.out) << c.input;
+    EXPECT_STREQ(work_names.pre, c.pre) << c.input;
+    EXPECT_STREQ(work_names.nfw, c.nfw) << c.input;
+  }
+}
+
+TEST_F(FileNamesTest, NameTooLongForItsFieldIsRefused) {
+  kt::HostMessages messages;
+  output_file_name[0] = '\0';
+  std::string input(FILE_NAME_SIZE - 3, 'n');  // fits; its ".out" does not
+  EXPECT_FALSE(xx_make_file_names(input.c_str()));
+  EXPECT_TRUE(messages.contains("is too long")) << messages.text();
+}
+
+TEST_F(FileNamesTest, TimeReportSaysHoursMinutesAndSeconds) {
+  kt::HostMessages messages;
+  struct Case {
+    long seconds;
+    const char* text;
+  } cases[] = {
+      {61, "\nTranslation Time: 0 Hours, 1 Minutes, 1 Second\n"},
+      {0, "\nTranslation Time: 0 Hours, 0 Minutes, 0 Seconds\n"},
+      {7322, "\nTranslation Time: 2 Hours, 2 Minutes, 2 Seconds\n"},
+  };
+  for (const Case& c : cases) {
+    messages.clear();
+    timer_report_seconds(c.seconds);
+    EXPECT_EQ(messages.text(), c.text);
+  }
+}
+
+// ---- through the exports --------------------------------------------------------
+
+std::string child_messages;
+void collect(const char* text) {
+  for (; *text; ++text)
+    if (*text != '\r') child_messages += *text;
+}
+int status_calls = 0;
+void count_status(int32_t, int32_t) { ++status_calls; }
+
+// The library loaded in a child, with the build's sample dictionaries.
+struct Engine {
+  kt::LoadedLibrary lib{kt::library_path()};
+  Engine() {
+    child_messages.clear();
+    KT_EXPORT(lib, SetMessageFunction)(collect);
+    KT_EXPORT(lib, SetDictionaryPath)(kt::sample_dict_dir().c_str());
+  }
+  void options(std::vector<std::string> args) {
+    std::vector<char*> argv{const_cast<char*>("kelmora")};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    KT_EXPORT(lib, TrOpts)(static_cast<int32_t>(argv.size() - 1), argv.data());
+  }
+  int translate(const std::string& in, const std::string& out = "") {
+    return KT_EXPORT(lib, TranslateFile)(in.c_str(), out.c_str());
+  }
+};
+
+// The files of dir, by name.
+std::vector<std::string> files_in(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string s;
+  for (const std::string& n : names) s += n + " ";
+  return s;
+}
+
+int open_descriptors() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+TEST(TranslateFileTest, DebugBitsKeepTheNotFoundListAndTheIntermediateText) {
+  struct Case {
+    uint32_t debug;
+    const char* files;
+  } cases[] = {
+      {0, "doc.out doc.txt "},
+      {0x10, "doc.nfw doc.out doc.txt "},
+      {0x80, "doc.out doc.pre doc.tip doc.top doc.txt "},
+  };
+  for (const Case& c : cases) {
+    std::string dir = kt::make_temp_dir("debugbits");
+    kt::write_file(dir + "/doc.txt", "The man sees the house. The house is big.\n");
+    std::string report = kt::in_child([&] {
+      kt::Checks k;
+      Engine e;
+      KT_EXPORT(e.lib, SetDebugOptions)(c.debug);
+      k.equal(e.translate(dir + "/doc.txt"), 1, "result");
+      k.equal(joined(files_in(dir)), std::string(c.files), "files: " + joined(files_in(dir)));
+      return k.failures;
+    });
+    EXPECT_EQ(report, "") << std::hex << c.debug;
+  }
+}
+
+TEST(TranslateFileTest, PresetAbortFlagReadsNothingAndClosesEverything) {
+  std::string dir = kt::make_temp_dir("abort");
+  kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    Engine e;
+    static int32_t stop = 1;
+    KT_EXPORT(e.lib, SetAbortVariable)(&stop);
+    KT_EXPORT(e.lib, SetStatusFunction)(count_status);
+    int before = open_descriptors();
+    k.equal(e.translate(dir + "/doc.txt"), 0, "result");
+    k.equal(open_descriptors(), before, "open files after the run");
+    k.equal(status_calls, 1, "status reports");
+    k.equal(kt::read_file(dir + "/doc.out"), std::string("\n"), "output");
+    k.expect(child_messages.find("Translation Time") == std::string::npos, "an aborted run reports no time");
+    k.expect(child_messages.find("MAN") == std::string::npos, "a word was read: " + child_messages);
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
+TEST(TranslateFileTest, InputThatAWorkFileWouldReplaceIsRefusedAndKept) {
+  struct Case {
+    const char* input;
+    const char* output;
+    const char* refused;  // the name in the message
+  } cases[] = {
+      {"doc.pre", "", "doc.pre"},  // the intermediate text of doc.out
+      {"doc.jis", "", "doc.jis"},  // removed after every run
+      {"doc.txt", "doc.txt", "doc.txt"},
+      {"doc.txt", "link.out", "link.pre"},  // link.pre is doc.txt by another name
+  };
+  for (const Case& c : cases) {
+    std::string dir = kt::make_temp_dir("spare");
+    const std::string text = "The man sees the house.\n";
+    kt::write_file(dir + "/" + c.input, text);
+    fs::create_hard_link(dir + "/" + c.input, dir + "/link.pre");
+    std::string report = kt::in_child([&] {
+      kt::Checks k;
+      Engine e;
+      std::string out = *c.output ? dir + "/" + c.output : "";
+      k.equal(e.translate(dir + "/" + c.input, out), 0, "result");
+      k.equal(child_messages, "Unable to open " + dir + "/" + c.refused + " for output\n", "message");
+      return k.failures;
+    });
+    EXPECT_EQ(report, "") << c.input;
+    EXPECT_EQ(kt::read_file(dir + "/" + c.input), text) << c.input;
+    EXPECT_EQ(files_in(dir).size(), 2u) << joined(files_in(dir));
+  }
+}
+
+// The build's programs (the converter among them) come first on the path.
+std::string path_with_build() { return kt::binary_dir() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : ""); }
+
+TEST(TranslateFileTest, FailingConverterKeepsTheOutputAndFailsTheRun) {
+  struct Case {
+    const char* charset;
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {"-Obogus", path_with_build(), "The converter uconvert failed"},
+      {"-Outf-8", "/nonexistent", "Unable to run the converter uconvert"},
+  };
+  for (const Case& c : cases) {
+    std::string dir = kt::make_temp_dir("convfail");
+    kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+    kt::write_file(dir + "/doc.out", "an earlier translation\n");
+    std::string report = kt::in_child([&] {
+      kt::Checks k;
+      setenv("PATH", c.path.c_str(), 1);
+      Engine e;
+      e.options({c.charset});
+      k.equal(e.translate(dir + "/doc.txt"), 0, "result");
+      k.expect(child_messages.find(c.message) != std::string::npos, "messages: " + child_messages);
+      k.equal(kt::read_file(dir + "/doc.out"), std::string("\n"), "the run's own output, unconverted");
+      k.equal(joined(files_in(dir)), std::string("doc.out doc.txt "), "files");
+      return k.failures;
+    });
+    EXPECT_EQ(report, "") << c.charset;
+  }
+}
+
+TEST(TranslateFileTest, ConverterTurnsTheInputIntoTheEnginesNotation) {
+  std::string dir = kt::make_temp_dir("convin");
+  kt::write_file(dir + "/doc.txt", "Caf\xc3\xa9 au lait.\n");  // UTF-8
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    setenv("PATH", path_with_build().c_str(), 1);
+    Engine e;
+    e.options({"-Iutf-8", "-c"});  // -c keeps the intermediate text
+    k.equal(e.translate(dir + "/doc.txt"), 1, "result");
+    std::string pre = kt::read_file(dir + "/doc.pre");
+    k.expect(pre.find("C$CAF3E AU LAIT .") != std::string::npos, "intermediate text: " + pre);
+    k.expect(!fs::exists(dir + "/doc.kel"), "the converted input is a work file");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
+TEST(TranslateFileTest, RunThatEndsEarlyClosesWhatItOpened) {
+  std::string dir = kt::make_temp_dir("early");
+  kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+  fs::create_directory(dir + "/doc.nfw");  // the not-found list cannot be opened
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    Engine e;
+    KT_EXPORT(e.lib, SetDebugOptions)(0x10);
+    int before = open_descriptors();
+    k.equal(e.translate(dir + "/doc.txt"), 0, "result");
+    k.equal(open_descriptors(), before, "open files after the run");
+    k.equal(child_messages, "Unable to open " + dir + "/doc.nfw for output\n", "messages");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
+TEST(TranslateFileTest, InteractiveModeOneUsesTheStandardStreamsAndKeepsThemOpen) {
+  std::string dir = kt::make_temp_dir("interactive");
+  kt::write_file(dir + "/in.txt", "T7 The man sees the house .\n");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    if (!std::freopen((dir + "/in.txt").c_str(), "r", stdin) ||
+        !std::freopen((dir + "/console.txt").c_str(), "w", stdout))
+      return std::string("standard streams not redirected\n");
+    Engine e;
+    e.options({"-x"});
+    k.equal(e.translate("unused.txt"), 1, "result");
+    k.expect(fcntl(STDIN_FILENO, F_GETFD) != -1 && fcntl(STDOUT_FILENO, F_GETFD) != -1, "a standard stream closed");
+    k.expect(child_messages.find("Ready for Translation\n") != std::string::npos, "messages: " + child_messages);
+    std::fflush(stdout);
+    std::string console = kt::read_file(dir + "/console.txt");
+    k.equal(console.substr(0, 3), std::string("T7 "), "the tag first on the console: " + console);
+    k.expect(!fs::exists("unused.out"), "an output file was written");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
+}  // namespace
