@@ -1,15 +1,72 @@
 // The command-line host: help and version, usage errors, messages on
-// standard error with LF line ends, options passed on, and the exit status.
+// standard error with LF line ends, options passed on, the exit status, the
+// sample text of the README translated, Ctrl-C stopping a long file, and
+// the progress bar on a terminal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "child_process.h"
+#include "road_units.h"
 #include "test_paths.h"
+
+extern char** environ;
 
 namespace {
 
 std::string host() { return kt::binary_dir() + "/kelmora"; }
+
+// The host started in the background with its standard streams in files
+// (or standard error on a terminal).
+struct Background {
+  pid_t pid = -1;
+  std::string out, err;
+  Background(const std::vector<std::string>& argv, const std::string& dir, int err_fd = -1)
+      : out(dir + "/stdout"), err(dir + "/stderr") {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err_fd >= 0)
+      posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
+    else
+      posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  // The exit status once the program has ended, -1 when it did not end
+  // normally or not within the time.
+  int wait(std::chrono::milliseconds limit) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end) {
+      if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+  }
+};
+
+// A text of n short sentences.
+std::string sentences(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += "The man sees the big house. ";
+  return text + "\n";
+}
 
 TEST(HostProgramTest, HelpAndVersion) {
   kt::ProgramResult help = kt::run_program({host(), "--help"});
@@ -36,6 +93,92 @@ TEST(HostProgramTest, MessagesReachStandardErrorWithLineFeeds) {
   EXPECT_NE(r.err.find("Ignoring invalid option -zz\n"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("Unable to open " + dir + "/missing.txt for input\n"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find('\r'), std::string::npos);
+}
+
+TEST(HostProgramTest, TranslatesTheSampleTextOfTheReadme) {
+  if (!kt::road_units_missing().empty()) GTEST_SKIP() << "not built yet:\n" << kt::road_units_missing();
+  std::string dir = kt::make_temp_dir("sample");
+  kt::ProgramResult r =
+      kt::run_program({host(), "-o", dir + "/sample.out", kt::source_dir() + "/data/sample.txt"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* word : {"hombre", "casa", "ciudad", "pan"}) EXPECT_NE(r.out.find(word), std::string::npos) << r.out;
+  EXPECT_NE(kt::read_file(dir + "/sample.out").find("casa"), std::string::npos);
+  EXPECT_NE(r.err.find("Translation Time"), std::string::npos) << r.err;
+}
+
+TEST(HostProgramTest, CtrlCStopsALongFilePromptlyWithAFailedResult) {
+  std::string dir = kt::make_temp_dir("interrupt");
+  kt::write_file(dir + "/long.txt", sentences(200000));
+  Background run({host(), dir + "/long.txt"}, dir);
+  ASSERT_GT(run.pid, 0);
+  // Once sentences are being printed, the run is in its sentence loop.
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::filesystem::file_size(run.out) < 2000 && std::chrono::steady_clock::now() < give_up)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  kill(run.pid, SIGINT);
+  auto interrupted = std::chrono::steady_clock::now();
+  EXPECT_EQ(run.wait(std::chrono::seconds(20)), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - interrupted, std::chrono::seconds(3));
+  std::string err = kt::read_file(run.err);
+  EXPECT_NE(err.find("kelmora: stopped\n"), std::string::npos) << err;
+  EXPECT_EQ(err.find("Translation Time"), std::string::npos) << err;
+  std::string out = kt::read_file(dir + "/long.out");  // closed and whole
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.back(), '\n');
+  EXPECT_FALSE(std::filesystem::exists(dir + "/long.pre"));  // the work files went
+}
+
+// What the host wrote to standard error on a terminal.
+std::string on_terminal(const std::vector<std::string>& argv, const std::string& dir, int* status) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return "no terminal";
+  int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+  Background run(argv, dir, slave);
+  close(slave);
+  std::string seen;
+  char buf[4096];
+  for (;;) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 20000) <= 0) break;
+    ssize_t n = read(master, buf, sizeof buf);
+    if (n <= 0) break;  // the program has ended: the terminal is gone
+    seen.append(buf, static_cast<size_t>(n));
+  }
+  close(master);
+  *status = run.wait(std::chrono::seconds(20));
+  return seen;
+}
+
+TEST(HostProgramTest, ProgressBarOnATerminalForALongerFile) {
+  std::string dir = kt::make_temp_dir("bar");
+  kt::write_file(dir + "/long.txt", sentences(400));
+  kt::write_file(dir + "/short.txt", sentences(2));
+  int status = 0;
+  std::string seen = on_terminal({host(), dir + "/long.txt"}, dir, &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(seen.find("] 100% " + dir + "/long.txt"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("[#"), std::string::npos) << seen;
+  seen = on_terminal({host(), dir + "/short.txt"}, dir, &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(seen.find("%"), std::string::npos) << seen;
+  kt::ProgramResult piped = kt::run_program({host(), dir + "/long.txt"});
+  EXPECT_EQ(piped.err.find("%"), std::string::npos) << piped.err;  // no bar off a terminal
+}
+
+TEST(HostProgramTest, OutputNameAndDictionaryDirectory) {
+  std::string dir = kt::make_temp_dir("names");
+  kt::write_file(dir + "/a.txt", "The man sees the house.\n");
+  kt::ProgramResult r = kt::run_program({host(), "-o", dir + "/b.es", dir + "/a.txt"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(dir + "/b.es"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/a.out"));
+  EXPECT_NE(r.err.find("Dictionary path is " + kt::binary_dir() + "/dict/\n"), std::string::npos) << r.err;
+  r = kt::run_program({host(), "-D" + dir, dir + "/a.txt"});
+  EXPECT_NE(r.err.find("Dictionary path is " + dir + "/\n"), std::string::npos) << r.err;
+  EXPECT_EQ(r.status, 1);  // no dictionaries there
+  r = kt::run_program({host(), "-o", dir + "/b.es", dir + "/a.txt", dir + "/a.txt"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("-o names the output of one input file only"), std::string::npos) << r.err;
 }
 
 }  // namespace

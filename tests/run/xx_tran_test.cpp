@@ -21,6 +21,7 @@
 #include "globals.h"
 #include "interface/attach.h"
 #include "kelmora.h"
+#include "road_units.h"
 #include "test_paths.h"
 
 namespace fs = std::filesystem;
@@ -98,13 +99,14 @@ void collect(const char* text) {
 int status_calls = 0;
 void count_status(int32_t, int32_t) { ++status_calls; }
 
-// The library loaded in a child, with the build's sample dictionaries.
+// The library loaded in a child, with the build's sample dictionaries or
+// those of dictionaries.
 struct Engine {
   kt::LoadedLibrary lib{kt::library_path()};
-  Engine() {
+  explicit Engine(const std::string& dictionaries = kt::sample_dict_dir()) {
     child_messages.clear();
     KT_EXPORT(lib, SetMessageFunction)(collect);
-    KT_EXPORT(lib, SetDictionaryPath)(kt::sample_dict_dir().c_str());
+    KT_EXPORT(lib, SetDictionaryPath)(dictionaries.c_str());
   }
   void options(std::vector<std::string> args) {
     std::vector<char*> argv{const_cast<char*>("kelmora")};
@@ -135,6 +137,84 @@ int open_descriptors() {
   int n = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
   return n;
+}
+
+// A stem dictionary whose words print their one meaning; the LS and idiom
+// dictionaries are empty.
+const char WORDS[] = R"(
+entry "."
+  - ls=0x000001
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+)";
+
+struct Word {
+  const char* key;
+  unsigned pos;
+  const char* meaning;
+};
+constexpr Word DICTIONARY_WORDS[] = {
+    {"AND", 0x64, "Y"},          {"BIG", 0x20, "GRANDE"},      {"CHILDREN", 0x10, "NIN~OS"},
+    {"DOG", 0x10, "PERRO"},      {"GARDEN", 0x10, "JARDI'N"},  {"HOUSE", 0x10, "CASA"},
+    {"IN", 0x50, "EN"},          {"MAN", 0x10, "HOMBRE"},      {"OF", 0x50, "DE"},
+    {"OLD", 0x20, "VIEJO"},      {"SLEEPS", 0x04, "DUERME"},   {"SMALL", 0x20, "PEQUEN~O"},
+    {"THE", 0x3C, "EL"},         {"WALKS", 0x04, "CAMINA"},    {"WHITE", 0x20, "BLANCO"},
+    {"WITH", 0x50, "CON"},
+};
+
+std::string dictionary_source() {
+  std::string source = WORDS;
+  unsigned ls = 2;
+  for (const Word& w : DICTIONARY_WORDS) {
+    char entry[256];
+    std::snprintf(entry, sizeof entry,
+                  "entry \"%s\"\n  - ls=0x%06X\n  B pos=0x%02X class=0x%02X\n"
+                  "  F sel=0x01 gloss=0 num=1 text=\"%s\"\n",
+                  w.key, ls++, w.pos, w.pos, w.meaning);
+    source += entry;
+  }
+  return source;
+}
+
+TEST(TranslateFileTest, TwoSentenceFileGivesTheExactOutputAndMessages) {
+  if (!kt::road_units_missing().empty()) GTEST_SKIP() << "not built yet:\n" << kt::road_units_missing();
+  kt::DictBuilder dict("twosentences");
+  ASSERT_TRUE(dict.build("es_st", dictionary_source(), "--compress")) << dict.output();
+  ASSERT_TRUE(dict.build("es_ls", "")) << dict.output();
+  ASSERT_TRUE(dict.build("es_idr", "")) << dict.output();
+  std::string dir = kt::make_temp_dir("twosentences");
+  kt::write_file(dir + "/doc.txt",
+                 "The old man walks in the small garden of the big white house with the\r\n"
+                 "children and the dog.  The dog sleeps.\r\n");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    Engine e(dict.dir());
+    k.equal(e.translate(dir + "/doc.txt"), 1, "result");
+    // The first meanings, as the road prints them until the synthesis
+    // routines of the word classes exist, wrapped at 70 columns, in Latin-1.
+    k.equal(kt::read_file(dir + "/doc.out"),
+            std::string("El viejo hombre camina en el peque\xf1o jard\xedn de el grande blanco casa\n"
+                        "con el ni\xf1os y el perro.  El perro duerme.\n"),
+            "output: " + kt::read_file(dir + "/doc.out"));
+    const std::string in_order[] = {
+        "Dictionary path is " + dict.dir() + "/\n",
+        "\nLoading Dictionaries into memory",
+        "THE OLD MAN WALKS IN THE SMALL GARDEN OF THE BIG WHITE HOUSE WITH THE CHILDREN AND THE DOG . \n"
+        "THE DOG SLEEPS . \n"
+        "\nTranslation Time: 0 Hours, 0 Minutes, ",
+    };
+    size_t at = 0;
+    for (const std::string& m : in_order) {
+      size_t found = child_messages.find(m, at);
+      k.expect(found != std::string::npos, "message not in order: " + m);
+      if (found != std::string::npos) at = found + m.size();
+    }
+    k.expect(child_messages.compare(at, std::string::npos, "Seconds\n") == 0 ||
+                 child_messages.compare(at, std::string::npos, "Second\n") == 0,
+             "messages: " + child_messages);
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
 }
 
 TEST(TranslateFileTest, DebugBitsKeepTheNotFoundListAndTheIntermediateText) {
