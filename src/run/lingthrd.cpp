@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
@@ -130,16 +131,38 @@ class AltStack {
 
 // ---- the thread ---------------------------------------------------------------
 
+// The hand-over of a sentence between the driver and the thread. Each side
+// first watches the other's flag for a short while (a sentence's reading or
+// passes are often over by then, and sleeping and waking costs more than
+// that) and then sleeps on its condition variable. The flags change under
+// the lock, so a sleeper never misses one.
 struct Worker {
   pthread_t thread{};
   pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
   pthread_cond_t wake{};      // a sentence for the thread, or the end of the run
   pthread_cond_t finished{};  // the thread is done with its sentence
-  bool job = false;
-  bool done = false;
+  std::atomic<bool> job{false};
+  std::atomic<bool> done{false};
   bool quit = false;
   const char* base = nullptr;
 };
+
+// How long a side watches the other's flag before it sleeps.
+constexpr auto HANDOVER_WATCH = std::chrono::microseconds(20);
+
+// True once flag is set, watching it for HANDOVER_WATCH at most.
+bool watch(const std::atomic<bool>& flag) {
+  auto until = std::chrono::steady_clock::now() + HANDOVER_WATCH;
+  for (;;) {
+    for (int i = 0; i < 64; ++i) {
+      if (flag.load(std::memory_order_acquire)) return true;
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+    }
+    if (std::chrono::steady_clock::now() >= until) return flag.load(std::memory_order_acquire);
+  }
+}
 
 // The run's linguistics thread, or null.
 Worker* worker = nullptr;
@@ -167,9 +190,9 @@ timespec monotonic_after_ms(long long ms) {
 
 // Waits (with w.lock held) until the thread is done or the deadline passes.
 bool wait_done(Worker& w, const timespec& deadline) {
-  while (!w.done) {
+  while (!w.done.load()) {
     int rc = pthread_cond_timedwait(&w.finished, &w.lock, &deadline);
-    if (rc == ETIMEDOUT) return w.done;
+    if (rc == ETIMEDOUT) return w.done.load();
   }
   return true;
 }
@@ -301,17 +324,19 @@ void xx_abend_sentence() {
 void* ling_thread_main(void* arg) {
   auto* w = static_cast<Worker*>(arg);
   AltStack alt;
-  pthread_mutex_lock(&w->lock);
   for (;;) {
-    while (!w->job && !w->quit) pthread_cond_wait(&w->wake, &w->lock);
+    watch(w->job);
+    pthread_mutex_lock(&w->lock);
+    while (!w->job.load() && !w->quit) pthread_cond_wait(&w->wake, &w->lock);
     if (w->quit) break;
-    w->job = false;
+    w->job.store(false);
     const char* base = w->base;
     pthread_mutex_unlock(&w->lock);
     ling_safe_call(base);
     pthread_mutex_lock(&w->lock);
-    w->done = true;
+    w->done.store(true, std::memory_order_release);
     pthread_cond_signal(&w->finished);
+    pthread_mutex_unlock(&w->lock);
   }
   pthread_mutex_unlock(&w->lock);
   return nullptr;
@@ -327,9 +352,12 @@ int ling_thread_run(const char* base) {
   Worker& w = *worker;
   pthread_mutex_lock(&w.lock);
   w.base = base;
-  w.done = false;
-  w.job = true;
+  w.done.store(false);
+  w.job.store(true, std::memory_order_release);
   pthread_cond_signal(&w.wake);
+  pthread_mutex_unlock(&w.lock);
+  watch(w.done);
+  pthread_mutex_lock(&w.lock);
   bool finished = wait_done(w, monotonic_after_ms(static_cast<long long>(ling_timeout) * 1000));
   if (!finished) {
     ling_cancel.store(1);

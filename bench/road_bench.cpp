@@ -1,0 +1,172 @@
+// The speed of the file road: generates a stem dictionary of 20,000 words
+// with the dictionary tool and an English text of at least 100,000 words of
+// which nine in ten are in it, loads the dictionaries, then translates the
+// text with TranslateFile, once with the passes on the linguistics thread
+// (as a host runs them) and once on the driver's thread (debug bit 0x02).
+// Prints words per second (by the clock and per CPU-second) and the peak
+// memory. Target: 300,000 words per second on the thread while the
+// linguistic passes are empty; later the whole engine at 160,000 words per
+// CPU-second.
+//
+//   road_bench [words]      exit status 1 when the target is missed
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "interface/attach.h"
+#include "kelmora.h"
+#include "run/pending.h"
+#include "tmalloc.h"
+
+namespace {
+
+constexpr int DICTIONARY_WORDS = 20000;
+constexpr int SENTENCE_WORDS = 12;
+constexpr double TARGET_WORDS_PER_SECOND = 300000;
+
+// A word from a number: lower-case letters, distinct for distinct n.
+std::string word_of(int n) {
+  std::string w;
+  do {
+    w += static_cast<char>('a' + n % 26);
+    n /= 26;
+  } while (n);
+  return w + "x";
+}
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+std::string dictionary_source() {
+  const unsigned pos[] = {0x10, 0x20, 0x04, 0x30, 0x50, 0x3C};
+  std::string s = "entry \".\"\n  - ls=0x000001\n  B pos=0xCC class=0xCC\n  F sel=0x01 gloss=0 num=1 text=\".\"\n";
+  char entry[256];
+  for (int i = 0; i < DICTIONARY_WORDS; ++i) {
+    unsigned p = pos[i % 6];
+    std::snprintf(entry, sizeof entry,
+                  "entry \"%s\"\n  - ls=0x%06X\n  B pos=0x%02X class=0x%02X gn=0x21\n"
+                  "  F sel=0x01 gloss=0 num=1 code=0x42000001 text=\"ES%d\"\n",
+                  upper(word_of(i)).c_str(), i + 2, p, p, i);
+    s += entry;
+  }
+  return s;
+}
+
+// Sentences of SENTENCE_WORDS words and a full stop, the first word
+// capitalised; every tenth word is not in the dictionary.
+std::string text_of(int words) {
+  std::string t;
+  unsigned seed = 12345;
+  for (int i = 0; i < words; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    int n = static_cast<int>((seed >> 8) % DICTIONARY_WORDS);
+    std::string w = i % 10 == 9 ? word_of(n) + "q" : word_of(n);
+    if (i % SENTENCE_WORDS == 0) w[0] = static_cast<char>(w[0] - 'a' + 'A');
+    t += w;
+    t += i % SENTENCE_WORDS == SENTENCE_WORDS - 1 ? ".\n" : " ";
+  }
+  return t + "\n";
+}
+
+bool write_file(const std::string& path, const std::string& text) {
+  FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) return false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+bool run_tool(const std::string& args) {
+  std::string cmd = std::string("'") + KELMORA_DICT_TOOL + "' " + args;
+  int status = std::system(cmd.c_str());
+  return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void quiet(const char*) {}
+
+double cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+struct Figures {
+  double wall;
+  double cpu;
+  int result;
+};
+
+// One translation with the console (standard output) sent to /dev/null.
+Figures translate(const std::string& in, const std::string& out) {
+  std::fflush(stdout);
+  int saved = dup(STDOUT_FILENO);
+  int null = open("/dev/null", O_WRONLY);
+  dup2(null, STDOUT_FILENO);
+  close(null);
+  double c0 = cpu_seconds();
+  auto t0 = std::chrono::steady_clock::now();
+  int result = TranslateFile(in.c_str(), out.c_str());
+  auto t1 = std::chrono::steady_clock::now();
+  double c1 = cpu_seconds();
+  std::fflush(stdout);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  return {std::chrono::duration<double>(t1 - t0).count(), c1 - c0, result};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int words = argc > 1 ? std::atoi(argv[1]) : 120000;
+  if (words < SENTENCE_WORDS) words = SENTENCE_WORDS;
+  char pattern[] = "/tmp/kelmora-road-bench-XXXXXX";
+  const char* dir = mkdtemp(pattern);
+  if (!dir) return 2;
+  std::string d = dir;
+  if (!write_file(d + "/es_st.dict", dictionary_source()) || !write_file(d + "/empty.dict", "") ||
+      !run_tool("compile --compress '" + d + "/es_st.dict' '" + d + "/es_st.esd'") ||
+      !run_tool("compile '" + d + "/empty.dict' '" + d + "/es_ls.esd'") ||
+      !run_tool("compile '" + d + "/empty.dict' '" + d + "/es_idr.esd'") || !write_file(d + "/text.txt", text_of(words))) {
+    std::fprintf(stderr, "road_bench: the dictionary or the text could not be made in %s\n", dir);
+    return 2;
+  }
+
+  kelmora_attach();
+  SetMessageFunction(quiet);
+  SetDictionaryPath((d + "/").c_str());
+  auto l0 = std::chrono::steady_clock::now();
+  if (Load() != 0) {
+    std::fprintf(stderr, "road_bench: the dictionaries in %s did not load\n", dir);
+    return 2;
+  }
+  double load_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - l0).count();
+
+  Figures threaded = translate(d + "/text.txt", d + "/text.out");
+  SetDebugOptions(0x02);
+  Figures direct = translate(d + "/text.txt", d + "/direct.out");
+  SetDebugOptions(0);
+
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("road_bench: %d words, %d-word dictionary (loaded in %.1f ms)\n", words, DICTIONARY_WORDS, load_ms);
+  if (!Rget || !ll_lookup_list) std::printf("  (the look-up and the analysis area are not in this build yet)\n");
+  const std::pair<const char*, Figures> runs[] = {{"linguistics thread", threaded}, {"driver's thread", direct}};
+  for (const auto& [name, f] : runs)
+    std::printf("  %-20s %8.1f ms  %10.0f words/s  %10.0f words/CPU-s  result %d\n", name, f.wall * 1000,
+                words / f.wall, words / f.cpu, f.result);
+  std::printf("  peak memory %ld KiB (whole process), pool peak %u bytes\n", usage.ru_maxrss,
+              smart_pool().peak_bytes);
+  std::string cleanup = "rm -rf '" + d + "'";
+  if (std::system(cleanup.c_str()) != 0) std::fprintf(stderr, "road_bench: %s was not removed\n", dir);
+  bool met = threaded.result == 1 && words / threaded.wall >= TARGET_WORDS_PER_SECOND;
+  std::printf("  target %.0f words/s on the linguistics thread: %s\n", TARGET_WORDS_PER_SECOND, met ? "met" : "MISSED");
+  return met ? 0 : 1;
+}
