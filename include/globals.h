@@ -160,6 +160,9 @@ extern int ling_grace_ms;
 extern int ling_abort_count;
 // Set while a first fault of the passes is being handled.
 extern int ling_aborting;
+// Set when the current sentence's passes were ended by a failure of the
+// engine (a full temporary store), which its printing may meet again.
+extern int ling_sentence_failed;
 // Set after a thread that did not come back: no later run may touch the
 // sentence state.
 extern int ling_refused;

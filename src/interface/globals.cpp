@@ -92,6 +92,7 @@ int ling_grace_ms = 2000;
 int ling_abort_count = 0;
 int ling_aborting = 0;
 int ling_refused = 0;
+int ling_sentence_failed = 0;
 int ling_threads_created = 0;
 std::atomic<int> ling_cancel{0};
 

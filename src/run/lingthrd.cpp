@@ -265,6 +265,7 @@ void run_guarded_here(const char* base) {
 
 int ling_safe_call(const char* base) {
   ling_aborting = 0;
+  ling_sentence_failed = 0;
   stage_name = "systems code";
   guarded_thread = pthread_self();
   FailureHandler outer = set_failure_handler(ling_failure);
@@ -278,6 +279,7 @@ int ling_safe_call(const char* base) {
     case LING_FAULT:
     case LING_FAILURE:
       ling_aborting = 1;
+      if (jump == LING_FAILURE) ling_sentence_failed = 1;
       if (jump == LING_FAULT) host_error("Memory Access Error Detected\n");
       host_error("Sentence Abort in %s\n", stage_name);
       // (The abort snapshot "abend.hex" comes with the snapshot files.)
@@ -286,6 +288,7 @@ int ling_safe_call(const char* base) {
     case LING_DOUBLE_FAULT:
     case LING_DOUBLE_FAILURE:
       ling_in_passes = 0;  // a fault from here on is not the guard's
+      if (jump == LING_DOUBLE_FAILURE) ling_sentence_failed = 1;
       if (jump == LING_DOUBLE_FAULT) host_error("Memory Access Error Detected\n");
       host_error("Sentence double abort\n");
       break;

@@ -54,6 +54,7 @@ bool begin_sentence(LoopState& state, FILE* in, long total) {
   host_status(static_cast<int32_t>(total), static_cast<int32_t>(position_of(in)));
   if (!host_continue()) return false;
   tmalloc_reset();
+  ling_sentence_failed = 0;
   tres_sentence_hook();
   if (ll_free_reset) ll_free_reset();
   if (lexicon_run && state.reread && --state.reread) std::fseek(in, state.sentence_start, SEEK_SET);

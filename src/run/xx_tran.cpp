@@ -51,10 +51,6 @@ namespace {
 
 time_t run_start = 0;
 
-// The engine's failure handler outside the passes: the run ends at the
-// loop's next step; the failing unit carries on as well as it can.
-void driver_failure(Failure) { xx_run_failed = 1; }
-
 struct WorkName {
   char* name;
   const char* ext;
@@ -163,6 +159,14 @@ int run_file() {
 }
 
 }  // namespace
+
+void xx_run_failure(Failure kind) {
+  // The printing of a sentence whose passes filled the store finds it still
+  // full: the sentence is printed without the printer's copy of its text,
+  // and the next sentence empties the store.
+  if (kind == Failure::StoreOverflow && ling_sentence_failed && std::strcmp(stage_name, "rtrprint") == 0) return;
+  xx_run_failed = 1;
+}
 
 bool xx_derive_name(char* dest, const char* source, const char* ext) {
   size_t stem = stem_length(source);
@@ -308,7 +312,7 @@ int xx_translate_file(const char* input_name) {
   if (!xx_make_file_names(input_name) || !xx_names_spare_input()) return 0;
   pending_missing_trace();
   xx_run_failed = 0;
-  FailureHandler previous = set_failure_handler(driver_failure);
+  FailureHandler previous = set_failure_handler(xx_run_failure);
   int result = run_file();
   set_failure_handler(previous);
   return result;

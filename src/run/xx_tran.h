@@ -4,11 +4,18 @@
 
 #include <cstdio>
 
+#include "failure.h"
+
 struct RunStreams;
 
 // Translates the file (TranslateFile stores the output name first): 1 when
 // done, 0 on failure or when the host asked to stop.
 int xx_translate_file(const char* input_name);
+
+// The engine's failure handler during a run, outside the passes: the run
+// ends at the sentence loop's next step (xx_run_failed); the failing unit
+// carries on as well as it can meanwhile.
+void xx_run_failure(Failure kind);
 
 // The run's file names: input_file_name, base_name, output_file_name (when
 // empty: the input name with ".out") and the work names derived from the

@@ -24,6 +24,7 @@
 #include "child_process.h"
 #include "dict_builder.h"
 #include "dictionary/sget.h"
+#include "failure.h"
 #include "globals.h"
 #include "interface/attach.h"
 #include "run/es_ling.h"
@@ -60,7 +61,10 @@ void double_fault_pass() {
   A(1).B194 = reinterpret_cast<DM*>(uintptr_t{16});
   null_pass();
 }
-void store_overflow_pass() { tmalloc(size_t{1} << 40); }
+// Fills the temporary store to its cap (the failing request ends the pass).
+void store_overflow_pass() {
+  for (;;) tmalloc(4096);
+}
 void other_thread_fault_pass() { std::thread(null_pass).join(); }
 void synthesis() {
   note_thread();
@@ -184,7 +188,17 @@ TEST_F(LingThreadTest, FullStoreInThePassesEndsTheSentenceAlone) {
   EXPECT_EQ(m.rfind("Unable to allocate ", 0), 0u) << m;
   EXPECT_NE(m.find("Sentence Abort in epass4\n"), std::string::npos) << m;
   EXPECT_EQ(m.find("Memory Access Error"), std::string::npos) << m;
+  // The store is still full when the sentence is printed: that failure is
+  // the sentence's own, and the run goes on.
+  FailureHandler outer = set_failure_handler(xx_run_failure);
+  xx_run_failed = 0;
+  xx_set_stage("rtrprint");
   EXPECT_EQ(printed(), "**abend** el gato purrs.  \n");
+  EXPECT_EQ(xx_run_failed, 0);
+  xx_set_stage("llin_next_sent");  // anywhere else it ends the run
+  tmalloc(4096);
+  EXPECT_EQ(xx_run_failed, 1);
+  set_failure_handler(outer);
 }
 
 TEST_F(LingThreadTest, DebugBitTwoRunsThePassesOnTheDriversThread) {

@@ -340,6 +340,27 @@ TEST(TranslateFileTest, ConverterTurnsTheInputIntoTheEnginesNotation) {
   EXPECT_EQ(report, "");
 }
 
+TEST(TranslateFileTest, FullStoreOutsideThePassesEndsTheRun) {
+  std::string dir = kt::make_temp_dir("fullstore");
+  std::string sentence;
+  for (int i = 0; i < 100; ++i) sentence += "The man sees the big house, ";
+  kt::write_file(dir + "/doc.txt", "A short one.\n" + sentence + "and that is all.\nNever read.\n");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    Engine e;
+    KT_EXPORT(e.lib, SetTempMallocSize)(256);  // 8 KiB at most
+    int before = open_descriptors();
+    k.equal(e.translate(dir + "/doc.txt"), 0, "result");
+    k.equal(open_descriptors(), before, "open files after the run");
+    k.expect(child_messages.find("Unable to allocate ") != std::string::npos, "messages: " + child_messages);
+    k.expect(child_messages.find("NEVER") == std::string::npos, "read on after the failure");
+    k.expect(child_messages.find("Translation Time") == std::string::npos, "reported as done");
+    k.expect(fs::exists(dir + "/doc.out") && !fs::exists(dir + "/doc.pre"), "files");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
 TEST(TranslateFileTest, RunThatEndsEarlyClosesWhatItOpened) {
   std::string dir = kt::make_temp_dir("early");
   kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
