@@ -86,6 +86,21 @@ extern char compile_date[SHORT_VERSION_SIZE], compile_time[SHORT_VERSION_SIZE];
 extern int dict_loaded;  // the dictionaries are in memory
 
 // ---- dictionaries ----------------------------------------------------------
+struct dict_set;
+struct dic_rec;
+extern dict_set* dictionary_set;          // the loaded set (dlu.h), or null
+extern uint32_t dict_progress_records;    // records read from record files in this load
+extern uint32_t dict_progress_image;      // index entries relocated in this load
+extern dic_rec* ll_free_list;             // released look-up records, reused first
+// Set while the LS nodes of a word are built: record lines then go to the
+// meaning entry of their selector's low nibble instead of entry 1.
+extern uint8_t dic_info_ls_numbers;
+// The word look-up that resolves a customer LS expression component: fills
+// ls_key (size bytes) with the LS key of the word's first reading and
+// returns 1, or returns 0 when the word has none. Null: an exact search
+// of the stem dictionaries stands in.
+using CsdWordLookup = int (*)(const char* word, char* ls_key, int size);
+extern CsdWordLookup csd_word_lookup;
 
 // ---- text input ----------------------------------------------------------
 struct llin_word;

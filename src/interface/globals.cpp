@@ -61,6 +61,12 @@ char compile_date[SHORT_VERSION_SIZE], compile_time[SHORT_VERSION_SIZE];
 int dict_loaded = 0;
 
 // ---- dictionaries ----------------------------------------------------------
+dict_set* dictionary_set = nullptr;
+uint32_t dict_progress_records = 0;
+uint32_t dict_progress_image = 0;
+dic_rec* ll_free_list = nullptr;
+uint8_t dic_info_ls_numbers = 0;
+CsdWordLookup csd_word_lookup = nullptr;
 
 // ---- text input ----------------------------------------------------------
 int sentence_case = 0;

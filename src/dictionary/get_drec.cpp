@@ -1,0 +1,183 @@
+// This unit finds a key in one loaded dictionary by binary search over its
+// key array and copies the key's records into look-up records (`dic_rec`),
+// decompressing them with the dictionary's table. In an LS-style
+// dictionary (a table without 'B' lines) one entry holds all records of its
+// key as sub-records. The search of a whole group of the set, the endings
+// and the readings belong to the word look-up (dlu).
+#include "dictionary/get_drec.h"
+
+#include <cstring>
+
+#include "dictionary/dlu_lib.h"
+#include "dictionary/sget.h"
+#include "dictionary/tcomp1.h"
+#include "globals.h"
+#include "messages.h"
+#include "tmalloc.h"
+
+namespace {
+
+constexpr uint8_t KEY_ZERO_BYTE = 0x7F;
+
+void set_stem(dic_rec* rec, const char* key) {
+  std::strncpy(rec->stem, key, DREC_KEY_MAX);
+  rec->stem[DREC_KEY_MAX] = '\0';
+}
+
+// Expands one stored record into rec; the tdecompress result.
+int expand_into(const dict_desc* d, const uint8_t* data, int len, dic_rec* rec) {
+  int out = 0;
+  int rc = tdecompress(d->table, data, len, rec->lines, DREC_LINES_SIZE, &out);
+  rec->line_bytes = static_cast<int16_t>(out);
+  return rc;
+}
+
+}  // namespace
+
+int key_cmp(const char* a, const char* b) {
+  int c = std::strcmp(a, b);  // compares as unsigned bytes
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int drec_search(const char* key, int low, int high, char* const* keys) {
+  while (low <= high) {
+    int mid = low + (high - low) / 2;
+    int c = key_cmp(key, keys[mid]);
+    if (c == 0) {
+      while (mid > 0 && key_cmp(key, keys[mid - 1]) == 0) --mid;
+      return mid;
+    }
+    if (c > 0) {
+      low = mid + 1;
+    } else {
+      high = mid - 1;
+    }
+  }
+  return -1;
+}
+
+const uint8_t* drec_at(const dict_desc* d, uint32_t i) {
+  const char* key = d->keys[i];
+  size_t at = static_cast<size_t>(reinterpret_cast<const uint8_t*>(key) - d->area) + std::strlen(key) + 1;
+  at += at & 1;
+  return d->area + at;
+}
+
+const uint8_t* drec_data(const dict_desc* d, uint32_t i, int* length) {
+  const uint8_t* at = drec_at(d, i);
+  *length = sget_le16(at);
+  return at + 2;
+}
+
+int drec_sublen(const uint8_t* bytes, int avail, int* header) {
+  if (avail < 1) return -1;
+  int len;
+  if (bytes[0] < 255) {
+    *header = 1;
+    len = bytes[0];
+  } else {
+    if (avail < 3) return -1;
+    *header = 3;
+    len = sget_le16(bytes + 1);
+  }
+  return (len < *header || len > avail) ? -1 : len;
+}
+
+int drec_copy(const dict_desc* d, int i, dic_rec** chain) {
+  const char* key = d->keys[i];
+  for (uint32_t k = static_cast<uint32_t>(i); k < d->num_recs && key_cmp(d->keys[k], key) == 0; ++k) {
+    void* block = nullptr;
+    if (ll_rec_alloc(&block, sizeof(dic_rec), 1) || !block) return tmalloc_error("copying record", 200);
+    auto* rec = static_cast<dic_rec*>(block);
+    int len = 0;
+    const uint8_t* data = drec_data(d, k, &len);
+    if (expand_into(d, data, len, rec) == TDEC_MALFORMED)
+      host_error("Bad record for %s in dictionary %s\n", key, d->path);
+    set_stem(rec, key);
+    rec->next = *chain;
+    *chain = rec;
+  }
+  return 0;
+}
+
+int drec_copy_multi(const dict_desc* d, int i, dic_rec** chain) {
+  const char* key = d->keys[i];
+  int len = 0;
+  const uint8_t* data = drec_data(d, static_cast<uint32_t>(i), &len);
+  for (int pos = 0; pos < len;) {
+    int header = 0;
+    int sub = drec_sublen(data + pos, len - pos, &header);
+    if (sub < 0) {
+      host_error("error in LS decomp for %s\n", key);
+      break;
+    }
+    void* block = nullptr;
+    if (ll_rec_alloc(&block, sizeof(dic_rec), 1) || !block) return tmalloc_error("copying record", 201);
+    auto* rec = static_cast<dic_rec*>(block);
+    if (expand_into(d, data + pos + header, sub - header, rec) != TDEC_OK)
+      host_error("error in LS decomp for %s\n", key);
+    set_stem(rec, key);
+    rec->next = *chain;
+    *chain = rec;
+    pos += sub;
+  }
+  return 0;
+}
+
+void dic_rec_make_key(dic_rec* rec) {
+  uint8_t code = 0, c6 = 0, c4 = 0;
+  dlu_format_rec(1, rec, nullptr, &code, nullptr);
+  dlu_format_rec(5, rec, nullptr, &c6, nullptr);
+  dlu_format_rec(6, rec, nullptr, &c4, nullptr);
+  if (c4 < 64) {
+    code = c6 = KEY_ZERO_BYTE;
+  } else {
+    if (!code) code = KEY_ZERO_BYTE;
+    if (!c6) c6 = KEY_ZERO_BYTE;
+  }
+  size_t n = strnlen(rec->stem, DREC_KEY_MAX);
+  std::memcpy(rec->ls_key, rec->stem, n);
+  rec->ls_key[n] = static_cast<char>(code);
+  rec->ls_key[n + 1] = static_cast<char>(c6);
+  rec->ls_key[n + 2] = '\0';
+}
+
+int drec_find(const char* key, dict_desc* d, int follow, int make_keys, dic_rec** chain, int* found) {
+  *found = 0;
+  if (!d || !d->in_memory || !d->keys || d->num_recs == 0) return 0;
+  int i = drec_search(key, 0, static_cast<int>(d->num_recs) - 1, d->keys);
+  if (i < 0) return 0;
+  *found = 1;
+  dic_rec* before = *chain;
+  int rc = (d->table && d->table->no_b_lines) ? drec_copy_multi(d, i, chain) : drec_copy(d, i, chain);
+  if (rc) return rc;
+  for (dic_rec* r = *chain; r && r != before; r = r->next) {
+    if (make_keys) dic_rec_make_key(r);
+    if (follow) {
+      uint8_t unused = 0;
+      rc = dlu_format_rec(3, r, d, &unused, nullptr);
+      if (rc) return rc;
+    }
+  }
+  return 0;
+}
+
+int ll_rec_alloc(void** out, size_t size, int zero) {
+  if (ll_free_list && size <= sizeof(dic_rec)) {
+    dic_rec* rec = ll_free_list;
+    ll_free_list = rec->next;
+    if (zero) std::memset(rec, 0, size);
+    *out = rec;
+    return 0;
+  }
+  *out = tmalloc(size > sizeof(dic_rec) ? size : sizeof(dic_rec));
+  return *out ? 0 : 1;
+}
+
+void ll_rec_free(dic_rec* rec) {
+  if (!rec) return;
+  rec->next = ll_free_list;
+  ll_free_list = rec;
+}
+
+void ll_free_reset() { ll_free_list = nullptr; }

@@ -1,0 +1,645 @@
+// Parsing and writing the dictionary source text. Each record line has a
+// form with named fields; a line that does not fit its form is written as
+// `line hex=...`. Writing gives the canonical text: entries in key order,
+// fields in a fixed order, fields that are 0 left out.
+#include "dict_source.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+
+namespace kd {
+namespace {
+
+struct Bad {
+  std::string what;
+};
+
+// ---- text of values --------------------------------------------------------
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+unsigned long number(const std::string& v, unsigned long max, const std::string& name) {
+  unsigned long n = 0;
+  bool is_hex = v.size() > 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X');
+  size_t i = is_hex ? 2 : 0;
+  if (i >= v.size()) throw Bad{"field " + name + " needs a number"};
+  for (; i < v.size(); ++i) {
+    int d = is_hex ? hex_digit(v[i]) : (std::isdigit(static_cast<unsigned char>(v[i])) ? v[i] - '0' : -1);
+    if (d < 0) throw Bad{"field " + name + ": '" + v + "' is not a number"};
+    n = n * (is_hex ? 16 : 10) + static_cast<unsigned long>(d);
+    if (n > max) throw Bad{"field " + name + ": " + v + " is larger than " + std::to_string(max)};
+  }
+  return n;
+}
+
+bool plain_char(uint8_t c) { return std::isgraph(c) && !std::strchr("\"#=\\", c); }
+
+uint8_t char_value(const std::string& v, const std::string& name) {
+  if (v.size() == 1 && plain_char(static_cast<uint8_t>(v[0]))) return static_cast<uint8_t>(v[0]);
+  if (v.size() > 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) return static_cast<uint8_t>(number(v, 255, name));
+  throw Bad{"field " + name + " needs one character or a byte written 0xHH"};
+}
+
+// A quoted text starting at v[pos]; pos ends after the closing quote.
+Bytes quoted_at(const std::string& v, size_t& pos, const std::string& name) {
+  if (pos >= v.size() || v[pos] != '"') throw Bad{"field " + name + " needs a quoted text"};
+  Bytes out;
+  for (++pos; pos < v.size(); ++pos) {
+    char c = v[pos];
+    if (c == '"') {
+      ++pos;
+      return out;
+    }
+    if (c != '\\') {
+      out.push_back(static_cast<uint8_t>(c));
+      continue;
+    }
+    if (++pos >= v.size()) break;
+    c = v[pos];
+    if (c == '"' || c == '\\') {
+      out.push_back(static_cast<uint8_t>(c));
+    } else if (c == 'x' && pos + 2 < v.size() && hex_digit(v[pos + 1]) >= 0 && hex_digit(v[pos + 2]) >= 0) {
+      out.push_back(static_cast<uint8_t>(hex_digit(v[pos + 1]) * 16 + hex_digit(v[pos + 2])));
+      pos += 2;
+    } else {
+      throw Bad{"field " + name + ": unknown escape \\" + std::string(1, c)};
+    }
+  }
+  throw Bad{"field " + name + ": the text has no closing quote"};
+}
+
+Bytes quoted(const std::string& v, const std::string& name) {
+  size_t pos = 0;
+  Bytes b = quoted_at(v, pos, name);
+  if (pos != v.size()) throw Bad{"field " + name + ": something follows the closing quote"};
+  return b;
+}
+
+Bytes hex_bytes(const std::string& v, const std::string& name) {
+  if (v.size() % 2) throw Bad{"field " + name + " needs an even number of hex digits"};
+  Bytes out;
+  for (size_t i = 0; i < v.size(); i += 2) {
+    int hi = hex_digit(v[i]), lo = hex_digit(v[i + 1]);
+    if (hi < 0 || lo < 0) throw Bad{"field " + name + ": '" + v + "' is not hex"};
+    out.push_back(static_cast<uint8_t>(hi * 16 + lo));
+  }
+  return out;
+}
+
+// Comma-separated groups of hex bytes, each group of the given size, split by sep inside.
+std::vector<Bytes> hex_groups(const std::string& v, size_t size, const std::string& name) {
+  std::vector<Bytes> out;
+  if (v.empty()) return out;
+  size_t start = 0;
+  for (;;) {
+    size_t comma = v.find(',', start);
+    std::string g = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    g.erase(std::remove(g.begin(), g.end(), ':'), g.end());
+    Bytes b = hex_bytes(g, name);
+    if (b.size() != size) throw Bad{"field " + name + ": each group needs " + std::to_string(size) + " bytes"};
+    out.push_back(b);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return out;
+}
+
+std::string hex2(unsigned v) {
+  char b[8];
+  std::snprintf(b, sizeof b, "0x%02X", v & 0xFF);
+  return b;
+}
+
+std::string hex_text(const uint8_t* p, size_t n) {
+  std::string s;
+  char b[4];
+  for (size_t i = 0; i < n; ++i) {
+    std::snprintf(b, sizeof b, "%02X", p[i]);
+    s += b;
+  }
+  return s;
+}
+
+std::string quote(const uint8_t* p, size_t n) {
+  std::string s = "\"";
+  char b[8];
+  for (size_t i = 0; i < n; ++i) {
+    uint8_t c = p[i];
+    if (c == '"' || c == '\\') {
+      s += '\\';
+      s += static_cast<char>(c);
+    } else if (c >= 0x20 && c < 0x7F) {
+      s += static_cast<char>(c);
+    } else {
+      std::snprintf(b, sizeof b, "\\x%02X", c);
+      s += b;
+    }
+  }
+  return s + "\"";
+}
+
+std::string char_text(uint8_t c) { return plain_char(c) ? std::string(1, static_cast<char>(c)) : hex2(c); }
+
+// ---- tokens and fields -----------------------------------------------------
+
+std::vector<std::string> tokenize(const std::string& s) {
+  std::vector<std::string> toks;
+  std::string cur;
+  bool in_quote = false, have = false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (in_quote) {
+      cur += c;
+      if (c == '\\' && i + 1 < s.size()) {
+        cur += s[++i];
+      } else if (c == '"') {
+        in_quote = false;
+      }
+      continue;
+    }
+    if (c == '#') break;
+    if (c == ' ' || c == '\t' || c == '\r') {
+      if (have) toks.push_back(cur);
+      cur.clear();
+      have = false;
+      continue;
+    }
+    if (c == '"') in_quote = true;
+    cur += c;
+    have = true;
+  }
+  if (in_quote) throw Bad{"a quoted text has no closing quote"};
+  if (have) toks.push_back(cur);
+  return toks;
+}
+
+struct Fields {
+  std::vector<std::pair<std::string, std::string>> list;
+  bool has(const std::string& n) const {
+    return std::any_of(list.begin(), list.end(), [&](const auto& f) { return f.first == n; });
+  }
+  std::string get(const std::string& n) const {
+    for (const auto& f : list)
+      if (f.first == n) return f.second;
+    return {};
+  }
+  unsigned long num(const std::string& n, unsigned long max) const { return has(n) ? number(get(n), max, n) : 0; }
+  uint8_t byte(const std::string& n) const { return static_cast<uint8_t>(num(n, 255)); }
+  uint8_t chr(const std::string& n) const { return has(n) ? char_value(get(n), n) : 0; }
+};
+
+Fields fields_of(const std::vector<std::string>& toks, size_t from, const std::set<std::string>& allowed,
+                 const std::string& what, const std::string& repeatable = "") {
+  Fields f;
+  for (size_t i = from; i < toks.size(); ++i) {
+    size_t eq = toks[i].find('=');
+    if (eq == std::string::npos || eq == 0) throw Bad{"'" + toks[i] + "' is not a field (name=value)"};
+    std::string name = toks[i].substr(0, eq);
+    if (!allowed.count(name)) throw Bad{what + " has no field " + name};
+    if (name != repeatable && f.has(name)) throw Bad{"field " + name + " is given twice"};
+    f.list.emplace_back(name, toks[i].substr(eq + 1));
+  }
+  return f;
+}
+
+// ---- the forms of the record lines -------------------------------------------
+
+void put16(Bytes& b, unsigned v) {
+  b.push_back(static_cast<uint8_t>(v));
+  b.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void append(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
+
+bool has_nul(const uint8_t* p, size_t n) { return std::memchr(p, 0, n) != nullptr; }
+
+void add_field(std::string& s, const char* name, const std::string& value) {
+  s += ' ';
+  s += name;
+  s += '=';
+  s += value;
+}
+
+void add_byte(std::string& s, const char* name, uint8_t v) {
+  if (v) add_field(s, name, hex2(v));
+}
+
+void add_more(std::string& s, const Bytes& b, size_t from) {
+  if (from < b.size()) add_field(s, "more", hex_text(b.data() + from, b.size() - from));
+}
+
+// A quoted text without NUL.
+Bytes nul_free_text(const std::string& value, const std::string& name) {
+  Bytes t = quoted(value, name);
+  if (has_nul(t.data(), t.size())) throw Bad{"field " + name + " may not hold a NUL"};
+  return t;
+}
+
+// The variable end of a line: text="..." (NUL-terminated, after its length
+// byte when with_length is set) or more=HEX.
+void text_or_more(Bytes& b, const Fields& f, const std::string& what, bool with_length) {
+  if (f.has("text") && f.has("more")) throw Bad{what + " takes text or more, not both"};
+  if (f.has("text")) {
+    Bytes t = nul_free_text(f.get("text"), "text");
+    if (with_length) {
+      if (t.size() > 255) throw Bad{"the text of " + what + " is longer than 255 bytes"};
+      b.push_back(static_cast<uint8_t>(t.size()));
+    }
+    append(b, t);
+    b.push_back(0);
+  }
+  if (f.has("more")) append(b, hex_bytes(f.get("more"), "more"));
+}
+
+Bytes parse_control(const Fields& f) {
+  Bytes b{'-'};
+  unsigned long ls = f.num("ls", 0xFFFFFF);
+  b.push_back(static_cast<uint8_t>(ls >> 16));
+  b.push_back(static_cast<uint8_t>(ls >> 8));
+  b.push_back(static_cast<uint8_t>(ls));
+  b.push_back(f.byte("c4"));
+  b.push_back(f.byte("c5"));
+  b.push_back(f.byte("c6"));
+  text_or_more(b, f, "a control line", false);
+  return b;
+}
+
+std::string write_control(const Bytes& b) {
+  if (b.size() < 7) return {};
+  std::string s = "-";
+  unsigned ls = static_cast<unsigned>(b[1]) << 16 | static_cast<unsigned>(b[2]) << 8 | b[3];
+  if (ls) {
+    char t[16];
+    std::snprintf(t, sizeof t, "0x%06X", ls);
+    add_field(s, "ls", t);
+  }
+  add_byte(s, "c4", b[4]);
+  add_byte(s, "c5", b[5]);
+  add_byte(s, "c6", b[6]);
+  if (b.size() > 7 && b.back() == 0 && !has_nul(b.data() + 7, b.size() - 8)) {
+    add_field(s, "text", quote(b.data() + 7, b.size() - 8));
+  } else {
+    add_more(s, b, 7);
+  }
+  return s;
+}
+
+Bytes parse_stem_ref(const Fields& f) {
+  if (!f.has("stem")) throw Bad{"an A line needs its stem"};
+  Bytes stem = quoted(f.get("stem"), "stem");
+  if (stem.size() > 255) throw Bad{"the stem of an A line is longer than 255 bytes"};
+  Bytes b{'A', 1, f.byte("code"), static_cast<uint8_t>(stem.size())};
+  append(b, stem);
+  return b;
+}
+
+std::string write_stem_ref(const Bytes& b) {
+  if (b.size() < 4 || b[1] != 1 || b[3] != b.size() - 4) return {};
+  std::string s = "A";
+  add_byte(s, "code", b[2]);
+  add_field(s, "stem", quote(b.data() + 4, b.size() - 4));
+  return s;
+}
+
+const char* const GRAMMAR_FIELDS[] = {"pos", "class", "gn", "pn", "form", "pn2", "b7", "b8"};
+
+Bytes parse_grammar(const Fields& f) {
+  Bytes b{'B'};
+  for (const char* n : GRAMMAR_FIELDS) b.push_back(f.byte(n));
+  b.push_back(static_cast<uint8_t>(f.num("hm", 255)));
+  if (f.has("more")) append(b, hex_bytes(f.get("more"), "more"));
+  return b;
+}
+
+std::string write_grammar(const Bytes& b) {
+  if (b.size() < 10) return {};
+  std::string s = "B";
+  for (int i = 0; i < 8; ++i) add_byte(s, GRAMMAR_FIELDS[i], b[1 + i]);
+  if (b[9]) add_field(s, "hm", std::to_string(b[9]));
+  add_more(s, b, 10);
+  return s;
+}
+
+Bytes parse_codes(uint8_t letter, const Fields& f) {
+  Bytes b{letter, f.byte("sel")};
+  for (const Bytes& pair : hex_groups(f.get("codes"), 2, "codes")) {
+    if (pair[0] == 255) throw Bad{"a code pair cannot have the index FF, which ends the list"};
+    append(b, pair);
+  }
+  b.push_back(255);
+  return b;
+}
+
+std::string write_codes(const Bytes& b) {
+  if (b.size() < 3 || b.back() != 255 || (b.size() - 3) % 2) return {};
+  std::string s(1, static_cast<char>(b[0]));
+  add_byte(s, "sel", b[1]);
+  std::string codes;
+  for (size_t i = 2; i + 1 < b.size(); i += 2) {
+    if (b[i] == 255) return {};
+    if (!codes.empty()) codes += ',';
+    codes += hex_text(&b[i], 1) + ":" + hex_text(&b[i + 1], 1);
+  }
+  if (!codes.empty()) add_field(s, "codes", codes);
+  return s;
+}
+
+Bytes parse_clue(const Fields& f) {
+  Bytes b{'E', f.byte("sel")};
+  Bytes six = f.has("bytes") ? hex_bytes(f.get("bytes"), "bytes") : Bytes(6, 0);
+  if (six.size() != 6) throw Bad{"field bytes needs six bytes (12 hex digits)"};
+  append(b, six);
+  if (f.has("more")) append(b, hex_bytes(f.get("more"), "more"));
+  return b;
+}
+
+std::string write_clue(const Bytes& b) {
+  if (b.size() < 8) return {};
+  std::string s = "E";
+  add_byte(s, "sel", b[1]);
+  if (std::any_of(b.begin() + 2, b.begin() + 8, [](uint8_t c) { return c != 0; }))
+    add_field(s, "bytes", hex_text(b.data() + 2, 6));
+  add_more(s, b, 8);
+  return s;
+}
+
+Bytes parse_meaning(const Fields& f) {
+  Bytes b{'F', f.byte("sel"), f.chr("gloss"), f.chr("num"), f.chr("type")};
+  unsigned long code = f.num("code", 0xFFFFFFFFul);
+  for (int i = 3; i >= 0; --i) b.push_back(static_cast<uint8_t>(code >> (8 * i)));
+  text_or_more(b, f, "a meaning line", true);
+  return b;
+}
+
+std::string write_meaning(const Bytes& b) {
+  if (b.size() < 9) return {};
+  std::string s = "F";
+  add_byte(s, "sel", b[1]);
+  if (b[2]) add_field(s, "gloss", char_text(b[2]));
+  if (b[3]) add_field(s, "num", char_text(b[3]));
+  if (b[4]) add_field(s, "type", char_text(b[4]));
+  unsigned long code = static_cast<unsigned long>(b[5]) << 24 | static_cast<unsigned long>(b[6]) << 16 |
+                       static_cast<unsigned long>(b[7]) << 8 | b[8];
+  if (code) {
+    char t[16];
+    std::snprintf(t, sizeof t, "0x%08lX", code);
+    add_field(s, "code", t);
+  }
+  if (b.size() >= 11 && b[9] == b.size() - 11 && b.back() == 0 && !has_nul(b.data() + 10, b.size() - 11)) {
+    add_field(s, "text", quote(b.data() + 10, b.size() - 11));
+  } else {
+    add_more(s, b, 9);
+  }
+  return s;
+}
+
+Bytes parse_text_line(const Fields& f) {
+  Bytes t = nul_free_text(f.has("text") ? f.get("text") : "\"\"", "text");
+  Bytes b{'M'};
+  append(b, t);
+  return b;
+}
+
+std::string write_text_line(const Bytes& b) {
+  if (has_nul(b.data() + 1, b.size() - 1)) return {};
+  return "M text=" + quote(b.data() + 1, b.size() - 1);
+}
+
+Bytes parse_ls_code(const Fields& f) {
+  Bytes b{'X'};
+  for (const Bytes& e : hex_groups(f.get("code"), 3, "code")) append(b, e);
+  if ((b.size() - 1) / 3 > 255) throw Bad{"an X line holds more than 255 entries"};
+  return b;
+}
+
+std::string write_ls_code(const Bytes& b) {
+  if ((b.size() - 1) % 3) return {};
+  std::string s = "X", code;
+  for (size_t i = 1; i < b.size(); i += 3) {
+    if (!code.empty()) code += ',';
+    code += hex_text(&b[i], 3);
+  }
+  if (!code.empty()) add_field(s, "code", code);
+  return s;
+}
+
+Bytes parse_expression(const Fields& f) {
+  Bytes b{'Z'};
+  for (const auto& [name, v] : f.list) {
+    size_t colon = v.find(':');
+    if (colon == std::string::npos) throw Bad{"field item needs HH:\"text\""};
+    Bytes lead = hex_bytes(v.substr(0, colon), "item");
+    if (lead.size() != 1) throw Bad{"field item needs one byte before its text"};
+    size_t pos = colon + 1;
+    Bytes t = quoted_at(v, pos, "item");
+    if (pos != v.size()) throw Bad{"field item: something follows the closing quote"};
+    if (has_nul(t.data(), t.size())) throw Bad{"field item may not hold a NUL"};
+    append(b, lead);
+    append(b, t);
+    b.push_back(0);
+  }
+  return b;
+}
+
+std::string write_expression(const Bytes& b) {
+  std::string s = "Z";
+  size_t pos = 1;
+  while (pos < b.size()) {
+    if (pos + 1 >= b.size()) return {};
+    const void* nul = std::memchr(&b[pos + 1], 0, b.size() - pos - 1);
+    if (!nul) return {};
+    size_t n = static_cast<size_t>(static_cast<const uint8_t*>(nul) - &b[pos + 1]);
+    add_field(s, "item", hex_text(&b[pos], 1) + ":" + quote(&b[pos + 1], n));
+    pos += n + 2;
+  }
+  return s;
+}
+
+std::string write_generic(const Bytes& b) { return "line hex=" + hex_text(b.data(), b.size()); }
+
+std::string write_line(const Bytes& b) {
+  std::string s;
+  if (!b.empty()) {
+    switch (b[0]) {
+      case '-': s = write_control(b); break;
+      case 'A': s = write_stem_ref(b); break;
+      case 'B': s = write_grammar(b); break;
+      case 'C':
+      case 'D': s = write_codes(b); break;
+      case 'E': s = write_clue(b); break;
+      case 'F': s = write_meaning(b); break;
+      case 'M': s = write_text_line(b); break;
+      case 'X': s = write_ls_code(b); break;
+      case 'Z': s = write_expression(b); break;
+      default: break;
+    }
+  }
+  return s.empty() ? write_generic(b) : s;
+}
+
+Bytes parse_line(const std::vector<std::string>& t) {
+  const std::string& head = t[0];
+  if (head == "line") return hex_bytes(fields_of(t, 1, {"hex"}, "line").get("hex"), "hex");
+  if (head.size() != 1) throw Bad{"unknown line '" + head + "'"};
+  switch (head[0]) {
+    case '-': return parse_control(fields_of(t, 1, {"ls", "c4", "c5", "c6", "text", "more"}, "a control line"));
+    case 'A': return parse_stem_ref(fields_of(t, 1, {"code", "stem"}, "an A line"));
+    case 'B':
+      return parse_grammar(fields_of(t, 1, {"pos", "class", "gn", "pn", "form", "pn2", "b7", "b8", "hm", "more"},
+                                     "a B line"));
+    case 'C':
+    case 'D': return parse_codes(static_cast<uint8_t>(head[0]), fields_of(t, 1, {"sel", "codes"}, "a code line"));
+    case 'E': return parse_clue(fields_of(t, 1, {"sel", "bytes", "more"}, "an E line"));
+    case 'F':
+      return parse_meaning(
+          fields_of(t, 1, {"sel", "gloss", "num", "type", "code", "text", "more"}, "a meaning line"));
+    case 'M': return parse_text_line(fields_of(t, 1, {"text"}, "an M line"));
+    case 'X': return parse_ls_code(fields_of(t, 1, {"code"}, "an X line"));
+    case 'Z': return parse_expression(fields_of(t, 1, {"item"}, "a Z line", "item"));
+    default: throw Bad{"unknown line '" + head + "' (write other lines as line hex=...)"};
+  }
+}
+
+}  // namespace
+
+void Diagnostics::error(int line, const std::string& text) {
+  errors.push_back(file + ":" + std::to_string(line) + ": " + text);
+}
+
+bool has_line(const Record& rec, uint8_t letter) {
+  return std::any_of(rec.lines.begin(), rec.lines.end(),
+                     [&](const Line& l) { return !l.bytes.empty() && l.bytes[0] == letter; });
+}
+
+Bytes record_data(const Record& rec) {
+  if (rec.raw) return rec.data;
+  Bytes out;
+  for (const Line& l : rec.lines) {
+    put16(out, static_cast<unsigned>(l.bytes.size()));
+    append(out, l.bytes);
+  }
+  return out;
+}
+
+Record record_from_data(const uint8_t* data, size_t n) {
+  Record rec;
+  size_t pos = 0;
+  while (pos + 2 <= n) {
+    size_t len = static_cast<size_t>(data[pos] | data[pos + 1] << 8);
+    if (len == 0 || pos + 2 + len > n) break;
+    rec.lines.push_back(Line{Bytes(data + pos + 2, data + pos + 2 + len), 0});
+    pos += 2 + len;
+  }
+  if (pos != n) {
+    rec.lines.clear();
+    rec.raw = true;
+    rec.data.assign(data, data + n);
+  }
+  return rec;
+}
+
+bool parse_source(const std::string& text, Dictionary& out, Diagnostics& diag) {
+  Entry* entry = nullptr;
+  int line_no = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t nl = text.find('\n', start);
+    std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    start = nl == std::string::npos ? text.size() + 1 : nl + 1;
+    ++line_no;
+    try {
+      std::vector<std::string> t = tokenize(line);
+      if (t.empty()) continue;
+      if (t[0] == "entry") {
+        if (t.size() != 2) throw Bad{"an entry line is: entry \"KEY\""};
+        Bytes key = quoted(t[1], "entry");
+        out.entries.push_back(Entry{std::string(key.begin(), key.end()), {}, line_no});
+        entry = &out.entries.back();
+        continue;
+      }
+      if (!entry) throw Bad{"a record line before the first entry"};
+      if (t[0] == "record") {
+        if (t.size() != 1) throw Bad{"a record line takes nothing after it"};
+        entry->records.push_back(Record{{}, false, {}, line_no});
+        continue;
+      }
+      // Lines before the first `record` line form a record of their own.
+      if (entry->records.empty()) entry->records.push_back(Record{{}, false, {}, line_no});
+      Record& rec = entry->records.back();
+      if (t[0] == "data") {
+        if (rec.raw || !rec.lines.empty()) throw Bad{"data must be the only content of its record"};
+        Fields f = fields_of(t, 1, {"text"}, "a data line");
+        rec.raw = true;
+        rec.data = quoted(f.get("text"), "text");
+        continue;
+      }
+      if (rec.raw) throw Bad{"data must be the only content of its record"};
+      rec.lines.push_back(Line{parse_line(t), line_no});
+    } catch (const Bad& b) {
+      diag.error(line_no, b.what);
+    }
+  }
+  for (Entry& e : out.entries)
+    if (e.records.empty()) e.records.push_back(Record{{}, false, {}, e.where});
+  return diag.ok();
+}
+
+bool validate(Dictionary& dict, Diagnostics& diag) {
+  // std::string orders its characters as unsigned bytes, as the engine does.
+  std::stable_sort(dict.entries.begin(), dict.entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  std::map<std::string, int> seen;
+  for (const Entry& e : dict.entries) {
+    if (e.key.empty()) diag.error(e.where, "an entry needs a key");
+    if (e.key.find('\0') != std::string::npos) diag.error(e.where, "a key may not hold a NUL");
+    if (e.key.size() > KEY_MAX)
+      diag.error(e.where, "key \"" + e.key.substr(0, 20) + "...\" is longer than " + std::to_string(KEY_MAX));
+    auto [it, fresh] = seen.emplace(e.key, e.where);
+    if (!fresh)
+      diag.error(e.where, "key " + quote(reinterpret_cast<const uint8_t*>(e.key.data()), e.key.size()) +
+                              " is given again (first at line " + std::to_string(it->second) +
+                              "); put all its records in one entry");
+    for (const Record& r : e.records) {
+      size_t n = record_data(r).size();
+      if (n > RECORD_MAX)
+        diag.error(r.where, "the record holds " + std::to_string(n) + " bytes, more than " +
+                                std::to_string(RECORD_MAX));
+      bool seen_f = false;
+      for (const Line& l : r.lines) {
+        if (l.bytes.empty()) continue;
+        if (l.bytes[0] == 'F') seen_f = true;
+        if (l.bytes[0] == 'B' && seen_f) diag.error(l.where, "the B line must come before the first F line");
+      }
+    }
+  }
+  return diag.ok();
+}
+
+std::string write_source(const Dictionary& dict) {
+  std::string s;
+  for (const Entry& e : dict.entries) {
+    if (!s.empty()) s += '\n';
+    s += "entry " + quote(reinterpret_cast<const uint8_t*>(e.key.data()), e.key.size()) + "\n";
+    bool many = e.records.size() > 1;
+    for (const Record& r : e.records) {
+      if (many) s += "record\n";
+      if (r.raw) {
+        s += "  data text=" + quote(r.data.data(), r.data.size()) + "\n";
+        continue;
+      }
+      for (const Line& l : r.lines) s += "  " + write_line(l.bytes) + "\n";
+    }
+  }
+  return s;
+}
+
+}  // namespace kd

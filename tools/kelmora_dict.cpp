@@ -1,0 +1,148 @@
+// kelmora-dict: the dictionary tool. It checks dictionary sources, compiles
+// them into the binary files the engine loads, and dumps binary files back
+// into the source form. See DICTIONARY-FORMAT.md.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dict_files.h"
+#include "dict_source.h"
+
+namespace {
+
+const char USAGE[] =
+    "Usage:\n"
+    "  kelmora-dict check SOURCE...\n"
+    "  kelmora-dict compile [--image] [--compress] SOURCE OUTPUT\n"
+    "  kelmora-dict dump [--output FILE] DICTIONARY\n"
+    "\n"
+    "check    reads the sources and reports every error with its file and line.\n"
+    "compile  writes OUTPUT (NAME.esd, or a customer dictionary NAME.cds / NAME.cdx)\n"
+    "         record by record; --image writes the record area as an image with\n"
+    "         its index NAME.ndx; --compress compresses the records and writes the\n"
+    "         decompression table NAME.tab.\n"
+    "dump     writes the source of a dictionary (its .esd, .ndx or .tab name, or a\n"
+    "         customer dictionary) to standard output or FILE.\n";
+
+int usage_error(const std::string& text) {
+  std::cerr << "kelmora-dict: " << text << "\n" << USAGE;
+  return 2;
+}
+
+bool read_text(const std::string& path, std::string& text) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  std::ostringstream s;
+  s << f.rdbuf();
+  text = s.str();
+  return true;
+}
+
+void print_errors(const kd::Diagnostics& diag) {
+  for (const std::string& e : diag.errors) std::cerr << e << "\n";
+}
+
+// Parses and checks one source; false after printing its errors.
+bool load_source(const std::string& path, kd::Dictionary& dict) {
+  kd::Diagnostics diag;
+  diag.file = path;
+  std::string text;
+  if (!read_text(path, text)) {
+    std::cerr << path << ": cannot be read\n";
+    return false;
+  }
+  bool ok = kd::parse_source(text, dict, diag) && kd::validate(dict, diag);
+  print_errors(diag);
+  return ok;
+}
+
+int run_check(const std::vector<std::string>& args) {
+  if (args.empty()) return usage_error("check needs at least one source");
+  int status = 0;
+  for (const std::string& path : args) {
+    kd::Dictionary dict;
+    if (!load_source(path, dict)) status = 1;
+  }
+  return status;
+}
+
+int run_compile(const std::vector<std::string>& args) {
+  kd::CompileOptions opt;
+  std::vector<std::string> names;
+  for (const std::string& a : args) {
+    if (a == "--image") {
+      opt.image = true;
+    } else if (a == "--compress") {
+      opt.compress = true;
+    } else if (a.rfind("--", 0) == 0) {
+      return usage_error("unknown option " + a);
+    } else {
+      names.push_back(a);
+    }
+  }
+  if (names.size() != 2) return usage_error("compile needs a source and an output");
+  kd::Dictionary dict;
+  if (!load_source(names[0], dict)) return 1;
+  kd::Diagnostics diag;
+  diag.file = names[0];
+  bool ok = kd::compile(dict, names[1], opt, diag);
+  print_errors(diag);
+  if (!ok) std::cerr << kd::take_engine_messages();
+  return ok ? 0 : 1;
+}
+
+int run_dump(const std::vector<std::string>& args) {
+  std::string output, input;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--output" || args[i] == "-o") {
+      if (++i >= args.size()) return usage_error(args[i - 1] + " needs a file name");
+      output = args[i];
+    } else if (args[i].rfind("--", 0) == 0) {
+      return usage_error("unknown option " + args[i]);
+    } else if (input.empty()) {
+      input = args[i];
+    } else {
+      return usage_error("dump takes one dictionary");
+    }
+  }
+  if (input.empty()) return usage_error("dump needs a dictionary");
+  kd::Dictionary dict;
+  std::string error;
+  if (!kd::read_binary(input, dict, error)) {
+    std::cerr << "kelmora-dict: " << error << "\n";
+    return 1;
+  }
+  std::string text = kd::write_source(dict);
+  if (output.empty()) {
+    std::cout << text;
+    return std::cout ? 0 : 1;
+  }
+  std::ofstream f(output, std::ios::binary | std::ios::trunc);
+  f << text;
+  if (!f) {
+    std::cerr << "kelmora-dict: cannot write " << output << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kd::capture_engine_messages();
+  if (argc < 2) return usage_error("no command given");
+  std::string cmd = argv[1];
+  std::vector<std::string> args(argv + 2, argv + argc);
+  if (cmd == "--help" || cmd == "-h" || cmd == "help") {
+    std::cout << USAGE;
+    return 0;
+  }
+  if (cmd == "check") return run_check(args);
+  if (cmd == "compile") return run_compile(args);
+  if (cmd == "dump") return run_dump(args);
+  return usage_error("unknown command " + cmd);
+}
