@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
 
 #include "aa_builder.h"
 #include "globals.h"
-#include <cstdio>
 
 namespace {
 
