@@ -40,12 +40,14 @@ int read_records(dict_desc* d, uint8_t* area, uint32_t area_size, char** keys, u
   bool stopped = false;
   if (!f) return read_fault("reading database record", 603);
   for (;;) {
+    // The end of the file is seen before the record is counted, so that
+    // the last record reported makes 100 percent.
+    if (std::fgetc(f) == EOF) break;
     host_dict_progress(++dict_progress_records);
     if (!host_continue()) {
       stopped = true;
       break;
     }
-    if (std::fgetc(f) == EOF) break;
     uint16_t size = 0;
     if (!fget_le16(f, &size)) {
       host_error("Dictionary %s: record %u is cut short\n", name, n + 1);

@@ -1,0 +1,149 @@
+// Finding keys and copying their records: binary search to the first of
+// equal keys, every record of a key in every stored form, LS keys, 'A'-line
+// following, and the free list of look-up records.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dict_builder.h"
+#include "dictionary/get_drec.h"
+#include "globals.h"
+#include "tmalloc.h"
+
+namespace {
+
+const char kSource[] =
+    "entry \"A\"\nrecord\n  - ls=0x000001\n  B pos=0x3C\nrecord\n  - ls=0x000002\n  B pos=0x10\n"
+    "entry \"CODE0\"\n  - c4=0x40\n  B pos=0x10\n"
+    "entry \"CODEX\"\n  - c4=0x40 c6=0x07\n  B pos=0x10 pn=0x20\n"
+    "entry \"GO\"\n"
+    "record\n  - ls=0x000010 c4=0x40 c6=0x21\n  A code=0x40 stem=\"GO\"\n  B pos=0x48 pn=0x11\n"
+    "record\n  - ls=0x000011 c4=0x40 c6=0x21\n  A code=0x40 stem=\"GO\"\n  B pos=0x04 pn=0x22\n"
+    "record\n  - ls=0x000012 c4=0x40 c6=0x33\n  A code=0x40 stem=\"GO\"\n  B pos=0x04 pn=0x44\n"
+    "entry \"LOWC4\"\n  - c4=0x3F c6=0x07\n  B pos=0x10 pn=0x20\n"
+    "entry \"NOB\"\n  - c6=0x05\n"
+    "entry \"WENT\"\n  - c4=0x40 c6=0x05\n  A code=0x21 stem=\"GO\"\n  B pos=0x04 pn=0x55\n"
+    "  F sel=0x01 gloss=0 num=1 code=0xC0000001 text=\"FU\"\n";
+
+std::vector<dic_rec*> records(dic_rec* chain) {
+  std::vector<dic_rec*> v;
+  for (; chain; chain = chain->next) v.push_back(chain);
+  return v;
+}
+
+class Drec : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    b = new kt::DictBuilder("drec");
+    ASSERT_TRUE(b->build("st", kSource, "--compress")) << b->output();
+    ASSERT_TRUE(b->build("plain", kSource)) << b->output();
+  }
+  static void TearDownTestSuite() { delete b; }
+  void SetUp() override {
+    ASSERT_EQ(tmalloc_init(1 << 20), 0);
+    ll_free_reset();
+    ASSERT_EQ(kt::load_dictionary(b->path("st"), st), 0);
+    ASSERT_EQ(kt::load_dictionary(b->path("plain"), plain), 0);
+  }
+  void TearDown() override {
+    kt::release_dictionary(st);
+    kt::release_dictionary(plain);
+    tmalloc_release();
+  }
+  dic_rec* find(dict_desc& d, const char* key, int follow = 0, int keys = 0) {
+    dic_rec* chain = nullptr;
+    int found = -1;
+    EXPECT_EQ(drec_find(key, &d, follow, keys, &chain, &found), 0);
+    EXPECT_EQ(found, chain ? 1 : 0);
+    return chain;
+  }
+  static kt::DictBuilder* b;
+  dict_desc st{}, plain{};
+};
+kt::DictBuilder* Drec::b = nullptr;
+
+TEST_F(Drec, SearchFindsTheFirstOfEqualKeys) {
+  int n = static_cast<int>(plain.num_recs);
+  EXPECT_EQ(drec_search("A", 0, n - 1, plain.keys), 0);
+  EXPECT_EQ(drec_search("GO", 0, n - 1, plain.keys), 4);
+  EXPECT_EQ(drec_search("WENT", 0, n - 1, plain.keys), n - 1);
+  for (const char* absent : {"", "B", "GOX", "ZZZ", "\x7F"}) EXPECT_EQ(drec_search(absent, 0, n - 1, plain.keys), -1);
+}
+
+TEST_F(Drec, EveryRecordOfTheKeyComesBackAsWritten) {
+  for (const char* key : {"A", "CODE0", "GO", "NOB", "WENT"}) {
+    std::vector<dic_rec*> c = records(find(st, key)), p = records(find(plain, key));
+    ASSERT_EQ(c.size(), p.size()) << key;
+    for (size_t i = 0; i < c.size(); ++i) {
+      EXPECT_STREQ(c[i]->stem, key);
+      ASSERT_EQ(c[i]->line_bytes, p[i]->line_bytes) << key;
+      EXPECT_EQ(std::memcmp(c[i]->lines, p[i]->lines, static_cast<size_t>(c[i]->line_bytes)), 0) << key;
+    }
+  }
+  // The chain holds the records last-stored first.
+  std::vector<dic_rec*> go = records(find(plain, "GO"));
+  ASSERT_EQ(go.size(), 3u);
+  EXPECT_EQ(go[0]->lines[5], 0x12);  // LS number of the third record
+  EXPECT_EQ(find(st, "MISSING"), nullptr);
+}
+
+TEST_F(Drec, LsStyleEntryGivesOneRecordPerSubRecord) {
+  kt::DictBuilder ls("drec-ls");
+  std::string src = "entry \"MAN\\x7F\\x7F\"\n";
+  for (int i = 1; i <= 3; ++i)
+    src += "record\n  - ls=0xAAAAAA c4=0x20 c5=0x0" + std::to_string(i) + " c6=0x0C text=\"\"\n  X code=000013\n";
+  ASSERT_TRUE(ls.build("es_ls", src, "--compress")) << ls.output();
+  dict_desc d{};
+  ASSERT_EQ(kt::load_dictionary(ls.path("es_ls"), d), 0);
+  EXPECT_EQ(d.num_recs, 1u);
+  std::vector<dic_rec*> r = records(find(d, "MAN\x7F\x7F"));
+  ASSERT_EQ(r.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(r[static_cast<size_t>(i)]->lines[7], 3 - i);  // control byte 5
+  kt::release_dictionary(d);
+}
+
+TEST_F(Drec, LsKeysFromCodeByteAndControlByteSix) {
+  struct Case {
+    const char* key;
+    std::string ls_key;
+  } cases[] = {
+      {"NOB", std::string("NOB\x7F\x7F")},        // no B line, control byte 4 below 64
+      {"LOWC4", std::string("LOWC4\x7F\x7F")},    // control byte 4 below 64
+      {"CODE0", std::string("CODE0\x7F\x7F")},    // both bytes 0
+      {"CODEX", std::string("CODEX\x20\x07")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(find(st, c.key, 0, 1)->ls_key, c.ls_key) << c.key;
+}
+
+TEST_F(Drec, ALineGivesTheKeyOfTheStemStoredFirst) {
+  dic_rec* went = find(st, "WENT", 1, 1);
+  ASSERT_NE(went, nullptr);
+  EXPECT_EQ(std::string(went->ls_key), std::string("GO\x11\x21"));
+  // A stem record keeps its own key.
+  std::vector<dic_rec*> go = records(find(st, "GO", 1, 1));
+  EXPECT_EQ(std::string(go[0]->ls_key), std::string("GO\x44\x33"));
+}
+
+TEST_F(Drec, SlotNotLoadedFindsNothing) {
+  st.in_memory = 0;
+  EXPECT_EQ(find(st, "A"), nullptr);
+}
+
+TEST_F(Drec, ReleasedRecordsAreReusedZeroed) {
+  void* a = nullptr;
+  ASSERT_EQ(ll_rec_alloc(&a, sizeof(dic_rec), 1), 0);
+  static_cast<dic_rec*>(a)->stem[0] = 'X';
+  ll_rec_free(static_cast<dic_rec*>(a));
+  void* again = nullptr;
+  ASSERT_EQ(ll_rec_alloc(&again, sizeof(dic_rec), 1), 0);
+  EXPECT_EQ(again, a);
+  EXPECT_EQ(static_cast<dic_rec*>(again)->stem[0], 0);
+  ll_free_reset();
+  void* fresh = nullptr;
+  ASSERT_EQ(ll_rec_alloc(&fresh, sizeof(dic_rec), 1), 0);
+  EXPECT_NE(fresh, a);
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// The dictionary tool: source to binary to source is the identity in every
+// form, sources are checked with file and line in each error, and a failed
+// compile leaves the files it would have replaced alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dict_builder.h"
+#include "test_paths.h"
+
+namespace {
+
+// Raw data (an idiom dictionary's replacement text) is kept by the plain
+// forms; a compressed dictionary holds record lines only.
+const char kRawEntry[] =
+    "entry \"$RA LOT OF\"\n"
+    "  data text=\"MANY\"\n"
+    "\n";
+// A canonical source using every kind of record line.
+const char kEveryLine[] =
+    "entry \"GO\"\n"
+    "record\n"
+    "  - ls=0x000101 c4=0x40 c6=0x21\n"
+    "  A code=0x40 stem=\"GO\"\n"
+    "  B pos=0x04 class=0x04 gn=0x03 pn=0xDC form=0x80 hm=51 more=0102\n"
+    "  C sel=0x01 codes=0A:80,0B:01\n"
+    "  D sel=0x01 codes=1E:10\n"
+    "  E sel=0x01 bytes=010203040506 more=0708\n"
+    "  F sel=0x01 gloss=0 num=1 code=0xC0000101 text=\"IR\"\n"
+    "  F sel=0x01 gloss=G num=B type=S code=0x00000001 more=04010203FF\n"
+    "  F sel=0x02 gloss=0 num=2 code=0xC0000001 text=\"AND\"\n"
+    "  M text=\"A NOTE\"\n"
+    "  X code=000101,7FFF00\n"
+    "record\n"
+    "  - ls=0x000102 text=\"GO\"\n"
+    "  B pos=0x48 class=0x48\n"
+    "  F sel=0x01 gloss=0 num=1 code=0xC0000101 text=\"IR\"\n"
+    "  Z item=01:\"GO\\x7F\\x7F\" item=02:\"HOME\"\n"
+    "  line hex=2301\n"
+    "\n"
+    "entry \"Q\\\"\\\\\\x7F\"\n"
+    "  - ls=0x000103\n"
+    "  B pos=0x10 class=0x10 gn=0x21\n"
+    "\n"
+    "entry \"WENT\"\n"
+    "  - ls=0x000104\n"
+    "  A stem=\"GO\"\n"
+    "  B pos=0x04 class=0x04 gn=0x03 pn=0xFC form=0x40\n"
+    "  F sel=0x01 gloss=0 num=1 code=0xC0000101 text=\"IR\"\n";
+
+class ToolRoundTrip : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ToolRoundTrip, DumpGivesBackTheSource) {
+  kt::DictBuilder b("tool-rt");
+  std::string options = GetParam();
+  std::string src = options.find("compress") == std::string::npos ? std::string(kRawEntry) + kEveryLine : kEveryLine;
+  ASSERT_TRUE(b.build("d", src, options)) << b.output();
+  ASSERT_EQ(b.run("dump '" + b.path("d.esd") + "'"), 0) << b.output();
+  EXPECT_EQ(b.output(), src);
+}
+
+TEST(ToolCompile, RawDataCannotBeCompressed) {
+  kt::DictBuilder b("tool-raw");
+  EXPECT_FALSE(b.build("d", std::string(kRawEntry) + kEveryLine, "--compress"));
+  EXPECT_NE(b.output().find("d.dict:2: this record's data cannot be stored in a compressed dictionary"),
+            std::string::npos)
+      << b.output();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllForms, ToolRoundTrip,
+                         ::testing::Values("", "--image", "--compress", "--image --compress"));
+
+TEST(ToolRoundTrip, LsStyleCompressionKeepsEveryRecordOfAKey) {
+  const char src[] =
+      "entry \"MAN\\x7F\\x7F\"\n"
+      "record\n"
+      "  - ls=0xAAAAAA c4=0x20 c5=0x02 c6=0x0C text=\"\"\n"
+      "  F sel=0x01 gloss=0 num=1 text=\"$$$\"\n"
+      "  F sel=0x02 gloss=0 num=1 code=0x42000001 text=\"ANCIANO\"\n"
+      "  X code=000013,000011\n"
+      "record\n"
+      "  - ls=0xAAAAAA c4=0x20 c5=0x01 c6=0x0C text=\"\"\n"
+      "  F sel=0x01 gloss=0 num=1 text=\"$$$\"\n"
+      "  X code=000011,000013\n"
+      "\n"
+      "entry \"ZOO\\x7F\\x7F\"\n"
+      "  - ls=0xAAAAAA c4=0x20 c5=0x01 c6=0x0C text=\"\"\n"
+      "  X code=000011\n";
+  kt::DictBuilder b("tool-ls");
+  ASSERT_TRUE(b.build("es_ls", src, "--compress")) << b.output();
+  ASSERT_EQ(b.run("dump '" + b.path("es_ls.tab") + "'"), 0) << b.output();
+  EXPECT_EQ(b.output(), src);
+}
+
+TEST(ToolRoundTrip, CustomerDictionaryKeepsItsName) {
+  kt::DictBuilder b("tool-cds");
+  const char src[] = "entry \"WIDGET\"\n  - ls=0x000900\n  B pos=0x10 class=0x10\n";
+  ASSERT_TRUE(b.build("mine.cds", src)) << b.output();
+  ASSERT_EQ(b.run("dump '" + b.path("mine.cds") + "'"), 0) << b.output();
+  EXPECT_EQ(b.output(), src);
+}
+
+TEST(ToolSource, EntriesAreSortedAndCommentsDropped) {
+  kt::DictBuilder b("tool-sort");
+  ASSERT_TRUE(b.build("d", "# words\nentry \"B\"  # second\n  - c6=0x01\nentry \"A\"\n  - c6=0x02\n"))
+      << b.output();
+  ASSERT_EQ(b.run("dump '" + b.path("d.esd") + "'"), 0);
+  EXPECT_EQ(b.output(), "entry \"A\"\n  - c6=0x02\n\nentry \"B\"\n  - c6=0x01\n");
+}
+
+TEST(ToolSource, ErrorsNameTheFileAndLine) {
+  struct Case {
+    const char* source;
+    const char* error;  // expected after "<file>:"
+  } cases[] = {
+      {"entry \"A\"\n  -\nentry \"A\"\n  -\n", "3: key \"A\" is given again (first at line 1)"},
+      {"entry \"A\"\n  F sel=0x01 text=\"X\"\n  B pos=0x10\n", "3: the B line must come before the first F line"},
+      {"entry \"A\"\n  B pos=0x100\n", "2: field pos: 0x100 is larger than 255"},
+      {"entry \"A\"\n  B colour=1\n", "2: a B line has no field colour"},
+      {"  B pos=0x10\n", "1: a record line before the first entry"},
+      {"entry \"A\"\n  F text=\"OPEN\n", "2: a quoted text has no closing quote"},
+      {"entry \"A\"\n  M text=\"\\q\"\n", "2: field text: unknown escape \\q"},
+      {"entry \"A\"\n  data text=\"X\"\n  - c6=1\n", "3: data must be the only content of its record"},
+      {"entry \"A\"\n  K hex=00\n", "2: unknown line 'K'"},
+      {"entry \"\"\n", "1: an entry needs a key"},
+      {"entry \"A\"\n  X code=0102\n", "2: field code: each group needs 3 bytes"},
+      {"entry \"A\"\n  C codes=FF:01\n", "2: a code pair cannot have the index FF"},
+  };
+  for (const auto& c : cases) {
+    kt::DictBuilder b("tool-err");
+    ASSERT_TRUE(kt::write_file(b.path("x.dict"), c.source));
+    EXPECT_EQ(b.run("check '" + b.path("x.dict") + "'"), 1) << c.source;
+    EXPECT_NE(b.output().find(b.path("x.dict") + ":" + c.error), std::string::npos)
+        << c.source << "\ngave: " << b.output();
+  }
+}
+
+TEST(ToolSource, LimitsOfTheEngineAreChecked) {
+  kt::DictBuilder b("tool-limits");
+  std::string long_key = "entry \"" + std::string(101, 'K') + "\"\n  -\n";
+  ASSERT_TRUE(kt::write_file(b.path("k.dict"), long_key));
+  EXPECT_EQ(b.run("check '" + b.path("k.dict") + "'"), 1);
+  EXPECT_NE(b.output().find("k.dict:1: key"), std::string::npos) << b.output();
+  EXPECT_NE(b.output().find("longer than 100"), std::string::npos);
+
+  std::string big = "entry \"BIG\"\n  -\n";
+  for (int i = 0; i < 80; ++i) big += "  F sel=0x01 gloss=0 num=1 text=\"ABCDEFGHIJKL\"\n";
+  ASSERT_TRUE(kt::write_file(b.path("r.dict"), big));
+  EXPECT_EQ(b.run("check '" + b.path("r.dict") + "'"), 1);
+  EXPECT_NE(b.output().find("r.dict:2: the record holds"), std::string::npos) << b.output();
+  EXPECT_NE(b.output().find("more than 1400"), std::string::npos);
+}
+
+TEST(ToolCompile, LsRecordOutOfFormIsReportedWhenCompressing) {
+  kt::DictBuilder b("tool-lsbad");
+  EXPECT_FALSE(b.build("es_ls", "entry \"MAN\\x7F\\x7F\"\n  - ls=0x000100 c5=0x01\n  X code=000011\n", "--compress"));
+  EXPECT_NE(b.output().find("es_ls.dict:2: this LS record cannot be compressed"), std::string::npos) << b.output();
+}
+
+TEST(ToolCompile, FailedCompileKeepsTheEarlierFiles) {
+  kt::DictBuilder b("tool-keep");
+  ASSERT_TRUE(b.build("d", "entry \"A\"\n  - c6=0x01\n", "--image"));
+  std::string esd = kt::read_file(b.path("d.esd")), ndx = kt::read_file(b.path("d.ndx"));
+  EXPECT_FALSE(b.build("d", "entry \"A\"\n  B pos=0x1FF\n", "--image"));
+  EXPECT_EQ(kt::read_file(b.path("d.esd")), esd);
+  EXPECT_EQ(kt::read_file(b.path("d.ndx")), ndx);
+}
+
+TEST(ToolCompile, PlainBuildRemovesAStaleTable) {
+  kt::DictBuilder b("tool-stale");
+  const char src[] = "entry \"A\"\n  - ls=0x000001\n  B pos=0x10\n\nentry \"B\"\n  - ls=0x000002\n  B pos=0x10\n";
+  ASSERT_TRUE(b.build("d", src, "--compress"));
+  ASSERT_FALSE(kt::read_file(b.path("d.tab")).empty());
+  ASSERT_TRUE(b.build("d", src));
+  EXPECT_TRUE(kt::read_file(b.path("d.tab")).empty());
+  ASSERT_EQ(b.run("dump '" + b.path("d.esd") + "'"), 0);
+  EXPECT_EQ(b.output(), src);
+}
+
+TEST(ToolCompile, SampleSourcesCompileInEveryForm) {
+  for (const char* name : {"es_st", "es_ls", "es_idr"}) {
+    kt::DictBuilder b("tool-sample");
+    std::string src = kt::source_dir() + "/data/dict/" + name + ".dict";
+    for (const char* opt : {"", "--image"}) {
+      ASSERT_EQ(b.run(std::string("compile ") + opt + " '" + src + "' '" + b.path("s.esd") + "'"), 0) << b.output();
+      ASSERT_EQ(b.run("dump '" + b.path("s.esd") + "'"), 0);
+      std::string once = b.output();
+      ASSERT_TRUE(kt::write_file(b.path("again.dict"), once));
+      ASSERT_EQ(b.run(std::string("compile ") + opt + " '" + b.path("again.dict") + "' '" + b.path("t.esd") + "'"), 0);
+      EXPECT_EQ(kt::read_file(b.path("t.esd")), kt::read_file(b.path("s.esd"))) << name << " " << opt;
+    }
+  }
+}
+
+TEST(ToolCommands, UsageErrorsGiveStatusTwo) {
+  kt::DictBuilder b("tool-usage");
+  EXPECT_EQ(b.run(""), 2);
+  EXPECT_EQ(b.run("compile only-one"), 2);
+  EXPECT_EQ(b.run("frobnicate"), 2);
+  EXPECT_EQ(b.run("--help"), 0);
+  EXPECT_NE(b.output().find("kelmora-dict compile"), std::string::npos);
+  EXPECT_EQ(b.run("dump '" + b.path("missing.esd") + "'"), 1);
+  EXPECT_NE(b.output().find("missing.esd"), std::string::npos);
+}
+
+}  // namespace
