@@ -102,6 +102,11 @@ extern uint8_t dic_info_ls_numbers;
 using CsdWordLookup = int (*)(const char* word, char* ls_key, int size);
 extern CsdWordLookup csd_word_lookup;
 
+// ---- word look-up (dlu, kelverb) -------------------------------------------
+// The first row of each class in each ending table (kelverb_init); -1 for a
+// class without rows.
+extern int16_t kelverb_index[3][1000];  // [KELVERB_TABLES][KELVERB_CLASSES]
+
 // ---- text input ----------------------------------------------------------
 struct llin_word;
 // Case state of the sentence last read: 0, 2 (every word capitalised) or 3

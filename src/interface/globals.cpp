@@ -68,6 +68,9 @@ dic_rec* ll_free_list = nullptr;
 uint8_t dic_info_ls_numbers = 0;
 CsdWordLookup csd_word_lookup = nullptr;
 
+// ---- word look-up (dlu, kelverb) -------------------------------------------
+int16_t kelverb_index[3][1000];
+
 // ---- text input ----------------------------------------------------------
 int sentence_case = 0;
 int sentence_case_preset = 0;
