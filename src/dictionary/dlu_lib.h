@@ -95,3 +95,7 @@ void ll_out_free_list(MDL* list);
 void ll_free_ls_recs(dic_rec* chain);
 // With trace_flag: "%s : found" and the record's dump, or "%s : not found".
 void ll_trace_found(FILE* trace, const char* text, dic_rec* rec, int found, int trace_flag);
+// The customer LS dictionary's word look-up (csd_word_lookup): the LS key
+// of the first reading of word, when the dictionaries hold it, into ls_key
+// (size bytes); 1 then, else 0.
+int ll_csd_word_lookup(const char* word, char* ls_key, int size);
