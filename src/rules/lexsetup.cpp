@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "messages.h"
+#include "rules/kelverb.h"
 #include "types.h"
 
 namespace {
@@ -200,7 +201,12 @@ int lex_char_match(const char* text, char key) {
 
 int Lex_pst_match(const char* rest, uint8_t code, uint32_t ending_class) {
   dbg_printf("Lex_pst_match %s %x %x\n", rest, code, ending_class);
-  if (ending_class == ENDING_CLASS_VERB) return 0;  // PENDING kelverb
+  if (ending_class == ENDING_CLASS_VERB) {
+    uint8_t codes[6] = {};
+    int ok = 0;
+    kelverb(static_cast<int>(ending_class), code, rest, codes, &ok, 0);
+    return ok;
+  }
   dbg_printf("!!! Should be calling Kelnoun !!!\n");
   return 0;
 }

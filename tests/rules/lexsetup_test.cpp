@@ -7,6 +7,7 @@
 
 #include "aa_builder.h"
 #include "globals.h"
+#include "rules/kelverb.h"
 
 namespace {
 
@@ -98,6 +99,16 @@ TEST(LexsetupTest, WritesTheNumberIntoTheWordAndEachFurtherReading) {
   EXPECT_TRUE(trace.has("loop breakout\n"));
   EXPECT_TRUE(trace.has("Entering morph match\n"));
   EXPECT_TRUE(trace.has("Char match of HOUSE H\n"));
+}
+
+TEST(LexsetupTest, StemRestsGoToTheEndingAnalysisOfVerbs) {
+  kelverb_init();
+  kt::TraceFile trace;
+  EXPECT_EQ(Lex_pst_match("", 0, 3), 1);   // no ending after the stem
+  EXPECT_EQ(Lex_pst_match("S", 0, 3), 0);  // English has no verb endings
+  EXPECT_TRUE(trace.has("Lex_pst_match S 0 3\n"));
+  EXPECT_EQ(Lex_pst_match("", 0, 1), 0);
+  EXPECT_TRUE(trace.has("!!! Should be calling Kelnoun !!!\n"));
 }
 
 TEST(LexsetupTest, AReadingChainThatLoopsEndsTheWalk) {
