@@ -89,6 +89,7 @@ TEST_F(AreaSampleTest, TheManSeesTheBigHouse) {
   EXPECT_EQ(A(1)[B105], 2);
   EXPECT_STREQ(A(1).B251, "THE");
   EXPECT_STREQ(A(2).B251, "MAN");
+  EXPECT_STREQ(A(2).B246, "MAN");  // the dictionary key
   EXPECT_EQ(A(1)[B101], '0');
   EXPECT_EQ(A(7)[B51], B51_SSU);
   EXPECT_STREQ(A(8).B251, "");
