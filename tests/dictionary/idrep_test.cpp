@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "aa_builder.h"
+#include "dictionary/dlu_lib.h"
 #include "dictionary/get_drec.h"
+#include "dlu.h"
 #include "globals.h"
 #include "lookup_set.h"
+#include "messages.h"
 #include "tmalloc.h"
 
 namespace {
@@ -178,6 +181,70 @@ TEST_F(Idrep, WordsAndTextsOfLists) {
   mklist(&l, "MANY MEN");
   EXPECT_TRUE(trace.has("mklist MANY\nmklist MEN\n"));
   EXPECT_STREQ(l->codes, "");
+}
+
+// The sample dictionaries with the sample customer dictionaries: sentences
+// go through idiom replacement and the look-up list as the sentence loop
+// runs them.
+class SampleSentence : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kt::AaBuilder b;
+    ll_free_reset();
+    std::string dir = kt::sample_dict_dir();
+    kt::HostMessages messages;
+    ASSERT_EQ(dict_set_load_from(dir.c_str()), 0) << messages.text();
+    ASSERT_EQ(dict_set_load_customer((dir + "sample.cds").c_str(), (dir + "sample.cdx").c_str()), 0)
+        << messages.text();
+    EXPECT_FALSE(messages.contains("Warning")) << messages.text();
+    tmalloc_reset();
+    ll_free_reset();
+  }
+  void TearDown() override { dict_set_release(); }
+  struct Reading {
+    std::string word;
+    uint32_t number;
+    std::string meaning;
+    uint8_t strip;
+  };
+  static std::vector<Reading> translate(const char* text, const std::vector<uint8_t>& flags = {}) {
+    llin_word* head = nullptr;
+    mklist(&head, text);
+    size_t i = 0;
+    for (llin_word* w = head; w && i < flags.size(); w = w->next) w->flags = flags[i++];
+    idr_renumber(head);
+    idrep_match(&head, dictionary_set);
+    std::vector<Reading> v;
+    for (MDL* m = ll_lookup_list(head, dictionary_set, nullptr, 0); m; m = m->next) {
+      wd_info* wd = find_wd_info(m->info.wd, 1);
+      v.push_back({m->word.word, m->word.number, wd && wd->dm ? wd->dm->text : "-",
+                   m->info.bblock ? m->info.bblock->b[BB_STRIP] : uint8_t(0)});
+    }
+    return v;
+  }
+  static std::string show(const std::vector<Reading>& v) {
+    std::string s;
+    for (const Reading& r : v) s += r.word + "=" + r.meaning + " ";
+    return s;
+  }
+};
+
+TEST_F(SampleSentence, IdiomsReplacementsPossessivesAndNotFoundWords) {
+  auto v = translate("THE BOYS' DOG EATS A LOT OF BREAD IN ORDER TO LIVE .");
+  EXPECT_EQ(show(v), "THE=EL BOYS'=CHICO DOG=PERRO EATS=COM MANY=MUCHO BREAD=PAN IN=PARA ORDER=ORDEN TO=A "
+                     "LIVE=LIVE .=. ");
+  ASSERT_EQ(v.size(), 11u);
+  EXPECT_EQ(v[1].strip, 0x20);
+  EXPECT_EQ(v[10].number, 11u);
+}
+
+TEST_F(SampleSentence, ACustomerTermHidesTheMainReadings) {
+  auto v = translate("KELMORA CANNOT LIGHT THE HOUSE .", {0x10});
+  EXPECT_EQ(show(v), "KELMORA=KELMORA CAN=PUED NOT=NO LIGHT=LA'MPARA THE=EL HOUSE=CASA .=. ");
+  // Without the customer dictionary LIGHT has its three readings, noun first.
+  dict_set_clear_customer();
+  v = translate("LIGHT");
+  EXPECT_EQ(show(v), "LIGHT=LUZ LIGHT=LIGERO LIGHT=ENCEND ");
 }
 
 }  // namespace
