@@ -61,7 +61,7 @@ std::string strip_extension(const std::string& path) {
 bool write_file(const std::string& path, const Bytes& bytes) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   return std::fclose(f) == 0 && ok;
 }
 
@@ -313,7 +313,8 @@ bool expands_to(const tcomp_table* t, const Bytes& enc, const Bytes& data) {
   static uint8_t out[0x10000];
   int n = 0;
   int rc = tdecompress(t, enc.data(), static_cast<int>(enc.size()), out, sizeof out, &n);
-  return rc == TDEC_OK && static_cast<size_t>(n) == data.size() && std::memcmp(out, data.data(), data.size()) == 0;
+  return rc == TDEC_OK && static_cast<size_t>(n) == data.size() &&
+         (data.empty() || std::memcmp(out, data.data(), data.size()) == 0);
 }
 
 Bytes table_file(const std::vector<Bytes>& lines) {

@@ -220,7 +220,7 @@ void put16(Bytes& b, unsigned v) {
 
 void append(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
 
-bool has_nul(const uint8_t* p, size_t n) { return std::memchr(p, 0, n) != nullptr; }
+bool has_nul(const uint8_t* p, size_t n) { return n > 0 && std::memchr(p, 0, n) != nullptr; }
 
 void add_field(std::string& s, const char* name, const std::string& value) {
   s += ' ';

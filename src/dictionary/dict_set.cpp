@@ -168,6 +168,10 @@ int dict_set_load() {
 int dict_set_load_customer(const char* cds, const char* cdx) {
   dict_set* set = dictionary_set;
   if (!set) return 0;
+  if (!cds || !*cds) {
+    dict_set_clear_customer();
+    return 0;
+  }
   host_message("\nLoading Customer Dictionaries\n");
   int rc = 0;
   dict_desc& stem = set->slot[SLOT_CSD_STEM];
@@ -181,7 +185,7 @@ int dict_set_load_customer(const char* cds, const char* cdx) {
     stem.keys = old_keys;
     if ((rc = dict_open_csd(set, SLOT_CSD_STEM))) stem.area_size = 0;
   }
-  if (!set->ls_count) return rc;
+  if (!set->ls_count || !cdx) return rc;
   dict_desc& ls = set->slot[ls_csd_slot(set)];
   old_area = ls.area;
   old_keys = ls.keys;

@@ -250,7 +250,7 @@ int tdecompress(const tcomp_table* t, const uint8_t* in_data, int in_len, uint8_
   *out_len = 0;
   if (!t || (!t->no_b_lines && (in_len < 2 || in_data[1] < TCOMP_PLAIN_BELOW))) {
     if (in_len > out_cap) return TDEC_MALFORMED;
-    std::memcpy(out_data, in_data, static_cast<size_t>(in_len));
+    if (in_len > 0) std::memcpy(out_data, in_data, static_cast<size_t>(in_len));
     *out_len = in_len;
     return TDEC_OK;
   }
