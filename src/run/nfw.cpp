@@ -521,6 +521,10 @@ void nfw_classify(char* word, size_t size, dic_rec** out, uint8_t case_flags, in
   nfw_make_record(word, out, nfw_record_template, NFW_TEMPLATE_SIZE, NFW_TEMPLATE_F_LINE, nfw_class_rows[c]);
 }
 
+int xx_is_number_or_code(const char* text) {
+  return text && (xsup_is_number(text) || std::strncmp(text, "$$", 2) == 0);
+}
+
 void put_nfw(FILE* nfw) {
   if (!nfw) return;
   std::string line;
@@ -528,7 +532,7 @@ void put_nfw(FILE* nfw) {
     AA& w = A(CW);
     const char* text = w.B251 ? w.B251 : "";
     if (w[B101] != B101_NOT_FOUND || std::strcmp(text, "$$LN") == 0) continue;
-    if (xsup_is_number(text) || std::strncmp(text, "$$", 2) == 0) continue;
+    if (xx_is_number_or_code(text)) continue;
     line.clear();
     rtr_append_cased(text, line, w[B105] & B105_AC);
     if (w[B91] == B91_HYPHENATED) {

@@ -44,6 +44,9 @@ int nfw_class_of(char* word, size_t size, uint8_t case_flags, int* possessive);
 void nfw_make_record(const char* word, dic_rec** out, const uint8_t* tmpl, int tmpl_len, int line_offset,
                      const uint8_t* row);
 
+// 1 when text is a number (xsup_is_number) or an in-text code ("$$...").
+int xx_is_number_or_code(const char* text);
+
 // Writes the sentence's not-found words to nfw, one line each; nothing
 // without a stream. Leaves CW at EOS + 1.
 void put_nfw(FILE* nfw);
