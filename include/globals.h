@@ -101,7 +101,12 @@ extern uint8_t dic_info_ls_numbers;
 // returns 1, or returns 0 when the word has none. Null: an exact search
 // of the stem dictionaries stands in.
 using CsdWordLookup = int (*)(const char* word, char* ls_key, int size);
-extern CsdWordLookup csd_word_lookup;
+extern CsdWordLookup csd_word_lookup;  // the look-up list's ll_csd_word_lookup
+
+// ---- word look-up (dlu, kelverb) -------------------------------------------
+// The first row of each class in each ending table (kelverb_init); -1 for a
+// class without rows.
+extern int16_t kelverb_index[3][1000];  // [KELVERB_TABLES][KELVERB_CLASSES]
 
 // ---- text input ----------------------------------------------------------
 struct llin_word;

@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "run/nextsent.h"  // llin_word, copied into each reading
+
 // A dictionary meaning of a word, chained from B194.
 struct DM {
   DM* next;
@@ -144,4 +146,36 @@ struct dic_info {
   dic_bblock* bblock;
   wd_info* wd;
   ls_code* ls;
+};
+
+// ---- the readings of a word -------------------------------------------------
+
+// The idiom entry that a head word of an idiom carries (llin_word
+// idiom_entry): the line byte count and the lines of the idiom's record.
+struct idr_entry {
+  int16_t line_bytes;
+  uint8_t lines[DREC_LINES_SIZE];
+};
+
+// An LS rule attached to a reading. Its dic_info header gives the rule's
+// priority (control byte 4, bits 3-6), own-word number (control byte 5)
+// and point of execution (control byte 6, low nibble); its LS code block
+// is the rule.
+struct ls_node {
+  ls_node* next;       // gathered priority list of the LS engine
+  ls_node* prev;
+  dic_info info;       // built from the LS record
+  ls_node* next_ls;    // the next LS node of the same reading
+};
+
+// One kept reading of a sentence word. The sentence's readings form one
+// chain ordered by word number, a word's readings consecutive and its first
+// the one that becomes the word's record.
+struct MDL {
+  MDL* next;
+  MDL* prev;
+  dic_info info;       // from the reading's record; hdr->stem and hdr->ls_key are copies
+  ls_node* ls;         // first LS node of the reading
+  uint8_t ls_shared;   // 1 when ls belongs to an earlier reading of the word
+  llin_word word;      // copy of the word's node, its text copied too
 };

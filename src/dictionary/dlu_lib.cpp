@@ -2,15 +2,19 @@
 // dlu_format_rec traces them, gives single bytes of them, follows an 'A'
 // line to its stem, and builds the `dic_info` (header, 'B' block, meaning
 // entries with their codes, clues and meanings, the LS code block) from
-// which the analysis area and the LS rules are filled. Finding records is
-// get_drec; the readings of a word are the look-up list's.
+// which the analysis area and the LS rules are filled. It also holds the
+// look-up list, which makes the records found for each word of a sentence
+// into the word's readings (below). Finding records is get_drec, the word
+// look-up dlu.
 //
 // Every length inside a line is checked against the line: bytes past a
 // line's end read as 0 and texts are cut at the line's end.
 #include "dictionary/dlu_lib.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "dictionary/dlu_word.h"
 #include "dictionary/get_drec.h"
 #include "dictionary/sget.h"
 #include "globals.h"
@@ -438,4 +442,358 @@ void dm_free(DM* node) {
 
 void ll_out_free(dic_info* info) {
   if (info) std::memset(info, 0, sizeof *info);
+}
+
+// ---- the look-up list and the readings ------------------------------------
+//
+// After the words of a sentence have been read and idioms replaced, every
+// word is looked up (dlu) and its records become its readings (`MDL`):
+// records whose capitalisation does not fit the word are dropped, competing
+// readings are chosen among by homograph code and rank, each kept reading
+// gets its dic_info and one LS node per LS record, and the readings are
+// ordered. The result is one chain of readings for the whole sentence,
+// which Rget turns into the analysis area.
+
+namespace {
+
+constexpr uint8_t CASE_BITS = 0x30;
+constexpr uint8_t CASE_CAPITAL = 0x10, CASE_CAPITALS = 0x20;
+constexpr uint8_t NO_CLASS_CHOSEN = 255;
+constexpr uint8_t WORST_RANK = 254;
+
+// What the reading choice reads of a record.
+struct RecFacts {
+  int stem_len;
+  uint8_t cls;   // case class: control byte 4 & 0x30
+  uint8_t code;  // homograph code: 'B' line byte 9
+  uint8_t rank;  // hm51_rank of control byte 6
+};
+
+RecFacts facts_of(const dic_rec* rec) {
+  int len = 0;
+  const uint8_t* b = find_line(rec, 'B', &len);
+  return {static_cast<int>(strnlen(rec->stem, DREC_KEY_MAX)),
+          static_cast<uint8_t>(control_byte(rec, CTL_BYTE4) & CASE_BITS),
+          b ? line_byte(b, len, BLN_HMNUM) : static_cast<uint8_t>(0), hm51_rank(control_byte(rec, CTL_BYTE6))};
+}
+
+uint8_t mdl_class(const MDL* m) { return m->info.hdr ? m->info.hdr->c4 & CASE_BITS : 0; }
+uint8_t mdl_rank(const MDL* m) { return hm51_rank(m->info.hdr ? m->info.hdr->c6 : 0); }
+const char* mdl_ls_key(const MDL* m) { return m->info.hdr && m->info.hdr->ls_key ? m->info.hdr->ls_key : ""; }
+
+uint16_t ls_weight(const ls_node* n) { return n->info.ls ? n->info.ls->weight : 0; }
+uint32_t ls_first_entry(const ls_node* n) {
+  return n->info.ls && n->info.ls->count ? n->info.ls->entries[0] : 0;
+}
+
+// Scans from the tail while stop(x) is false and puts node after the node
+// where it stopped (at the head when it never stopped).
+template <typename Node, typename Stop>
+void insert_after_scan(Node** head, Node** tail, Node* node, Stop stop) {
+  Node* x = *tail;
+  while (x && !stop(x)) x = x->prev;
+  node->prev = x;
+  node->next = x ? x->next : *head;
+  if (node->next) {
+    node->next->prev = node;
+  } else {
+    *tail = node;
+  }
+  if (x) {
+    x->next = node;
+  } else {
+    *head = node;
+  }
+}
+
+void trace_text(FILE* trace, const char* format, const char* text) {
+  if (trace) {
+    std::fprintf(trace, format, text);
+  } else {
+    dbg_printf(format, text);
+  }
+}
+
+char* copy_text(const char* text) { return tmalloc_strdup(text ? text : ""); }
+
+// The idiom's meanings for the first word of an idiom: the word's own
+// record gave the dic_info; its first meaning list is emptied and the
+// idiom entry's lines are read into it, the record's own header kept.
+int idiom_meanings(MDL* m, const idr_entry* entry) {
+  wd_info* first = m->info.wd;
+  if (!first && get_pwd(&m->info, &first, 0)) return tmalloc_error("ll_out_rec", LL_MDL_ERROR);
+  first->dm = nullptr;
+  void* block = nullptr;
+  if (ll_rec_alloc(&block, sizeof(dic_rec), 1) || !block) return tmalloc_error("ll_out_rec", LL_MDL_ERROR);
+  auto* lines = static_cast<dic_rec*>(block);
+  int n = entry->line_bytes;
+  if (n < 0) n = 0;
+  if (n > DREC_LINES_SIZE) n = DREC_LINES_SIZE;
+  lines->line_bytes = static_cast<int16_t>(n);
+  std::memcpy(lines->lines, entry->lines, static_cast<size_t>(n));
+  dic_hdr* own = m->info.hdr;
+  int rc = dlu_format_rec(FMT_DIC_INFO, lines, nullptr, nullptr, &m->info);
+  if (own) m->info.hdr = own;
+  ll_rec_free(lines);
+  return rc ? tmalloc_error("ll_out_rec", LL_MDL_ERROR) : 0;
+}
+
+// One LS node per LS record of rec, each at the head of m's LS list.
+int make_ls_nodes(MDL* m, dic_rec* rec) {
+  for (dic_rec* r = rec->ls_chain; r; r = r->next) {
+    auto* n = static_cast<ls_node*>(tmalloc(sizeof(ls_node)));
+    if (!n) return tmalloc_error("ll_out_create", LL_LS_NODE_ERROR);
+    dic_info_ls_numbers = 1;
+    int rc = ll_dic_info(r, &n->info);
+    dic_info_ls_numbers = 0;
+    if (rc) return tmalloc_error("ll_out_create", LL_LS_NODE_ERROR);
+    n->next_ls = m->ls;
+    m->ls = n;
+  }
+  return 0;
+}
+
+}  // namespace
+
+uint8_t hm51_rank(uint8_t b) {
+  return static_cast<uint8_t>(((b >> 4) & 3) * 64 + (b & 0x0F) * 4 + (b >> 6));
+}
+
+int caps_match(uint8_t w, uint8_t r, uint8_t co) {
+  if (co == NO_CLASS_CHOSEN || r == w) return 1;
+  if ((w & CASE_CAPITALS) && (r & CASE_CAPITALS)) return 1;
+  if ((co & CASE_CAPITALS) && !(r & CASE_CAPITALS) && !(w & CASE_CAPITALS)) return 1;
+  if (!(co & CASE_CAPITAL) || (r & CASE_CAPITAL)) return 0;
+  return (w & CASE_CAPITAL) ? 0 : 1;
+}
+
+void ll_insert_sorted(uint8_t w, MDL** head, MDL** tail, MDL* node) {
+  uint8_t cls = mdl_class(node), rank = mdl_rank(node);
+  insert_after_scan(head, tail, node,
+                    [&](const MDL* x) { return (cls == w && mdl_class(x) != w) || rank >= mdl_rank(x); });
+}
+
+void ll_insert_sorted(ls_node** head, ls_node** tail, ls_node* node) {
+  uint16_t weight = ls_weight(node);
+  uint32_t first = ls_first_entry(node);
+  insert_after_scan(head, tail, node, [&](const ls_node* x) {
+    return !(weight > ls_weight(x) || (weight == ls_weight(x) && first < ls_first_entry(x)));
+  });
+}
+
+void ll_insert_sorted(DM** head, DM** tail, DM* node) {
+  insert_after_scan(head, tail, node, [&](const DM* x) { return node->glossary >= x->glossary; });
+}
+
+void dlist_unlink(MDL** head, MDL** tail, MDL* node) {
+  if (node->prev) {
+    node->prev->next = node->next;
+  } else if (*head == node) {
+    *head = node->next;
+  }
+  if (node->next) {
+    node->next->prev = node->prev;
+  } else if (*tail == node) {
+    *tail = node->prev;
+  }
+  node->next = node->prev = nullptr;
+}
+
+int ll_out_find_key(MDL* list, MDL* m) {
+  for (MDL* r = list; r; r = r->next) {
+    if (r == m || std::strcmp(mdl_ls_key(r), mdl_ls_key(m)) != 0) continue;
+    m->ls = r->ls;
+    m->ls_shared = 1;
+    return 1;
+  }
+  return 0;
+}
+
+void ll_out_free_one(MDL* m) {
+  if (!m) return;
+  if (!m->ls_shared)
+    for (ls_node* n = m->ls; n; n = n->next_ls) ll_out_free(&n->info);
+  m->ls = nullptr;
+  ll_out_free(&m->info);
+}
+
+void ll_out_free_list(MDL* list) {
+  while (list) {
+    MDL* next = list->next;
+    ll_out_free_one(list);
+    list = next;
+  }
+}
+
+void ll_free_ls_recs(dic_rec* chain) {
+  while (chain) {
+    dic_rec* next = chain->next;
+    if (!chain->ls_shared) {
+      for (dic_rec* r = chain->ls_chain; r;) {
+        dic_rec* after = r->next;
+        ll_rec_free(r);
+        r = after;
+      }
+    }
+    chain->ls_chain = nullptr;
+    ll_rec_free(chain);
+    chain = next;
+  }
+}
+
+void ll_trace_found(FILE* trace, const char* text, dic_rec* rec, int found, int trace_flag) {
+  if (!trace_flag) return;
+  if (!found) {
+    trace_text(trace, "%s : not found\n\n", text);
+    return;
+  }
+  trace_text(trace, "%s : found\n     ", text);
+  for (dic_rec* r = rec; r; r = r->next) dlu_format_rec(FMT_TRACE, r, nullptr, nullptr, nullptr);
+}
+
+int ll_out_rec(dic_rec* rec, llin_word* word, MDL** out) {
+  *out = nullptr;
+  auto* m = static_cast<MDL*>(tmalloc(sizeof(MDL)));
+  if (!m) return tmalloc_error("ll_out_rec", LL_MDL_ERROR);
+  m->word = *word;
+  m->word.next = nullptr;
+  m->word.word = copy_text(word->word);
+  if (int rc = ll_dic_info(rec, &m->info)) return rc;
+  if (word->idiom_position == 1 && word->idiom_entry)
+    if (int rc = idiom_meanings(m, static_cast<const idr_entry*>(word->idiom_entry))) return rc;
+  if (!m->info.hdr) m->info.hdr = static_cast<dic_hdr*>(tmalloc(sizeof(dic_hdr)));
+  if (!m->info.hdr) return tmalloc_error("ll_out_rec", LL_MDL_ERROR);
+  m->info.hdr->stem = copy_text(rec->stem);
+  m->info.hdr->ls_key = copy_text(rec->ls_key);
+  *out = m;
+  return 0;
+}
+
+// The traces of the choice go to the debug file with the record dumps.
+int ll_out_create(llin_word* word, FILE* /*trace*/, int trace_flag, int release, dic_rec* chain, MDL** head,
+                  MDL** tail) {
+  *head = *tail = nullptr;
+  if (!chain) return 0;
+  const uint8_t w = word->flags & CASE_BITS;
+  // 1. The reference length.
+  int L = -1;
+  bool all51 = true;
+  for (dic_rec* r = chain; r; r = r->next) {
+    RecFacts f = facts_of(r);
+    if (f.code == HM51_CODE) continue;
+    all51 = false;
+    if ((w != 0 || f.cls == 0) && f.stem_len > L) L = f.stem_len;
+  }
+  RecFacts first = facts_of(chain);
+  if (L < 0) L = first.stem_len;
+  // 2. The choice.
+  uint8_t hm = 0, best = WORST_RANK, co = NO_CLASS_CHOSEN;
+  bool made = false;
+  if (all51) {
+    hm = HM51_CODE;
+    L = first.stem_len;
+    for (dic_rec* r = chain; r; r = r->next) co = facts_of(r).cls;
+    made = true;
+  } else {
+    for (dic_rec* r = chain; r; r = r->next) {
+      RecFacts f = facts_of(r);
+      if (f.stem_len != L) continue;
+      int cm = caps_match(w, f.cls, co);
+      dbg_printf("hn=%x, caps_match = %x\n", f.code, cm);
+      if (!cm) continue;
+      if ((f.rank == best && f.code <= hm && f.cls == co) || (f.rank > best && f.cls == co)) continue;
+      if (f.code == HM51_CODE) continue;
+      hm = f.code;
+      best = f.rank;
+      co = f.cls;
+      made = true;
+    }
+  }
+  // 3. and 4. Keeping.
+  int kept = 0, kept51 = 0, rc = 0;
+  for (dic_rec* r = chain; r && !rc; r = r->next) {
+    RecFacts f = facts_of(r);
+    dbg_printf("hm=%x ho=%x cm=%x co=%x pll=%x all_h51=%x\n", hm, f.code, f.cls, co, f.stem_len, all51 ? 1 : 0);
+    bool only51 = kept > 0 && kept51 == kept;
+    bool is51 = f.code == HM51_CODE;
+    bool a = f.stem_len != L;
+    bool b = !is51 && f.code != hm;
+    bool c = !is51 && w == 0 && made && f.cls != co;
+    bool d = !is51 && w == CASE_CAPITAL && made && co != CASE_CAPITALS && f.cls == CASE_CAPITALS;
+    bool e = !is51 && f.code == 0 && f.cls != co && made && !only51;
+    bool g = !is51 && f.code == 0 && kept > 0 && !only51;
+    if (a || b || c || d || e || g) {
+      dbg_printf("HM51 %d %d %d %d %d %d\n", a, b, c, d, e, g);
+      dbg_printf("freeing\n");
+      continue;
+    }
+    dbg_printf("adding\n");
+    MDL* m = nullptr;
+    if ((rc = ll_out_rec(r, word, &m))) break;
+    if (!ll_out_find_key(*head, m)) rc = make_ls_nodes(m, r);
+    ll_insert_sorted(w, head, tail, m);
+    ++kept;
+    if (is51) ++kept51;
+    if (trace_flag) {
+      dlu_format_rec(FMT_TRACE, r, nullptr, nullptr, nullptr);
+      for (dic_rec* l = r->ls_chain; l; l = l->next) dlu_format_rec(FMT_TRACE, l, nullptr, nullptr, nullptr);
+    }
+  }
+  // 5. The records go back to the free list.
+  if (release) ll_free_ls_recs(chain);
+  return rc;
+}
+
+int ll_lookup_word(llin_word* word, uint32_t stem_count, uint32_t ls_count, uint32_t /*idiom_count*/,
+                   dict_desc* slots, FILE* trace, int trace_flag, int release, int ls_flag, int* found_len,
+                   dic_rec** chain, MDL** head, MDL** tail) {
+  *chain = nullptr;
+  *head = *tail = nullptr;
+  *found_len = 0;
+  const char* text = word->word ? word->word : "";
+  if (int rc = dlu(text, stem_count, slots, ls_count, slots + stem_count, ls_flag, found_len, chain, word->flags))
+    return rc;
+  ll_trace_found(trace, text, *chain, *found_len > 0, trace_flag);
+  return ll_out_create(word, trace, trace_flag, release, *chain, head, tail);
+}
+
+MDL* ll_lookup_list(llin_word* list, dict_set* set, FILE* trace, int trace_flag) {
+  if (!set) return nullptr;
+  MDL *head = nullptr, *tail = nullptr;
+  for (llin_word* w = list; w; w = w->next) {
+    MDL *wh = nullptr, *wt = nullptr;
+    dic_rec* chain = nullptr;
+    int found_len = 0;
+    // A failed word keeps the readings made for it; the sentence goes on.
+    ll_lookup_word(w, set->stem_count, set->ls_count, set->idiom_count, set->slot, trace, trace_flag, 1,
+                   set->ls_count != 0, &found_len, &chain, &wh, &wt);
+    if (!wh) continue;
+    if (tail) {
+      tail->next = wh;
+      wh->prev = tail;
+    } else {
+      head = wh;
+    }
+    tail = wt;
+  }
+  return head;
+}
+
+int ll_csd_word_lookup(const char* word, char* ls_key, int size) {
+  dict_set* set = dictionary_set;
+  if (!set || size <= 0) return 0;
+  llin_word node{};
+  node.number = 1;
+  node.word = copy_text(word);
+  node.codes = copy_text("");
+  node.word2 = copy_text("");
+  dic_rec* chain = nullptr;
+  MDL *head = nullptr, *tail = nullptr;
+  int found_len = 0;
+  if (ll_lookup_word(&node, set->stem_count, set->ls_count, set->idiom_count, set->slot, nullptr, 0, 1,
+                     set->ls_count != 0, &found_len, &chain, &head, &tail) ||
+      found_len == 0 || !head)
+    return 0;
+  std::snprintf(ls_key, static_cast<size_t>(size), "%s", mdl_ls_key(head));
+  return 1;
 }

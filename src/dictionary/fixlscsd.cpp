@@ -14,6 +14,7 @@
 
 #include "dictionary/get_drec.h"
 #include "dictionary/sget.h"
+#include "rules/kelverb.h"
 #include "dlu.h"
 #include "globals.h"
 #include "messages.h"
@@ -158,6 +159,7 @@ int fixlscsd() {
   for (uint32_t i = 0; i < n; ++i) {
     if (tmalloc_ready()) tmalloc_reset();
     ll_free_reset();
+    kelverb_init();
     char key[DREC_LSKEY_SIZE];
     std::snprintf(key, DREC_KEY_MAX + 1, "%s", d.keys[i]);
     csd_resolve_key(key);

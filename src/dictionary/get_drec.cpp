@@ -91,8 +91,14 @@ int drec_copy(const dict_desc* d, int i, dic_rec** chain) {
     auto* rec = static_cast<dic_rec*>(block);
     int len = 0;
     const uint8_t* data = drec_data(d, k, &len);
-    if (expand_into(d, data, len, rec) == TDEC_MALFORMED)
+    if (expand_into(d, data, len, rec) == TDEC_MALFORMED) {
+      // A record that does not fit the look-up record (or is damaged) is
+      // refused; the key's other records are still copied.
       host_error("Bad record for %s in dictionary %s\n", key, d->path);
+      tmalloc_error("copying record", DREC_COPY_ERROR);
+      ll_rec_free(rec);
+      continue;
+    }
     set_stem(rec, key);
     rec->next = *chain;
     *chain = rec;

@@ -1,6 +1,7 @@
 // Definitions of the engine's shared state declared in globals.h, in the
 // same sections.
 #include "globals.h"
+#include "dictionary/dlu_lib.h"  // ll_csd_word_lookup
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -66,7 +67,10 @@ uint32_t dict_progress_records = 0;
 uint32_t dict_progress_image = 0;
 dic_rec* ll_free_list = nullptr;
 uint8_t dic_info_ls_numbers = 0;
-CsdWordLookup csd_word_lookup = nullptr;
+CsdWordLookup csd_word_lookup = ll_csd_word_lookup;
+
+// ---- word look-up (dlu, kelverb) -------------------------------------------
+int16_t kelverb_index[3][1000];
 
 // ---- text input ----------------------------------------------------------
 int sentence_case = 0;

@@ -15,6 +15,7 @@
 // hook rtr_output_convert (globals.h). The engine form written by
 // rtr_print_plain does not.
 #include "run/rtrprint.h"
+#include "run/nfw.h"
 #include "run/xsup.h"
 
 #include <cstring>
@@ -39,8 +40,6 @@ bool starts(const char* text, std::string_view prefix) { return starts(std::stri
 bool double_byte_source() {
   return source_language == 'J' || source_language == 'C' || source_language == '5';
 }
-
-bool is_number_or_code(const char* text) { return xsup_is_number(text) || starts(text, "$$"); }
 
 // ---- writing to a stream -----------------------------------------------
 
@@ -131,7 +130,7 @@ unsigned main_class(const AA& w, unsigned pending) {
 
 // A not-found word whose main text is printed with the not-found marker.
 bool marked_not_found(const AA& w) {
-  return !starts(w.B251, "$$") && !is_number_or_code(txt(w.B198)) && w[B101] == 'N';
+  return !starts(w.B251, "$$") && !xx_is_number_or_code(txt(w.B198)) && w[B101] == 'N';
 }
 
 // Appends one text of word w, with the blank before it where the join bit

@@ -250,3 +250,283 @@ TEST(LsCodeFinish, OwnWordWeightAndDirection) {
 }
 
 }  // namespace
+
+// ---- the look-up list and the readings ------------------------------------
+
+#include "aa_builder.h"
+#include "dictionary/dlu_word.h"
+#include "lookup_set.h"
+
+namespace {
+
+TEST(Readings, CaseCompatibility) {
+  struct {
+    uint8_t w, r, co;
+    int expected;
+  } cases[] = {
+      {0x00, 0x10, 255, 1},  {0x10, 0x10, 0x00, 1}, {0x30, 0x20, 0x00, 1}, {0x20, 0x30, 0x10, 1},
+      {0x00, 0x00, 0x20, 1}, {0x00, 0x10, 0x00, 0}, {0x10, 0x00, 0x00, 0}, {0x00, 0x10, 0x10, 0},
+      {0x00, 0x00, 0x10, 1}, {0x10, 0x00, 0x10, 0}, {0x30, 0x00, 0x10, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(caps_match(c.w, c.r, c.co), c.expected) << int(c.w) << " " << int(c.r) << " " << int(c.co);
+}
+
+TEST(Readings, RankOfControlByte6) {
+  EXPECT_EQ(hm51_rank(0x00), 0);
+  EXPECT_EQ(hm51_rank(0x01), 4);
+  EXPECT_EQ(hm51_rank(0x10), 64);
+  EXPECT_EQ(hm51_rank(0x40), 1);
+  EXPECT_EQ(hm51_rank(0x0F), 60);
+  EXPECT_EQ(hm51_rank(0xFF), 255);
+}
+
+MDL* reading(uint8_t c4, uint8_t c6) {
+  auto* m = static_cast<MDL*>(tmalloc(sizeof(MDL)));
+  m->info.hdr = static_cast<dic_hdr*>(tmalloc(sizeof(dic_hdr)));
+  m->info.hdr->c4 = c4;
+  m->info.hdr->c6 = c6;
+  return m;
+}
+
+template <typename Node, typename Key>
+std::vector<Key> keys(Node* head, Key (*key)(Node*)) {
+  std::vector<Key> v;
+  Node* prev = nullptr;
+  for (Node* n = head; n; prev = n, n = n->next) {
+    EXPECT_EQ(n->prev, prev);
+    v.push_back(key(n));
+  }
+  return v;
+}
+
+TEST(Readings, SortedInsertionOfReadingsLsNodesAndMeanings) {
+  kt::AaBuilder b;
+  // Readings: ascending rank, equal ranks in insertion order.
+  MDL *head = nullptr, *tail = nullptr;
+  for (uint8_t c6 : {0x03, 0x01, 0x02, 0x41}) ll_insert_sorted(0, &head, &tail, reading(0, c6));
+  auto c6_of = +[](MDL* m) { return m->info.hdr->c6; };
+  EXPECT_EQ(keys(head, c6_of), (std::vector<uint8_t>{0x01, 0x41, 0x02, 0x03}));
+  EXPECT_EQ(tail->info.hdr->c6, 0x03);
+  // A reading of the word's case never moves in front of one that is not.
+  head = tail = nullptr;
+  ll_insert_sorted(0x10, &head, &tail, reading(0x00, 0x02));
+  ll_insert_sorted(0x10, &head, &tail, reading(0x10, 0x01));
+  ll_insert_sorted(0x10, &head, &tail, reading(0x00, 0x01));
+  EXPECT_EQ(keys(head, c6_of), (std::vector<uint8_t>{0x02, 0x01, 0x01}));
+  EXPECT_EQ(head->next->info.hdr->c4, 0x10);
+  MDL* middle = head->next;
+  dlist_unlink(&head, &tail, middle);
+  EXPECT_EQ(keys(head, c6_of), (std::vector<uint8_t>{0x02, 0x01}));
+  dlist_unlink(&head, &tail, tail);
+  dlist_unlink(&head, &tail, head);
+  EXPECT_EQ(head, nullptr);
+  EXPECT_EQ(tail, nullptr);
+
+  // LS nodes: larger weight first, then ascending first entry, new after equal.
+  auto ls = [](uint16_t weight, uint32_t first) {
+    auto* n = static_cast<ls_node*>(tmalloc(sizeof(ls_node)));
+    n->info.ls = static_cast<ls_code*>(tmalloc(sizeof(ls_code)));
+    n->info.ls->weight = weight;
+    n->info.ls->count = 1;
+    n->info.ls->entries = static_cast<uint32_t*>(tmalloc(sizeof(uint32_t)));
+    n->info.ls->entries[0] = first;
+    return n;
+  };
+  ls_node *lh = nullptr, *lt = nullptr;
+  ls_node* nodes[] = {ls(10, 5), ls(20, 9), ls(10, 3), ls(10, 5), ls(20, 1)};
+  for (ls_node* n : nodes) ll_insert_sorted(&lh, &lt, n);
+  std::vector<ls_node*> order;
+  for (ls_node* n = lh; n; n = n->next) order.push_back(n);
+  EXPECT_EQ(order, (std::vector<ls_node*>{nodes[4], nodes[1], nodes[2], nodes[0], nodes[3]}));
+
+  // Meanings: ascending glossary letter, new after equal letters.
+  auto dm = [](char g, const char* text) {
+    auto* n = static_cast<DM*>(tmalloc(sizeof(DM)));
+    n->glossary = static_cast<uint8_t>(g);
+    n->text = const_cast<char*>(text);
+    return n;
+  };
+  DM *dh = nullptr, *dt = nullptr;
+  for (DM* n : {dm('G', "G1"), dm('0', "01"), dm('G', "G2"), dm('A', "A1")}) ll_insert_sorted(&dh, &dt, n);
+  auto text_of = +[](DM* n) { return std::string(n->text); };
+  EXPECT_EQ(keys(dh, text_of), (std::vector<std::string>{"01", "A1", "G1", "G2"}));
+}
+
+// Records for the reading choice. hm= is the homograph code, c4 & 0x30 the
+// case class, c6 the rank.
+std::string record(int ls, const char* control, const char* pos, const char* text, int hm = 0,
+                   const char* sel = "0x01") {
+  return "record\n  - ls=" + std::to_string(ls) + " " + control + "\n  B pos=" + pos + " hm=" + std::to_string(hm) +
+         "\n  F sel=" + sel + " gloss=0 num=1 text=\"" + text + "\"\n";
+}
+
+const std::string kReadings =
+    "entry \"BILL\"\n" + record(1, "c6=0x02", "0x10", "CUENTA", 20) + record(2, "c4=0x10 c6=0x01", "0x10", "GUILLERMO", 20) +
+    "entry \"BROWN\"\n" + record(3, "c4=0x10 c6=0x01", "0x10", "BROWN", 20) + record(4, "c4=0x10 c6=0x02", "0x20", "MORENO", 20) +
+    "entry \"LIVES\"\n" + record(5, "", "0x04", "VIV") + record(6, "", "0x10", "VIDAS") +
+    "entry \"READ\"\n" + record(7, "c6=0x03", "0x04", "LE", 51) + record(8, "c6=0x01", "0x38", "LEIDO", 51) +
+    "entry \"SET\"\n" + record(9, "c6=0x03", "0x04", "PON", 20) + record(10, "c6=0x01", "0x10", "CONJUNTO", 20) +
+    record(11, "c6=0x02", "0x20", "FIJO", 20) + record(12, "c6=0x02", "0x38", "PUESTO", 21) +
+    "entry \"MAN\"\n" + record(13, "", "0x10", "HOMBRE", 20) + record(14, "", "0x04", "TRIPUL", 20) +
+    "entry \"IN\"\n" + record(15, "", "0x50", "EN");
+const std::string kReadingLs = "entry \"MAN\\x7F\\x7F\"\n  - ls=0x000100 c4=0x20 c5=0x02 c6=0x0C\n  X code=000013,000011\n"
+                               "  F sel=0x01 gloss=0 num=1 text=\"$$$\"\n  F sel=0x02 gloss=0 num=1 text=\"ANCIANO\"\n";
+const std::string kReadingIdioms = "entry \"$IIN ORDER TO\"\n  - ls=0x000200\n  B pos=0x50\n"
+                                   "  F sel=0x01 gloss=0 num=1 text=\"PARA\"\n";
+
+class ReadingChoice : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    set = new kt::LookupSet("readings", {.stem = kReadings, .ls = kReadingLs, .idiom = kReadingIdioms});
+    ASSERT_TRUE(set->ok()) << set->error();
+  }
+  static void TearDownTestSuite() { delete set; }
+  void SetUp() override {
+    kt::AaBuilder b;
+    ll_free_reset();
+    dictionary_set = set->set();
+  }
+  static llin_word* word(const char* text, uint8_t flags = 0) {
+    auto* w = static_cast<llin_word*>(tmalloc(sizeof(llin_word)));
+    w->word = tmalloc_strdup(text);
+    w->flags = flags;
+    w->codes = tmalloc_strdup("");
+    w->word2 = tmalloc_strdup("");
+    return w;
+  }
+  // The first meaning text of each reading of the word.
+  static std::vector<std::string> meanings(llin_word* w) {
+    w->next = nullptr;
+    std::vector<std::string> v;
+    for (MDL* m = ll_lookup_list(w, set->set(), nullptr, 0); m; m = m->next) {
+      wd_info* wd = find_wd_info(m->info.wd, 1);
+      v.push_back(wd && wd->dm ? wd->dm->text : "-");
+    }
+    return v;
+  }
+  static kt::LookupSet* set;
+};
+kt::LookupSet* ReadingChoice::set = nullptr;
+
+TEST_F(ReadingChoice, ReadingsAreChosenRankedAndDropped) {
+  struct {
+    const char* text;
+    uint8_t flags;
+    std::vector<std::string> expected;
+  } cases[] = {
+      // Homograph readings, ranked; the one of another homograph code dropped.
+      {"SET", 0, {"CONJUNTO", "FIJO", "PON"}},
+      // A capitalised word keeps both classes, its own case never first.
+      {"BILL", 0x10, {"CUENTA", "GUILLERMO"}},
+      // A lower-case word drops the reading with a case class ...
+      {"BILL", 0, {"CUENTA"}},
+      // ... unless every record has one: then the first stem length counts.
+      {"BROWN", 0, {"BROWN", "MORENO"}},
+      // Without a homograph code only the first reading stays.
+      {"LIVES", 0, {"VIV"}},
+      // Readings for homograph routine 51 are all kept.
+      {"READ", 0, {"LEIDO", "LE"}},
+      // A word the dictionaries lack gets the classifier's reading.
+      {"ZORBLE", 0, {"ZORBLE"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(meanings(word(c.text, c.flags)), c.expected) << c.text << " " << int(c.flags);
+}
+
+TEST_F(ReadingChoice, TheChoiceIsTraced) {
+  kt::TraceFile trace;
+  meanings(word("LIVES"));
+  EXPECT_TRUE(trace.has("hn=0, caps_match = 1\n")) << trace.text();
+  EXPECT_TRUE(trace.has("hm=0 ho=0 cm=0 co=0 pll=5 all_h51=0\nadding\n")) << trace.text();
+  EXPECT_TRUE(trace.has("HM51 0 0 0 0 0 1\nfreeing\n")) << trace.text();
+}
+
+TEST_F(ReadingChoice, ReadingsWithOneLsKeyShareOneLsList) {
+  llin_word* man = word("MAN");
+  MDL* m = ll_lookup_list(man, set->set(), nullptr, 0);
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(m->next, nullptr);
+  EXPECT_EQ(std::string(m->info.hdr->ls_key), "MAN\x7F\x7F");
+  EXPECT_STREQ(m->info.hdr->stem, "MAN");
+  ls_node* rule = m->ls;
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->next_ls, nullptr);
+  EXPECT_EQ(m->ls_shared, 0);
+  EXPECT_EQ(m->next->ls, rule);
+  EXPECT_EQ(m->next->ls_shared, 1);
+  // The rule's meanings go to the entries of their pattern positions.
+  wd_info* second = find_wd_info(rule->info.wd, 2);
+  ASSERT_NE(second, nullptr);
+  EXPECT_STREQ(second->dm->text, "ANCIANO");
+  EXPECT_EQ(rule->info.ls->count, 2);
+  EXPECT_EQ(dic_info_ls_numbers, 0);
+  // Releasing the sharing reading leaves the list to its owner.
+  ll_out_free_one(m->next);
+  EXPECT_EQ(m->ls, rule);
+  ASSERT_NE(rule->info.ls, nullptr);
+  // The records went back to the free list.
+  EXPECT_NE(ll_free_list, nullptr);
+}
+
+TEST_F(ReadingChoice, TheSentenceChainKeepsWordOrderAndCopiesTheWords) {
+  llin_word* a = word("SET");
+  llin_word* b = word("ZORBLE", 0x10);
+  llin_word* c = word("IN");
+  a->number = 1, b->number = 2, c->number = 3;
+  a->next = b, b->next = c;
+  MDL* chain = ll_lookup_list(a, set->set(), nullptr, 0);
+  std::vector<uint32_t> numbers;
+  MDL* prev = nullptr;
+  for (MDL* m = chain; m; prev = m, m = m->next) {
+    EXPECT_EQ(m->prev, prev);
+    numbers.push_back(m->word.number);
+  }
+  EXPECT_EQ(numbers, (std::vector<uint32_t>{1, 1, 1, 2, 3}));
+  MDL* z = chain->next->next->next;
+  EXPECT_STREQ(z->word.word, "ZORBLE");
+  EXPECT_NE(z->word.word, b->word);
+  EXPECT_EQ(z->word.flags, 0x10);
+  EXPECT_EQ(ll_lookup_list(nullptr, set->set(), nullptr, 0), nullptr);
+}
+
+TEST_F(ReadingChoice, TheFirstWordOfAnIdiomTakesTheIdiomsMeanings) {
+  dic_rec* chain = nullptr;
+  int found = 0;
+  ASSERT_EQ(drec_find("$IIN ORDER TO", set->idiom(), 0, 0, &chain, &found), 0);
+  ASSERT_TRUE(found);
+  auto* entry = static_cast<idr_entry*>(tmalloc(sizeof(idr_entry)));
+  entry->line_bytes = chain->line_bytes;
+  std::memcpy(entry->lines, chain->lines, sizeof entry->lines);
+  llin_word* in = word("IN");
+  in->idiom_position = 1;
+  in->idiom_entry = entry;
+  MDL* m = ll_lookup_list(in, set->set(), nullptr, 0);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->info.hdr->lsnum, 15u);  // the word's own header
+  EXPECT_STREQ(m->info.hdr->stem, "IN");
+  wd_info* wd = find_wd_info(m->info.wd, 1);
+  ASSERT_NE(wd, nullptr);
+  ASSERT_NE(wd->dm, nullptr);
+  EXPECT_STREQ(wd->dm->text, "PARA");
+  EXPECT_EQ(wd->dm->next, nullptr);
+}
+
+TEST_F(ReadingChoice, FoundAndNotFoundAreTracedToTheStream) {
+  std::string path = kt::make_temp_dir("lltrace") + "/trace.txt";
+  FILE* f = std::fopen(path.c_str(), "w");
+  llin_word* a = word("IN");
+  a->next = word("ZORBLE");
+  ll_lookup_list(a, set->set(), f, 1);
+  ll_lookup_list(word("IN"), set->set(), f, 0);
+  std::fclose(f);
+  EXPECT_EQ(kt::read_file(path), "IN : found\n     ZORBLE : not found\n\n");
+}
+
+TEST_F(ReadingChoice, CustomerExpressionsResolveThroughTheLookUp) {
+  char key[DREC_LSKEY_SIZE] = {};
+  EXPECT_EQ(ll_csd_word_lookup("MAN", key, sizeof key), 1);
+  EXPECT_EQ(std::string(key), "MAN\x7F\x7F");
+  EXPECT_EQ(ll_csd_word_lookup("ZORBLE", key, sizeof key), 0);
+}
+
+}  // namespace

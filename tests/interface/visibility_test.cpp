@@ -31,7 +31,22 @@ std::set<std::string> header_exports() {
 
 // Symbols that the toolchain and the sanitizer runtimes define in every
 // library, and the standard library's template code.
-bool foreign_symbol(const std::string& name) {
+// A demangled template function carries its return type in front
+// ("char** std::__rotate_adaptive<...>(...)"): the name proper starts after
+// the last blank outside angle brackets before the argument list.
+std::string without_return_type(const std::string& name) {
+  size_t start = 0;
+  int depth = 0;
+  for (size_t i = 0; i < name.size() && !(depth == 0 && name[i] == '('); ++i) {
+    if (name[i] == '<') ++depth;
+    if (name[i] == '>') --depth;
+    if (name[i] == ' ' && depth == 0) start = i + 1;
+  }
+  return name.substr(start);
+}
+
+bool foreign_symbol(const std::string& full_name) {
+  std::string name = without_return_type(full_name);
   for (const char* prefix : {"std::", "__gnu_cxx::", "__asan", "__ubsan", "__lsan", "__sanitizer", "__odr_asan"})
     if (name.rfind(prefix, 0) == 0) return true;
   for (const char* linker : {"_init", "_fini", "_edata", "_end", "__bss_start"})
