@@ -22,7 +22,6 @@
 
 #include "interface/attach.h"
 #include "kelmora.h"
-#include "run/pending.h"
 #include "tmalloc.h"
 
 namespace {
@@ -149,6 +148,7 @@ int main(int argc, char** argv) {
   }
   double load_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - l0).count();
 
+  translate(d + "/text.txt", d + "/text.out");  // warms the stores and the caches
   Figures threaded = translate(d + "/text.txt", d + "/text.out");
   SetDebugOptions(0x02);
   Figures direct = translate(d + "/text.txt", d + "/direct.out");
@@ -157,7 +157,6 @@ int main(int argc, char** argv) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("road_bench: %d words, %d-word dictionary (loaded in %.1f ms)\n", words, DICTIONARY_WORDS, load_ms);
-  if (!Rget || !ll_lookup_list) std::printf("  (the look-up and the analysis area are not in this build yet)\n");
   const std::pair<const char*, Figures> runs[] = {{"linguistics thread", threaded}, {"driver's thread", direct}};
   for (const auto& [name, f] : runs)
     std::printf("  %-20s %8.1f ms  %10.0f words/s  %10.0f words/CPU-s  result %d\n", name, f.wall * 1000,

@@ -18,12 +18,16 @@
 #include "homograph/ehomor.h"
 #include "messages.h"
 #include "rules/ls_lookup.h"
-#include "run/pending.h"
 #include "run/snapshot.h"
 #include "spanish/essyn.h"
 #include "spanish/esprep.h"
 #include "spanish/esrearr.h"
 #include "transfer/eslexctl.h"
+
+// The lexicon handler of the lexicon runs, which are not in this build: until
+// its unit is linked in, its address is null and a one-word term simply
+// skips homograph resolution. (Once it exists, include its header instead.)
+int lex_ling() __attribute__((weak));
 
 namespace {
 

@@ -14,17 +14,20 @@
 
 #include <cstring>
 
+#include "dictionary/dlu_lib.h"
+#include "dictionary/get_drec.h"
+#include "dictionary/idrep.h"
+#include "dictionary/rget.h"
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "messages.h"
 #include "run/es_ling.h"
 #include "run/lingthrd.h"
 #include "run/nextsent.h"
-#include "run/pending.h"
+#include "run/nfw.h"
 #include "run/rtrprint.h"
 #include "run/sentsplit.h"
 #include "run/tres.h"
-#include "run/xsup.h"
 #include "tmalloc.h"
 
 namespace {
@@ -48,16 +51,21 @@ unsigned count_words(const llin_word* list) {
   return n;
 }
 
-// Steps 1 to 4: status, stop request, fresh store, lexicon re-read. False
-// when the host asks to stop.
+// Steps 1 to 4: status, stop request, fresh store, lexicon re-read; the
+// sentence start position is noted. False when the host asks to stop.
 bool begin_sentence(LoopState& state, FILE* in, long total) {
-  host_status(static_cast<int32_t>(total), static_cast<int32_t>(position_of(in)));
+  long position = position_of(in);
+  host_status(static_cast<int32_t>(total), static_cast<int32_t>(position));
   if (!host_continue()) return false;
   tmalloc_reset();
   ling_sentence_failed = 0;
   tres_sentence_hook();
-  if (ll_free_reset) ll_free_reset();
-  if (lexicon_run && state.reread && --state.reread) std::fseek(in, state.sentence_start, SEEK_SET);
+  ll_free_reset();
+  if (lexicon_run && state.reread && --state.reread) {
+    std::fseek(in, state.sentence_start, SEEK_SET);
+    position = state.sentence_start;
+  }
+  state.sentence_start = position;
   return true;
 }
 
@@ -75,20 +83,15 @@ void echo_sentence(llin_word*& list, RunStreams& s, rtr_printer* console) {
   list = list->next;
 }
 
-// Steps 8 to 11: idioms, look-up and the analysis area. Without the units
-// that do them the sentence has no records.
+// Steps 8 to 11: idioms, look-up and the analysis area.
 void analyse_sentence(llin_word*& list, LoopState& state, unsigned words) {
   xx_set_stage("idr_match_sent");
   dict_set* set = dictionary_set;
-  if (idrep_match) idrep_match(&list, set);
+  idrep_match(&list, set);
   llin_head = list;
   xx_set_stage("dlu_lookup");
-  MDL* chain = ll_lookup_list ? ll_lookup_list(list, set, stdout, verbose_trace) : nullptr;
+  MDL* chain = ll_lookup_list(list, set, stdout, verbose_trace);
   xx_set_stage("mdl_transfer");
-  if (!Rget || !ll_lookup_list) {
-    EOS = 0;
-    return;
-  }
   Rget(chain);
   if (lexicon_run && words == POS_TERM_END_WORDS && state.reread == 0)
     state.reread = HMEND > 149 ? HMEND - 149u : 1u;
@@ -136,10 +139,6 @@ int xx_echo_words_host(const llin_word* list) {
   return host_message("\n");
 }
 
-int xx_is_number_or_code(const char* text) {
-  return text && (xsup_is_number(text) || std::strncmp(text, "$$", 2) == 0) ? 1 : 0;
-}
-
 void xx_bypass_sentence() {
   for (unsigned w = FW; w <= EOS; ++w) {
     AA& r = A(w);
@@ -158,7 +157,6 @@ bool xx_sentence_loop(RunStreams& s, rtr_printer* output, rtr_printer* console, 
   while (!xx_run_failed) {
     if (!begin_sentence(state, s.input, total)) return true;
     xx_set_stage("llin_next_sent");
-    state.sentence_start = position_of(s.input);
     llin_word* list = nullptr;
     if (!llin_next_sent(&list, s.input, input_mode)) return !xx_run_failed;
     unsigned words = count_words(list);
@@ -166,7 +164,7 @@ bool xx_sentence_loop(RunStreams& s, rtr_printer* output, rtr_printer* console, 
     analyse_sentence(list, state, words);
     if (bypass) xx_bypass_sentence();
     xx_set_stage("put_nfw");
-    if (!bypass && put_nfw) put_nfw(s.nfw);
+    if (!bypass) put_nfw(s.nfw);
     if (!translate_parts(s, output, console)) return false;
   }
   return false;

@@ -23,8 +23,6 @@ void xx_echo_words(const llin_word* list, FILE* stream);
 // Unless debug bit 0x100: one message "%s " per word, then one "\n"; the
 // result of the last call (0 when suppressed).
 int xx_echo_words_host(const llin_word* list);
-// 1 when text is a number (xsup_is_number) or begins with "$$".
-int xx_is_number_or_code(const char* text);
 // Every word FW to EOS is to be printed as its own source text.
 void xx_bypass_sentence();
 

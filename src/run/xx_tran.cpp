@@ -37,9 +37,9 @@
 #include "failure.h"
 #include "globals.h"
 #include "messages.h"
+#include "rules/kelverb.h"
 #include "run/lingthrd.h"
 #include "run/nextsent.h"
-#include "run/pending.h"
 #include "run/precvt.h"
 #include "run/rtrprint.h"
 #include "run/tres.h"
@@ -138,7 +138,7 @@ int run_file() {
   rtr_printer output, console;
   rtr_printer_init(&output, s.output);
   rtr_printer_init(&console, stdout);
-  if (kelverb_init) kelverb_init();
+  kelverb_init();
   tres_file_hook();
   if (interactive_mode == 1) host_message("Ready for Translation\n");
   wipe_word(WORD_ZERO);
@@ -310,7 +310,6 @@ int xx_translate_file(const char* input_name) {
   }
   timer_start();
   if (!xx_make_file_names(input_name) || !xx_names_spare_input()) return 0;
-  pending_missing_trace();
   xx_run_failed = 0;
   FailureHandler previous = set_failure_handler(xx_run_failure);
   int result = run_file();

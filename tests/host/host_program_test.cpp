@@ -16,7 +16,6 @@
 #include <thread>
 
 #include "child_process.h"
-#include "road_units.h"
 #include "test_paths.h"
 
 extern char** environ;
@@ -96,7 +95,6 @@ TEST(HostProgramTest, MessagesReachStandardErrorWithLineFeeds) {
 }
 
 TEST(HostProgramTest, TranslatesTheSampleTextOfTheReadme) {
-  if (!kt::road_units_missing().empty()) GTEST_SKIP() << "not built yet:\n" << kt::road_units_missing();
   std::string dir = kt::make_temp_dir("sample");
   kt::ProgramResult r =
       kt::run_program({host(), "-o", dir + "/sample.out", kt::source_dir() + "/data/sample.txt"});

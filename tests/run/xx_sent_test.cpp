@@ -1,5 +1,5 @@
 // The sentence loop's helpers: the echo of the words read, to the host and
-// to a side file; numbers and codes; the bypass of a "$$AB" sentence; the
+// to a side file; the bypass of a "$$AB" sentence; the
 // stage names.
 #include "run/xx_sent.h"
 
@@ -55,14 +55,6 @@ TEST_F(XxSentTest, WordsAreEchoedOneMessageEachUnlessSuppressed) {
   ASSERT_TRUE(std::fgets(line, sizeof line, f));
   EXPECT_STREQ(line, "C$THE CAT . \n");
   std::fclose(f);
-}
-
-TEST_F(XxSentTest, NumbersAndCodes) {
-  struct Case {
-    const char* text;
-    int result;
-  } cases[] = {{"1997", 1}, {"$$LN", 1}, {"$$", 1}, {"CAT", 0}, {"$CAT", 0}, {"", 0}};
-  for (const Case& c : cases) EXPECT_EQ(xx_is_number_or_code(c.text), c.result) << c.text;
 }
 
 TEST_F(XxSentTest, BypassedSentencePrintsItsSourceText) {

@@ -21,7 +21,6 @@
 #include "globals.h"
 #include "interface/attach.h"
 #include "kelmora.h"
-#include "road_units.h"
 #include "test_paths.h"
 
 namespace fs = std::filesystem;
@@ -177,7 +176,6 @@ std::string dictionary_source() {
 }
 
 TEST(TranslateFileTest, TwoSentenceFileGivesTheExactOutputAndMessages) {
-  if (!kt::road_units_missing().empty()) GTEST_SKIP() << "not built yet:\n" << kt::road_units_missing();
   kt::DictBuilder dict("twosentences");
   ASSERT_TRUE(dict.build("es_st", dictionary_source(), "--compress")) << dict.output();
   ASSERT_TRUE(dict.build("es_ls", "")) << dict.output();
@@ -209,8 +207,8 @@ TEST(TranslateFileTest, TwoSentenceFileGivesTheExactOutputAndMessages) {
       k.expect(found != std::string::npos, "message not in order: " + m);
       if (found != std::string::npos) at = found + m.size();
     }
-    k.expect(child_messages.compare(at, std::string::npos, "Seconds\n") == 0 ||
-                 child_messages.compare(at, std::string::npos, "Second\n") == 0,
+    k.expect(child_messages.compare(at, std::string::npos, "0 Seconds\n") == 0 ||
+                 child_messages.compare(at, std::string::npos, "1 Second\n") == 0,
              "messages: " + child_messages);
     return k.failures;
   });
@@ -306,7 +304,7 @@ TEST(TranslateFileTest, FailingConverterKeepsTheOutputAndFailsTheRun) {
   };
   for (const Case& c : cases) {
     std::string dir = kt::make_temp_dir("convfail");
-    kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+    kt::write_file(dir + "/doc.txt", "The children walked to the old city.\n");
     kt::write_file(dir + "/doc.out", "an earlier translation\n");
     std::string report = kt::in_child([&] {
       kt::Checks k;
@@ -315,7 +313,8 @@ TEST(TranslateFileTest, FailingConverterKeepsTheOutputAndFailsTheRun) {
       e.options({c.charset});
       k.equal(e.translate(dir + "/doc.txt"), 0, "result");
       k.expect(child_messages.find(c.message) != std::string::npos, "messages: " + child_messages);
-      k.equal(kt::read_file(dir + "/doc.out"), std::string("\n"), "the run's own output, unconverted");
+      k.equal(kt::read_file(dir + "/doc.out"), std::string("El nin~o camin a el viejo ciudad.  \n"),
+              "the run's own output, unconverted: " + kt::read_file(dir + "/doc.out"));
       k.equal(joined(files_in(dir)), std::string("doc.out doc.txt "), "files");
       return k.failures;
     });
