@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr uint8_t POS_TERM_END_WORDS = 2;  // a lexicon term and its line end
+constexpr uint8_t TERM_AND_LINE_END = 2;  // a lexicon term and its line end
 
 // What the loop keeps from one sentence to the next within a run.
 struct LoopState {
@@ -89,16 +89,20 @@ void analyse_sentence(llin_word*& list, LoopState& state, unsigned words) {
   dict_set* set = dictionary_set;
   idrep_match(&list, set);
   llin_head = list;
+  // (Spanish and Portuguese sources have their clitics split here, stage
+  // "sipavp"; English has none.)
   xx_set_stage("dlu_lookup");
   MDL* chain = ll_lookup_list(list, set, stdout, verbose_trace);
   xx_set_stage("mdl_transfer");
   Rget(chain);
-  if (lexicon_run && words == POS_TERM_END_WORDS && state.reread == 0)
+  if (lexicon_run && words == TERM_AND_LINE_END && state.reread == 0)
     state.reread = HMEND > 149 ? HMEND - 149u : 1u;
 }
 
 // Step 14: the passes and the printing, again for each part of a cut
-// sentence. False when the run must end.
+// sentence. False when the run must end. (The source checking file, the
+// sentence selection and the snapshots of the sentence come with those
+// diagnostics.)
 bool translate_parts(RunStreams& s, rtr_printer* output, rtr_printer* console) {
   for (;;) {
     if (!bypass) {
