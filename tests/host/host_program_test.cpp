@@ -111,7 +111,8 @@ TEST(HostProgramTest, CtrlCStopsALongFilePromptlyWithAFailedResult) {
   ASSERT_GT(run.pid, 0);
   // Once sentences are being printed, the run is in its sentence loop.
   auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (std::filesystem::file_size(run.out) < 2000 && std::chrono::steady_clock::now() < give_up)
+  std::error_code ec;
+  while ((std::filesystem::file_size(run.out, ec) < 2000 || ec) && std::chrono::steady_clock::now() < give_up)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   kill(run.pid, SIGINT);
   auto interrupted = std::chrono::steady_clock::now();
