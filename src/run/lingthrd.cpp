@@ -89,7 +89,7 @@ void ling_fault_handler(int sig, siginfo_t*, void*) {
   restore_previous_action(sig);
 }
 
-// The engine's failure handler while the passes run (D3: the sentence ends
+// The engine's failure handler while the passes run (the sentence ends
 // as a fault would end it).
 void ling_failure(Failure kind) {
   if (on_guarded_thread()) siglongjmp(ling_jmpbuf, ling_aborting ? LING_DOUBLE_FAILURE : LING_FAILURE);
