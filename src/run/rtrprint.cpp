@@ -188,6 +188,21 @@ void rtr_wrap_print(const char* text, rtr_printer* printer) {
   wrap_print(text, printer);
 }
 
+namespace {
+
+// Blanks between words or sentences. Blanks that no longer fit on the
+// pending line end it and are dropped, so that a wrapped line never starts
+// with the blanks that separated it from the line before.
+void wrap_blanks(std::string_view blanks, rtr_printer* printer) {
+  if (!gloss_output && printer->column + blanks.size() > static_cast<size_t>(RTR_WRAP_COLUMNS)) {
+    end_line(printer);
+    return;
+  }
+  wrap_print(blanks, printer);
+}
+
+}  // namespace
+
 void rtr_print_words(const char* text, rtr_printer* printer) {
   if (!printer) return;
   std::string_view t(txt(text));
@@ -198,10 +213,10 @@ void rtr_print_words(const char* text, rtr_printer* printer) {
     if (j > i) wrap_print(t.substr(i, j - i), printer);
     size_t k = j;
     while (k < t.size() && t[k] == ' ' && k - j < PIECE_MAX) ++k;
-    if (k > j && (printer->column > 0 || gloss_output)) wrap_print(t.substr(j, k - j), printer);
+    if (k > j && (printer->column > 0 || gloss_output)) wrap_blanks(t.substr(j, k - j), printer);
     i = k;
   }
-  if (printer->column > 0 || gloss_output) wrap_print("  ", printer);
+  if (printer->column > 0 || gloss_output) wrap_blanks("  ", printer);
 }
 
 void rtr_print_output(rtr_printer* printer) {

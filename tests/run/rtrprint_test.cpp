@@ -89,6 +89,27 @@ TEST_F(RtrPrintTest, SentencesShareLinesTwoBlanksApart) {
   EXPECT_EQ(out.text(), "Uno dos.  Tres.  \n");
 }
 
+TEST_F(RtrPrintTest, WrappedLineNeverStartsWithTheSentenceBlanks) {
+  // The first sentence ends in column 69: the two blanks after it do not fit,
+  // so they end the line and the next sentence starts in column 0.
+  Capture out;
+  rtr_printer printer;
+  rtr_printer_init(&printer, out.stream);
+  for (int i = 0; i < 9; ++i) s.word("KITTEN", "GATITO");
+  s.word("DOG", "PERRO");
+  s.word(".", ".");
+  rtr_print_output(&printer);
+  {
+    kt::HandSentence second;
+    second.word("THREE", "TRES");
+    second.word(".", ".");
+    rtr_print_output(&printer);
+  }
+  rtr_wrap_print("\n", &printer);
+  EXPECT_EQ(out.text(),
+            "gatito gatito gatito gatito gatito gatito gatito gatito gatito perro.\ntres.  \n");
+}
+
 TEST_F(RtrPrintTest, LongWordStandsOnALineOfItsOwn) {
   std::string long_word(75, 'X');
   s.word("A", "UNA");
