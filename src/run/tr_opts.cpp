@@ -275,6 +275,7 @@ void tr_opts_init() {
   clear_text(target_language_name);
   document_type = 'X';
   input_mode = 3;
+  sentence_case_preset = 0;
   interactive_mode = 0;
   debug_options = 0;
   verbose_trace = 0;

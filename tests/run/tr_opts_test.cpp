@@ -76,13 +76,14 @@ TEST_F(TrOptsTest, LanguagePairDefaults) {
 
 TEST_F(TrOptsTest, DefaultsUndoEveryOption) {
   parse({"-Dd/", "-Cc", "-Eeuc", "-F", "-G1", "-Ix", "-M", "-N", "-Oy", "-PP", "-Pm", "-Sz", "-W", "-X",
-         "-d3", "-gab", "-hp", "-i2", "-n", "-oout", "-pih", "-q2", "-s", "-x1"});
+         "-d3", "-gab", "-hp", "-i5", "-i2", "-n", "-oout", "-pih", "-q2", "-s", "-x1"});
   tr_opts_init();
   tres_init();
   EXPECT_EQ(debug_options, 0u);
   EXPECT_EQ(verbose_trace, 0);
   EXPECT_EQ(interactive_mode, 0);
   EXPECT_EQ(input_mode, 3);
+  EXPECT_EQ(sentence_case_preset, 0);  // -i with 5 presets the runs' case state
   EXPECT_EQ(document_type, 'X');
   EXPECT_EQ(pdiag_run | mce_run | lexicon_run | gloss_output | input_conversion, 0);
   EXPECT_EQ(safety_net | names_file | no_wrap | server_flag | stem_only | gloss_option_1, 0);

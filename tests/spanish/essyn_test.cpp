@@ -87,6 +87,10 @@ TEST_F(EssynTest, LeftOutMeanings) {
   de.B242 = static_cast<uint8_t*>(tmalloc(160));
   de.B242[4] = 0x02;  // SMC 0x0402: followed by DE
   word("BE", 0x04, "$$$", 69);       // forms given whole by the conjugation
+  AA& a = word("AT", 0x6C, "$$$");
+  a[B156] |= 0x80;
+  a.B242 = static_cast<uint8_t*>(tmalloc(160));
+  a.B242[4] = 0x01;  // SMC 0x0401: followed by A
   essyn();
   EXPECT_STREQ(A(1).B198, "OLD");
   EXPECT_TRUE(A(1)[B53] & 0x80);
@@ -96,6 +100,7 @@ TEST_F(EssynTest, LeftOutMeanings) {
   EXPECT_EQ(A(4).B194, nullptr);
   EXPECT_STREQ(A(5).B198, "$$$");
   EXPECT_TRUE(in_print_area(A(5).B198));
+  EXPECT_EQ(A(6).B194, nullptr);
 }
 
 TEST_F(EssynTest, PossessiveEndingIsCutFromUntranslatedWords) {
