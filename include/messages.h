@@ -2,7 +2,7 @@
 //
 // host_message and host_error format like printf, turn each LF into CR LF and
 // hand the text to the host's message callback; the host cannot tell them
-// apart. dbg_printf writes trace lines (also with CR LF) to the debug file
+// apart. dbg_printf writes trace lines (with LF line ends) to the debug file
 // that SetDebugFile opened; with no debug file it writes nothing.
 // None of them has a fixed limit on the length of a text.
 #pragma once

@@ -140,10 +140,9 @@ int dbg_printf(const char* format, ...) {
   int n = format_into(format, args);
   va_end(args);
   if (n < 0) return 1;
-  if (const char* text = crlf_copy(n)) {
-    std::fputs(text, debug_stream);
-    std::fflush(debug_stream);
-  }
+  // The debug file is one of the engine's own files: its lines end in LF.
+  std::fwrite(message_buffer.data, 1, static_cast<size_t>(n), debug_stream);
+  std::fflush(debug_stream);
   return n;
 }
 

@@ -99,8 +99,8 @@ TEST_F(DluLib, TraceWritesTheRecordToTheDebugFile) {
   EXPECT_EQ(dlu_format_rec(FMT_TRACE, rec("TRACE"), nullptr, nullptr, nullptr), 0);
   debug_file_close();
   EXPECT_EQ(kt::read_file(path),
-            "(TRACE = stem)\r\n     (TRACE\x7F! =  key)\r\n     "
-            "-  00 01 02 @  03 !  \r\n     M  H  I  \r\n     ");
+            "(TRACE = stem)\n     (TRACE\x7F! =  key)\n     "
+            "-  00 01 02 @  03 !  \n     M  H  I  \n     ");
 }
 
 TEST_F(DluLib, SingleBytesOfTheLines) {

@@ -173,7 +173,7 @@ TEST_F(ExportsTest, DebugFileOpensForAppendingAndRefusesBadPaths) {
   kt::write_file(path, "old\n");
   EXPECT_EQ(SetDebugFile(path.c_str()), 1);
   dbg_printf("new\n");
-  EXPECT_EQ(kt::read_file(path), "old\nnew\r\n");
+  EXPECT_EQ(kt::read_file(path), "old\nnew\n");
 
   EXPECT_EQ(SetDebugFile((dir + "/missing/debug.log").c_str()), 0);
   EXPECT_FALSE(debug_file_is_open());  // the previous one was closed

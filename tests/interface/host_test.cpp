@@ -91,7 +91,7 @@ TEST_F(HostTest, TracesGoToTheDebugFileOnlyWhenOpen) {
   std::string long_line(3000, 'y');
   dbg_printf("%s\n", long_line.c_str());
   debug_file_close();
-  EXPECT_EQ(kt::read_file(path), "one\r\ntwo\r\ndlu_lookup (801)\n" + long_line + "\r\n");
+  EXPECT_EQ(kt::read_file(path), "one\ntwo\ndlu_lookup (801)\n" + long_line + "\n");
 }
 
 }  // namespace
