@@ -83,6 +83,8 @@ TEST_F(AreaSampleTest, TheManSeesTheBigHouse) {
     meanings.push_back(meaning(w));
     EXPECT_EQ(A(w)[B0], w);
     EXPECT_EQ(A(w)[B59], w);
+    EXPECT_EQ(A(w)[B192], w);  // the output is in input order until RMVE runs
+    EXPECT_EQ(A(w)[B193], w);
     EXPECT_EQ(A(w)[B55], 0) << w;
   }
   EXPECT_EQ(pos, expected_pos);
