@@ -521,10 +521,10 @@ char* copy_text(const char* text) { return tmalloc_strdup(text ? text : ""); }
 // idiom entry's lines are read into it, the record's own header kept.
 int idiom_meanings(MDL* m, const idr_entry* entry) {
   wd_info* first = m->info.wd;
-  if (!first && get_pwd(&m->info, &first, 0)) return tmalloc_error("ll_out_rec", LL_MDL_ERROR);
+  if (!first && get_pwd(&m->info, &first, 0)) return tmalloc_error("making dlu output rec", LL_MDL_ERROR);
   first->dm = nullptr;
   void* block = nullptr;
-  if (ll_rec_alloc(&block, sizeof(dic_rec), 1) || !block) return tmalloc_error("ll_out_rec", LL_MDL_ERROR);
+  if (ll_rec_alloc(&block, sizeof(dic_rec), 1) || !block) return tmalloc_error("making dlu output rec", LL_MDL_ERROR);
   auto* lines = static_cast<dic_rec*>(block);
   int n = entry->line_bytes;
   if (n < 0) n = 0;
@@ -535,7 +535,7 @@ int idiom_meanings(MDL* m, const idr_entry* entry) {
   int rc = dlu_format_rec(FMT_DIC_INFO, lines, nullptr, nullptr, &m->info);
   if (own) m->info.hdr = own;
   ll_rec_free(lines);
-  return rc ? tmalloc_error("ll_out_rec", LL_MDL_ERROR) : 0;
+  return rc ? tmalloc_error("making dlu output rec", LL_MDL_ERROR) : 0;
 }
 
 // One LS node per LS record of rec, each at the head of m's LS list.
@@ -654,7 +654,7 @@ void ll_trace_found(FILE* trace, const char* text, dic_rec* rec, int found, int 
 int ll_out_rec(dic_rec* rec, llin_word* word, MDL** out) {
   *out = nullptr;
   auto* m = static_cast<MDL*>(tmalloc(sizeof(MDL)));
-  if (!m) return tmalloc_error("ll_out_rec", LL_MDL_ERROR);
+  if (!m) return tmalloc_error("making dlu output rec", LL_MDL_ERROR);
   m->word = *word;
   m->word.next = nullptr;
   m->word.word = copy_text(word->word);
@@ -662,7 +662,7 @@ int ll_out_rec(dic_rec* rec, llin_word* word, MDL** out) {
   if (word->idiom_position == 1 && word->idiom_entry)
     if (int rc = idiom_meanings(m, static_cast<const idr_entry*>(word->idiom_entry))) return rc;
   if (!m->info.hdr) m->info.hdr = static_cast<dic_hdr*>(tmalloc(sizeof(dic_hdr)));
-  if (!m->info.hdr) return tmalloc_error("ll_out_rec", LL_MDL_ERROR);
+  if (!m->info.hdr) return tmalloc_error("making dlu output rec", LL_MDL_ERROR);
   m->info.hdr->stem = copy_text(rec->stem);
   m->info.hdr->ls_key = copy_text(rec->ls_key);
   *out = m;

@@ -208,8 +208,15 @@ int Rget(MDL* chain) {
   unsigned last = 0, counter = HMEND_NONE, previous = 0;
   for (MDL* m = chain; m; m = m->next) {
     mdl_dump(m);
-    unsigned n = m->word.number & 0xFF;
+    uint32_t number = m->word.number;
+    unsigned n = number & 0xFF;
     dbg_printf("Analysis Area Prep for %02x\n", n);
+    if (number > last && number + 1 >= HM_FIRST) {
+      // The end pseudo-word must stay below the homograph area. The reader
+      // keeps sentences shorter, but a replacement phrase may lengthen one.
+      dbg_printf("Rget: word %u does not fit before the homograph area and is dropped\n", number);
+      continue;
+    }
     if (n == last) {
       if (++counter == AA_RECORDS - 1) {
         counter = HMEND_MAX;  // the homograph area is full: the reading is dropped

@@ -17,7 +17,9 @@ inline constexpr uint16_t SEM_BLOCK_LIST_END = 0xFFFF;
 // reading of each word becomes the word's record, the further readings go to
 // the homograph area (151 on, chained through B55); sets EOS, HMEND, word
 // zero, the end pseudo-word, EOSSAVE and FWSAVE, and resets every record
-// the sentence does not use. Result 0.
+// the sentence does not use. A word numbered 150 or more (its end
+// pseudo-word would lie in the homograph area) is dropped with a trace.
+// Result 0.
 int Rget(MDL* chain);
 // Fills record w (already reset by wipe_word) from reading m.
 void Initdict(MDL* m, unsigned w);

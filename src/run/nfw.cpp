@@ -531,7 +531,10 @@ void put_nfw(FILE* nfw) {
   for (CW = 1; CW <= EOS && CW != 0; ++CW) {
     AA& w = A(CW);
     const char* text = w.B251 ? w.B251 : "";
-    if (w[B101] != B101_NOT_FOUND || std::strcmp(text, "$$LN") == 0) continue;
+    // A hyphenated compound was not found as a whole; its record now holds
+    // the reading of its known part, whose B101 is that part's glossary.
+    bool not_found = w[B101] == B101_NOT_FOUND || w[B91] == B91_HYPHENATED;
+    if (!not_found || std::strcmp(text, "$$LN") == 0) continue;
     if (xx_is_number_or_code(text)) continue;
     line.clear();
     rtr_append_cased(text, line, w[B105] & B105_AC);

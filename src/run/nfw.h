@@ -47,6 +47,7 @@ void nfw_make_record(const char* word, dic_rec** out, const uint8_t* tmpl, int t
 // 1 when text is a number (xsup_is_number) or an in-text code ("$$...").
 int xx_is_number_or_code(const char* text);
 
-// Writes the sentence's not-found words to nfw, one line each; nothing
+// Writes the sentence's not-found words (B101 'N', and the hyphenated
+// compounds rebuilt from a known part) to nfw, one line each; nothing
 // without a stream. Leaves CW at EOS + 1.
 void put_nfw(FILE* nfw);

@@ -19,6 +19,7 @@
 #include "globals.h"
 #include "rules/lexsetup.h"
 #include "run/nextsent.h"
+#include "run/nfw.h"
 #include "run/precvt.h"
 #include "test_paths.h"
 #include "text_streams.h"
@@ -82,6 +83,8 @@ TEST_F(AreaSampleTest, TheManSeesTheBigHouse) {
     meanings.push_back(meaning(w));
     EXPECT_EQ(A(w)[B0], w);
     EXPECT_EQ(A(w)[B59], w);
+    EXPECT_EQ(A(w)[B192], w);  // the output is in input order until RMVE runs
+    EXPECT_EQ(A(w)[B193], w);
     EXPECT_EQ(A(w)[B55], 0) << w;
   }
   EXPECT_EQ(pos, expected_pos);
@@ -143,6 +146,16 @@ TEST_F(AreaSampleTest, AHyphenatedWordIsRebuiltFromItsKnownPart) {
   EXPECT_EQ(r[B59], 2);
   EXPECT_EQ(meaning(3), "CASA");  // the sentence goes on after the word
   EXPECT_EQ(A(3)[B59], 3);
+}
+
+TEST_F(AreaSampleTest, TheRebuiltHyphenatedWordIsListedAsNotFound) {
+  ASSERT_EQ(build("The x-ray-like house."), 1);
+  std::string path = kt::make_temp_dir("area-nfw") + "/list.nfw";
+  FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  put_nfw(f);
+  std::fclose(f);
+  EXPECT_EQ(kt::read_file(path), "x-ray-like /-/ x- rayo -like\n");
 }
 
 TEST_F(AreaSampleTest, AHyphenatedWordWithoutKnownPartsStaysNotFound) {

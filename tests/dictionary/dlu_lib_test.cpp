@@ -522,6 +522,24 @@ TEST_F(ReadingChoice, FoundAndNotFoundAreTracedToTheStream) {
   EXPECT_EQ(kt::read_file(path), "IN : found\n     ZORBLE : not found\n\n");
 }
 
+TEST_F(ReadingChoice, AReadingWithoutRoomInTheStoreGivesError103) {
+  llin_word* man = word("MAN");
+  dic_rec* chain = nullptr;
+  int found = 0;
+  ASSERT_EQ(drec_find("MAN", &set->set()->slot[SLOT_STEM], 1, 1, &chain, &found), 0);
+  ASSERT_NE(chain, nullptr);
+  kt::TraceFile trace;
+  while (tmalloc(4096)) {
+  }
+  while (tmalloc(8)) {
+  }
+  MDL* m = nullptr;
+  EXPECT_EQ(ll_out_rec(chain, man, &m), LL_MDL_ERROR);
+  EXPECT_EQ(m, nullptr);
+  EXPECT_TRUE(trace.has("making dlu output rec (103)")) << trace.text();
+  tmalloc_reset();
+}
+
 TEST_F(ReadingChoice, CustomerExpressionsResolveThroughTheLookUp) {
   char key[DREC_LSKEY_SIZE] = {};
   EXPECT_EQ(ll_csd_word_lookup("MAN", key, sizeof key), 1);

@@ -414,6 +414,26 @@ TEST_F(RgetTest, TheHundredFifthFurtherReadingIsDropped) {
   EXPECT_STREQ(A(2).B251, ".");
 }
 
+TEST_F(RgetTest, WordsThatWouldReachTheHomographAreaAreDropped) {
+  kt::TraceFile trace;
+  std::vector<MDL*> readings;
+  for (unsigned n = 1; n <= 152; ++n) {
+    readings.push_back(reading(nullptr, word_node(n == 2 ? "DRINK" : "GO", n)));
+    if (n == 2) readings.push_back(reading(nullptr, word_node("DRINK", 2)));
+  }
+  readings.push_back(reading(nullptr, word_node(".", 256)));  // would wrap to word zero
+  EXPECT_EQ(Rget(chain_of(readings)), 0);
+  EXPECT_EQ(EOS, 149);
+  EXPECT_EQ(HMEND, 151);
+  EXPECT_EQ(A(2)[B55], 151);
+  EXPECT_STREQ(A(151).B251, "DRINK");  // the further reading is not overwritten
+  EXPECT_EQ(A(151)[B59], 2);
+  EXPECT_STREQ(A(150).B251, "");  // the end pseudo-word
+  EXPECT_STREQ(word_zero().B251, "");
+  EXPECT_TRUE(trace.has("Rget: word 150 does not fit before the homograph area and is dropped\n"));
+  EXPECT_TRUE(trace.has("Rget: word 256 does not fit"));
+}
+
 TEST_F(RgetTest, ASentenceWithoutFurtherReadingsEndsTheHomographAreaAt150) {
   EXPECT_EQ(Rget(chain_of({reading(nullptr, word_node("GO", 1)), reading(nullptr, word_node(".", 2))})), 0);
   EXPECT_EQ(HMEND, HMEND_NONE);
