@@ -156,7 +156,7 @@ extern const char* converter_program;
 // a handler that could not be installed): the run ends at the next step.
 extern int xx_run_failed;
 
-// ---- linguistics thread (lingthrd) ---------------------------------------
+// ---- linguistics thread (safeling) ---------------------------------------
 // How long the driver waits for one sentence's passes (seconds), and for a
 // cancelled thread to come back (milliseconds).
 extern int ling_timeout;
@@ -174,7 +174,7 @@ extern int ling_refused;
 // Threads created for the passes (the tests count them).
 extern int ling_threads_created;
 // Set by the driver when the passes have run past the time-out; the pass
-// code polls it (ling_poll_cancel, lingthrd.h) and goes back to the guard.
+// code polls it (ling_poll_cancel, safeling.h) and goes back to the guard.
 extern std::atomic<int> ling_cancel;
 
 // ---- output and printing -------------------------------------------------

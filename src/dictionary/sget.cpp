@@ -16,7 +16,7 @@
 
 #include "globals.h"
 #include "messages.h"
-#include "run/lingthrd.h"
+#include "run/safeling.h"
 #include "tmalloc.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "globals.h"
 #include "messages.h"
-#include "run/lingthrd.h"
+#include "run/safeling.h"
 
 char snapshot_ext[4] = "bxi";
 

@@ -9,7 +9,7 @@
 // second part without a new look-up.
 //
 // The file-level steps around the loop (names, files, conversions) are
-// xx_tran; where the passes run is lingthrd.
+// xx_tran; where the passes run is safeling.
 #include "run/xx_sent.h"
 
 #include <cstring>
@@ -21,8 +21,8 @@
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "messages.h"
-#include "run/es_ling.h"
-#include "run/lingthrd.h"
+#include "interface/es_ling.h"
+#include "run/safeling.h"
 #include "run/nextsent.h"
 #include "run/nfw.h"
 #include "run/rtrprint.h"

@@ -38,7 +38,7 @@
 #include "globals.h"
 #include "messages.h"
 #include "rules/kelverb.h"
-#include "run/lingthrd.h"
+#include "run/safeling.h"
 #include "run/nextsent.h"
 #include "run/precvt.h"
 #include "run/rtrprint.h"

@@ -18,7 +18,7 @@
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "messages.h"
-#include "run/lingthrd.h"
+#include "run/safeling.h"
 #include "spanish/tf.h"
 #include "tmalloc.h"
 #include "typesdlu.h"

@@ -22,7 +22,7 @@
 //
 // The pass code holds no objects with destructors and allocates only from
 // the temporary store, so a jump back to the guard skips nothing.
-#include "run/lingthrd.h"
+#include "run/safeling.h"
 
 #include <pthread.h>
 #include <signal.h>
@@ -39,7 +39,7 @@
 #include "dictionary/sget.h"
 #include "failure.h"
 #include "messages.h"
-#include "run/es_ling.h"
+#include "interface/es_ling.h"
 
 size_t ling_stack_size = LING_STACK_SIZE;
 

@@ -5,8 +5,8 @@
 // sentence. The passes' results are not inspected; every step always runs.
 //
 // Where the passes run (the linguistics thread, its time-out and fault
-// guard) is lingthrd; this unit only sequences them.
-#include "run/es_ling.h"
+// guard) is safeling; this unit only sequences them.
+#include "interface/es_ling.h"
 
 #include "english/elinit.h"
 #include "english/epass0.h"

@@ -2,7 +2,7 @@
 // each run between the snapshot hooks (which make its name the stage name),
 // the verbose messages around it, synthesis with TC cleared, and the
 // lexicon run's one-word term that skips homograph resolution.
-#include "run/es_ling.h"
+#include "interface/es_ling.h"
 
 #include <gtest/gtest.h>
 

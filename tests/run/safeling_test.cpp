@@ -8,7 +8,7 @@
 // leaves the passes guarded on the driver's thread; a fault outside the
 // passes is not swallowed; a thread that does not come back stops the
 // engine.
-#include "run/lingthrd.h"
+#include "run/safeling.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -27,7 +27,7 @@
 #include "failure.h"
 #include "globals.h"
 #include "interface/attach.h"
-#include "run/es_ling.h"
+#include "interface/es_ling.h"
 #include "run/rtrprint.h"
 #include "run/xx_sent.h"
 #include "run/xx_tran.h"
