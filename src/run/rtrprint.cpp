@@ -34,7 +34,14 @@ bool starts(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-bool starts(const char* text, std::string_view prefix) { return starts(std::string_view(txt(text)), prefix); }
+// Compares character by character, so that a long text is not measured for
+// every test (the word-code walk tests at every character).
+bool starts(const char* text, std::string_view prefix) {
+  if (!text) return prefix.empty();
+  for (char c : prefix)
+    if (*text++ != c) return false;
+  return true;
+}
 
 // Sources whose text holds double-byte characters.
 bool double_byte_source() {
