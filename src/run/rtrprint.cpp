@@ -391,9 +391,29 @@ void rtr_format_code(std::string_view text, std::string& buffer, uint32_t case_c
 
 // ---- post-edits --------------------------------------------------------------
 
+namespace {
+// text.find(from, pos) for a from that is not empty. The edits' texts are
+// two or three characters long and most begin with a blank: the rest is
+// compared here, not by a library call at every blank.
+size_t locate(std::string_view text, std::string_view from, size_t pos) {
+  const size_t n = from.size();
+  const char* base = text.data();
+  while (pos + n <= text.size()) {
+    const void* hit = std::memchr(base + pos, from[0], text.size() - n + 1 - pos);
+    if (!hit) break;
+    size_t at = static_cast<size_t>(static_cast<const char*>(hit) - base);
+    size_t k = 1;
+    while (k < n && base[at + k] == from[k]) ++k;
+    if (k == n) return at;
+    pos = at + 1;
+  }
+  return std::string_view::npos;
+}
+}  // namespace
+
 void rtr_replace_all(std::string& text, std::string_view from, std::string_view to) {
   if (from.empty()) return;
-  size_t found = text.find(from);
+  size_t found = locate(text, from, 0);
   if (found == std::string::npos) return;
   std::string out;
   out.reserve(text.size());
@@ -402,7 +422,7 @@ void rtr_replace_all(std::string& text, std::string_view from, std::string_view 
     out.append(text, pos, found - pos);
     out += to;
     pos = found + from.size();
-    found = text.find(from, pos);
+    found = locate(text, from, pos);
   }
   out.append(text, pos, std::string::npos);
   text.swap(out);
