@@ -393,16 +393,18 @@ void rtr_format_code(std::string_view text, std::string& buffer, uint32_t case_c
 
 namespace {
 // text.find(from, pos) for a from that is not empty. The edits' texts are
-// two or three characters long and most begin with a blank: the rest is
-// compared here, not by a library call at every blank.
+// two or three characters long and most begin with a blank, which every
+// sentence is full of: those are sought by their second character, and the
+// whole text is compared here, not by a library call.
 size_t locate(std::string_view text, std::string_view from, size_t pos) {
   const size_t n = from.size();
+  const size_t anchor = n > 1 && from[0] == ' ' ? 1 : 0;
   const char* base = text.data();
   while (pos + n <= text.size()) {
-    const void* hit = std::memchr(base + pos, from[0], text.size() - n + 1 - pos);
+    const void* hit = std::memchr(base + pos + anchor, from[anchor], text.size() - n + 1 - pos);
     if (!hit) break;
-    size_t at = static_cast<size_t>(static_cast<const char*>(hit) - base);
-    size_t k = 1;
+    size_t at = static_cast<size_t>(static_cast<const char*>(hit) - base) - anchor;
+    size_t k = 0;
     while (k < n && base[at + k] == from[k]) ++k;
     if (k == n) return at;
     pos = at + 1;
