@@ -470,12 +470,25 @@ struct RecFacts {
 };
 
 RecFacts facts_of(const dic_rec* rec) {
-  int len = 0;
+  int len = 0, ctl_len = 0;
   const uint8_t* b = find_line(rec, 'B', &len);
-  return {static_cast<int>(strnlen(rec->stem, DREC_KEY_MAX)),
-          static_cast<uint8_t>(control_byte(rec, CTL_BYTE4) & CASE_BITS),
-          b ? line_byte(b, len, BLN_HMNUM) : static_cast<uint8_t>(0), hm51_rank(control_byte(rec, CTL_BYTE6))};
+  const uint8_t* ctl = find_line(rec, '-', &ctl_len);
+  auto control = [&](int i) { return ctl ? line_byte(ctl, ctl_len, i) : static_cast<uint8_t>(0); };
+  return {static_cast<int>(strnlen(rec->stem, DREC_KEY_MAX)), static_cast<uint8_t>(control(CTL_BYTE4) & CASE_BITS),
+          b ? line_byte(b, len, BLN_HMNUM) : static_cast<uint8_t>(0), hm51_rank(control(CTL_BYTE6))};
 }
+
+// The facts of the first records of a chain, read once for the choice (which
+// only reads the records); later records are read again when asked for.
+struct ChainFacts {
+  static constexpr int KEPT = 16;
+  RecFacts kept[KEPT];
+  int count = 0;
+  explicit ChainFacts(const dic_rec* chain) {
+    for (const dic_rec* r = chain; r && count < KEPT; r = r->next) kept[count++] = facts_of(r);
+  }
+  RecFacts at(const dic_rec* r, int i) const { return i < count ? kept[i] : facts_of(r); }
+};
 
 uint8_t mdl_class(const MDL* m) { return m->info.hdr ? m->info.hdr->c4 & CASE_BITS : 0; }
 uint8_t mdl_rank(const MDL* m) { return hm51_rank(m->info.hdr ? m->info.hdr->c6 : 0); }
@@ -676,15 +689,17 @@ int ll_out_create(llin_word* word, FILE* /*trace*/, int trace_flag, int release,
   if (!chain) return 0;
   const uint8_t w = word->flags & CASE_BITS;
   // 1. The reference length.
+  const ChainFacts facts(chain);
   int L = -1;
   bool all51 = true;
-  for (dic_rec* r = chain; r; r = r->next) {
-    RecFacts f = facts_of(r);
+  int i = 0;
+  for (dic_rec* r = chain; r; r = r->next, ++i) {
+    RecFacts f = facts.at(r, i);
     if (f.code == HM51_CODE) continue;
     all51 = false;
     if ((w != 0 || f.cls == 0) && f.stem_len > L) L = f.stem_len;
   }
-  RecFacts first = facts_of(chain);
+  RecFacts first = facts.at(chain, 0);
   if (L < 0) L = first.stem_len;
   // 2. The choice.
   uint8_t hm = 0, best = WORST_RANK, co = NO_CLASS_CHOSEN;
@@ -692,11 +707,13 @@ int ll_out_create(llin_word* word, FILE* /*trace*/, int trace_flag, int release,
   if (all51) {
     hm = HM51_CODE;
     L = first.stem_len;
-    for (dic_rec* r = chain; r; r = r->next) co = facts_of(r).cls;
+    i = 0;
+    for (dic_rec* r = chain; r; r = r->next, ++i) co = facts.at(r, i).cls;
     made = true;
   } else {
-    for (dic_rec* r = chain; r; r = r->next) {
-      RecFacts f = facts_of(r);
+    i = 0;
+    for (dic_rec* r = chain; r; r = r->next, ++i) {
+      RecFacts f = facts.at(r, i);
       if (f.stem_len != L) continue;
       int cm = caps_match(w, f.cls, co);
       dbg_printf("hn=%x, caps_match = %x\n", f.code, cm);

@@ -35,8 +35,15 @@ int expand_into(const dict_desc* d, const uint8_t* data, int len, dic_rec* rec) 
 }  // namespace
 
 int key_cmp(const char* a, const char* b) {
-  int c = std::strcmp(a, b);  // compares as unsigned bytes
-  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+  // Compares as unsigned bytes, as strcmp does; keys are short, and the
+  // loop inlined into the search costs less than the library call.
+  auto x = reinterpret_cast<const unsigned char*>(a);
+  auto y = reinterpret_cast<const unsigned char*>(b);
+  while (*x && *x == *y) {
+    ++x;
+    ++y;
+  }
+  return (*x > *y) - (*x < *y);
 }
 
 int drec_search(const char* key, int low, int high, char* const* keys) {

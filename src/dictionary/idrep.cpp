@@ -179,6 +179,8 @@ void idr_copy_word(const llin_word* from, int n, llin_word* to) {
 int idr_lookup(int pass, llin_word* word, dict_desc* slot, dic_rec** rec, int* found) {
   IDR_ASSERT(word && slot && rec && found);
   *found = 0;
+  // A dictionary without keys finds nothing (drec_find returns at once).
+  if (!slot->in_memory || !slot->keys || slot->num_recs == 0) return 0;
   int n = 0;
   size_t total = PREFIX_LEN + 1;
   for (llin_word* w = word; w && n < IDR_MAX_WORDS; w = w->next, ++n) total += std::strlen(text_of(w->word)) + 1;
@@ -288,13 +290,20 @@ int idr_match_at(int pass, llin_word** link, llin_word** next, dict_desc* slot) 
   IDR_ASSERT(link && *link && next && slot);
   llin_word* word = *link;
   *next = word->next;
-  char* text = sprint(word);
-  dbg_printf("M >%s<\n", text_of(text));
+  // The rest of the sentence as text is traced before the search; without
+  // a debug file it is only made when a phrase is found.
+  const bool tracing = debug_file_is_open();
+  char* text = nullptr;
+  if (tracing) {
+    text = sprint(word);
+    dbg_printf("M >%s<\n", text_of(text));
+  }
   void* entry = nullptr;
   int len = 0, kind = IDR_NONE;
-  if (idrep_get(word, slot, &entry, &len, &kind) || !text) return 0;
+  if (idrep_get(word, slot, &entry, &len, &kind) || (tracing && !text)) return 0;
   bool wanted = (pass == IDR_PASS_REPLACE && kind == IDR_REPLACEMENT) || (pass == IDR_PASS_IDIOM && kind == IDR_IDIOM);
   if (!wanted) return 0;
+  if (!tracing && !(text = sprint(word))) return 0;
   if (len >= 0 && static_cast<size_t>(len) < std::strlen(text)) text[len] = '\0';
   int n = idr_count_words(text);
   llin_word* last = nullptr;

@@ -84,10 +84,22 @@ size_t wipe_word(unsigned w) {
   return w * sizeof(AA);
 }
 
+namespace {
+// clear_record for the records first..end-1 of the area: one fill of the
+// whole run costs less than a fill per record.
+void clear_records(unsigned first, unsigned end) {
+  if (first >= end) return;
+  std::memset(static_cast<void*>(&aa_table[first]), 0, (end - first) * sizeof(AA));
+  for (unsigned i = first; i < end; ++i) {
+    AA& r = aa_table[i];
+    r.B198 = r.B218 = r.B222 = r.B251 = r.B255 = empty_text;
+  }
+}
+}  // namespace
+
 void aa_wipe_unused() {
-  for (unsigned i = EOS + 1u > 1 ? EOS + 1u : 1; i <= AA_WORDS_MAX; ++i) clear_record(i);
-  for (unsigned i = HMEND + 1u > HM_FIRST ? HMEND + 1u : HM_FIRST; i < AA_RECORDS; ++i)
-    clear_record(i);
+  clear_records(EOS + 1u > 1 ? EOS + 1u : 1, AA_WORDS_MAX + 1);
+  clear_records(HMEND + 1u > HM_FIRST ? HMEND + 1u : HM_FIRST, AA_RECORDS);
 }
 
 void aa_set_byte(unsigned w, unsigned n, uint8_t value) {

@@ -82,8 +82,20 @@ constexpr glorep_pair cyrillic[] = {
 bool replace_pairs(std::string_view line, glorep_table table, size_t limit, std::string& out) {
   out.clear();
   out.reserve(line.size());
+  // The characters that begin a pair: the others are copied without a
+  // look at the table.
+  bool starts_pair[256] = {};
+  for (const glorep_pair& p : table)
+    if (!p.from.empty()) starts_pair[static_cast<unsigned char>(p.from[0])] = true;
   size_t pos = 0;
   while (pos < line.size()) {
+    if (!starts_pair[static_cast<unsigned char>(line[pos])]) {
+      size_t end = pos + 1;
+      while (end < line.size() && !starts_pair[static_cast<unsigned char>(line[end])]) ++end;
+      out.append(line, pos, end - pos);
+      pos = end;
+      continue;
+    }
     const glorep_pair* hit = nullptr;
     for (const glorep_pair& p : table)
       if (!p.from.empty() && p.from[0] == line[pos] && line.substr(pos).starts_with(p.from)) {

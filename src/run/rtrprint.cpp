@@ -34,7 +34,14 @@ bool starts(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-bool starts(const char* text, std::string_view prefix) { return starts(std::string_view(txt(text)), prefix); }
+// Compares character by character, so that a long text is not measured for
+// every test (the word-code walk tests at every character).
+bool starts(const char* text, std::string_view prefix) {
+  if (!text) return prefix.empty();
+  for (char c : prefix)
+    if (*text++ != c) return false;
+  return true;
+}
 
 // Sources whose text holds double-byte characters.
 bool double_byte_source() {
@@ -399,9 +406,31 @@ void rtr_format_code(std::string_view text, std::string& buffer, uint32_t case_c
 
 // ---- post-edits --------------------------------------------------------------
 
+namespace {
+// text.find(from, pos) for a from that is not empty. The edits' texts are
+// two or three characters long and most begin with a blank, which every
+// sentence is full of: those are sought by their second character, and the
+// whole text is compared here, not by a library call.
+size_t locate(std::string_view text, std::string_view from, size_t pos) {
+  const size_t n = from.size();
+  const size_t anchor = n > 1 && from[0] == ' ' ? 1 : 0;
+  const char* base = text.data();
+  while (pos + n <= text.size()) {
+    const void* hit = std::memchr(base + pos + anchor, from[anchor], text.size() - n + 1 - pos);
+    if (!hit) break;
+    size_t at = static_cast<size_t>(static_cast<const char*>(hit) - base) - anchor;
+    size_t k = 0;
+    while (k < n && base[at + k] == from[k]) ++k;
+    if (k == n) return at;
+    pos = at + 1;
+  }
+  return std::string_view::npos;
+}
+}  // namespace
+
 void rtr_replace_all(std::string& text, std::string_view from, std::string_view to) {
   if (from.empty()) return;
-  size_t found = text.find(from);
+  size_t found = locate(text, from, 0);
   if (found == std::string::npos) return;
   std::string out;
   out.reserve(text.size());
@@ -410,7 +439,7 @@ void rtr_replace_all(std::string& text, std::string_view from, std::string_view 
     out.append(text, pos, found - pos);
     out += to;
     pos = found + from.size();
-    found = text.find(from, pos);
+    found = locate(text, from, pos);
   }
   out.append(text, pos, std::string::npos);
   text.swap(out);

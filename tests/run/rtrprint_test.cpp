@@ -300,6 +300,29 @@ TEST(RtrReplaceAll, InsertedTextIsNotScannedAgain) {
   EXPECT_STREQ(tight, "ABC");
 }
 
+// The replacement finds what std::string::find finds, also for texts that
+// begin with a blank (sought by their second character) at the first and
+// last places of the text and where matches overlap.
+TEST(RtrReplaceAll, FindsWhatFindFinds) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" .", "."},      {" . ", ".  "}, {"   ", " "},  {"  ", " "}, {" ", "_"},  {"( ", "("},
+      {" $$$", ""},     {"$$$ ", ""},   {"A", "AA"},  {", ,", ","},
+  };
+  const char* texts[] = {"", " ", ".", " .", ". .", "A .  . .", "    ", "     A", "A  ", "( ( A", " $$$ $$$ B",
+                         ", , , ,", " A. .", "A  .  ."};
+  for (const auto& [from, to] : cases) {
+    for (const char* text : texts) {
+      std::string expected = text;
+      std::string_view f(from);
+      for (size_t at = expected.find(f); at != std::string::npos; at = expected.find(f, at + std::strlen(to)))
+        expected.replace(at, f.size(), to);
+      std::string t = text;
+      rtr_replace_all(t, from, to);
+      EXPECT_EQ(t, expected) << '"' << text << "\" with \"" << from << '"';
+    }
+  }
+}
+
 TEST_F(RtrPrintTest, LineCodesEndTheOutputLine) {
   s.word("ONE", "UNO");
   s.word(".", ".");
