@@ -149,10 +149,14 @@ struct Worker {
 
 // How long a side watches the other's flag before it sleeps.
 constexpr auto HANDOVER_WATCH = std::chrono::microseconds(20);
+// How long the thread watches for the next sentence before it sleeps: longer
+// than the driver takes to read, look up and print a sentence of ordinary
+// length, so that in a steady run neither side has to be woken.
+constexpr auto NEXT_SENTENCE_WATCH = std::chrono::microseconds(300);
 
 // True once flag is set, watching it for HANDOVER_WATCH at most.
-bool watch(const std::atomic<bool>& flag) {
-  auto until = std::chrono::steady_clock::now() + HANDOVER_WATCH;
+bool watch(const std::atomic<bool>& flag, std::chrono::microseconds how_long = HANDOVER_WATCH) {
+  auto until = std::chrono::steady_clock::now() + how_long;
   for (;;) {
     for (int i = 0; i < 64; ++i) {
       if (flag.load(std::memory_order_acquire)) return true;
@@ -328,7 +332,7 @@ void* ling_thread_main(void* arg) {
   auto* w = static_cast<Worker*>(arg);
   AltStack alt;
   for (;;) {
-    watch(w->job);
+    watch(w->job, NEXT_SENTENCE_WATCH);
     pthread_mutex_lock(&w->lock);
     while (!w->job.load() && !w->quit) pthread_cond_wait(&w->wake, &w->lock);
     if (w->quit) break;
