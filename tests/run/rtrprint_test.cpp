@@ -9,7 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "hand_sentence.h"
+#include "aa_builder.h"
+#include "globals.h"
+#include "tmalloc.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ std::string printed_sentence() {
 
 class RtrPrintTest : public ::testing::Test {
  protected:
-  kt::HandSentence s;
+  kt::AaBuilder s{kt::print_defaults};
 };
 
 TEST_F(RtrPrintTest, PrinterWrapsAtSeventyColumns) {
@@ -57,11 +59,11 @@ TEST_F(RtrPrintTest, PrinterWrapsAtSeventyColumns) {
       {"GATITOSS", "gatito gatito gatito gatito gatito gatito gatito gatito gatito \ngatitoss perro.  \n"},
   };
   for (const auto& c : cases) {
-    kt::HandSentence local;
-    for (int i = 0; i < 9; ++i) local.word("KITTEN", "GATITO");
-    local.word("KITTENS", c.last);
-    local.word("DOG", "PERRO");
-    local.word(".", ".");
+    kt::AaBuilder local{kt::print_defaults};
+    for (int i = 0; i < 9; ++i) local.text_word("KITTEN", "GATITO");
+    local.text_word("KITTENS", c.last);
+    local.text_word("DOG", "PERRO");
+    local.text_word(".", ".");
     Capture out;
     rtr_printer printer;
     rtr_printer_init(&printer, out.stream);
@@ -75,14 +77,14 @@ TEST_F(RtrPrintTest, SentencesShareLinesTwoBlanksApart) {
   Capture out;
   rtr_printer printer;
   rtr_printer_init(&printer, out.stream);
-  s.word("ONE", "UNO")[B105] = 2;
-  s.word("TWO", "DOS");
-  s.word(".", ".");
+  s.text_word("ONE", "UNO")[B105] = 2;
+  s.text_word("TWO", "DOS");
+  s.text_word(".", ".");
   rtr_print_output(&printer);
   {
-    kt::HandSentence second;
-    second.word("THREE", "TRES")[B105] = 2;
-    second.word(".", ".");
+    kt::AaBuilder second{kt::print_defaults};
+    second.text_word("THREE", "TRES")[B105] = 2;
+    second.text_word(".", ".");
     rtr_print_output(&printer);
   }
   rtr_wrap_print("\n", &printer);
@@ -95,14 +97,14 @@ TEST_F(RtrPrintTest, WrappedLineNeverStartsWithTheSentenceBlanks) {
   Capture out;
   rtr_printer printer;
   rtr_printer_init(&printer, out.stream);
-  for (int i = 0; i < 9; ++i) s.word("KITTEN", "GATITO");
-  s.word("DOG", "PERRO");
-  s.word(".", ".");
+  for (int i = 0; i < 9; ++i) s.text_word("KITTEN", "GATITO");
+  s.text_word("DOG", "PERRO");
+  s.text_word(".", ".");
   rtr_print_output(&printer);
   {
-    kt::HandSentence second;
-    second.word("THREE", "TRES");
-    second.word(".", ".");
+    kt::AaBuilder second{kt::print_defaults};
+    second.text_word("THREE", "TRES");
+    second.text_word(".", ".");
     rtr_print_output(&printer);
   }
   rtr_wrap_print("\n", &printer);
@@ -112,9 +114,9 @@ TEST_F(RtrPrintTest, WrappedLineNeverStartsWithTheSentenceBlanks) {
 
 TEST_F(RtrPrintTest, LongWordStandsOnALineOfItsOwn) {
   std::string long_word(75, 'X');
-  s.word("A", "UNA");
-  s.word("B", long_word.c_str());
-  s.word("C", "COSA");
+  s.text_word("A", "UNA");
+  s.text_word("B", long_word.c_str());
+  s.text_word("C", "COSA");
   Capture out;
   rtr_printer printer;
   rtr_printer_init(&printer, out.stream);
@@ -125,15 +127,15 @@ TEST_F(RtrPrintTest, LongWordStandsOnALineOfItsOwn) {
 }
 
 TEST_F(RtrPrintTest, NoWrapWritesTheSentenceWithoutLineEnd) {
-  for (int i = 0; i < 15; ++i) s.word("WORD", "PALABRA");
+  for (int i = 0; i < 15; ++i) s.text_word("WORD", "PALABRA");
   std::string expected;
   for (int i = 0; i < 15; ++i) expected += i ? " palabra" : "palabra";
   EXPECT_EQ(printed_sentence(), expected);
 }
 
 TEST_F(RtrPrintTest, OutputFollowsTheOrderOfPositions) {
-  s.word("RED", "ROJO");
-  s.word("CAR", "COCHE");
+  s.text_word("RED", "ROJO");
+  s.text_word("CAR", "COCHE");
   A(1)[B193] = 2;  // position 1 prints word 2
   A(2)[B193] = 1;
   EXPECT_EQ(printed_sentence(), "coche rojo");
@@ -141,11 +143,11 @@ TEST_F(RtrPrintTest, OutputFollowsTheOrderOfPositions) {
 
 // Case classes decided while the sentence is built.
 TEST_F(RtrPrintTest, CapitalOfTheFirstWordMovesToTheFirstPrintedText) {
-  AA& the = s.word("THE", "");  // prints nothing
+  AA& the = s.text_word("THE", "");  // prints nothing
   the[B105] = 2;
-  s.word("$$LN", "$$LN");  // prints only a code
-  s.word("CAT", "GATO");
-  s.word(".", ".");
+  s.text_word("$$LN", "$$LN");  // prints only a code
+  s.text_word("CAT", "GATO");
+  s.text_word(".", ".");
   EXPECT_EQ(printed_sentence(), "\n Gato.");
 }
 
@@ -169,10 +171,10 @@ TEST_F(RtrPrintTest, CaseClassesOfTheTexts) {
       {"not-found word keeps its source case", "", "XYZZY", 2, 0, 'N', 0x10, 0, 0, 'E', "una Xyzzy"},
   };
   for (const auto& c : cases) {
-    kt::HandSentence local;
-    local.word("A", "UNA");  // record 1 without case: no capital pending
-    AA& w = local.word("WORD", c.main);
-    w.B218 = kt::HandSentence::text(c.before);
+    kt::AaBuilder local{kt::print_defaults};
+    local.text_word("A", "UNA");  // record 1 without case: no capital pending
+    AA& w = local.text_word("WORD", c.main);
+    w.B218 = tmalloc_strdup(c.before);
     w[B105] = c.b105;
     w[B170] = c.b170;
     w[B101] = c.b101;
@@ -185,9 +187,9 @@ TEST_F(RtrPrintTest, CaseClassesOfTheTexts) {
 }
 
 TEST_F(RtrPrintTest, NumbersAndBracketsPrintWithoutCapital) {
-  s.word("1990", "1990")[B105] = 2;
-  s.word("(", "(");
-  s.word("YEAR", "AN~O");
+  s.text_word("1990", "1990")[B105] = 2;
+  s.text_word("(", "(");
+  s.text_word("YEAR", "AN~O");
   EXPECT_EQ(printed_sentence(), "1990 (an~o");
 }
 
@@ -234,9 +236,9 @@ TEST(RtrWordCodes, NotFoundMarkerReplacesTheCode) {
 TEST_F(RtrPrintTest, NotFoundWordsCarryTheMarker) {
   char star[] = "*";
   nfw_marker = star;
-  s.word("THE", "EL");
-  s.word("FROB", "FROB")[B101] = 'N';
-  s.word("7", "7")[B101] = 'N';  // numbers are not marked
+  s.text_word("THE", "EL");
+  s.text_word("FROB", "FROB")[B101] = 'N';
+  s.text_word("7", "7")[B101] = 'N';  // numbers are not marked
   EXPECT_EQ(printed_sentence(), "el *frob 7");
 }
 
@@ -324,10 +326,10 @@ TEST(RtrReplaceAll, FindsWhatFindFinds) {
 }
 
 TEST_F(RtrPrintTest, LineCodesEndTheOutputLine) {
-  s.word("ONE", "UNO");
-  s.word(".", ".");
-  s.word("$$LN", "$$LN");
-  s.word("TWO", "DOS");
+  s.text_word("ONE", "UNO");
+  s.text_word(".", ".");
+  s.text_word("$$LN", "$$LN");
+  s.text_word("TWO", "DOS");
   Capture out;
   rtr_printer printer;
   rtr_printer_init(&printer, out.stream);
@@ -338,14 +340,14 @@ TEST_F(RtrPrintTest, LineCodesEndTheOutputLine) {
 
 TEST_F(RtrPrintTest, GlossModePrintsEachSourceWordWithItsTexts) {
   gloss_output = 1;
-  s.word("THE", "EL");
-  s.word("CAT", "GATO")[B135] = 1;
+  s.text_word("THE", "EL");
+  s.text_word("CAT", "GATO")[B135] = 1;
   EXPECT_EQ(printed_sentence(), "the {{el }}cat {#gato }}");
 }
 
 TEST_F(RtrPrintTest, PrintStepWritesOutputConsoleAndPlainText) {
-  s.word("ONE", "UNO")[B105] = 2;
-  s.word(".", ".");
+  s.text_word("ONE", "UNO")[B105] = 2;
+  s.text_word(".", ".");
   Capture out, console, top;
   rtr_printer output_printer, console_printer;
   rtr_printer_init(&output_printer, out.stream);
@@ -374,7 +376,7 @@ TEST_F(RtrPrintTest, OutputConversionHookSeesEveryWrittenText) {
       if (*p == '~') *p = '#';
     return text;
   };
-  s.word("YEAR", "AN~O");
+  s.text_word("YEAR", "AN~O");
   Capture out;
   rtr_printer printer;
   rtr_printer_init(&printer, out.stream);

@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "hand_sentence.h"
+#include "aa_builder.h"
+#include "globals.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class SentSplitTest : public ::testing::Test {
  protected:
   // A sentence of n words W1 .. Wn, the last one the end punctuation.
   void build(unsigned n) {
-    for (unsigned i = 1; i <= n; ++i) s.word(("W" + std::to_string(i)).c_str(), "M");
+    for (unsigned i = 1; i <= n; ++i) s.text_word(("W" + std::to_string(i)).c_str(), "M");
     A(n)[B51] = 0xFF;
   }
   void expect_end_word(unsigned i, unsigned number) {
@@ -23,7 +24,7 @@ class SentSplitTest : public ::testing::Test {
     EXPECT_STREQ(A(i).B251, "") << i;
     EXPECT_EQ(A(i)[B0], number) << i;
   }
-  kt::HandSentence s;
+  kt::AaBuilder s{kt::print_defaults};
 };
 
 TEST_F(SentSplitTest, CutAndRestoreRenumberTheRest) {

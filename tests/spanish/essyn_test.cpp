@@ -7,8 +7,9 @@
 
 #include <string>
 
+#include "aa_builder.h"
 #include "failure.h"
-#include "hand_sentence.h"
+#include "globals.h"
 #include "spanish/tf.h"
 #include "tmalloc.h"
 
@@ -22,17 +23,17 @@ class EssynTest : public ::testing::Test {
   void TearDown() override { tf_release_print_area(); }
   // A word of class pos whose first meaning is text (class byte cls).
   AA& word(const char* source, uint8_t pos, const char* text, uint8_t cls = 0) {
-    AA& w = s.word(source, "OLD");
+    AA& w = s.text_word(source, "OLD");
     w[B1] = pos;
-    s.meaning(EOS, text, 0x40000000u | cls);
+    s.meaning(EOS, 0x40000000u | cls, text);
     return w;
   }
-  kt::HandSentence s;
+  kt::AaBuilder s{kt::print_defaults};
 };
 
 TEST_F(EssynTest, EveryClassPrintsItsFirstMeaning) {
   word("THE", 0x3C, "EL");
-  s.meaning(1, "LA");
+  s.meaning(1, 0, "LA");
   word("CAT", 0x10, "GATO");
   word("SLEEPS", 0x04, "DORMIR", 3);
   word("WELL", 0x31, "BIEN");  // low bits set: no part of speech
@@ -59,7 +60,7 @@ TEST_F(EssynTest, SettledFoldedAndFormatWordsKeepTheirText) {
 }
 
 TEST_F(EssynTest, WordsWithoutMeaningsAndUntranslatableWordsPrintTheirEnglishText) {
-  s.word("XYZZY", "OLD")[B1] = 0x10;  // no meaning chain
+  s.text_word("XYZZY", "OLD")[B1] = 0x10;  // no meaning chain
   word("IBM", 0xE0, "IBM-ES");
   essyn();
   EXPECT_STREQ(A(1).B198, "XYZZY");
@@ -116,12 +117,12 @@ TEST_F(EssynTest, PossessiveEndingIsCutFromUntranslatedWords) {
       {"JOHN'S", 'N', 5, "JOHN'S"},  // an inflecting meaning
   };
   for (const auto& c : cases) {
-    kt::HandSentence local;
-    AA& w = local.word("JOHN'S", "OLD");
+    kt::AaBuilder local{kt::print_defaults};
+    AA& w = local.text_word("JOHN'S", "OLD");
     w[B1] = 0x10;
     w[B3] = 0x40;
     w[B101] = static_cast<uint8_t>(c.b101);
-    local.meaning(1, c.meaning, c.cls);
+    local.meaning(1, c.cls, c.meaning);
     essyn();
     EXPECT_STREQ(A(1).B198, c.expected) << c.meaning << " " << c.b101;
     EXPECT_EQ(static_cast<size_t>(A(1)[B60]), std::string(c.expected).size());

@@ -7,8 +7,9 @@
 
 #include <string>
 
+#include "aa_builder.h"
 #include "failure.h"
-#include "hand_sentence.h"
+#include "globals.h"
 #include "messages.h"
 
 namespace {
@@ -41,15 +42,15 @@ class TfTest : public ::testing::Test {
     tf_begin_word();
     return A(w).B198;
   }
-  kt::HandSentence s;
+  kt::AaBuilder s{kt::print_defaults};
   FailureHandler previous_ = nullptr;
 };
 
 TEST_F(TfTest, WritersAppendAndEndingsBackUp) {
-  s.word("A");
-  s.word("B");
-  s.word("C");
-  s.word("D");
+  s.text_word("A");
+  s.text_word("B");
+  s.text_word("C");
+  s.text_word("D");
   TFword("COMER");
   TFending("*A", 0);  // doubles the last letter
   EXPECT_EQ(close(1), "COMERRA");
@@ -75,8 +76,8 @@ TEST_F(TfTest, WritersAppendAndEndingsBackUp) {
 }
 
 TEST_F(TfTest, EndingNeverBacksIntoThePreviousWord) {
-  s.word("A");
-  s.word("B");
+  s.text_word("A");
+  s.text_word("B");
   TFword("SOL");
   close(1);
   TFword("ES");
@@ -88,8 +89,8 @@ TEST_F(TfTest, EndingNeverBacksIntoThePreviousWord) {
 TEST_F(TfTest, AreaFilledExactlyIsReportedAtTheLastClose) {
   // Two words of 1499 characters and their NULs fill the 3000 bytes.
   std::string text(1499, 'X');
-  s.word("A");
-  s.word("B");
+  s.text_word("A");
+  s.text_word("B");
   TFword(text.c_str());
   close(1);
   EXPECT_EQ(overflows, 0);
@@ -102,8 +103,8 @@ TEST_F(TfTest, AreaFilledExactlyIsReportedAtTheLastClose) {
 
 TEST_F(TfTest, OverlongTextIsCutInsideTheAreaAndReported) {
   std::string text(4000, 'Y');
-  s.word("A");
-  s.word("B");
+  s.text_word("A");
+  s.text_word("B");
   TFword(text.c_str());
   TFending("S", 1);  // backing up leaves room again, but the word was cut
   EXPECT_LT(print_ptr, print_area_end);

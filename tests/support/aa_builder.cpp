@@ -31,6 +31,38 @@ AaBuilder::AaBuilder() {
   verbose_trace = 0;
 }
 
+AaBuilder::AaBuilder(PrintDefaults) : AaBuilder() {
+  sentence_case = 0;
+  gloss_output = 0;
+  no_wrap = 0;
+  nfw_marker = nullptr;
+  interactive_mode = 0;
+  debug_options = 0;
+  sentence_split = 0;
+}
+
+namespace {
+// An empty record numbered as word i, its texts empty.
+AA& numbered_record(unsigned i) {
+  AA& r = A(i);
+  r = AA{};
+  r.B198 = r.B218 = r.B222 = r.B251 = r.B255 = tmalloc_strdup("");
+  r[B0] = r[B59] = r[B192] = r[B193] = static_cast<uint8_t>(i);
+  return r;
+}
+}  // namespace
+
+AA& AaBuilder::text_word(const char* source, const char* main) {
+  unsigned i = EOS + 1u;
+  AA& w = numbered_record(i);
+  w.B251 = tmalloc_strdup(source);
+  w.B250 = static_cast<uint8_t>(std::strlen(source));
+  w.B198 = tmalloc_strdup(main);
+  EOS = EOSSAVE = last_word_ = static_cast<uint8_t>(i);
+  numbered_record(i + 1)[B51] = 0xFF;
+  return w;
+}
+
 uint8_t AaBuilder::word(const char* text, uint8_t pos, uint8_t bpq) {
   uint8_t w = ++last_word_;
   AA& r = A(w);

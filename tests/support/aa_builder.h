@@ -9,6 +9,16 @@
 //   uint8_t verb = b.reading(cat, 0x04);
 //   b.meaning(cat, 0x40100000, "GATO");
 //   b.finish();
+//
+// Tests of the passes after the look-up (synthesis, printer, split) build
+// translated words instead, each with its source and main text, and start
+// from the printer's default run settings:
+//
+//   kt::AaBuilder s{kt::print_defaults};
+//   s.text_word("CAT", "GATO")[B105] = 2;
+//
+// A builder made while another exists takes the analysis area over: it wipes
+// the records and empties the temporary store.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +30,10 @@
 
 namespace kt {
 
+// Asks the builder to reset the run settings that the printer reads.
+struct PrintDefaults {};
+inline constexpr PrintDefaults print_defaults{};
+
 class AaBuilder {
  public:
   // Creates the analysis area and the temporary store when the test program
@@ -27,6 +41,10 @@ class AaBuilder {
   // lines) and resets the sentence globals (FW 1, EOS 0, HMEND 150, word
   // pointers 0, TC 0, the selection switches clear, English source).
   AaBuilder();
+  // As above, and sets the printer's run settings to their defaults (sentence
+  // case, gloss output, wrapping, not-found marker, interactive mode, debug
+  // options, sentence split).
+  explicit AaBuilder(PrintDefaults);
 
   // Appends a sentence word; returns its index.
   uint8_t word(const char* text, uint8_t pos = 0x10, uint8_t bpq = 0);
@@ -43,6 +61,11 @@ class AaBuilder {
   // Appends a prepositional-clue node to record w whose variable part holds
   // the given clue entries (the 255 end byte is not added).
   ClueNode* clue(uint8_t w, uint8_t meaning_number, const std::vector<uint8_t>& entries);
+  // Appends word EOS + 1 as a translated word: a fresh record with its
+  // numbering bytes, source text (B251, B250) and main text (B198, without
+  // B60); record EOS + 1 becomes an empty end pseudo-word (B51 0xFF).
+  // EOS and EOSSAVE follow.
+  AA& text_word(const char* source, const char* main = "");
   // Sets EOS, HMEND, word zero, the end pseudo-word, EOSSAVE and FWSAVE.
   void finish();
 
