@@ -48,6 +48,13 @@ struct dict_desc {
   uint32_t area_size;         // record area size; nonzero marks the slot in use
   uint32_t rec_estimate;      // sizes the key array; the header's count once opened
   uint32_t area_used;         // bytes of the area that hold entries
+  // The first eight bytes of every key as one big-endian number, made when
+  // the keys are read, so that the search compares numbers in one small
+  // array and reads a key's text only past eight equal bytes. Serves only
+  // while prefix_keys and prefix_count still describe keys and num_recs.
+  uint64_t* key_prefix;
+  char** prefix_keys;
+  uint32_t prefix_count;
 };
 
 struct dict_set {

@@ -523,8 +523,7 @@ bool read_binary(const std::string& path, Dictionary& dict, std::string& error) 
     }
   }
   if (!ok && error.empty()) error = path + ": cannot be read\n" + take_engine_messages();
-  pfree(d.area);
-  pfree(d.keys);
+  read_dic_release(&d);
   tcomp_free(d.table);
   return ok;
 }

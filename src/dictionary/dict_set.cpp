@@ -51,6 +51,20 @@ bool prepare_slot(dict_desc* d, const char* name, bool with_extension, uint32_t 
   return true;
 }
 
+// prepare_slot for a customer slot, which keeps the memory of the
+// previous customer dictionary for the reader to release (on success and
+// on failure alike).
+bool prepare_customer_slot(dict_desc* d, const char* name, uint32_t bytes_per_record) {
+  dict_desc old = *d;
+  bool ok = prepare_slot(d, name, true, bytes_per_record);
+  d->area = old.area;
+  d->keys = old.keys;
+  d->key_prefix = old.key_prefix;
+  d->prefix_keys = old.prefix_keys;
+  d->prefix_count = old.prefix_count;
+  return ok;
+}
+
 // Loads path + ".tab" into d's table; false when the file exists but is bad.
 bool load_table(dict_desc* d) {
   std::string tab = std::string(d->path) + ".tab";
@@ -175,26 +189,18 @@ int dict_set_load_customer(const char* cds, const char* cdx) {
   host_message("\nLoading Customer Dictionaries\n");
   int rc = 0;
   dict_desc& stem = set->slot[SLOT_CSD_STEM];
-  uint8_t* old_area = stem.area;
-  char** old_keys = stem.keys;
-  if (!prepare_slot(&stem, cds, true, STEM_RECORD_BYTES)) {
+  if (!prepare_customer_slot(&stem, cds, STEM_RECORD_BYTES)) {
     stem.area_size = 0;
     rc = DSET_OPEN_CSD;
-  } else {
-    stem.area = old_area;
-    stem.keys = old_keys;
-    if ((rc = dict_open_csd(set, SLOT_CSD_STEM))) stem.area_size = 0;
+  } else if ((rc = dict_open_csd(set, SLOT_CSD_STEM))) {
+    stem.area_size = 0;
   }
   if (!set->ls_count || !cdx) return rc;
   dict_desc& ls = set->slot[ls_csd_slot(set)];
-  old_area = ls.area;
-  old_keys = ls.keys;
-  if (!prepare_slot(&ls, cdx, true, LS_RECORD_BYTES)) {
+  if (!prepare_customer_slot(&ls, cdx, LS_RECORD_BYTES)) {
     ls.area_size = 0;
     return DSET_OPEN_CSD;
   }
-  ls.area = old_area;
-  ls.keys = old_keys;
   if (int r = dict_open_csd(set, static_cast<int>(ls_csd_slot(set)))) {
     ls.area_size = 0;
     return r;

@@ -196,5 +196,6 @@ int fixlscsd() {
   d.num_recs = static_cast<uint32_t>(key_at.size());
   d.area_size = off;
   d.area_used = off;
+  drec_prefix_build(&d);
   return 1;
 }

@@ -63,6 +63,84 @@ int drec_search(const char* key, int low, int high, char* const* keys) {
   return -1;
 }
 
+namespace {
+
+constexpr int PREFIX_BYTES = 8;
+
+// A text's first eight bytes, big-endian, zeros after its end: numbers
+// compare as the texts' first eight bytes do. long_text: no end among them.
+uint64_t prefix_of(const char* text, bool* long_text) {
+  uint64_t p = 0;
+  for (int i = 0; i < PREFIX_BYTES; ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (!c) {
+      *long_text = false;
+      return p << (8 * (PREFIX_BYTES - i));
+    }
+    p = p << 8 | c;
+  }
+  *long_text = true;
+  return p;
+}
+
+bool prefixes_current(const dict_desc* d) {
+  return d->key_prefix && d->prefix_keys == d->keys && d->prefix_count == d->num_recs;
+}
+
+}  // namespace
+
+int drec_search_keys(const dict_desc* d, const char* key) {
+  if (!prefixes_current(d)) return drec_search(key, 0, static_cast<int>(d->num_recs) - 1, d->keys);
+  bool long_key = false;
+  const uint64_t want = prefix_of(key, &long_key);
+  const uint64_t* prefix = d->key_prefix;
+  const size_t n = d->prefix_count;
+  // The first entry whose prefix is not below the key's; a search without
+  // branches on the comparisons, which go either way at random.
+  const uint64_t* base = prefix;
+  for (size_t len = n; len > 1;) {
+    size_t half = len / 2;
+    base = base[half - 1] < want ? base + half : base;
+    len -= half;
+  }
+  size_t i = static_cast<size_t>(base - prefix) + (*base < want ? 1 : 0);
+  if (i >= n || prefix[i] != want) return -1;
+  // Equal prefixes: a key shorter than eight bytes is the entry itself; a
+  // longer one is compared on past them, entry by entry in key order.
+  if (!long_key) return static_cast<int>(i);
+  for (; i < n && prefix[i] == want; ++i) {
+    int c = key_cmp(key + PREFIX_BYTES, d->keys[i] + PREFIX_BYTES);
+    if (c == 0) return static_cast<int>(i);
+    if (c < 0) break;
+  }
+  return -1;
+}
+
+void drec_prefix_free(dict_desc* d) {
+  if (d->key_prefix) pfree(d->key_prefix);
+  d->key_prefix = nullptr;
+  d->prefix_keys = nullptr;
+  d->prefix_count = 0;
+}
+
+void drec_prefix_build(dict_desc* d) {
+  drec_prefix_free(d);
+  uint32_t n = d->num_recs;
+  if (!d->keys || n == 0 || n > 0xFFFFFFFFu / sizeof(uint64_t)) return;
+  // Out-of-order keys keep the plain search, which is what finds (or
+  // misses) them as before.
+  for (uint32_t i = 1; i < n; ++i)
+    if (key_cmp(d->keys[i - 1], d->keys[i]) > 0) return;
+  void* block = nullptr;
+  if (palloc(&block, static_cast<uint32_t>(sizeof(uint64_t) * n), 0) || !block) return;
+  auto* prefix = static_cast<uint64_t*>(block);
+  bool long_key = false;
+  for (uint32_t i = 0; i < n; ++i) prefix[i] = prefix_of(d->keys[i], &long_key);
+  d->key_prefix = prefix;
+  d->prefix_keys = d->keys;
+  d->prefix_count = n;
+}
+
 const uint8_t* drec_at(const dict_desc* d, uint32_t i) {
   const char* key = d->keys[i];
   size_t at = static_cast<size_t>(reinterpret_cast<const uint8_t*>(key) - d->area) + std::strlen(key) + 1;
@@ -158,7 +236,7 @@ void dic_rec_make_key(dic_rec* rec) {
 int drec_find(const char* key, dict_desc* d, int follow, int make_keys, dic_rec** chain, int* found) {
   *found = 0;
   if (!d || !d->in_memory || !d->keys || d->num_recs == 0) return 0;
-  int i = drec_search(key, 0, static_cast<int>(d->num_recs) - 1, d->keys);
+  int i = drec_search_keys(d, key);
   if (i < 0) return 0;
   *found = 1;
   dic_rec* before = *chain;

@@ -15,6 +15,13 @@ inline constexpr int DREC_COPY_ERROR = 200, DREC_COPY_MULTI_ERROR = 201;
 int key_cmp(const char* a, const char* b);
 // The first entry in keys[low..high] equal to key, or -1.
 int drec_search(const char* key, int low, int high, char* const* keys);
+// The same over d's key array, through its key prefixes when they are
+// current; the same result as drec_search over all of d's keys.
+int drec_search_keys(const dict_desc* d, const char* key);
+// Makes d's key prefixes for its present keys (none when the memory is not
+// there, or the keys are out of order); drops them.
+void drec_prefix_build(dict_desc* d);
+void drec_prefix_free(dict_desc* d);
 // Address of entry i's u16 LE data length (first even offset after its key).
 const uint8_t* drec_at(const dict_desc* d, uint32_t i);
 // Entry i's data and its length.

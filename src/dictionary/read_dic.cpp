@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dictionary/get_drec.h"
 #include "dictionary/sget.h"
 #include "dictionary/win32img.h"
 #include "globals.h"
@@ -172,6 +173,7 @@ int kel_db_reset(kel_db* db, const char* name) {
 }
 
 void read_dic_release(dict_desc* d) {
+  drec_prefix_free(d);
   pfree(d->area);
   pfree(d->keys);
   d->area = nullptr;
@@ -209,6 +211,9 @@ int read_dic(dict_desc* d) {
   } else {
     rc = read_records(d, d->area, area_size, d->keys, key_cap);
   }
-  if (rc) read_dic_release(d);
+  if (rc)
+    read_dic_release(d);
+  else
+    drec_prefix_build(d);
   return rc;
 }

@@ -69,7 +69,53 @@ TEST_F(Drec, SearchFindsTheFirstOfEqualKeys) {
   EXPECT_EQ(drec_search("A", 0, n - 1, plain.keys), 0);
   EXPECT_EQ(drec_search("GO", 0, n - 1, plain.keys), 4);
   EXPECT_EQ(drec_search("WENT", 0, n - 1, plain.keys), n - 1);
-  for (const char* absent : {"", "B", "GOX", "ZZZ", "\x7F"}) EXPECT_EQ(drec_search(absent, 0, n - 1, plain.keys), -1);
+  for (const char* absent : {"", "B", "GOX", "ZZZ", "\x7F"}) {
+    EXPECT_EQ(drec_search(absent, 0, n - 1, plain.keys), -1);
+    EXPECT_EQ(drec_search_keys(&plain, absent), -1);
+  }
+  // Loading made the key prefixes that the look-up searches through.
+  ASSERT_NE(plain.key_prefix, nullptr);
+  EXPECT_EQ(drec_search_keys(&plain, "GO"), 4);
+}
+
+// The search through the key prefixes made at load time gives what the plain
+// binary search gives: keys shorter than, exactly and longer than the eight
+// bytes of a prefix, long keys that share them, equal keys, high bytes.
+TEST(DrecPrefix, SearchMatchesThePlainSearch) {
+  std::vector<std::string> texts = {"",        "A",         "AB",        "ABCDEFG",   "ABCDEFGH",  "ABCDEFGH",
+                                    "ABCDEFGHA", "ABCDEFGHAB", "ABCDEFGHB", "ABCDEFGHB", "ABCDEFGI",  "B\x7F",
+                                    "B\x7F\x7F", "INTERNATIONAL", "INTERNATIONALLY", "INTERNATIONALS", "\xC1",
+                                    "\xC1\xC1\xC1\xC1\xC1\xC1\xC1\xC1\xC1"};
+  std::vector<char*> keys;
+  for (std::string& t : texts) keys.push_back(t.data());
+  dict_desc d{};
+  d.keys = keys.data();
+  d.num_recs = static_cast<uint32_t>(keys.size());
+  drec_prefix_build(&d);
+  ASSERT_NE(d.key_prefix, nullptr);
+  std::vector<std::string> probes = texts;
+  for (const char* absent : {"AA", "ABCDEFGG", "ABCDEFGHAA", "ABCDEFGHC", "ABCDEFGHBB", "INTERNATIONALLZ",
+                             "INTERNATIONALZ", "Z", "\xC1\xC1", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"})
+    probes.push_back(absent);
+  int last = static_cast<int>(keys.size()) - 1;
+  for (const std::string& p : probes)
+    EXPECT_EQ(drec_search_keys(&d, p.c_str()), drec_search(p.c_str(), 0, last, keys.data())) << p;
+  EXPECT_EQ(drec_search_keys(&d, "ABCDEFGH"), 4);  // the first of equal keys
+  EXPECT_EQ(drec_search_keys(&d, "ABCDEFGHB"), 8);
+
+  // Keys changed after the prefixes were made: the plain search serves.
+  std::swap(keys[1], keys[2]);
+  d.num_recs -= 1;
+  EXPECT_EQ(drec_search_keys(&d, "AB"), drec_search("AB", 0, last - 1, keys.data()));
+  drec_prefix_free(&d);
+  EXPECT_EQ(d.key_prefix, nullptr);
+
+  // Keys out of order get no prefixes, and so are searched as before.
+  d.num_recs = static_cast<uint32_t>(keys.size());
+  drec_prefix_build(&d);
+  EXPECT_EQ(d.key_prefix, nullptr);
+  for (const std::string& p : probes)
+    EXPECT_EQ(drec_search_keys(&d, p.c_str()), drec_search(p.c_str(), 0, last, keys.data())) << p;
 }
 
 TEST_F(Drec, EveryRecordOfTheKeyComesBackAsWritten) {
