@@ -333,8 +333,20 @@ struct AA {
 // word zero, FW (1) to EOS the words, EOS + 1 the end pseudo-word, HM_FIRST
 // to HMEND the homograph area.
 extern AA* aa_table;
-inline AA& A(unsigned i) { return aa_table[i & 0xFF]; }
-inline AA& word_zero() { return aa_table[WORD_ZERO]; }
+// One bit per record, set whenever the record is handed out: the reset of
+// the unused records (aa_wipe_unused) clears only those handed out since it
+// last cleared them, the others being clear still. Every access to a record
+// goes through A(); aa_touch_all() marks all records (a new area).
+extern uint64_t aa_touched[AA_RECORDS / 64];
+inline AA& A(unsigned i) {
+  i &= 0xFF;
+  aa_touched[i >> 6] |= uint64_t{1} << (i & 63);
+  return aa_table[i];
+}
+inline AA& word_zero() { return A(WORD_ZERO); }
+inline void aa_touch_all() {
+  for (uint64_t& bits : aa_touched) bits = ~uint64_t{0};
+}
 
 // Access by byte number, as the rule language and the record dump address a
 // record: bytes 0 to 193. A read from 194 on gives 0; a write there is

@@ -85,14 +85,27 @@ size_t wipe_word(unsigned w) {
 }
 
 namespace {
-// clear_record for the records first..end-1 of the area: one fill of the
-// whole run costs less than a fill per record.
+bool touched(unsigned i) { return aa_touched[i >> 6] >> (i & 63) & 1; }
+
+// clear_record for those of the records first..end-1 of the area that were
+// handed out since they were last cleared (the rest are clear): one fill
+// for each run of them costs less than a fill per record.
 void clear_records(unsigned first, unsigned end) {
-  if (first >= end) return;
-  std::memset(static_cast<void*>(&aa_table[first]), 0, (end - first) * sizeof(AA));
-  for (unsigned i = first; i < end; ++i) {
-    AA& r = aa_table[i];
-    r.B198 = r.B218 = r.B222 = r.B251 = r.B255 = empty_text;
+  for (unsigned i = first; i < end;) {
+    if (!touched(i)) {
+      ++i;
+      continue;
+    }
+    unsigned run = i;
+    while (i < end && touched(i)) {
+      aa_touched[i >> 6] &= ~(uint64_t{1} << (i & 63));
+      ++i;
+    }
+    std::memset(static_cast<void*>(&aa_table[run]), 0, (i - run) * sizeof(AA));
+    for (unsigned k = run; k < i; ++k) {
+      AA& r = aa_table[k];
+      r.B198 = r.B218 = r.B222 = r.B251 = r.B255 = empty_text;
+    }
   }
 }
 }  // namespace

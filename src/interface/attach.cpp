@@ -23,6 +23,7 @@ namespace {
 // Pointers into the pool that must not outlive its blocks.
 void forget_pool_blocks() {
   aa_table = nullptr;
+  aa_touch_all();
   dictionary_set = nullptr;
   print_area = print_area_end = print_word_start = print_ptr = nullptr;
   nfw_marker = nullptr;

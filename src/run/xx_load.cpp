@@ -35,6 +35,7 @@ bool xx_alloc_analysis_area() {
   }
   std::memset(static_cast<void*>(area), 0, bytes);
   aa_table = area;
+  aa_touch_all();
   return true;
 }
 

@@ -59,6 +59,28 @@ TEST(WipeUnused, ResetsRecordsPastTheSentenceAndTheHomographArea) {
   EXPECT_EQ(word_zero()[B45], 0x40);
 }
 
+TEST(WipeUnused, EachResetClearsWhatWasWrittenSinceTheLast) {
+  kt::AaBuilder b;
+  b.words("A B");
+  b.finish();
+  // Sentence after sentence, records written past the end are cleared each
+  // time, including ones the previous reset had already cleared.
+  for (int round = 0; round < 3; ++round) {
+    for (unsigned i : {4u, 5u, 149u, 151u, 200u}) {
+      A(i)[B1] = static_cast<uint8_t>(0x10 + round);
+      A(i).B198 = nullptr;
+    }
+    if (round == 2) A(6)[B53] = 0x80;  // one record more, next to the run
+    aa_wipe_unused();
+    for (unsigned i : {4u, 5u, 6u, 149u, 151u, 200u}) {
+      EXPECT_EQ(A(i)[B1], 0) << round << " " << i;
+      EXPECT_EQ(A(i)[B53], 0) << round << " " << i;
+      ASSERT_NE(A(i).B198, nullptr) << round << " " << i;
+      EXPECT_STREQ(A(i).B198, "") << round << " " << i;
+    }
+  }
+}
+
 TEST(ByteAccess, ReachesBytesByNumberAndRefusesThePointerArea) {
   kt::AaBuilder b;
   uint8_t w = b.word("CAT");

@@ -12,7 +12,10 @@
 namespace kt {
 
 AaBuilder::AaBuilder() {
-  if (!aa_table) aa_table = static_cast<AA*>(pmalloc(static_cast<uint32_t>(sizeof(AA) * AA_RECORDS)));
+  if (!aa_table) {
+    aa_table = static_cast<AA*>(pmalloc(static_cast<uint32_t>(sizeof(AA) * AA_RECORDS)));
+    aa_touch_all();
+  }
   if (!tmalloc_ready()) tmalloc_init(1u << 20);
   tmalloc_reset();
   // Wipes every record without a trace line: all but word zero as unused
