@@ -257,9 +257,20 @@ void abandon_worker() {
   ling_refused = 1;
 }
 
-// The passes guarded on the driver's own thread.
+// The signal mask of the guarded thread, taken once per thread: the return
+// point is saved without it (saving it costs a system call per sentence),
+// so a jump out of the fault handler puts it back by hand, which unblocks
+// the fault signal for the next sentence.
+thread_local sigset_t guard_mask;
+thread_local bool guard_mask_known = false;
+
+void restore_guard_mask() { pthread_sigmask(SIG_SETMASK, &guard_mask, nullptr); }
+
+// The passes guarded on the driver's own thread, whose mask is the host's
+// and may have changed since the last time.
 void run_guarded_here(const char* base) {
   AltStack alt;
+  guard_mask_known = false;
   ling_safe_call(base);
 }
 
@@ -274,7 +285,12 @@ int ling_safe_call(const char* base) {
   guarded_thread = pthread_self();
   FailureHandler outer = set_failure_handler(ling_failure);
   outer_failure = outer;
-  int jump = sigsetjmp(ling_jmpbuf, 1);
+  if (!guard_mask_known) {
+    pthread_sigmask(SIG_SETMASK, nullptr, &guard_mask);
+    guard_mask_known = true;
+  }
+  int jump = sigsetjmp(ling_jmpbuf, 0);
+  if (jump == LING_FAULT || jump == LING_DOUBLE_FAULT) restore_guard_mask();
   switch (jump) {
     case LING_FIRST:
       ling_in_passes = 1;

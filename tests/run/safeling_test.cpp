@@ -168,6 +168,13 @@ TEST_F(LingThreadTest, NullDereferenceInAPassAbortsThatSentenceOnly) {
   EXPECT_EQ(ling_thread_run("t"), 0);
   EXPECT_EQ(text(), "");
   EXPECT_EQ(printed(), "El gato purrs.  \n");
+
+  // The same thread is guarded again: a later fault is caught as the first.
+  messages->clear();
+  sentence();
+  es_ling_steps = NULL_DEREFERENCE;
+  EXPECT_EQ(ling_thread_run("t"), 0);
+  EXPECT_EQ(text(), "Memory Access Error Detected\nSentence Abort in epass2\n");
 }
 
 TEST_F(LingThreadTest, FaultWhileHandlingAFaultIsADoubleAbort) {
