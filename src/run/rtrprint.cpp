@@ -226,14 +226,23 @@ void rtr_print_words(const char* text, rtr_printer* printer) {
   if (printer->column > 0 || gloss_output) wrap_blanks("  ", printer);
 }
 
-void rtr_print_output(rtr_printer* printer) {
-  if (!printer) return;
-  std::string text;
-  build_and_edit(text);
+namespace {
+
+// Prints the built and edited sentence text through the printer.
+void print_edited(const std::string& text, rtr_printer* printer) {
   if (no_wrap)
     put(printer->stream, text);
   else
     rtr_print_words(text.c_str(), printer);
+}
+
+}  // namespace
+
+void rtr_print_output(rtr_printer* printer) {
+  if (!printer) return;
+  std::string text;
+  build_and_edit(text);
+  print_edited(text, printer);
 }
 
 void rtr_print_sentence(rtr_printer* printer) {
@@ -271,14 +280,25 @@ int rtrprint(rtr_printer* output, rtr_printer* console, FILE* top) {
       if (sentence_split) put(output->stream, " ");
       if (output->stream) std::fflush(output->stream);
       break;
-    default:
+    default: {
+      // Both printers print the same text: the sentence is built and edited
+      // once (printing changes nothing the build reads), and each printer
+      // takes its own copy of it as target_text, as a build of its own does.
+      std::string text;
+      bool built = false;
       if (output) {
-        rtr_print_output(output);
+        build_and_edit(text);
+        built = true;
+        print_edited(text, output);
         if (interactive_mode == 3) rtr_wrap_print("\n\n", output);
         if (output->stream) std::fflush(output->stream);
       }
       if (console && !(debug_options & 0x200) && !gloss_output) {
-        rtr_print_output(console);
+        if (built)
+          target_text = tmalloc_strdup(text.c_str());
+        else
+          build_and_edit(text);
+        print_edited(text, console);
         rtr_wrap_print("\n", console);
       }
       if (top) {
@@ -286,6 +306,7 @@ int rtrprint(rtr_printer* output, rtr_printer* console, FILE* top) {
         std::fputs(part_end, top);
       }
       break;
+    }
   }
   return 0;
 }
