@@ -497,16 +497,28 @@ void rtr_word_codes(std::string& text) {
 
   // One walk: the state is 0 at the start and after every blank; 2 prints
   // the next letter (or accent pair) as it stands, 3 the rest of the word,
-  // 4 (source 'H', between '}' and '{') everything.
-  std::string out;
-  out.reserve(text.size());
+  // 4 (source 'H', between '}' and '{') everything. No step writes more
+  // characters than it reads, so the result fits in the text's length.
+  std::string out(text.size(), '\0');
+  char* o = out.data();
   const char* p = text.c_str();
   int state = 0;
   bool word_start = true;
   const bool braces = source_language == 'H';
+  const bool russian = source_language == 'R';
+  const bool double_byte = double_byte_source();
   while (*p) {
+    // Inside a word in state 0 or 3, every character up to the next blank,
+    // 'C' (a prefix may begin there) or brace is printed lower-cased (0) or
+    // as it stands (3).
+    if (!word_start && (state == 0 || state == 3) && !double_byte) {
+      const bool lower = state == 0;
+      for (char ch = *p; ch && ch != ' ' && ch != 'C' && !(braces && (ch == '{' || ch == '}')); ch = *++p)
+        *o++ = lower && ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+      if (!*p) break;
+    }
     if (*p == ' ' && state != 4) {
-      out += ' ';
+      *o++ = ' ';
       ++p;
       state = 0;
       word_start = true;
@@ -523,9 +535,9 @@ void rtr_word_codes(std::string& text) {
       continue;
     }
     if (state != 4) {
-      if (source_language == 'R' && starts(p, "C$$")) {
+      if (russian && starts(p, "C$$")) {
         p += 2;
-        out += state >= 2 ? 'C' : '$';
+        *o++ = state >= 2 ? 'C' : '$';
         ++p;
         if (state == 2) state = 0;
         word_start = false;
@@ -549,26 +561,27 @@ void rtr_word_codes(std::string& text) {
     switch (state) {
       case 0:
       case 1:
-        if (double_byte_source() && static_cast<uint8_t>(*p) > 0x7F && p[1]) {
-          out += p[0];
-          out += p[1];
+        if (double_byte && static_cast<uint8_t>(*p) > 0x7F && p[1]) {
+          *o++ = p[0];
+          *o++ = p[1];
           p += 2;
         } else {
-          out += (*p >= 'A' && *p <= 'Z') ? static_cast<char>(*p - 'A' + 'a') : *p;
+          *o++ = (*p >= 'A' && *p <= 'Z') ? static_cast<char>(*p - 'A' + 'a') : *p;
           ++p;
         }
         break;
       case 2:
-        out += *p;
-        if (xsup_is_accent_pair(p)) out += *++p;
+        *o++ = *p;
+        if (xsup_is_accent_pair(p)) *o++ = *++p;
         ++p;
         state = 0;
         break;
       default:
-        out += *p++;
+        *o++ = *p++;
         break;
     }
   }
+  out.resize(static_cast<size_t>(o - out.data()));
   text.swap(out);
 }
 
