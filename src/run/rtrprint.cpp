@@ -52,6 +52,15 @@ bool double_byte_source() {
 
 void put(FILE* stream, std::string_view text) {
   if (!stream || text.empty()) return;
+  if (rtr_output_convert == rtr_convert_unchanged) {
+    // Nothing to convert: the text is written as far as a copy of it would
+    // be, up to its first NUL.
+    size_t n = text.size();
+    if (const void* nul = std::memchr(text.data(), '\0', n))
+      n = static_cast<size_t>(static_cast<const char*>(nul) - text.data());
+    std::fwrite(text.data(), 1, n, stream);
+    return;
+  }
   static std::vector<char> work;
   work.assign(text.begin(), text.end());
   work.resize(text.size() * 2 + 64, '\0');
@@ -61,9 +70,16 @@ void put(FILE* stream, std::string_view text) {
 
 // Writes the pending line and a line feed, and empties the printer.
 void end_line(rtr_printer* printer) {
-  std::string line(printer->line, static_cast<size_t>(printer->column));
-  line += '\n';
-  put(printer->stream, line);
+  const auto column = static_cast<size_t>(printer->column);
+  if (column + 1 < sizeof printer->line) {
+    // The line feed takes the place of the line's NUL.
+    printer->line[column] = '\n';
+    put(printer->stream, std::string_view(printer->line, column + 1));
+  } else {
+    std::string line(printer->line, column);
+    line += '\n';
+    put(printer->stream, line);
+  }
   printer->column = 0;
   printer->line[0] = '\0';
 }
