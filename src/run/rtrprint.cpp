@@ -30,9 +30,7 @@ constexpr size_t PIECE_MAX = 79;  // longest word or blank run handed on at once
 
 const char* txt(const char* text) { return text ? text : ""; }
 
-bool starts(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
+bool starts(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 
 // Compares character by character, so that a long text is not measured for
 // every test (the word-code walk tests at every character).
@@ -173,6 +171,7 @@ void post_edit(std::string& text) {
 }
 
 void build_and_edit(std::string& text) {
+  text.reserve(256);  // room for a sentence of common length
   rtr_build_sentence(text);
   post_edit(text);
   target_text = tmalloc_strdup(text.c_str());
@@ -399,8 +398,9 @@ void rtr_build_sentence(std::string& buffer) {
 // ---- appending with a case class -------------------------------------------
 
 void rtr_append_cased(const char* text, std::string& buffer, uint32_t case_class) {
-  if (!text || std::strcmp(text, "$$$") == 0) return;
+  if (!text) return;
   std::string_view t(text);
+  if (t == "$$$") return;
   std::string with_at;
   if (size_t lf = t.find('\n'); lf != std::string_view::npos) {
     with_at.assign(t);
