@@ -19,6 +19,7 @@
 #include "run/xsup.h"
 
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "globals.h"
@@ -612,7 +613,9 @@ void rtr_tidy_blanks(std::string& text) {
       {"   ", " "}, {"  ", " "},  {", ,", ","}, {", .", "."},
       {", ?", "?"}, {", )", ")"}, {" $$$", ""}, {"$$$ ", ""},
   };
-  for (const auto& e : edits) rtr_replace_all(text, e[0], e[1]);
+  // The first two edits change nothing in a text without two blanks in a row.
+  const size_t first = text.find("  ") == std::string::npos ? 2 : 0;
+  for (size_t e = first; e < std::size(edits); ++e) rtr_replace_all(text, edits[e][0], edits[e][1]);
 }
 
 void rtr_tidy_punct(std::string& text) {
