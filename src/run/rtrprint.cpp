@@ -83,6 +83,17 @@ void end_line(rtr_printer* printer) {
   printer->line[0] = '\0';
 }
 
+// Adds a piece of at most RTR_WRAP_COLUMNS characters and no line feed: a
+// piece that does not fit ends the pending line first, and a line that
+// reaches the last column is ended.
+inline void add_piece(std::string_view text, rtr_printer* printer) {
+  if (printer->column + text.size() > static_cast<size_t>(RTR_WRAP_COLUMNS)) end_line(printer);
+  std::memcpy(printer->line + printer->column, text.data(), text.size());
+  printer->column += static_cast<int>(text.size());
+  printer->line[printer->column] = '\0';
+  if (printer->column >= RTR_WRAP_COLUMNS) end_line(printer);
+}
+
 void wrap_print(std::string_view text, rtr_printer* printer) {
   while (!text.empty() && text.front() == '\n') {
     end_line(printer);
@@ -101,11 +112,7 @@ void wrap_print(std::string_view text, rtr_printer* printer) {
     text = text.substr(0, lf);
     line_end_owed = true;
   }
-  if (printer->column + text.size() > static_cast<size_t>(RTR_WRAP_COLUMNS)) end_line(printer);
-  std::memcpy(printer->line + printer->column, text.data(), text.size());
-  printer->column += static_cast<int>(text.size());
-  printer->line[printer->column] = '\0';
-  if (printer->column >= RTR_WRAP_COLUMNS) end_line(printer);
+  add_piece(text, printer);
   if (line_end_owed) {
     end_line(printer);
     // Text after the last line feed of a piece starts the next line.
@@ -221,7 +228,10 @@ void wrap_blanks(std::string_view blanks, rtr_printer* printer) {
     end_line(printer);
     return;
   }
-  wrap_print(blanks, printer);
+  if (blanks.size() <= static_cast<size_t>(RTR_WRAP_COLUMNS))
+    add_piece(blanks, printer);
+  else
+    wrap_print(blanks, printer);
 }
 
 }  // namespace
@@ -232,8 +242,14 @@ void rtr_print_words(const char* text, rtr_printer* printer) {
   size_t i = 0;
   while (i < t.size()) {
     size_t j = i;
-    while (j < t.size() && t[j] != ' ' && j - i < PIECE_MAX) ++j;
-    if (j > i) wrap_print(t.substr(i, j - i), printer);
+    bool line_feed = false;
+    for (; j < t.size() && t[j] != ' ' && j - i < PIECE_MAX; ++j) line_feed |= t[j] == '\n';
+    // A word without a line feed that is not too long for a line goes
+    // straight onto the pending line.
+    if (j > i && !line_feed && j - i <= static_cast<size_t>(RTR_WRAP_COLUMNS))
+      add_piece(t.substr(i, j - i), printer);
+    else if (j > i)
+      wrap_print(t.substr(i, j - i), printer);
     size_t k = j;
     while (k < t.size() && t[k] == ' ' && k - j < PIECE_MAX) ++k;
     if (k > j && (printer->column > 0 || gloss_output)) wrap_blanks(t.substr(j, k - j), printer);
