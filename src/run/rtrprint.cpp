@@ -159,7 +159,7 @@ unsigned main_class(const AA& w, unsigned pending) {
 
 // A not-found word whose main text is printed with the not-found marker.
 bool marked_not_found(const AA& w) {
-  return !starts(w.B251, "$$") && !xx_is_number_or_code(txt(w.B198)) && w[B101] == 'N';
+  return w[B101] == 'N' && !starts(w.B251, "$$") && !xx_is_number_or_code(txt(w.B198));
 }
 
 // Appends one text of word w, with the blank before it where the join bit
