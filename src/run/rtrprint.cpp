@@ -486,6 +486,26 @@ void rtr_replace_all(std::string& text, std::string_view from, std::string_view 
   if (from.empty()) return;
   size_t found = locate(text, from, 0);
   if (found == std::string::npos) return;
+  const auto at = reinterpret_cast<uintptr_t>(to.data());
+  const auto begin = reinterpret_cast<uintptr_t>(text.data());
+  if (to.size() <= from.size() && (at < begin || at >= begin + text.size())) {
+    // A result no longer than the text is written over it: what is written
+    // never reaches the part still to be searched.
+    char* base = text.data();
+    size_t write = found;
+    size_t pos = found;
+    while (found != std::string::npos) {
+      std::memmove(base + write, base + pos, found - pos);
+      write += found - pos;
+      std::memcpy(base + write, to.data(), to.size());
+      write += to.size();
+      pos = found + from.size();
+      found = locate(text, from, pos);
+    }
+    std::memmove(base + write, base + pos, text.size() - pos);
+    text.resize(write + text.size() - pos);
+    return;
+  }
   std::string out;
   out.reserve(text.size());
   size_t pos = 0;

@@ -317,6 +317,10 @@ TEST(RtrReplaceAll, InsertedTextIsNotScannedAgain) {
   EXPECT_EQ(t, "AAAAAA");
   rtr_replace_all(t, "", "X");
   EXPECT_EQ(t, "AAAAAA");
+  // A replacement that is part of the text itself is taken as it stood.
+  t = "B-C--D";
+  rtr_replace_all(t, "--", std::string_view(t).substr(0, 1));
+  EXPECT_EQ(t, "B-CBD");
 
   char fits[8] = "A-B";
   EXPECT_TRUE(rtr_replace_all(fits, sizeof fits, "-", "--"));
