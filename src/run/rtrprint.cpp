@@ -18,6 +18,7 @@
 #include "run/nfw.h"
 #include "run/xsup.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -239,13 +240,15 @@ void wrap_blanks(std::string_view blanks, rtr_printer* printer) {
 void rtr_print_words(const char* text, rtr_printer* printer) {
   if (!printer) return;
   std::string_view t(txt(text));
+  const bool any_line_feed = std::memchr(t.data(), '\n', t.size()) != nullptr;
   size_t i = 0;
   while (i < t.size()) {
     size_t j = i;
-    bool line_feed = false;
-    for (; j < t.size() && t[j] != ' ' && j - i < PIECE_MAX; ++j) line_feed |= t[j] == '\n';
+    const size_t piece_end = std::min(t.size(), i + PIECE_MAX);
+    while (j < piece_end && t[j] != ' ') ++j;
     // A word without a line feed that is not too long for a line goes
     // straight onto the pending line.
+    const bool line_feed = any_line_feed && std::memchr(t.data() + i, '\n', j - i);
     if (j > i && !line_feed && j - i <= static_cast<size_t>(RTR_WRAP_COLUMNS))
       add_piece(t.substr(i, j - i), printer);
     else if (j > i)
