@@ -187,6 +187,8 @@ extern char* target_text;
 // the buffer then holds is written). The default leaves the text unchanged.
 using RtrConvertFn = char* (*)(char* text, size_t size);
 extern RtrConvertFn rtr_output_convert;
+// The default conversion: returns text as it is.
+char* rtr_convert_unchanged(char* text, size_t size);
 
 // ---- Spanish synthesis ---------------------------------------------------
 // The print area into which the synthesis writes every word's Spanish text

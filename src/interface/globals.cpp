@@ -103,7 +103,7 @@ std::atomic<int> ling_cancel{0};
 
 // ---- output and printing -------------------------------------------------
 char* target_text = nullptr;
-static char* rtr_convert_unchanged(char* text, size_t) { return text; }
+char* rtr_convert_unchanged(char* text, size_t) { return text; }
 RtrConvertFn rtr_output_convert = rtr_convert_unchanged;
 
 // ---- Spanish synthesis ---------------------------------------------------

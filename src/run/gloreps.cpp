@@ -8,7 +8,9 @@
 // every position the first pair that matches wins, and replaced text is
 // never scanned again. Lines are converted whole, whatever their length.
 // The Korean and Japanese conversions are in ks2r and ej_post.
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -77,35 +79,58 @@ constexpr glorep_pair cyrillic[] = {
 };
 // clang-format on
 
+// The pairs of a table by their first character, so that a position is
+// tried only against the pairs that can begin there, in table order. A
+// table of more pairs than an index byte can number is tried whole.
+class PairIndex {
+ public:
+  explicit PairIndex(glorep_table table) : table_(table), whole_(table.size() >= NONE) {
+    first_.fill(NONE);
+    if (whole_) return;
+    for (size_t i = table.size(); i-- > 0;) {
+      if (table[i].from.empty()) continue;
+      auto c = static_cast<unsigned char>(table[i].from[0]);
+      next_[i] = first_[c];
+      first_[c] = static_cast<uint8_t>(i);
+    }
+  }
+  bool may_begin(char c) const { return whole_ || first_[static_cast<unsigned char>(c)] != NONE; }
+  // The first pair whose from begins rest (not empty), or null.
+  const glorep_pair* match(std::string_view rest) const {
+    if (whole_) {
+      for (const glorep_pair& p : table_)
+        if (!p.from.empty() && rest.starts_with(p.from)) return &p;
+      return nullptr;
+    }
+    for (uint8_t i = first_[static_cast<unsigned char>(rest[0])]; i != NONE; i = next_[i])
+      if (rest.starts_with(table_[i].from)) return &table_[i];
+    return nullptr;
+  }
+
+ private:
+  static constexpr uint8_t NONE = 0xFF;
+  glorep_table table_;
+  bool whole_;
+  std::array<uint8_t, 256> first_;  // the first pair that begins with the character
+  std::array<uint8_t, NONE> next_;  // the next pair that begins with the same one
+};
+
 // Replaces along line into out; false when the result would reach limit
 // bytes, out then holding the line with the replacements made so far.
 bool replace_pairs(std::string_view line, glorep_table table, size_t limit, std::string& out) {
   out.clear();
   out.reserve(line.size());
-  // The characters that begin a pair: the others are copied without a
-  // look at the table.
-  bool starts_pair[256] = {};
-  for (const glorep_pair& p : table)
-    if (!p.from.empty()) starts_pair[static_cast<unsigned char>(p.from[0])] = true;
+  const PairIndex index(table);
+  // Characters where no pair matches are copied a run at a time.
+  size_t run = 0;
   size_t pos = 0;
   while (pos < line.size()) {
-    if (!starts_pair[static_cast<unsigned char>(line[pos])]) {
-      size_t end = pos + 1;
-      while (end < line.size() && !starts_pair[static_cast<unsigned char>(line[end])]) ++end;
-      out.append(line, pos, end - pos);
-      pos = end;
-      continue;
-    }
-    const glorep_pair* hit = nullptr;
-    for (const glorep_pair& p : table)
-      if (!p.from.empty() && p.from[0] == line[pos] && line.substr(pos).starts_with(p.from)) {
-        hit = &p;
-        break;
-      }
+    const glorep_pair* hit = index.may_begin(line[pos]) ? index.match(line.substr(pos)) : nullptr;
     if (!hit) {
-      out += line[pos++];
+      ++pos;
       continue;
     }
+    out.append(line, run, pos - run);
     size_t rest = line.size() - pos - hit->from.size();
     if (out.size() + hit->to.size() + rest >= limit) {
       out.append(line.substr(pos));
@@ -113,7 +138,9 @@ bool replace_pairs(std::string_view line, glorep_table table, size_t limit, std:
     }
     out += hit->to;
     pos += hit->from.size();
+    run = pos;
   }
+  out.append(line, run, pos - run);
   return true;
 }
 

@@ -18,7 +18,9 @@
 #include "run/nfw.h"
 #include "run/xsup.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "globals.h"
@@ -30,9 +32,7 @@ constexpr size_t PIECE_MAX = 79;  // longest word or blank run handed on at once
 
 const char* txt(const char* text) { return text ? text : ""; }
 
-bool starts(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
+bool starts(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 
 // Compares character by character, so that a long text is not measured for
 // every test (the word-code walk tests at every character).
@@ -52,6 +52,15 @@ bool double_byte_source() {
 
 void put(FILE* stream, std::string_view text) {
   if (!stream || text.empty()) return;
+  if (rtr_output_convert == rtr_convert_unchanged) {
+    // Nothing to convert: the text is written as far as a copy of it would
+    // be, up to its first NUL.
+    size_t n = text.size();
+    if (const void* nul = std::memchr(text.data(), '\0', n))
+      n = static_cast<size_t>(static_cast<const char*>(nul) - text.data());
+    std::fwrite(text.data(), 1, n, stream);
+    return;
+  }
   static std::vector<char> work;
   work.assign(text.begin(), text.end());
   work.resize(text.size() * 2 + 64, '\0');
@@ -61,11 +70,29 @@ void put(FILE* stream, std::string_view text) {
 
 // Writes the pending line and a line feed, and empties the printer.
 void end_line(rtr_printer* printer) {
-  std::string line(printer->line, static_cast<size_t>(printer->column));
-  line += '\n';
-  put(printer->stream, line);
+  const auto column = static_cast<size_t>(printer->column);
+  if (column + 1 < sizeof printer->line) {
+    // The line feed takes the place of the line's NUL.
+    printer->line[column] = '\n';
+    put(printer->stream, std::string_view(printer->line, column + 1));
+  } else {
+    std::string line(printer->line, column);
+    line += '\n';
+    put(printer->stream, line);
+  }
   printer->column = 0;
   printer->line[0] = '\0';
+}
+
+// Adds a piece of at most RTR_WRAP_COLUMNS characters and no line feed: a
+// piece that does not fit ends the pending line first, and a line that
+// reaches the last column is ended.
+inline void add_piece(std::string_view text, rtr_printer* printer) {
+  if (printer->column + text.size() > static_cast<size_t>(RTR_WRAP_COLUMNS)) end_line(printer);
+  std::memcpy(printer->line + printer->column, text.data(), text.size());
+  printer->column += static_cast<int>(text.size());
+  printer->line[printer->column] = '\0';
+  if (printer->column >= RTR_WRAP_COLUMNS) end_line(printer);
 }
 
 void wrap_print(std::string_view text, rtr_printer* printer) {
@@ -86,11 +113,7 @@ void wrap_print(std::string_view text, rtr_printer* printer) {
     text = text.substr(0, lf);
     line_end_owed = true;
   }
-  if (printer->column + text.size() > static_cast<size_t>(RTR_WRAP_COLUMNS)) end_line(printer);
-  std::memcpy(printer->line + printer->column, text.data(), text.size());
-  printer->column += static_cast<int>(text.size());
-  printer->line[printer->column] = '\0';
-  if (printer->column >= RTR_WRAP_COLUMNS) end_line(printer);
+  add_piece(text, printer);
   if (line_end_owed) {
     end_line(printer);
     // Text after the last line feed of a piece starts the next line.
@@ -137,7 +160,7 @@ unsigned main_class(const AA& w, unsigned pending) {
 
 // A not-found word whose main text is printed with the not-found marker.
 bool marked_not_found(const AA& w) {
-  return !starts(w.B251, "$$") && !xx_is_number_or_code(txt(w.B198)) && w[B101] == 'N';
+  return w[B101] == 'N' && !starts(w.B251, "$$") && !xx_is_number_or_code(txt(w.B198));
 }
 
 // Appends one text of word w, with the blank before it where the join bit
@@ -157,6 +180,7 @@ void post_edit(std::string& text) {
 }
 
 void build_and_edit(std::string& text) {
+  text.reserve(256);  // room for a sentence of common length
   rtr_build_sentence(text);
   post_edit(text);
   target_text = tmalloc_strdup(text.c_str());
@@ -205,7 +229,10 @@ void wrap_blanks(std::string_view blanks, rtr_printer* printer) {
     end_line(printer);
     return;
   }
-  wrap_print(blanks, printer);
+  if (blanks.size() <= static_cast<size_t>(RTR_WRAP_COLUMNS))
+    add_piece(blanks, printer);
+  else
+    wrap_print(blanks, printer);
 }
 
 }  // namespace
@@ -213,11 +240,19 @@ void wrap_blanks(std::string_view blanks, rtr_printer* printer) {
 void rtr_print_words(const char* text, rtr_printer* printer) {
   if (!printer) return;
   std::string_view t(txt(text));
+  const bool any_line_feed = std::memchr(t.data(), '\n', t.size()) != nullptr;
   size_t i = 0;
   while (i < t.size()) {
     size_t j = i;
-    while (j < t.size() && t[j] != ' ' && j - i < PIECE_MAX) ++j;
-    if (j > i) wrap_print(t.substr(i, j - i), printer);
+    const size_t piece_end = std::min(t.size(), i + PIECE_MAX);
+    while (j < piece_end && t[j] != ' ') ++j;
+    // A word without a line feed that is not too long for a line goes
+    // straight onto the pending line.
+    const bool line_feed = any_line_feed && std::memchr(t.data() + i, '\n', j - i);
+    if (j > i && !line_feed && j - i <= static_cast<size_t>(RTR_WRAP_COLUMNS))
+      add_piece(t.substr(i, j - i), printer);
+    else if (j > i)
+      wrap_print(t.substr(i, j - i), printer);
     size_t k = j;
     while (k < t.size() && t[k] == ' ' && k - j < PIECE_MAX) ++k;
     if (k > j && (printer->column > 0 || gloss_output)) wrap_blanks(t.substr(j, k - j), printer);
@@ -226,14 +261,23 @@ void rtr_print_words(const char* text, rtr_printer* printer) {
   if (printer->column > 0 || gloss_output) wrap_blanks("  ", printer);
 }
 
-void rtr_print_output(rtr_printer* printer) {
-  if (!printer) return;
-  std::string text;
-  build_and_edit(text);
+namespace {
+
+// Prints the built and edited sentence text through the printer.
+void print_edited(const std::string& text, rtr_printer* printer) {
   if (no_wrap)
     put(printer->stream, text);
   else
     rtr_print_words(text.c_str(), printer);
+}
+
+}  // namespace
+
+void rtr_print_output(rtr_printer* printer) {
+  if (!printer) return;
+  std::string text;
+  build_and_edit(text);
+  print_edited(text, printer);
 }
 
 void rtr_print_sentence(rtr_printer* printer) {
@@ -271,14 +315,25 @@ int rtrprint(rtr_printer* output, rtr_printer* console, FILE* top) {
       if (sentence_split) put(output->stream, " ");
       if (output->stream) std::fflush(output->stream);
       break;
-    default:
+    default: {
+      // Both printers print the same text: the sentence is built and edited
+      // once (printing changes nothing the build reads), and each printer
+      // takes its own copy of it as target_text, as a build of its own does.
+      std::string text;
+      bool built = false;
       if (output) {
-        rtr_print_output(output);
+        build_and_edit(text);
+        built = true;
+        print_edited(text, output);
         if (interactive_mode == 3) rtr_wrap_print("\n\n", output);
         if (output->stream) std::fflush(output->stream);
       }
       if (console && !(debug_options & 0x200) && !gloss_output) {
-        rtr_print_output(console);
+        if (built)
+          target_text = tmalloc_strdup(text.c_str());
+        else
+          build_and_edit(text);
+        print_edited(text, console);
         rtr_wrap_print("\n", console);
       }
       if (top) {
@@ -286,6 +341,7 @@ int rtrprint(rtr_printer* output, rtr_printer* console, FILE* top) {
         std::fputs(part_end, top);
       }
       break;
+    }
   }
   return 0;
 }
@@ -362,8 +418,9 @@ void rtr_build_sentence(std::string& buffer) {
 // ---- appending with a case class -------------------------------------------
 
 void rtr_append_cased(const char* text, std::string& buffer, uint32_t case_class) {
-  if (!text || std::strcmp(text, "$$$") == 0) return;
+  if (!text) return;
   std::string_view t(text);
+  if (t == "$$$") return;
   std::string with_at;
   if (size_t lf = t.find('\n'); lf != std::string_view::npos) {
     with_at.assign(t);
@@ -432,6 +489,26 @@ void rtr_replace_all(std::string& text, std::string_view from, std::string_view 
   if (from.empty()) return;
   size_t found = locate(text, from, 0);
   if (found == std::string::npos) return;
+  const auto at = reinterpret_cast<uintptr_t>(to.data());
+  const auto begin = reinterpret_cast<uintptr_t>(text.data());
+  if (to.size() <= from.size() && (at < begin || at >= begin + text.size())) {
+    // A result no longer than the text is written over it: what is written
+    // never reaches the part still to be searched.
+    char* base = text.data();
+    size_t write = found;
+    size_t pos = found;
+    while (found != std::string::npos) {
+      std::memmove(base + write, base + pos, found - pos);
+      write += found - pos;
+      std::memcpy(base + write, to.data(), to.size());
+      write += to.size();
+      pos = found + from.size();
+      found = locate(text, from, pos);
+    }
+    std::memmove(base + write, base + pos, text.size() - pos);
+    text.resize(write + text.size() - pos);
+    return;
+  }
   std::string out;
   out.reserve(text.size());
   size_t pos = 0;
@@ -476,16 +553,28 @@ void rtr_word_codes(std::string& text) {
 
   // One walk: the state is 0 at the start and after every blank; 2 prints
   // the next letter (or accent pair) as it stands, 3 the rest of the word,
-  // 4 (source 'H', between '}' and '{') everything.
-  std::string out;
-  out.reserve(text.size());
+  // 4 (source 'H', between '}' and '{') everything. No step writes more
+  // characters than it reads, so the result fits in the text's length.
+  std::string out(text.size(), '\0');
+  char* o = out.data();
   const char* p = text.c_str();
   int state = 0;
   bool word_start = true;
   const bool braces = source_language == 'H';
+  const bool russian = source_language == 'R';
+  const bool double_byte = double_byte_source();
   while (*p) {
+    // Inside a word in state 0 or 3, every character up to the next blank,
+    // 'C' (a prefix may begin there) or brace is printed lower-cased (0) or
+    // as it stands (3).
+    if (!word_start && (state == 0 || state == 3) && !double_byte) {
+      const bool lower = state == 0;
+      for (char ch = *p; ch && ch != ' ' && ch != 'C' && !(braces && (ch == '{' || ch == '}')); ch = *++p)
+        *o++ = lower && ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+      if (!*p) break;
+    }
     if (*p == ' ' && state != 4) {
-      out += ' ';
+      *o++ = ' ';
       ++p;
       state = 0;
       word_start = true;
@@ -502,9 +591,9 @@ void rtr_word_codes(std::string& text) {
       continue;
     }
     if (state != 4) {
-      if (source_language == 'R' && starts(p, "C$$")) {
+      if (russian && starts(p, "C$$")) {
         p += 2;
-        out += state >= 2 ? 'C' : '$';
+        *o++ = state >= 2 ? 'C' : '$';
         ++p;
         if (state == 2) state = 0;
         word_start = false;
@@ -528,26 +617,27 @@ void rtr_word_codes(std::string& text) {
     switch (state) {
       case 0:
       case 1:
-        if (double_byte_source() && static_cast<uint8_t>(*p) > 0x7F && p[1]) {
-          out += p[0];
-          out += p[1];
+        if (double_byte && static_cast<uint8_t>(*p) > 0x7F && p[1]) {
+          *o++ = p[0];
+          *o++ = p[1];
           p += 2;
         } else {
-          out += (*p >= 'A' && *p <= 'Z') ? static_cast<char>(*p - 'A' + 'a') : *p;
+          *o++ = (*p >= 'A' && *p <= 'Z') ? static_cast<char>(*p - 'A' + 'a') : *p;
           ++p;
         }
         break;
       case 2:
-        out += *p;
-        if (xsup_is_accent_pair(p)) out += *++p;
+        *o++ = *p;
+        if (xsup_is_accent_pair(p)) *o++ = *++p;
         ++p;
         state = 0;
         break;
       default:
-        out += *p++;
+        *o++ = *p++;
         break;
     }
   }
+  out.resize(static_cast<size_t>(o - out.data()));
   text.swap(out);
 }
 
@@ -562,7 +652,9 @@ void rtr_tidy_blanks(std::string& text) {
       {"   ", " "}, {"  ", " "},  {", ,", ","}, {", .", "."},
       {", ?", "?"}, {", )", ")"}, {" $$$", ""}, {"$$$ ", ""},
   };
-  for (const auto& e : edits) rtr_replace_all(text, e[0], e[1]);
+  // The first two edits change nothing in a text without two blanks in a row.
+  const size_t first = text.find("  ") == std::string::npos ? 2 : 0;
+  for (size_t e = first; e < std::size(edits); ++e) rtr_replace_all(text, edits[e][0], edits[e][1]);
 }
 
 void rtr_tidy_punct(std::string& text) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "messages.h"
 #include "run/gloreps.h"
@@ -42,6 +43,23 @@ TEST(GlorepTest, SpanishNotationBecomesLatin1) {
 TEST(GlorepTest, InsertedTextIsNotScannedAgain) {
   const glorep_pair table[] = {{"a", "aa"}, {"aa", "b"}};
   EXPECT_EQ(glorep_apply("aaa", table), "aaaaaa");
+}
+
+// At each position the first pair in table order that matches wins, in a
+// small table (searched by first character) as in one of 300 pairs (tried
+// whole); an empty from never matches.
+TEST(GlorepTest, FirstMatchingPairWinsInSmallAndLargeTables) {
+  const std::vector<glorep_pair> core = {{"", "X"}, {"ab", "1"}, {"a", "2"}, {"abc", "4"}, {"b", "3"}};
+  std::vector<std::string> fillers;
+  for (int i = 0; i < 300; ++i) fillers.push_back("#" + std::to_string(i));
+  std::vector<glorep_pair> large;
+  for (const std::string& f : fillers) large.push_back({f, "?"});
+  large.insert(large.end(), core.begin(), core.end());
+  for (const auto& table : {core, large}) {
+    EXPECT_EQ(glorep_apply("abcab xba", table), "1c1 x32") << table.size();
+    EXPECT_EQ(glorep_apply("", table), "") << table.size();
+  }
+  EXPECT_EQ(glorep_apply("#7 #299", large), "? ?99");  // "#2" comes before "#299"
 }
 
 TEST(GlorepTest, OutputTablesRoundTrip) {

@@ -112,18 +112,22 @@ TEST_F(RtrPrintTest, WrappedLineNeverStartsWithTheSentenceBlanks) {
             "gatito gatito gatito gatito gatito gatito gatito gatito gatito perro.\ntres.  \n");
 }
 
+// A word longer than a line stands on a line of its own; one of exactly 70
+// characters fills a line of its own.
 TEST_F(RtrPrintTest, LongWordStandsOnALineOfItsOwn) {
-  std::string long_word(75, 'X');
-  s.text_word("A", "UNA");
-  s.text_word("B", long_word.c_str());
-  s.text_word("C", "COSA");
-  Capture out;
-  rtr_printer printer;
-  rtr_printer_init(&printer, out.stream);
-  rtr_print_output(&printer);
-  rtr_wrap_print("\n", &printer);
-  std::string lower(75, 'x');
-  EXPECT_EQ(out.text(), "una \n" + lower + "\ncosa  \n");
+  for (size_t n : {size_t{70}, size_t{71}, size_t{75}}) {
+    kt::AaBuilder local{kt::print_defaults};
+    std::string word(n, 'X');
+    local.text_word("A", "UNA");
+    local.text_word("B", word.c_str());
+    local.text_word("C", "COSA");
+    Capture out;
+    rtr_printer printer;
+    rtr_printer_init(&printer, out.stream);
+    rtr_print_output(&printer);
+    rtr_wrap_print("\n", &printer);
+    EXPECT_EQ(out.text(), "una \n" + std::string(n, 'x') + "\ncosa  \n") << n;
+  }
 }
 
 TEST_F(RtrPrintTest, NoWrapWritesTheSentenceWithoutLineEnd) {
@@ -213,6 +217,28 @@ TEST(RtrWordCodes, CasePrefixesBecomePrintedCase) {
   }
 }
 
+// Inside a word the walk copies up to the next blank, 'C' or brace at once:
+// a prefix, a Russian "C$$" or a brace in the middle of a word still counts.
+TEST(RtrWordCodes, CodesInsideAWord) {
+  struct Case {
+    char source;
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {'E', "ARCO IRIS", "arco iris"},       {'E', "ABC$DE FC$$X", "abDe f$x"},
+      {'E', "CC$ABcD EF", "ABcD ef"},        {'E', "X$$Y $$ZW", "x$$y $$ZW"},
+      {'H', "AB}CD EF{GH IJ", "abCD EFgh ij"}, {'R', "C$$A XC$$Y", "$a x$y"},
+  };
+  const char saved = source_language;
+  for (const auto& c : cases) {
+    source_language = c.source;
+    std::string t = c.in;
+    rtr_word_codes(t);
+    EXPECT_EQ(t, c.out) << c.source << ' ' << c.in;
+  }
+  source_language = saved;
+}
+
 TEST(RtrWordCodes, NotFoundMarkerReplacesTheCode) {
   char* saved = nfw_marker;
   std::string t = "EL $$NTXYZ";
@@ -291,6 +317,10 @@ TEST(RtrReplaceAll, InsertedTextIsNotScannedAgain) {
   EXPECT_EQ(t, "AAAAAA");
   rtr_replace_all(t, "", "X");
   EXPECT_EQ(t, "AAAAAA");
+  // A replacement that is part of the text itself is taken as it stood.
+  t = "B-C--D";
+  rtr_replace_all(t, "--", std::string_view(t).substr(0, 1));
+  EXPECT_EQ(t, "B-CBD");
 
   char fits[8] = "A-B";
   EXPECT_TRUE(rtr_replace_all(fits, sizeof fits, "-", "--"));
