@@ -28,7 +28,10 @@ namespace {
 bool is_space(int c) { return c >= 0 && c < 256 && std::isspace(c); }
 int at(std::string_view s, size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
 
+// Whether s starts with one of the in-text codes heads; every code starts
+// with "$$", so other words are passed over at once.
 bool starts_with_any(std::string_view s, std::initializer_list<std::string_view> heads) {
+  if (!s.starts_with("$$")) return false;
   for (std::string_view h : heads)
     if (s.starts_with(h)) return true;
   return false;
@@ -60,9 +63,10 @@ struct PrecInput {
     if (npushed > 0) {
       c = pushed[--npushed];
     } else {
-      c = std::getc(f);
+      // The input belongs to this run alone: no locking per character.
+      c = getc_unlocked(f);
       if (c == '\r') {
-        int d = std::getc(f);
+        int d = getc_unlocked(f);
         if (d == '\n') {
           ++consumed;
           c = '\n';
