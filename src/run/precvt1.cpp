@@ -15,8 +15,11 @@
 // The position is the count of input characters consumed when the line was
 // started, plus one. Every token is separated by one blank except a full
 // stop that does not end the sentence, which stays on its word.
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
+#include <cstddef>
 
 #include "globals.h"
 #include "messages.h"
@@ -102,6 +105,7 @@ struct PrecRun {
   std::string previous_word;
   int written_se = 1;       // se and end character of the last token
   int written_end = '\n';   // written in step S5
+  std::string formatted, text, piece;  // WriteWord's texts, kept for their room
 };
 
 // Reads the next token into token; the character that ended it, or EOF. A
@@ -139,14 +143,35 @@ int precvt_read_token(std::string& token, PrecInput& in) {
 
 void split(Token& t, int prev_end) { GetWord(t.word, t.front, t.back, t.text, prev_end); }
 
-void put(PrecRun& r, std::string_view text) { std::fwrite(text.data(), 1, text.size(), r.out); }
+// The output belongs to this run alone: no locking per write.
+void put(PrecRun& r, std::string_view text) { fwrite_unlocked(text.data(), 1, text.size(), r.out); }
+
+// Writes "$$&TEST" number(%05d) "-" position(%ld), the head of a line.
+void put_line_head(PrecRun& r, int number, long position) {
+  if (number < 0) {
+    std::fprintf(r.out, "$$&TEST%05d-%ld", number, position);
+    return;
+  }
+  char head[64] = "$$&TEST";
+  char* p = head + 7;
+  char digits[16];
+  char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  for (ptrdiff_t n = end - digits; n < 5; ++n) *p++ = '0';
+  p = std::copy(digits, end, p);
+  *p++ = '-';
+  p = std::to_chars(p, head + sizeof head, position).ptr;
+  put(r, std::string_view(head, static_cast<size_t>(p - head)));
+}
 
 // Writes one token group; the sentence-end value in force after it.
 int WriteWord(PrecRun& r, const std::string& word, const std::string& front, const std::string& back,
               int se) {
   dbg_printf("WriteWord=<%s> Front=<%s> Back=<%s> se=%d\n", word.c_str(), front.c_str(), back.c_str(),
              se);
-  std::string formatted, text, piece;
+  std::string& formatted = r.formatted;
+  std::string& text = r.text;
+  std::string& piece = r.piece;
+  text.clear();
   FormatToken(formatted, word);
   if (!front.empty()) {
     TokenFront(piece, front);
@@ -175,7 +200,7 @@ int WriteWord(PrecRun& r, const std::string& word, const std::string& front, con
         std::fprintf(r.out, " $$LN%d\n", r.last_se);
     }
     ++r.sentences;
-    std::fprintf(r.out, "$$&TEST%05d-%ld", r.sentences, r.in.consumed + 1);
+    put_line_head(r, r.sentences, r.in.consumed + 1);
     r.tokens_on_line = 0;
   }
   put(r, text);
