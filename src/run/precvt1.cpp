@@ -106,6 +106,7 @@ struct PrecRun {
   int written_se = 1;       // se and end character of the last token
   int written_end = '\n';   // written in step S5
   std::string formatted, text, piece;  // WriteWord's texts, kept for their room
+  std::string pending;                 // output not yet handed to the stream
 };
 
 // Reads the next token into token; the character that ended it, or EOF. A
@@ -143,12 +144,24 @@ int precvt_read_token(std::string& token, PrecInput& in) {
 
 void split(Token& t, int prev_end) { GetWord(t.word, t.front, t.back, t.text, prev_end); }
 
-// The output belongs to this run alone: no locking per write.
-void put(PrecRun& r, std::string_view text) { fwrite_unlocked(text.data(), 1, text.size(), r.out); }
+// The output is gathered and handed to the stream in large pieces (and
+// always before anything is written to the stream directly).
+constexpr size_t PREC_WRITE_PIECE = 1 << 16;
+
+void flush_pending(PrecRun& r) {
+  std::fwrite(r.pending.data(), 1, r.pending.size(), r.out);
+  r.pending.clear();
+}
+
+void put(PrecRun& r, std::string_view text) {
+  r.pending += text;
+  if (r.pending.size() >= PREC_WRITE_PIECE) flush_pending(r);
+}
 
 // Writes "$$&TEST" number(%05d) "-" position(%ld), the head of a line.
 void put_line_head(PrecRun& r, int number, long position) {
   if (number < 0) {
+    flush_pending(r);
     std::fprintf(r.out, "$$&TEST%05d-%ld", number, position);
     return;
   }
@@ -194,10 +207,12 @@ int WriteWord(PrecRun& r, const std::string& word, const std::string& front, con
   if ((any && r.last_se != 0) || starts_with_any(formatted, {"$$PP", "$$NP", "$$ND", "$$SC"}) ||
       r.last_se >= 2) {
     if (r.sentences > 0) {
-      if (r.last_se < 2)
-        std::fputs("\n", r.out);
-      else
+      if (r.last_se < 2) {
+        put(r, "\n");
+      } else {
+        flush_pending(r);
         std::fprintf(r.out, " $$LN%d\n", r.last_se);
+      }
     }
     ++r.sentences;
     put_line_head(r, r.sentences, r.in.consumed + 1);
@@ -317,6 +332,7 @@ void convert_token(PrecRun& r, Token& cur) {
 int precvt(FILE* in, FILE* out) {
   PrecRun r;
   r.out = out;
+  r.pending.reserve(2 * PREC_WRITE_PIECE);
   r.in.f = in;
   Token cur;
   int prev_end = '\n';
@@ -334,6 +350,7 @@ int precvt(FILE* in, FILE* out) {
     prev_end = cur.end;
     if (cur.end == EOF) break;
   }
+  flush_pending(r);
   std::fputs("\n", out);
   if (std::fflush(out) != 0 || std::ferror(out)) {
     host_error("Unable to write the intermediate text\n");
