@@ -48,8 +48,8 @@ int join_into(std::string_view head, std::string_view tail) {
   size_t n = head.size() + tail.size();
   if (n >= message_buffer.size && !message_buffer.reserve(n + 1)) n = message_buffer.size - 1;
   size_t from_head = std::min(n, head.size());
-  std::memcpy(message_buffer.data, head.data(), from_head);
-  std::memcpy(message_buffer.data + from_head, tail.data(), n - from_head);
+  if (from_head) std::memcpy(message_buffer.data, head.data(), from_head);
+  if (n > from_head) std::memcpy(message_buffer.data + from_head, tail.data(), n - from_head);
   message_buffer.data[n] = '\0';
   return static_cast<int>(n);
 }
