@@ -321,6 +321,12 @@ int idrep_match(llin_word** head, dict_set* set) {
   if (bypass || !set || !set->idiom_count) return 0;
   dict_desc* slot = &set->slot[idiom_slot(set)];
   if (!slot->area_size) return 0;
+  // A dictionary without keys finds no phrase (see idr_lookup); unless a
+  // debug file shows each word's search, only the numbering is left to do.
+  if (!debug_file_is_open() && (!slot->in_memory || !slot->keys || slot->num_recs == 0)) {
+    idr_renumber(*head);
+    return 1;
+  }
   dbg_printf("Enter Idrep match\n");
   for (int pass : {IDR_PASS_REPLACE, IDR_PASS_IDIOM}) {
     llin_word** link = head;

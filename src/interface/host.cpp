@@ -5,10 +5,13 @@
 // Only one thread at a time talks to the host (the driver, or the
 // linguistics thread while the driver waits for it), so the formatting
 // buffers are shared and carry no lock. They grow to fit any text.
+#include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
 
 #include "failure.h"
 #include "messages.h"
@@ -37,8 +40,40 @@ TextBuffer message_crlf_buffer;
 FILE* debug_stream = nullptr;
 FailureHandler failure_handler = nullptr;
 
+// Puts head and tail together into message_buffer as vsnprintf would have
+// formatted them: grown to fit, else cut to the buffer's size. The length of
+// the text, or -1.
+int join_into(std::string_view head, std::string_view tail) {
+  if (!message_buffer.reserve(1024)) return -1;
+  size_t n = head.size() + tail.size();
+  if (n >= message_buffer.size && !message_buffer.reserve(n + 1)) n = message_buffer.size - 1;
+  size_t from_head = std::min(n, head.size());
+  if (from_head) std::memcpy(message_buffer.data, head.data(), from_head);
+  if (n > from_head) std::memcpy(message_buffer.data + from_head, tail.data(), n - from_head);
+  message_buffer.data[n] = '\0';
+  return static_cast<int>(n);
+}
+
 // Formats into message_buffer; the length of the text, or -1.
 int format_into(const char* format, va_list args) {
+  // The formats of most messages, a plain text or one "%s" before a plain
+  // text, are put together without the printf machinery.
+  std::string_view tail(format);
+  bool one_text = tail.starts_with("%s");
+  if (one_text) tail.remove_prefix(2);
+  if (tail.find('%') == std::string_view::npos) {
+    std::string_view head;
+    bool usable = true;
+    if (one_text) {
+      va_list peek;
+      va_copy(peek, args);
+      const char* text = va_arg(peek, const char*);
+      va_end(peek);
+      usable = text != nullptr;  // printf's own "(null)" is left to it
+      if (usable) head = text;
+    }
+    if (usable && head.size() + tail.size() < static_cast<size_t>(INT_MAX)) return join_into(head, tail);
+  }
   va_list again;
   va_copy(again, args);
   if (!message_buffer.reserve(1024)) {
@@ -58,14 +93,20 @@ int format_into(const char* format, va_list args) {
 
 // message_crlf_buffer := message_buffer with each LF turned into CR LF.
 const char* crlf_copy(int length) {
+  const char* text = message_buffer.data;
+  const char* end = text + length;
   size_t lfs = 0;
-  for (int i = 0; i < length; ++i)
-    if (message_buffer.data[i] == '\n') ++lfs;
+  for (const char* p = text; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))); ++p) ++lfs;
   if (!message_crlf_buffer.reserve(static_cast<size_t>(length) + lfs + 1)) return nullptr;
   char* out = message_crlf_buffer.data;
-  for (int i = 0; i < length; ++i) {
-    if (message_buffer.data[i] == '\n') *out++ = '\r';
-    *out++ = message_buffer.data[i];
+  if (lfs == 0) {
+    std::memcpy(out, text, static_cast<size_t>(length));
+    out += length;
+  } else {
+    for (const char* p = text; p < end; ++p) {
+      if (*p == '\n') *out++ = '\r';
+      *out++ = *p;
+    }
   }
   *out = '\0';
   return message_crlf_buffer.data;

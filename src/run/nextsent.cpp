@@ -56,6 +56,15 @@ void text_clear(llin_text& t) {
 
 const char* text_of(const llin_text& t) { return t.data ? t.data : ""; }
 
+// A copy in the temporary store of the n bytes of text, which hold no NUL
+// (as tmalloc_strndup makes it, without measuring the text again: the
+// store's memory comes zero-filled, so the copy is already terminated).
+char* text_copy(const char* text, size_t n) {
+  auto* copy = static_cast<char*>(tmalloc(n + 1));
+  if (copy && n) std::memcpy(copy, text, n);
+  return copy;
+}
+
 llin_text line_buffer, prepared_line, token_buffer, sentence_codes, stream_sentence;
 // A character that read_input_word cut off a token, with its stream.
 int pending_char = EOF;
@@ -65,7 +74,12 @@ FILE* pending_stream = nullptr;
 
 bool is_blank(int c) { return c == 0 || (c > 0 && c < 256 && std::isspace(c)); }
 bool in_set(int c, const char* set) { return c > 0 && c < 256 && std::strchr(set, c) != nullptr; }
-bool starts(const char* s, const char* head) { return std::strncmp(s, head, std::strlen(head)) == 0; }
+// Whether s begins with head (the test of strncmp over head's length).
+bool starts(const char* s, const char* head) {
+  for (; *head; ++s, ++head)
+    if (*s != *head) return false;
+  return true;
+}
 
 bool gloss_mode() { return source_language == 'J' && gloss_output; }
 
@@ -168,7 +182,7 @@ void add_word(Builder& b, const char* token) {
   else
     nextsent_word(node, token);
   node->number = b.number & 0xFF;
-  node->codes = tmalloc_strndup(text_of(sentence_codes), sentence_codes.length);
+  node->codes = text_copy(text_of(sentence_codes), sentence_codes.length);
   text_clear(sentence_codes);
   if (!node->word || !node->codes || (!b.raw && !node->word2)) {
     b.failed = true;
@@ -230,8 +244,9 @@ int read_stream_sentence(llin_word** head, FILE* in, int max_words, bool raw, bo
 
 int nextsent_code(const char** token, llin_text* codes) {
   const char* t = *token;
-  // N1
-  if (std::strcmp(t, "$L") == 0 || std::strcmp(t, "\\\\LN") == 0) *token = t = "$$LN";
+  // N1 (a word, not starting with '$' or '\\', is passed at once)
+  if ((t[0] == '$' && std::strcmp(t, "$L") == 0) || (t[0] == '\\' && std::strcmp(t, "\\\\LN") == 0))
+    *token = t = "$$LN";
   // N2
   if (!starts(t, "$$") || starts(t, "$$ET")) return 0;
   // N3
@@ -280,8 +295,8 @@ void nextsent_word(llin_word* node, const char* token) {
       if (static_cast<unsigned char>(*p) >= 0x80 && p[1]) ++p;
     }
   }
-  node->word2 = tmalloc_strndup(token, gloss_length);
-  node->word = tmalloc_strdup(word);
+  node->word2 = text_copy(token, gloss_length);
+  node->word = text_copy(word, std::strlen(word));
   dbg_printf("JY word=%s word2=%s\n", node->word ? node->word : "", node->word2 ? node->word2 : "");
 }
 

@@ -37,11 +37,13 @@ bool has_letter(std::string_view s) {
   return false;
 }
 
-bool letters_all_capitals(std::string_view s) {
+bool no_lower_case(std::string_view s) {
   for (char c : s)
     if (is_lower(static_cast<unsigned char>(c))) return false;
-  return has_letter(s);
+  return true;
 }
+
+bool letters_all_capitals(std::string_view s) { return no_lower_case(s) && has_letter(s); }
 
 void FormatCode(std::string& out, std::string_view word) {
   std::string_view r = word.size() > 2 ? word.substr(2) : std::string_view();
@@ -100,7 +102,7 @@ void FormatCase(std::string& out, std::string_view word) {
     out = word;
     return;
   }
-  if (letters_all_capitals(word)) {
+  if (no_lower_case(word)) {  // (it has a letter)
     out = "CC$";
     out += word;
     return;

@@ -118,7 +118,8 @@ void GetWord(std::string& word, std::string& front, std::string& back, std::stri
   size_t start = 0;
   if (!keeps_front(token))
     while (start < token.size() && prec_is_front(at(token, start))) ++start;
-  front = token.substr(0, start);
+  // (front and back stay as cleared when empty, as they mostly are)
+  if (start) front = token.substr(0, start);
   std::string_view rest = token.substr(start);
   // 6: the back; a hyphen after a letter or digit stays with the word.
   size_t end = rest.size();
@@ -127,7 +128,7 @@ void GetWord(std::string& word, std::string& front, std::string& back, std::stri
   if (prec_is_back(last) && !hyphen_kept)
     while (end > 0 && prec_is_back(at(rest, end - 1))) --end;
   word = rest.substr(0, end);
-  back = rest.substr(end);
+  if (end < rest.size()) back = rest.substr(end);
   // 7: an apostrophe of a plural possessive, a bracket closing one in the word.
   if (!back.empty()) {
     char w_last = word.empty() ? '\0' : word.back();

@@ -15,8 +15,11 @@
 // The position is the count of input characters consumed when the line was
 // started, plus one. Every token is separated by one blank except a full
 // stop that does not end the sentence, which stays on its word.
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
+#include <cstddef>
 
 #include "globals.h"
 #include "messages.h"
@@ -28,7 +31,10 @@ namespace {
 bool is_space(int c) { return c >= 0 && c < 256 && std::isspace(c); }
 int at(std::string_view s, size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
 
+// Whether s starts with one of the in-text codes heads; every code starts
+// with "$$", so other words are passed over at once.
 bool starts_with_any(std::string_view s, std::initializer_list<std::string_view> heads) {
+  if (!s.starts_with("$$")) return false;
   for (std::string_view h : heads)
     if (s.starts_with(h)) return true;
   return false;
@@ -60,9 +66,10 @@ struct PrecInput {
     if (npushed > 0) {
       c = pushed[--npushed];
     } else {
-      c = std::getc(f);
+      // The input belongs to this run alone: no locking per character.
+      c = getc_unlocked(f);
       if (c == '\r') {
-        int d = std::getc(f);
+        int d = getc_unlocked(f);
         if (d == '\n') {
           ++consumed;
           c = '\n';
@@ -98,6 +105,8 @@ struct PrecRun {
   std::string previous_word;
   int written_se = 1;       // se and end character of the last token
   int written_end = '\n';   // written in step S5
+  std::string formatted, text, piece;  // WriteWord's texts, kept for their room
+  std::string pending;                 // output not yet handed to the stream
 };
 
 // Reads the next token into token; the character that ended it, or EOF. A
@@ -135,14 +144,47 @@ int precvt_read_token(std::string& token, PrecInput& in) {
 
 void split(Token& t, int prev_end) { GetWord(t.word, t.front, t.back, t.text, prev_end); }
 
-void put(PrecRun& r, std::string_view text) { std::fwrite(text.data(), 1, text.size(), r.out); }
+// The output is gathered and handed to the stream in large pieces (and
+// always before anything is written to the stream directly).
+constexpr size_t PREC_WRITE_PIECE = 1 << 16;
+
+void flush_pending(PrecRun& r) {
+  std::fwrite(r.pending.data(), 1, r.pending.size(), r.out);
+  r.pending.clear();
+}
+
+void put(PrecRun& r, std::string_view text) {
+  r.pending += text;
+  if (r.pending.size() >= PREC_WRITE_PIECE) flush_pending(r);
+}
+
+// Writes "$$&TEST" number(%05d) "-" position(%ld), the head of a line.
+void put_line_head(PrecRun& r, int number, long position) {
+  if (number < 0) {
+    flush_pending(r);
+    std::fprintf(r.out, "$$&TEST%05d-%ld", number, position);
+    return;
+  }
+  char head[64] = "$$&TEST";
+  char* p = head + 7;
+  char digits[16];
+  char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  for (ptrdiff_t n = end - digits; n < 5; ++n) *p++ = '0';
+  p = std::copy(digits, end, p);
+  *p++ = '-';
+  p = std::to_chars(p, head + sizeof head, position).ptr;
+  put(r, std::string_view(head, static_cast<size_t>(p - head)));
+}
 
 // Writes one token group; the sentence-end value in force after it.
 int WriteWord(PrecRun& r, const std::string& word, const std::string& front, const std::string& back,
               int se) {
   dbg_printf("WriteWord=<%s> Front=<%s> Back=<%s> se=%d\n", word.c_str(), front.c_str(), back.c_str(),
              se);
-  std::string formatted, text, piece;
+  std::string& formatted = r.formatted;
+  std::string& text = r.text;
+  std::string& piece = r.piece;
+  text.clear();
   FormatToken(formatted, word);
   if (!front.empty()) {
     TokenFront(piece, front);
@@ -165,13 +207,15 @@ int WriteWord(PrecRun& r, const std::string& word, const std::string& front, con
   if ((any && r.last_se != 0) || starts_with_any(formatted, {"$$PP", "$$NP", "$$ND", "$$SC"}) ||
       r.last_se >= 2) {
     if (r.sentences > 0) {
-      if (r.last_se < 2)
-        std::fputs("\n", r.out);
-      else
+      if (r.last_se < 2) {
+        put(r, "\n");
+      } else {
+        flush_pending(r);
         std::fprintf(r.out, " $$LN%d\n", r.last_se);
+      }
     }
     ++r.sentences;
-    std::fprintf(r.out, "$$&TEST%05d-%ld", r.sentences, r.in.consumed + 1);
+    put_line_head(r, r.sentences, r.in.consumed + 1);
     r.tokens_on_line = 0;
   }
   put(r, text);
@@ -288,6 +332,7 @@ void convert_token(PrecRun& r, Token& cur) {
 int precvt(FILE* in, FILE* out) {
   PrecRun r;
   r.out = out;
+  r.pending.reserve(2 * PREC_WRITE_PIECE);
   r.in.f = in;
   Token cur;
   int prev_end = '\n';
@@ -305,6 +350,7 @@ int precvt(FILE* in, FILE* out) {
     prev_end = cur.end;
     if (cur.end == EOF) break;
   }
+  flush_pending(r);
   std::fputs("\n", out);
   if (std::fflush(out) != 0 || std::ferror(out)) {
     host_error("Unable to write the intermediate text\n");

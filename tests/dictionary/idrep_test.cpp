@@ -17,6 +17,7 @@
 #include "globals.h"
 #include "lookup_set.h"
 #include "messages.h"
+#include "test_paths.h"
 #include "tmalloc.h"
 
 namespace {
@@ -159,6 +160,30 @@ TEST_F(Idrep, NothingIsReplacedWhenBypassedOrWithoutIdioms) {
   none.stem_count = 2;
   EXPECT_EQ(idrep_match(&head, &none), 0);
   EXPECT_EQ(words(head), "A LOT OF");
+}
+
+// An idiom dictionary in use but without keys finds nothing; the words are
+// still renumbered, and a debug file still shows each word's search.
+TEST_F(Idrep, ADictionaryWithoutKeysOnlyRenumbers) {
+  dict_set keyless = *set->set();
+  keyless.slot[idiom_slot(&keyless)].keys = nullptr;
+  ASSERT_NE(keyless.slot[idiom_slot(&keyless)].area_size, 0u);
+  for (bool traced : {false, true}) {
+    std::string path = kt::make_temp_dir("idrep-keyless") + "/trace.log";
+    llin_word* head = list("A LOT OF");
+    head->next->number = 7;
+    if (traced) {
+      ASSERT_TRUE(debug_file_open(path.c_str()));
+    }
+    EXPECT_EQ(idrep_match(&head, &keyless), 1);
+    debug_file_close();
+    EXPECT_EQ(words(head), "A LOT OF");
+    EXPECT_EQ(head->next->number, 2u);
+    if (traced) {
+      std::string one_pass = "sprint\nM >A LOT OF <\nsprint\nM >LOT OF <\nsprint\nM >OF <\n";
+      EXPECT_EQ(kt::read_file(path), "Enter Idrep match\n" + one_pass + one_pass + "Exit idrep match\n");
+    }
+  }
 }
 
 TEST_F(Idrep, AnEmptyReplacementLeavesTheWords) {

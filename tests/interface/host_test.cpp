@@ -3,6 +3,7 @@
 // flag, and trace lines in the debug file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,36 @@ TEST_F(HostTest, LongMessagesArriveWhole) {
   std::string line(5000, 'x');
   host_error("%s\n%s", line.c_str(), line.c_str());
   EXPECT_EQ(messages, line + "\r\n" + line);
+}
+
+// Plain texts and a lone "%s" before a plain text are put together without
+// printf; each call must still give what printf gives.
+TEST_F(HostTest, SimpleFormatsGiveWhatPrintfGives) {
+  std::string big(3000, 'z');
+  const char* null_text = nullptr;
+  struct Case {
+    const char* format;
+    const char* text;
+    std::string expected;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"%s ", "word", "word "},
+           {"%s", "", ""},
+           {"%s ", "50%d", "50%d "},
+           {"%s\n", big.c_str(), big + "\r\n"},
+           {"%s ", null_text, "(null) "},
+           {"%s%%", "x", "x%"},
+       }) {
+    messages.clear();
+    int n = host_message(c.format, c.text);
+    EXPECT_EQ(messages, c.expected) << c.format;
+    size_t lfs = std::count(c.expected.begin(), c.expected.end(), '\n');
+    EXPECT_EQ(n, static_cast<int>(c.expected.size() - lfs)) << c.format;
+  }
+  messages.clear();
+  EXPECT_EQ(host_message("\n"), 1);
+  EXPECT_EQ(host_message("plain text"), 10);
+  EXPECT_EQ(messages, "\r\nplain text");
 }
 
 TEST_F(HostTest, ProgressSendsEachPercentOnceAndNeverZero) {

@@ -1,6 +1,7 @@
 // Golden texts of the pre-conversion: raw text in, intermediate text out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "globals.h"
@@ -105,6 +106,21 @@ TEST_F(PrecvtTest, PunctuationCountsTowardsTheLineBreak) {
   // Every comma is a word for the sentence reader, so a line of commas and
   // words is ended before it holds more than 120 tokens.
   for (int count : tokens_per_line(kt::precvt_text(words(100, "a,")))) EXPECT_LE(count, 120);
+}
+
+// A long text is written in pieces; sentence numbers grow past five digits.
+TEST_F(PrecvtTest, ALongTextComesOutWhole) {
+  const int sentences = 100500;
+  std::string raw, pre;
+  for (int k = 1; k <= sentences; ++k) {
+    raw += "Ab cd.\n";
+    char head[40];
+    std::snprintf(head, sizeof head, "$$&TEST%05d-%d", k, 7 * (k - 1) + 4);
+    pre += head;
+    pre += " C$AB CD .\n";
+  }
+  // (a plain comparison: a failure's line-by-line difference would take long)
+  EXPECT_TRUE(kt::precvt_text(raw) == pre);
 }
 
 TEST_F(PrecvtTest, LongTokenIsCutAt200Characters) {
