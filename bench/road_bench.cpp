@@ -28,6 +28,7 @@ namespace {
 
 constexpr int DICTIONARY_WORDS = 20000;
 constexpr int SENTENCE_WORDS = 12;
+constexpr int IDIOMS = 2000;
 constexpr double TARGET_WORDS_PER_SECOND = 300000;
 
 // A word from a number: lower-case letters, distinct for distinct n.
@@ -56,6 +57,28 @@ std::string dictionary_source() {
                   "  F sel=0x01 gloss=0 num=1 code=0x42000001 text=\"ES%d\"\n",
                   upper(word_of(i)).c_str(), i + 2, p, p, i);
     s += entry;
+  }
+  return s;
+}
+
+// An idiom dictionary of IDIOMS two-word idioms of dictionary words and a
+// tenth as many replacement phrases, so that every word of the text is
+// looked for as the start of a phrase, as with a real idiom dictionary;
+// phrases of random words seldom occur in the text.
+std::string idiom_source() {
+  std::string s;
+  char entry[256];
+  for (int i = 0; i < IDIOMS; ++i) {
+    std::snprintf(entry, sizeof entry,
+                  "entry \"$I%s %s\"\n  - ls=0x%06X\n  B pos=0x50 class=0x50\n"
+                  "  F sel=0x01 gloss=0 num=1 text=\"ID%d\"\n",
+                  upper(word_of(3 * i)).c_str(), upper(word_of(3 * i + 1)).c_str(), 0x100000 + i, i);
+    s += entry;
+    if (i % 10 == 0) {
+      std::snprintf(entry, sizeof entry, "entry \"$R%s\"\n  data text=\"%s\"\n", upper(word_of(3 * i + 2)).c_str(),
+                    upper(word_of(3 * i + 2)).c_str());
+      s += entry;
+    }
   }
   return s;
 }
@@ -133,7 +156,8 @@ int main(int argc, char** argv) {
   if (!write_file(d + "/es_st.dict", dictionary_source()) || !write_file(d + "/empty.dict", "") ||
       !run_tool("compile --compress '" + d + "/es_st.dict' '" + d + "/es_st.esd'") ||
       !run_tool("compile '" + d + "/empty.dict' '" + d + "/es_ls.esd'") ||
-      !run_tool("compile '" + d + "/empty.dict' '" + d + "/es_idr.esd'") || !write_file(d + "/text.txt", text_of(words))) {
+      !write_file(d + "/es_idr.dict", idiom_source()) ||
+      !run_tool("compile '" + d + "/es_idr.dict' '" + d + "/es_idr.esd'") || !write_file(d + "/text.txt", text_of(words))) {
     std::fprintf(stderr, "road_bench: the dictionary or the text could not be made in %s\n", dir);
     return 2;
   }

@@ -89,31 +89,71 @@ bool prefixes_current(const dict_desc* d) {
 
 }  // namespace
 
-int drec_search_keys(const dict_desc* d, const char* key) {
-  if (!prefixes_current(d)) return drec_search(key, 0, static_cast<int>(d->num_recs) - 1, d->keys);
-  bool long_key = false;
-  const uint64_t want = prefix_of(key, &long_key);
-  const uint64_t* prefix = d->key_prefix;
-  const size_t n = d->prefix_count;
-  // The first entry whose prefix is not below the key's; a search without
-  // branches on the comparisons, which go either way at random.
+namespace {
+
+// The first of prefix[0..n) not below want (n when none): a search without
+// branches on the comparisons, which go either way at random.
+size_t first_not_below(const uint64_t* prefix, size_t n, uint64_t want) {
+  if (n == 0) return 0;
   const uint64_t* base = prefix;
   for (size_t len = n; len > 1;) {
     size_t half = len / 2;
     base = base[half - 1] < want ? base + half : base;
     len -= half;
   }
-  size_t i = static_cast<size_t>(base - prefix) + (*base < want ? 1 : 0);
-  if (i >= n || prefix[i] != want) return -1;
+  return static_cast<size_t>(base - prefix) + (*base < want ? 1 : 0);
+}
+
+// The first of d's keys (in key order) not below key, and whether it is
+// key itself; d's prefixes are current.
+size_t first_key_not_below(const dict_desc* d, const char* key, bool* equal) {
+  bool long_key = false;
+  const uint64_t want = prefix_of(key, &long_key);
+  const uint64_t* prefix = d->key_prefix;
+  const size_t n = d->prefix_count;
+  size_t i = first_not_below(prefix, n, want);
+  *equal = false;
+  if (i >= n || prefix[i] != want) return i;
   // Equal prefixes: a key shorter than eight bytes is the entry itself; a
-  // longer one is compared on past them, entry by entry in key order.
-  if (!long_key) return static_cast<int>(i);
-  for (; i < n && prefix[i] == want; ++i) {
-    int c = key_cmp(key + PREFIX_BYTES, d->keys[i] + PREFIX_BYTES);
-    if (c == 0) return static_cast<int>(i);
-    if (c < 0) break;
+  // longer one is placed among the entries of that prefix by the rest.
+  if (!long_key) {
+    *equal = true;
+    return i;
   }
-  return -1;
+  size_t end = i + first_not_below(prefix + i, n - i, want + 1);
+  if (want == UINT64_MAX) end = n;
+  while (i < end) {
+    size_t mid = i + (end - i) / 2;
+    if (key_cmp(d->keys[mid] + PREFIX_BYTES, key + PREFIX_BYTES) < 0)
+      i = mid + 1;
+    else
+      end = mid;
+  }
+  *equal = i < n && prefix[i] == want && key_cmp(d->keys[i] + PREFIX_BYTES, key + PREFIX_BYTES) == 0;
+  return i;
+}
+
+}  // namespace
+
+int drec_search_keys(const dict_desc* d, const char* key) {
+  if (!prefixes_current(d)) return drec_search(key, 0, static_cast<int>(d->num_recs) - 1, d->keys);
+  bool equal = false;
+  size_t i = first_key_not_below(d, key, &equal);
+  return equal ? static_cast<int>(i) : -1;
+}
+
+size_t drec_key_reach(const dict_desc* d, const char* key, size_t len) {
+  if (!prefixes_current(d)) return len;
+  bool equal = false;
+  size_t i = first_key_not_below(d, key, &equal);
+  if (equal) return len;
+  if (i == 0) return 0;
+  // A key that begins key lies between it and key in key order, and so
+  // begins the greatest key below key as well.
+  const char* below = d->keys[i - 1];
+  size_t common = 0;
+  while (common < len && below[common] == key[common]) ++common;
+  return common;
 }
 
 void drec_prefix_free(dict_desc* d) {

@@ -18,6 +18,10 @@ int drec_search(const char* key, int low, int high, char* const* keys);
 // The same over d's key array, through its key prefixes when they are
 // current; the same result as drec_search over all of d's keys.
 int drec_search_keys(const dict_desc* d, const char* key);
+// How long a start of key (of len bytes) can be and still be one of d's
+// keys: len when key itself may be there, else a length that no key
+// beginning key is longer than. Keys not known to be in order give len.
+size_t drec_key_reach(const dict_desc* d, const char* key, size_t len);
 // Makes d's key prefixes for its present keys (none when the memory is not
 // there, or the keys are out of order); drops them.
 void drec_prefix_build(dict_desc* d);

@@ -182,20 +182,40 @@ int idr_lookup(int pass, llin_word* word, dict_desc* slot, dic_rec** rec, int* f
   // A dictionary without keys finds nothing (drec_find returns at once).
   if (!slot->in_memory || !slot->keys || slot->num_recs == 0) return 0;
   int n = 0;
+  size_t lengths[IDR_MAX_WORDS];
   size_t total = PREFIX_LEN + 1;
-  for (llin_word* w = word; w && n < IDR_MAX_WORDS; w = w->next, ++n) total += std::strlen(text_of(w->word)) + 1;
+  for (llin_word* w = word; w && n < IDR_MAX_WORDS; w = w->next, ++n) {
+    lengths[n] = std::strlen(text_of(w->word));
+    total += lengths[n] + 1;
+  }
   auto* key = static_cast<char*>(tmalloc(total));
   if (!key) return tmalloc_error("idrep_get", IDR_SEARCH_ERROR);
-  std::strcpy(key, pass == IDR_PASS_REPLACE ? REPLACE_PREFIX : IDIOM_PREFIX);
+  // The prefix and the words, separated by single blanks.
+  std::memcpy(key, pass == IDR_PASS_REPLACE ? REPLACE_PREFIX : IDIOM_PREFIX, PREFIX_LEN);
+  size_t len = PREFIX_LEN;
   llin_word* w = word;
   for (int i = 0; i < n; ++i, w = w->next) {
-    if (i) std::strcat(key, " ");
-    std::strcat(key, text_of(w->word));
+    if (i) key[len++] = ' ';
+    std::memcpy(key + len, text_of(w->word), lengths[i]);
+    len += lengths[i];
   }
+  key[len] = '\0';
+  // From the longest phrase down, each time without its last word (cut at
+  // the last blank); phrases longer than any key that begins them are not
+  // looked for.
   while (!*found && n >= 1) {
-    if (drec_find(key, slot, 0, 0, rec, found)) return tmalloc_error("idrep_get", IDR_SEARCH_ERROR);
-    --n;
-    if (char* blank = std::strrchr(key, ' ')) *blank = '\0';
+    size_t reach = drec_key_reach(slot, key, len);
+    if (len <= reach && drec_find(key, slot, 0, 0, rec, found)) return tmalloc_error("idrep_get", IDR_SEARCH_ERROR);
+    if (*found) break;
+    do {
+      --n;
+      size_t blank = len;
+      while (blank > 0 && key[blank - 1] != ' ') --blank;
+      if (blank > 0) {
+        len = blank - 1;
+        key[len] = '\0';
+      }
+    } while (n >= 1 && len > reach);
   }
   return 0;
 }

@@ -118,6 +118,36 @@ TEST(DrecPrefix, SearchMatchesThePlainSearch) {
     EXPECT_EQ(drec_search_keys(&d, p.c_str()), drec_search(p.c_str(), 0, last, keys.data())) << p;
 }
 
+// How long a start of a key can be and still be a key: phrases of words
+// separated by blanks, as the idiom search cuts them.
+TEST(DrecPrefix, ReachOfAKeyBoundsTheKeysThatBeginIt) {
+  std::vector<std::string> texts = {"$IA B", "$IA B C D", "$IAB", "$IB", "$ILONGWORDS X", "$ILONGWORDS X Y Z"};
+  std::vector<char*> keys;
+  for (std::string& t : texts) keys.push_back(t.data());
+  dict_desc d{};
+  d.keys = keys.data();
+  d.num_recs = static_cast<uint32_t>(keys.size());
+  drec_prefix_build(&d);
+  struct Case {
+    const char* key;
+    size_t reach;
+  } cases[] = {
+      {"$IA B", 5},                 // a key itself
+      {"$IA B C X", 8},             // "$IA B C " is shared with "$IA B C D"
+      {"$IA B C", 5},               // so only "$IA B" can begin it
+      {"$IA X", 4},                 // no key begins it beyond "$IA "
+      {"$IA", 0},                   // below every key
+      {"$IB X", 3},                 // "$IB" begins it
+      {"$ILONGWORDS X Y Q", 13},    // "$ILONGWORDS X", past the eight bytes of a prefix
+      {"$IZZ", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(drec_key_reach(&d, c.key, std::strlen(c.key)), c.reach) << c.key;
+  // Keys not known to be in order give the whole length: every phrase is
+  // looked for.
+  drec_prefix_free(&d);
+  EXPECT_EQ(drec_key_reach(&d, "$IA X", 5), 5u);
+}
+
 TEST_F(Drec, EveryRecordOfTheKeyComesBackAsWritten) {
   for (const char* key : {"A", "CODE0", "GO", "NOB", "WENT"}) {
     std::vector<dic_rec*> c = records(find(st, key)), p = records(find(plain, key));
