@@ -216,10 +216,8 @@ int drec_copy_multi(const dict_desc* d, int i, dic_rec** chain) {
 }
 
 void dic_rec_make_key(dic_rec* rec) {
-  uint8_t code = 0, c6 = 0, c4 = 0;
-  dlu_format_rec(1, rec, nullptr, &code, nullptr);
-  dlu_format_rec(5, rec, nullptr, &c6, nullptr);
-  dlu_format_rec(6, rec, nullptr, &c4, nullptr);
+  const rec_codes codes = dlu_rec_codes(rec);
+  uint8_t code = codes.b_code, c6 = codes.c6, c4 = codes.c4;
   if (c4 < 64) {
     code = c6 = KEY_ZERO_BYTE;
   } else {
