@@ -715,6 +715,8 @@ int ll_out_create(llin_word* word, FILE* /*trace*/, int trace_flag, int release,
   *head = *tail = nullptr;
   if (!chain) return 0;
   const uint8_t w = word->flags & CASE_BITS;
+  // The traces of the choice are formatted only while the debug file is open.
+  const bool tracing = debug_file_is_open();
   // 1. The reference length.
   const ChainFacts facts(chain);
   int L = -1;
@@ -743,7 +745,7 @@ int ll_out_create(llin_word* word, FILE* /*trace*/, int trace_flag, int release,
       RecFacts f = facts.at(r, i);
       if (f.stem_len != L) continue;
       int cm = caps_match(w, f.cls, co);
-      dbg_printf("hn=%x, caps_match = %x\n", f.code, cm);
+      if (tracing) dbg_printf("hn=%x, caps_match = %x\n", f.code, cm);
       if (!cm) continue;
       if ((f.rank == best && f.code <= hm && f.cls == co) || (f.rank > best && f.cls == co)) continue;
       if (f.code == HM51_CODE) continue;
@@ -758,7 +760,8 @@ int ll_out_create(llin_word* word, FILE* /*trace*/, int trace_flag, int release,
   i = 0;
   for (dic_rec* r = chain; r && !rc; r = r->next, ++i) {
     RecFacts f = facts.at(r, i);
-    dbg_printf("hm=%x ho=%x cm=%x co=%x pll=%x all_h51=%x\n", hm, f.code, f.cls, co, f.stem_len, all51 ? 1 : 0);
+    if (tracing)
+      dbg_printf("hm=%x ho=%x cm=%x co=%x pll=%x all_h51=%x\n", hm, f.code, f.cls, co, f.stem_len, all51 ? 1 : 0);
     bool only51 = kept > 0 && kept51 == kept;
     bool is51 = f.code == HM51_CODE;
     bool a = f.stem_len != L;
@@ -768,11 +771,13 @@ int ll_out_create(llin_word* word, FILE* /*trace*/, int trace_flag, int release,
     bool e = !is51 && f.code == 0 && f.cls != co && made && !only51;
     bool g = !is51 && f.code == 0 && kept > 0 && !only51;
     if (a || b || c || d || e || g) {
-      dbg_printf("HM51 %d %d %d %d %d %d\n", a, b, c, d, e, g);
-      dbg_printf("freeing\n");
+      if (tracing) {
+        dbg_printf("HM51 %d %d %d %d %d %d\n", a, b, c, d, e, g);
+        dbg_printf("freeing\n");
+      }
       continue;
     }
-    dbg_printf("adding\n");
+    if (tracing) dbg_printf("adding\n");
     MDL* m = nullptr;
     if ((rc = ll_out_rec(r, word, &m))) break;
     if (!ll_out_find_key(*head, m)) rc = make_ls_nodes(m, r);
