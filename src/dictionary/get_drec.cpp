@@ -90,7 +90,7 @@ uint64_t prefix_of(const char* text, bool* long_text) {
     auto c = static_cast<unsigned char>(text[i]);
     if (!c) {
       *long_text = false;
-      return p << (8 * (PREFIX_BYTES - i));
+      return i == 0 ? 0 : p << (8 * (PREFIX_BYTES - i));
     }
     p = p << 8 | c;
   }
