@@ -96,10 +96,8 @@ int get_word_info(const char* key, uint32_t count, dict_desc* slots, dic_rec** c
 int verify_ending(dic_rec* rec, const char* rest, int* ok) {
   std::memset(rec->endings, 0, sizeof rec->endings);
   rec->strip = 0;
-  uint8_t code = 0, c4 = 0;
-  dlu_format_rec(FMT_B_CODE, rec, nullptr, &code, nullptr);
-  dlu_format_rec(FMT_CTL4, rec, nullptr, &c4, nullptr);
-  if (kelverb(c4 & KELVERB_CLASS_BITS, code, rest, rec->endings, ok, APPLY_ENDING))
+  const rec_codes codes = dlu_rec_codes(rec);
+  if (kelverb(codes.c4 & KELVERB_CLASS_BITS, codes.b_code, rest, rec->endings, ok, APPLY_ENDING))
     return tmalloc_error("**dlu verify_ending", DLU_ENDING_ERROR);
   return 0;
 }

@@ -52,6 +52,30 @@ const uint8_t* find_line(const dic_rec* rec, uint8_t letter, int* len) {
   return nullptr;
 }
 
+// The first control line and the first 'B' line, in one walk.
+struct FirstLines {
+  const uint8_t* ctl = nullptr;
+  int ctl_len = 0;
+  const uint8_t* b = nullptr;
+  int b_len = 0;
+  explicit FirstLines(const dic_rec* rec) {
+    int pos = 0, len = 0;
+    const uint8_t* line = nullptr;
+    while ((!ctl || !b) && rec_next_line(rec->lines, rec->line_bytes, &pos, &line, &len)) {
+      if (len <= 0) continue;
+      if (line[0] == '-' && !ctl) {
+        ctl = line;
+        ctl_len = len;
+      } else if (line[0] == 'B' && !b) {
+        b = line;
+        b_len = len;
+      }
+    }
+  }
+  uint8_t control(int i) const { return ctl ? line_byte(ctl, ctl_len, i) : 0; }
+  uint8_t grammar(int i) const { return b ? line_byte(b, b_len, i) : 0; }
+};
+
 uint8_t control_byte(const dic_rec* rec, int i) {
   int len = 0;
   const uint8_t* line = find_line(rec, '-', &len);
@@ -330,6 +354,11 @@ int dlu_format_rec(int mode, dic_rec* rec, dict_desc* slot, uint8_t* out, dic_in
   }
 }
 
+rec_codes dlu_rec_codes(const dic_rec* rec) {
+  const FirstLines first(rec);
+  return {first.grammar(BLN_PERSON), first.control(CTL_BYTE4), first.control(CTL_BYTE5), first.control(CTL_BYTE6)};
+}
+
 int ll_dic_info(dic_rec* rec, dic_info* info) {
   std::memset(info, 0, sizeof *info);
   if (dlu_format_rec(FMT_DIC_INFO, rec, nullptr, nullptr, info)) return tmalloc_error("making dic info", 102);
@@ -470,12 +499,10 @@ struct RecFacts {
 };
 
 RecFacts facts_of(const dic_rec* rec) {
-  int len = 0, ctl_len = 0;
-  const uint8_t* b = find_line(rec, 'B', &len);
-  const uint8_t* ctl = find_line(rec, '-', &ctl_len);
-  auto control = [&](int i) { return ctl ? line_byte(ctl, ctl_len, i) : static_cast<uint8_t>(0); };
-  return {static_cast<int>(strnlen(rec->stem, DREC_KEY_MAX)), static_cast<uint8_t>(control(CTL_BYTE4) & CASE_BITS),
-          b ? line_byte(b, len, BLN_HMNUM) : static_cast<uint8_t>(0), hm51_rank(control(CTL_BYTE6))};
+  const FirstLines first(rec);
+  return {static_cast<int>(strnlen(rec->stem, DREC_KEY_MAX)),
+          static_cast<uint8_t>(first.control(CTL_BYTE4) & CASE_BITS), first.grammar(BLN_HMNUM),
+          hm51_rank(first.control(CTL_BYTE6))};
 }
 
 // The facts of the first records of a chain, read once for the choice (which
@@ -688,6 +715,8 @@ int ll_out_create(llin_word* word, FILE* /*trace*/, int trace_flag, int release,
   *head = *tail = nullptr;
   if (!chain) return 0;
   const uint8_t w = word->flags & CASE_BITS;
+  // The traces of the choice are formatted only while the debug file is open.
+  const bool tracing = debug_file_is_open();
   // 1. The reference length.
   const ChainFacts facts(chain);
   int L = -1;
@@ -716,7 +745,7 @@ int ll_out_create(llin_word* word, FILE* /*trace*/, int trace_flag, int release,
       RecFacts f = facts.at(r, i);
       if (f.stem_len != L) continue;
       int cm = caps_match(w, f.cls, co);
-      dbg_printf("hn=%x, caps_match = %x\n", f.code, cm);
+      if (tracing) dbg_printf("hn=%x, caps_match = %x\n", f.code, cm);
       if (!cm) continue;
       if ((f.rank == best && f.code <= hm && f.cls == co) || (f.rank > best && f.cls == co)) continue;
       if (f.code == HM51_CODE) continue;
@@ -728,9 +757,11 @@ int ll_out_create(llin_word* word, FILE* /*trace*/, int trace_flag, int release,
   }
   // 3. and 4. Keeping.
   int kept = 0, kept51 = 0, rc = 0;
-  for (dic_rec* r = chain; r && !rc; r = r->next) {
-    RecFacts f = facts_of(r);
-    dbg_printf("hm=%x ho=%x cm=%x co=%x pll=%x all_h51=%x\n", hm, f.code, f.cls, co, f.stem_len, all51 ? 1 : 0);
+  i = 0;
+  for (dic_rec* r = chain; r && !rc; r = r->next, ++i) {
+    RecFacts f = facts.at(r, i);
+    if (tracing)
+      dbg_printf("hm=%x ho=%x cm=%x co=%x pll=%x all_h51=%x\n", hm, f.code, f.cls, co, f.stem_len, all51 ? 1 : 0);
     bool only51 = kept > 0 && kept51 == kept;
     bool is51 = f.code == HM51_CODE;
     bool a = f.stem_len != L;
@@ -740,11 +771,13 @@ int ll_out_create(llin_word* word, FILE* /*trace*/, int trace_flag, int release,
     bool e = !is51 && f.code == 0 && f.cls != co && made && !only51;
     bool g = !is51 && f.code == 0 && kept > 0 && !only51;
     if (a || b || c || d || e || g) {
-      dbg_printf("HM51 %d %d %d %d %d %d\n", a, b, c, d, e, g);
-      dbg_printf("freeing\n");
+      if (tracing) {
+        dbg_printf("HM51 %d %d %d %d %d %d\n", a, b, c, d, e, g);
+        dbg_printf("freeing\n");
+      }
       continue;
     }
-    dbg_printf("adding\n");
+    if (tracing) dbg_printf("adding\n");
     MDL* m = nullptr;
     if ((rc = ll_out_rec(r, word, &m))) break;
     if (!ll_out_find_key(*head, m)) rc = make_ls_nodes(m, r);

@@ -20,6 +20,12 @@ inline constexpr int FMT_CTL6 = 5, FMT_CTL4 = 6, FMT_CTL5 = 7;  // *out := that 
 // Walks rec's lines in one of the modes above. slot is the dictionary the
 // record came from (mode 3 searches it). 0 or an error code.
 int dlu_format_rec(int mode, dic_rec* rec, dict_desc* slot, uint8_t* out, dic_info* info);
+// The single bytes the look-up reads of a record, from one walk of its
+// lines: the same as modes FMT_B_CODE, FMT_CTL4, FMT_CTL5 and FMT_CTL6.
+struct rec_codes {
+  uint8_t b_code, c4, c5, c6;
+};
+rec_codes dlu_rec_codes(const dic_rec* rec);
 // Builds info from rec's lines (mode 2); 0 or 102.
 int ll_dic_info(dic_rec* rec, dic_info* info);
 // 1 when rec is a stem record whose control byte 6 equals code.

@@ -6,6 +6,7 @@
 // and the readings belong to the word look-up (dlu).
 #include "dictionary/get_drec.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "dictionary/dlu_lib.h"
@@ -19,9 +20,23 @@ namespace {
 
 constexpr uint8_t KEY_ZERO_BYTE = 0x7F;
 
+// On a record from copy_record, whose stem field is zero.
 void set_stem(dic_rec* rec, const char* key) {
-  std::strncpy(rec->stem, key, DREC_KEY_MAX);
-  rec->stem[DREC_KEY_MAX] = '\0';
+  std::memcpy(rec->stem, key, strnlen(key, DREC_KEY_MAX));
+}
+
+// A look-up record for a copied entry: zero but for its line bytes, which
+// the copy writes and nothing reads past line_bytes.
+dic_rec* copy_record() {
+  void* block = nullptr;
+  if (ll_rec_alloc(&block, sizeof(dic_rec), 0) || !block) return nullptr;
+  auto* rec = static_cast<dic_rec*>(block);
+  auto* bytes = static_cast<unsigned char*>(block);
+  constexpr size_t lines_at = offsetof(dic_rec, lines);
+  constexpr size_t after_lines = lines_at + sizeof rec->lines;
+  std::memset(bytes, 0, lines_at);
+  std::memset(bytes + after_lines, 0, sizeof(dic_rec) - after_lines);
+  return rec;
 }
 
 // Expands one stored record into rec; the tdecompress result.
@@ -211,9 +226,8 @@ int drec_sublen(const uint8_t* bytes, int avail, int* header) {
 int drec_copy(const dict_desc* d, int i, dic_rec** chain) {
   const char* key = d->keys[i];
   for (uint32_t k = static_cast<uint32_t>(i); k < d->num_recs && key_cmp(d->keys[k], key) == 0; ++k) {
-    void* block = nullptr;
-    if (ll_rec_alloc(&block, sizeof(dic_rec), 1) || !block) return tmalloc_error("copying record", 200);
-    auto* rec = static_cast<dic_rec*>(block);
+    dic_rec* rec = copy_record();
+    if (!rec) return tmalloc_error("copying record", 200);
     int len = 0;
     const uint8_t* data = drec_data(d, k, &len);
     if (expand_into(d, data, len, rec) == TDEC_MALFORMED) {
@@ -242,9 +256,8 @@ int drec_copy_multi(const dict_desc* d, int i, dic_rec** chain) {
       host_error("error in LS decomp for %s\n", key);
       break;
     }
-    void* block = nullptr;
-    if (ll_rec_alloc(&block, sizeof(dic_rec), 1) || !block) return tmalloc_error("copying record", 201);
-    auto* rec = static_cast<dic_rec*>(block);
+    dic_rec* rec = copy_record();
+    if (!rec) return tmalloc_error("copying record", 201);
     if (expand_into(d, data + pos + header, sub - header, rec) != TDEC_OK)
       host_error("error in LS decomp for %s\n", key);
     set_stem(rec, key);
@@ -256,10 +269,8 @@ int drec_copy_multi(const dict_desc* d, int i, dic_rec** chain) {
 }
 
 void dic_rec_make_key(dic_rec* rec) {
-  uint8_t code = 0, c6 = 0, c4 = 0;
-  dlu_format_rec(1, rec, nullptr, &code, nullptr);
-  dlu_format_rec(5, rec, nullptr, &c6, nullptr);
-  dlu_format_rec(6, rec, nullptr, &c4, nullptr);
+  const rec_codes codes = dlu_rec_codes(rec);
+  uint8_t code = codes.b_code, c6 = codes.c6, c4 = codes.c4;
   if (c4 < 64) {
     code = c6 = KEY_ZERO_BYTE;
   } else {

@@ -54,8 +54,10 @@ constexpr uint8_t C_CODE_BYTES[] = {
 
 // "%c %s\n" for each node of a meaning list.
 void trace_meanings(const DM* list) {
+  const bool tracing = debug_file_is_open();
   WalkLimit limit{"meaning chain"};
-  for (const DM* n = list; n && limit.step(); n = n->next) dbg_printf("%c %s\n", n->glossary, n->text ? n->text : "");
+  for (const DM* n = list; n && limit.step(); n = n->next)
+    if (tracing) dbg_printf("%c %s\n", n->glossary, n->text ? n->text : "");
 }
 
 bool has_glossary(const DM* list, uint8_t letter) {
@@ -164,12 +166,13 @@ void fill_header(AA& r, const dic_hdr* hdr) {
 // Codes, categories, clues and meanings of meaning number 1.
 void fill_meaning_entry(unsigned w, wd_info* wd) {
   if (!wd) return;
-  dbg_printf("mdl->dic_info.wd_info not null\n");
+  const bool tracing = debug_file_is_open();
+  if (tracing) dbg_printf("mdl->dic_info.wd_info not null\n");
   if (wd->c_codes) set_c_codes(wd->c_codes, w);
   if (wd->d_codes) semantics(wd->d_codes, w);
   set_e_block(wd->clues, w);
   if (!wd->dm) return;
-  dbg_printf("wfo->dm not null\n");
+  if (tracing) dbg_printf("wfo->dm not null\n");
   wd->dm = trim_dm(wd->dm);
   A(w).B194 = wd->dm;
   A(w)[B101] = wd->dm ? wd->dm->glossary : 0;
@@ -204,13 +207,15 @@ void fill_control(AA& r, const dic_hdr* hdr) {
 // ---- the area -----------------------------------------------------------------
 
 int Rget(MDL* chain) {
-  dbg_printf("Entering Rget\n");
+  // The traces are formatted only while the debug file is open.
+  const bool tracing = debug_file_is_open();
+  if (tracing) dbg_printf("Entering Rget\n");
   unsigned last = 0, counter = HMEND_NONE, previous = 0;
   for (MDL* m = chain; m; m = m->next) {
     mdl_dump(m);
     uint32_t number = m->word.number;
     unsigned n = number & 0xFF;
-    dbg_printf("Analysis Area Prep for %02x\n", n);
+    if (tracing) dbg_printf("Analysis Area Prep for %02x\n", n);
     if (number > last && number + 1 >= HM_FIRST) {
       // The end pseudo-word must stay below the homograph area. The reader
       // keeps sentences shorter, but a replacement phrase may lengthen one.
@@ -250,7 +255,7 @@ int Rget(MDL* chain) {
 }
 
 void Initdict(MDL* m, unsigned w) {
-  dbg_printf("Entering Initdict WP=%02x\n", w & 0xFF);
+  if (debug_file_is_open()) dbg_printf("Entering Initdict WP=%02x\n", w & 0xFF);
   AA& r = A(w);
   const llin_word& word = m->word;
   auto number = static_cast<uint8_t>(word.number);
@@ -378,10 +383,11 @@ void set_word_flags(unsigned w, uint8_t flags, uint8_t /*flags2*/) {
 }
 
 DM* trim_dm(DM* list) {
-  dbg_printf("Trim DM TG=%s\n", topical_glossaries);
+  const bool tracing = debug_file_is_open();
+  if (tracing) dbg_printf("Trim DM TG=%s\n", topical_glossaries);
   trace_meanings(list);
   if (!list) {
-    dbg_printf("Exit Trim DM\n");
+    if (tracing) dbg_printf("Exit Trim DM\n");
     return nullptr;
   }
   uint8_t keep = list->glossary;
@@ -402,7 +408,7 @@ DM* trim_dm(DM* list) {
     }
     n = next;
   }
-  dbg_printf("Exit Trim DM\n");
+  if (tracing) dbg_printf("Exit Trim DM\n");
   trace_meanings(head);
   return head;
 }

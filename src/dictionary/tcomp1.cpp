@@ -277,12 +277,12 @@ int tdecompress(const tcomp_table* t, const uint8_t* in_data, int in_len, uint8_
 }
 
 int unpack_text(const uint8_t* in, int in_len, char* out, int out_cap, int* used) {
-  int nibbles = 2 * in_len;
-  int at = 0;
+  const unsigned nibbles = in_len > 0 ? 2u * static_cast<unsigned>(in_len) : 0u;
+  unsigned at = 0;
   auto next = [&](int* v) {
     if (at >= nibbles) return false;
-    uint8_t b = in[at / 2];
-    *v = (at % 2 == 0) ? b >> 4 : b & 0x0F;
+    uint8_t b = in[at >> 1];
+    *v = (at & 1) ? b & 0x0F : b >> 4;
     ++at;
     return true;
   };
@@ -304,7 +304,7 @@ int unpack_text(const uint8_t* in, int in_len, char* out, int out_cap, int* used
   }
   if (out_cap < 1) return -1;
   out[len] = '\0';
-  *used = (at + 1) / 2;
+  *used = static_cast<int>((at + 1) / 2);
   return len;
 }
 

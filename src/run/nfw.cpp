@@ -9,6 +9,7 @@
 // ".nfw" list.
 #include "run/nfw.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -440,16 +441,30 @@ int class_tests(Word& w) {
   return NFW_NO_CLASS;
 }
 
+// The lengths of the English endings' texts, measured once.
+const std::array<size_t, ENGLISH_ENDING_COUNT + 1>& ending_lengths() {
+  static const auto lengths = [] {
+    std::array<size_t, ENGLISH_ENDING_COUNT + 1> l{};
+    for (size_t i = 0; i < l.size() && english_endings[i].text[0]; ++i) l[i] = std::strlen(english_endings[i].text);
+    return l;
+  }();
+  return lengths;
+}
+
 // The last English ending in table order that ends the word, or null.
 const eng_ending* english_ending(const Word& w) {
-  size_t n = w.len();
+  const auto& lengths = ending_lengths();
+  const size_t n = w.len();
+  const size_t before = w.source == 'R' ? 2 : 0;
   const eng_ending* match = nullptr;
-  for (const eng_ending* e = english_endings; e->text[0]; ++e) {
-    if (e != english_endings && std::strlen(e[-1].text) >= n) break;
-    size_t l = std::strlen(e->text);
-    if (e == english_endings && l >= n) break;
-    size_t before = w.source == 'R' ? 2 : 0;
-    if (l + before <= n && w.ends(e->text)) match = e;
+  for (size_t i = 0; english_endings[i].text[0]; ++i) {
+    if (i > 0 && lengths[i - 1] >= n) break;
+    size_t l = lengths[i];
+    if (i == 0 && l >= n) break;
+    const char* text = english_endings[i].text;
+    // The last letters are compared first: most endings differ there.
+    if (l + before <= n && w.text[n - 1] == text[l - 1] && std::memcmp(w.text + n - l, text, l) == 0)
+      match = &english_endings[i];
   }
   return match;
 }

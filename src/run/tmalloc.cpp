@@ -128,7 +128,57 @@ size_t tmalloc_in_use() {
   return used;
 }
 
+namespace {
+
+// Zeroes the n bytes at block, n a multiple of TMALLOC_ALIGN: the small
+// blocks most requests ask for a word at a time, without a library call.
+void zero_block(char* block, size_t n) {
+  static_assert(TMALLOC_ALIGN == 8 || TMALLOC_ALIGN == 4);
+  constexpr size_t W = TMALLOC_ALIGN;
+  switch (n / W) {
+    case 6: std::memset(block + 5 * W, 0, W); [[fallthrough]];
+    case 5: std::memset(block + 4 * W, 0, W); [[fallthrough]];
+    case 4: std::memset(block + 3 * W, 0, W); [[fallthrough]];
+    case 3: std::memset(block + 2 * W, 0, W); [[fallthrough]];
+    case 2: std::memset(block + W, 0, W); [[fallthrough]];
+    case 1: std::memset(block, 0, W); [[fallthrough]];
+    case 0: break;
+    default: std::memset(block, 0, n); break;
+  }
+}
+
+void* tmalloc_next_block(size_t size, bool* handed_out);
+
+// A block of the temporary store without its zero fill; *handed_out when
+// the store advanced by the rounded size (not for a request of 0 bytes).
+inline void* tmalloc_unfilled(size_t size, bool* handed_out) {
+  *handed_out = false;
+  // The common case: the request fits the current block.
+  if (TempBlock* b = store.current; b && size <= store.cap && size) {
+    size_t n = (size + TMALLOC_ALIGN - 1) & ~(TMALLOC_ALIGN - 1);
+    if (static_cast<size_t>(b->end - b->next) >= n) {
+      char* block = b->next;
+      b->next += n;
+      *handed_out = true;
+      return block;
+    }
+  }
+  return tmalloc_next_block(size, handed_out);
+}
+
+}  // namespace
+
 void* tmalloc(size_t size) {
+  bool handed_out = false;
+  auto* block = static_cast<char*>(tmalloc_unfilled(size, &handed_out));
+  if (handed_out) zero_block(block, (size + TMALLOC_ALIGN - 1) & ~(TMALLOC_ALIGN - 1));
+  return block;
+}
+
+namespace {
+
+// A request that does not fit the current block, and the faults.
+__attribute__((noinline)) void* tmalloc_next_block(size_t size, bool* handed_out) {
   if (!store.first) {
     host_error("Unable to allocate %zu bytes from the temporary memory area\n", size);
     engine_fail(Failure::StoreOverflow);
@@ -163,9 +213,11 @@ void* tmalloc(size_t size) {
   store.current = b;
   char* block = b->next;
   b->next += n;
-  std::memset(block, 0, n);
+  *handed_out = true;
   return block;
 }
+
+}  // namespace
 
 int talloc(void** out, size_t size, int) {
   *out = tmalloc(size);
@@ -174,19 +226,33 @@ int talloc(void** out, size_t size, int) {
 
 void tfree(void*) {}
 
+namespace {
+
+// A copy of len bytes and a NUL; the bytes after the NUL up to the block's
+// end are zero, as in every block of the store.
+char* copy_of(const char* text, size_t len) {
+  bool handed_out = false;
+  auto* copy = static_cast<char*>(tmalloc_unfilled(len + 1, &handed_out));
+  if (!copy) return nullptr;
+  // The block is a whole number of words: its last word is zeroed, then
+  // the text and its NUL are written over it.
+  size_t n = (len + 1 + TMALLOC_ALIGN - 1) & ~(TMALLOC_ALIGN - 1);
+  std::memset(copy + n - TMALLOC_ALIGN, 0, TMALLOC_ALIGN);
+  std::memcpy(copy, text, len);
+  copy[len] = '\0';
+  return copy;
+}
+
+}  // namespace
+
 char* tmalloc_strdup(const char* text) {
   if (!text) text = "";
-  return tmalloc_strndup(text, std::strlen(text));
+  return copy_of(text, std::strlen(text));
 }
 
 char* tmalloc_strndup(const char* text, size_t n) {
   if (!text) text = "";
-  size_t len = strnlen(text, n);
-  auto* copy = static_cast<char*>(tmalloc(len + 1));
-  if (!copy) return nullptr;
-  std::memcpy(copy, text, len);
-  copy[len] = '\0';
-  return copy;
+  return copy_of(text, strnlen(text, n));
 }
 
 // ---- error codes ---------------------------------------------------------

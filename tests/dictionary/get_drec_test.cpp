@@ -222,4 +222,36 @@ TEST_F(Drec, ReleasedRecordsAreReusedZeroed) {
   EXPECT_NE(fresh, a);
 }
 
+TEST_F(Drec, CopyIntoAReusedRecordReadsAsAFreshCopy) {
+  dic_rec* chain = find(st, "A", 0, 1);
+  ASSERT_NE(chain, nullptr);
+  dic_rec* fresh = chain->next;  // the record of "A" stored first
+  ASSERT_NE(fresh, nullptr);
+  const std::string stem = fresh->stem, ls_key = fresh->ls_key;
+  const std::vector<uint8_t> lines(fresh->lines, fresh->lines + fresh->line_bytes);
+  // A used record full of other bytes goes back to the free list.
+  void* used = nullptr;
+  ASSERT_EQ(ll_rec_alloc(&used, sizeof(dic_rec), 1), 0);
+  std::memset(used, 0x5A, sizeof(dic_rec));
+  static_cast<dic_rec*>(used)->next = nullptr;
+  ll_rec_free(static_cast<dic_rec*>(used));
+  dic_rec* again = nullptr;
+  int found = 0;
+  ASSERT_EQ(drec_find("A", &st, 0, 1, &again, &found), 0);
+  ASSERT_EQ(found, 1);
+  // The record stored first is copied first, into the reused record.
+  dic_rec* reused = again->next;
+  ASSERT_EQ(static_cast<void*>(reused), used);
+  EXPECT_EQ(reused->stem, stem);
+  EXPECT_EQ(std::string(reused->ls_key), ls_key);
+  EXPECT_EQ(std::vector<uint8_t>(reused->lines, reused->lines + reused->line_bytes), lines);
+  for (char c : reused->word) EXPECT_EQ(c, 0);
+  for (size_t i = stem.size(); i < sizeof reused->stem; ++i) EXPECT_EQ(reused->stem[i], 0);
+  for (uint8_t e : reused->endings) EXPECT_EQ(e, 0);
+  EXPECT_EQ(reused->strip, 0);
+  EXPECT_EQ(reused->ls_chain, nullptr);
+  EXPECT_EQ(reused->ls_shared, 0);
+  EXPECT_EQ(reused->compound[0], 0);
+}
+
 }  // namespace

@@ -331,6 +331,21 @@ TEST_F(RgetTest, ATermCategoryIsTraced) {
   EXPECT_EQ(trace.count("**********\n"), 2u);
 }
 
+TEST_F(RgetTest, TheLayoutIsTracedWhileTheDebugFileIsOpen) {
+  std::strcpy(topical_glossaries, "0");
+  {
+    kt::TraceFile trace;
+    EXPECT_EQ(Rget(chain_of({reading("A.", word_node("A.", 1))})), 0);
+    EXPECT_TRUE(trace.has("Entering Rget\nAnalysis Area Prep for 01\n")) << trace.text();
+    EXPECT_TRUE(trace.has("Entering Initdict WP=01\nmdl->dic_info.wd_info not null\nwfo->dm not null\n"
+                          "Trim DM TG=0\n0 A\n0 AB\nExit Trim DM\n0 A\n0 AB\n"))
+        << trace.text();
+  }
+  // Without the debug file the same layout comes out.
+  EXPECT_EQ(Rget(chain_of({reading("A.", word_node("A.", 1))})), 0);
+  EXPECT_EQ(meaning_texts(A(1).B194), (std::vector<std::string>{"A.", "AB"}));
+}
+
 TEST_F(RgetTest, TrimKeepsTheMeaningsOfTheFirstGlossaryThatHasAny) {
   struct Case {
     const char* glossaries;

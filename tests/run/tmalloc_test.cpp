@@ -61,6 +61,23 @@ TEST_F(TmallocTest, HugeRequestsAreOverflowsNotWraps) {
   EXPECT_EQ(after[15], 0);
 }
 
+// Blocks of every small size and copies of every short length are zero
+// to their rounded end after the store was used and reset.
+TEST_F(TmallocTest, ReusedBytesAreZeroToTheRoundedEnd) {
+  auto rounded = [](size_t n) { return (n + TMALLOC_ALIGN - 1) & ~(TMALLOC_ALIGN - 1); };
+  const std::string text(80, 'T');
+  for (size_t size = 1; size <= 80; ++size) {
+    std::memset(tmalloc(2048), 0xA5, 2048);
+    tmalloc_reset();
+    auto* block = static_cast<unsigned char*>(tmalloc(size));
+    for (size_t i = 0; i < rounded(size); ++i) ASSERT_EQ(block[i], 0) << size << " " << i;
+    auto* copy = reinterpret_cast<unsigned char*>(tmalloc_strndup(text.c_str(), size));
+    for (size_t i = 0; i < size; ++i) ASSERT_EQ(copy[i], 'T') << size;
+    for (size_t i = size; i < rounded(size + 1); ++i) ASSERT_EQ(copy[i], 0) << size << " " << i;
+    tmalloc_reset();
+  }
+}
+
 TEST_F(TmallocTest, TallocAndCopies) {
   void* block = reinterpret_cast<void*>(1);
   EXPECT_EQ(talloc(&block, 24, 0), 0);
