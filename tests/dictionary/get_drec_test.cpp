@@ -78,6 +78,20 @@ TEST_F(Drec, SearchFindsTheFirstOfEqualKeys) {
   EXPECT_EQ(drec_search_keys(&plain, "GO"), 4);
 }
 
+// A key array made by hand over texts (which must outlive it), with its
+// prefixes.
+struct HandKeys {
+  explicit HandKeys(std::vector<std::string>& texts) {
+    for (std::string& t : texts) keys.push_back(t.data());
+    d.keys = keys.data();
+    d.num_recs = static_cast<uint32_t>(keys.size());
+    drec_prefix_build(&d);
+  }
+  ~HandKeys() { drec_prefix_free(&d); }
+  std::vector<char*> keys;
+  dict_desc d{};
+};
+
 // The search through the key prefixes made at load time gives what the plain
 // binary search gives: keys shorter than, exactly and longer than the eight
 // bytes of a prefix, long keys that share them, equal keys, high bytes.
@@ -86,12 +100,9 @@ TEST(DrecPrefix, SearchMatchesThePlainSearch) {
                                     "ABCDEFGHA", "ABCDEFGHAB", "ABCDEFGHB", "ABCDEFGHB", "ABCDEFGI",  "B\x7F",
                                     "B\x7F\x7F", "INTERNATIONAL", "INTERNATIONALLY", "INTERNATIONALS", "\xC1",
                                     "\xC1\xC1\xC1\xC1\xC1\xC1\xC1\xC1\xC1"};
-  std::vector<char*> keys;
-  for (std::string& t : texts) keys.push_back(t.data());
-  dict_desc d{};
-  d.keys = keys.data();
-  d.num_recs = static_cast<uint32_t>(keys.size());
-  drec_prefix_build(&d);
+  HandKeys hand(texts);
+  std::vector<char*>& keys = hand.keys;
+  dict_desc& d = hand.d;
   ASSERT_NE(d.key_prefix, nullptr);
   std::vector<std::string> probes = texts;
   for (const char* absent : {"AA", "ABCDEFGG", "ABCDEFGHAA", "ABCDEFGHC", "ABCDEFGHBB", "INTERNATIONALLZ",
@@ -122,12 +133,8 @@ TEST(DrecPrefix, SearchMatchesThePlainSearch) {
 // separated by blanks, as the idiom search cuts them.
 TEST(DrecPrefix, ReachOfAKeyBoundsTheKeysThatBeginIt) {
   std::vector<std::string> texts = {"$IA B", "$IA B C D", "$IAB", "$IB", "$ILONGWORDS X", "$ILONGWORDS X Y Z"};
-  std::vector<char*> keys;
-  for (std::string& t : texts) keys.push_back(t.data());
-  dict_desc d{};
-  d.keys = keys.data();
-  d.num_recs = static_cast<uint32_t>(keys.size());
-  drec_prefix_build(&d);
+  HandKeys hand(texts);
+  dict_desc& d = hand.d;
   struct Case {
     const char* key;
     size_t reach;
