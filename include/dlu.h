@@ -55,6 +55,12 @@ struct dict_desc {
   uint64_t* key_prefix;
   char** prefix_keys;
   uint32_t prefix_count;
+  // With many keys, where the keys' two bytes after the bytes all of them
+  // share (bucket_skip of them) first reach each value: the search then
+  // starts among the keys of that value only. Null when not made; it lives
+  // in key_prefix's block.
+  uint32_t* key_bucket;
+  uint32_t bucket_skip;
 };
 
 struct dict_set {

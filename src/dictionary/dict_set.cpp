@@ -62,6 +62,8 @@ bool prepare_customer_slot(dict_desc* d, const char* name, uint32_t bytes_per_re
   d->key_prefix = old.key_prefix;
   d->prefix_keys = old.prefix_keys;
   d->prefix_count = old.prefix_count;
+  d->key_bucket = old.key_bucket;
+  d->bucket_skip = old.bucket_skip;
   return ok;
 }
 

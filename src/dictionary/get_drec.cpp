@@ -119,6 +119,32 @@ size_t first_not_below(const uint64_t* prefix, size_t n, uint64_t want) {
   return static_cast<size_t>(base - prefix) + (*base < want ? 1 : 0);
 }
 
+constexpr uint32_t BUCKETS = 0x10000;
+constexpr uint32_t BUCKET_MIN_KEYS = 4096;  // fewer keys are searched whole
+constexpr uint32_t BUCKET_SKIP_MAX = PREFIX_BYTES - 2;
+
+// The bucket of a prefix: its two bytes after the skip shared ones.
+uint32_t bucket_of(uint64_t prefix, uint32_t skip) {
+  return static_cast<uint32_t>(prefix >> (8 * (PREFIX_BYTES - 2 - skip))) & 0xFFFF;
+}
+
+// The first of d's prefixes not below want.
+size_t first_prefix_not_below(const dict_desc* d, uint64_t want) {
+  const uint64_t* prefix = d->key_prefix;
+  const size_t n = d->prefix_count;
+  if (!d->key_bucket) return first_not_below(prefix, n, want);
+  // Below or above the bytes every key begins with: before or after all.
+  uint32_t skip = d->bucket_skip;
+  if (skip) {
+    uint64_t shared = prefix[0] >> (8 * (PREFIX_BYTES - skip));
+    uint64_t mine = want >> (8 * (PREFIX_BYTES - skip));
+    if (mine != shared) return mine < shared ? 0 : n;
+  }
+  uint32_t b = bucket_of(want, skip);
+  size_t low = d->key_bucket[b], high = d->key_bucket[b + 1];
+  return low + first_not_below(prefix + low, high - low, want);
+}
+
 // The first of d's keys (in key order) not below key, and whether it is
 // key itself; d's prefixes are current.
 size_t first_key_not_below(const dict_desc* d, const char* key, bool* equal) {
@@ -126,7 +152,7 @@ size_t first_key_not_below(const dict_desc* d, const char* key, bool* equal) {
   const uint64_t want = prefix_of(key, &long_key);
   const uint64_t* prefix = d->key_prefix;
   const size_t n = d->prefix_count;
-  size_t i = first_not_below(prefix, n, want);
+  size_t i = first_prefix_not_below(d, want);
   *equal = false;
   if (i >= n || prefix[i] != want) return i;
   // Equal prefixes: a key shorter than eight bytes is the entry itself; a
@@ -176,7 +202,32 @@ void drec_prefix_free(dict_desc* d) {
   d->key_prefix = nullptr;
   d->prefix_keys = nullptr;
   d->prefix_count = 0;
+  d->key_bucket = nullptr;
+  d->bucket_skip = 0;
 }
+
+namespace {
+
+// The bytes all keys begin with (their prefixes sorted): those of the first
+// and the last, at most BUCKET_SKIP_MAX.
+uint32_t shared_bytes(const uint64_t* prefix, uint32_t n) {
+  uint32_t skip = 0;
+  while (skip < BUCKET_SKIP_MAX && (prefix[0] >> (8 * (PREFIX_BYTES - 1 - skip)) & 0xFF) ==
+                                       (prefix[n - 1] >> (8 * (PREFIX_BYTES - 1 - skip)) & 0xFF))
+    ++skip;
+  return skip;
+}
+
+void fill_buckets(uint32_t* bucket, const uint64_t* prefix, uint32_t n, uint32_t skip) {
+  uint32_t i = 0;
+  for (uint32_t b = 0; b < BUCKETS; ++b) {
+    while (i < n && bucket_of(prefix[i], skip) < b) ++i;
+    bucket[b] = i;
+  }
+  bucket[BUCKETS] = n;
+}
+
+}  // namespace
 
 void drec_prefix_build(dict_desc* d) {
   drec_prefix_free(d);
@@ -186,14 +237,20 @@ void drec_prefix_build(dict_desc* d) {
   // misses) them as before.
   for (uint32_t i = 1; i < n; ++i)
     if (key_cmp(d->keys[i - 1], d->keys[i]) > 0) return;
+  const bool buckets = n >= BUCKET_MIN_KEYS;
+  uint64_t bytes = sizeof(uint64_t) * static_cast<uint64_t>(n) + (buckets ? sizeof(uint32_t) * (BUCKETS + 1) : 0);
   void* block = nullptr;
-  if (palloc(&block, static_cast<uint32_t>(sizeof(uint64_t) * n), 0) || !block) return;
+  if (bytes > 0xFFFFFFFFu || palloc(&block, static_cast<uint32_t>(bytes), 0) || !block) return;
   auto* prefix = static_cast<uint64_t*>(block);
   bool long_key = false;
   for (uint32_t i = 0; i < n; ++i) prefix[i] = prefix_of(d->keys[i], &long_key);
   d->key_prefix = prefix;
   d->prefix_keys = d->keys;
   d->prefix_count = n;
+  if (!buckets) return;
+  d->bucket_skip = shared_bytes(prefix, n);
+  d->key_bucket = reinterpret_cast<uint32_t*>(prefix + n);
+  fill_buckets(d->key_bucket, prefix, n, d->bucket_skip);
 }
 
 const uint8_t* drec_at(const dict_desc* d, uint32_t i) {

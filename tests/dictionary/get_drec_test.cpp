@@ -3,6 +3,7 @@
 // following, and the free list of look-up records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -127,6 +128,37 @@ TEST(DrecPrefix, SearchMatchesThePlainSearch) {
   EXPECT_EQ(d.key_prefix, nullptr);
   for (const std::string& p : probes)
     EXPECT_EQ(drec_search_keys(&d, p.c_str()), drec_search(p.c_str(), 0, last, keys.data())) << p;
+}
+
+// Enough keys for the search to start in the keys of their first two bytes
+// (after the bytes all keys share): every key and keys around them are
+// found, or missed, as by the plain search.
+TEST(DrecPrefix, ManyKeysSearchedFromTheirBucket) {
+  for (const char* lead : {"", "$I", "SAMEWORD"}) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 6000; ++i) {
+      std::string t = lead;
+      for (int n = i * 7919 % 6007; n; n /= 26) t += static_cast<char>('A' + n % 26);
+      if (i % 5 == 0) t += " X";
+      if (i % 7 == 0) t += "\xC3";
+      texts.push_back(t);
+    }
+    std::sort(texts.begin(), texts.end(), [](const std::string& a, const std::string& b) {
+      return key_cmp(a.c_str(), b.c_str()) < 0;
+    });
+    HandKeys hand(texts);
+    ASSERT_NE(hand.d.key_bucket, nullptr) << lead;
+    int last = static_cast<int>(hand.keys.size()) - 1;
+    std::vector<std::string> probes = {"", "!", "$", "$H", "$IZZZZZZZZZ", "SAMEWORC", "SAMEWORE", "\xFF"};
+    for (int i = 0; i < 6000; i += 3) {
+      probes.push_back(texts[static_cast<size_t>(i)]);
+      probes.push_back(texts[static_cast<size_t>(i)] + "A");
+      probes.push_back(texts[static_cast<size_t>(i)].substr(0, texts[static_cast<size_t>(i)].size() / 2));
+    }
+    for (const std::string& p : probes)
+      ASSERT_EQ(drec_search_keys(&hand.d, p.c_str()), drec_search(p.c_str(), 0, last, hand.keys.data()))
+          << lead << " " << p;
+  }
 }
 
 // How long a start of a key can be and still be a key: phrases of words
