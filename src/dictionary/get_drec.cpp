@@ -197,6 +197,17 @@ size_t drec_key_reach(const dict_desc* d, const char* key, size_t len) {
   return common;
 }
 
+bool drec_may_begin_phrase(const dict_desc* d, const char* word_blank, size_t len) {
+  if (!prefixes_current(d) || len == 0) return true;
+  bool equal = false;
+  size_t i = first_key_not_below(d, word_blank, &equal);
+  // The word and a blank begin the first key not below them; or the word
+  // alone begins the greatest key below them (the word itself, or the word
+  // and a character below the blank: not ruled out).
+  if (i < d->prefix_count && std::strncmp(d->keys[i], word_blank, len) == 0) return true;
+  return i > 0 && std::strncmp(d->keys[i - 1], word_blank, len - 1) == 0;
+}
+
 void drec_prefix_free(dict_desc* d) {
   if (d->key_prefix) pfree(d->key_prefix);
   d->key_prefix = nullptr;

@@ -22,6 +22,11 @@ int drec_search_keys(const dict_desc* d, const char* key);
 // keys: len when key itself may be there, else a length that no key
 // beginning key is longer than. Keys not known to be in order give len.
 size_t drec_key_reach(const dict_desc* d, const char* key, size_t len);
+// word_blank is a word's key and a blank (len bytes with the blank): false
+// only when no key of d is that word's key or begins with it and a blank,
+// so that no phrase of words starting with that word is a key. Keys not
+// known to be in order give true.
+bool drec_may_begin_phrase(const dict_desc* d, const char* word_blank, size_t len);
 // Makes d's key prefixes for its present keys (none when the memory is not
 // there, or the keys are out of order); drops them.
 void drec_prefix_build(dict_desc* d);

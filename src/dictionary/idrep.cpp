@@ -190,7 +190,9 @@ int idr_lookup(int pass, llin_word* word, dict_desc* slot, dic_rec** rec, int* f
   }
   auto* key = static_cast<char*>(tmalloc(total));
   if (!key) return tmalloc_error("idrep_get", IDR_SEARCH_ERROR);
-  // The prefix and the words, separated by single blanks.
+  // The prefix and the words, separated by single blanks. The first word
+  // and a blank come first: when no key is that word's alone or begins with
+  // it and a blank, no phrase starts here.
   std::memcpy(key, pass == IDR_PASS_REPLACE ? REPLACE_PREFIX : IDIOM_PREFIX, PREFIX_LEN);
   size_t len = PREFIX_LEN;
   llin_word* w = word;
@@ -198,6 +200,11 @@ int idr_lookup(int pass, llin_word* word, dict_desc* slot, dic_rec** rec, int* f
     if (i) key[len++] = ' ';
     std::memcpy(key + len, text_of(w->word), lengths[i]);
     len += lengths[i];
+    if (i == 0) {
+      key[len] = ' ';
+      key[len + 1] = '\0';
+      if (!drec_may_begin_phrase(slot, key, len + 1)) return 0;
+    }
   }
   key[len] = '\0';
   // From the longest phrase down, each time without its last word (cut at

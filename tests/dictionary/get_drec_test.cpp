@@ -187,6 +187,26 @@ TEST(DrecPrefix, ReachOfAKeyBoundsTheKeysThatBeginIt) {
   EXPECT_EQ(drec_key_reach(&d, "$IA X", 5), 5u);
 }
 
+// Whether a phrase can start with a word: its key alone or with a blank
+// after it begins some key.
+TEST(DrecPrefix, APhraseCanStartOnlyWithAWordThatBeginsAKey) {
+  std::vector<std::string> texts = {"$IA B", "$IAB", "$IC", "$ID\x01" "E", "$IE"};
+  HandKeys hand(texts);
+  struct Case {
+    const char* word_blank;
+    bool may;
+  } cases[] = {
+      {"$IA ", true},   // "$IA B"
+      {"$IC ", true},   // the word's key alone
+      {"$ID ", true},   // a character below the blank after it: not ruled out
+      {"$IE ", true},   {"$IB ", false}, {"$IF ", false}, {"$I ", false}, {"$IAB C ", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(drec_may_begin_phrase(&hand.d, c.word_blank, std::strlen(c.word_blank)), c.may) << c.word_blank;
+  drec_prefix_free(&hand.d);
+  EXPECT_TRUE(drec_may_begin_phrase(&hand.d, "$IB ", 4));  // order not known
+}
+
 TEST_F(Drec, EveryRecordOfTheKeyComesBackAsWritten) {
   for (const char* key : {"A", "CODE0", "GO", "NOB", "WENT"}) {
     std::vector<dic_rec*> c = records(find(st, key)), p = records(find(plain, key));
