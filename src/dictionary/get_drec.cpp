@@ -120,7 +120,7 @@ size_t first_not_below(const uint64_t* prefix, size_t n, uint64_t want) {
 }
 
 constexpr uint32_t BUCKETS = 0x10000;
-constexpr uint32_t BUCKET_MIN_KEYS = 4096;  // fewer keys are searched whole
+constexpr uint32_t BUCKET_MIN_KEYS = 1024;  // fewer keys are searched whole
 constexpr uint32_t BUCKET_SKIP_MAX = PREFIX_BYTES - 2;
 
 // The bucket of a prefix: its two bytes after the skip shared ones.
