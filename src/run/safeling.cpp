@@ -355,6 +355,7 @@ void* ling_thread_main(void* arg) {
     w->job.store(false);
     const char* base = w->base;
     pthread_mutex_unlock(&w->lock);
+    aa_prefetch_touched();
     ling_safe_call(base);
     pthread_mutex_lock(&w->lock);
     w->done.store(true, std::memory_order_release);
