@@ -1,12 +1,13 @@
 // The speed of the file road: generates a stem dictionary of 20,000 words
-// with the dictionary tool and an English text of at least 100,000 words of
-// which nine in ten are in it, loads the dictionaries, then translates the
-// text with TranslateFile, once with the passes on the linguistics thread
-// (as a host runs them) and once on the driver's thread (debug bit 0x02).
-// Prints words per second (by the clock and per CPU-second) and the peak
-// memory. Target: 300,000 words per second on the thread while the
-// linguistic passes are empty; later the whole engine at 160,000 words per
-// CPU-second.
+// and an idiom dictionary of 2,000 idioms and 200 replacement phrases with
+// the dictionary tool, and an English text of at least 100,000 words of
+// which nine in ten are in the stem dictionary; loads the dictionaries, then
+// translates the text with TranslateFile, five times with the passes on the
+// linguistics thread (as a host runs them; the median run counts) and once
+// on the driver's thread (debug bit 0x02). Prints words per second (by the
+// clock and per CPU-second) and the peak memory. Target: 300,000 words per
+// second on the thread while the linguistic passes are empty; later the
+// whole engine at 160,000 words per CPU-second.
 //
 //   road_bench [words]      exit status 1 when the target is missed
 #include <fcntl.h>
@@ -14,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +32,7 @@ namespace {
 constexpr int DICTIONARY_WORDS = 20000;
 constexpr int SENTENCE_WORDS = 12;
 constexpr int IDIOMS = 2000;
+constexpr int THREAD_RUNS = 5;
 constexpr double TARGET_WORDS_PER_SECOND = 300000;
 
 // A word from a number: lower-case letters, distinct for distinct n.
@@ -173,7 +177,14 @@ int main(int argc, char** argv) {
   double load_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - l0).count();
 
   translate(d + "/text.txt", d + "/text.out");  // warms the stores and the caches
-  Figures threaded = translate(d + "/text.txt", d + "/text.out");
+  // Each run starts its own linguistics thread, and where the system puts
+  // it beside the driver's thread changes the figure from run to run: the
+  // median of THREAD_RUNS runs is taken.
+  std::array<Figures, THREAD_RUNS> runs_on_thread;
+  for (Figures& f : runs_on_thread) f = translate(d + "/text.txt", d + "/text.out");
+  std::sort(runs_on_thread.begin(), runs_on_thread.end(),
+            [](const Figures& a, const Figures& b) { return a.wall < b.wall; });
+  Figures threaded = runs_on_thread[THREAD_RUNS / 2];
   SetDebugOptions(0x02);
   Figures direct = translate(d + "/text.txt", d + "/direct.out");
   SetDebugOptions(0);
@@ -181,6 +192,9 @@ int main(int argc, char** argv) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("road_bench: %d words, %d-word dictionary (loaded in %.1f ms)\n", words, DICTIONARY_WORDS, load_ms);
+  std::printf("  linguistics thread, %d runs:", THREAD_RUNS);
+  for (const Figures& f : runs_on_thread) std::printf(" %.0f", words / f.wall);
+  std::printf(" words/s\n");
   const std::pair<const char*, Figures> runs[] = {{"linguistics thread", threaded}, {"driver's thread", direct}};
   for (const auto& [name, f] : runs)
     std::printf("  %-20s %8.1f ms  %10.0f words/s  %10.0f words/CPU-s  result %d\n", name, f.wall * 1000,
