@@ -102,10 +102,6 @@ bool prefixes_current(const dict_desc* d) {
   return d->key_prefix && d->prefix_keys == d->keys && d->prefix_count == d->num_recs;
 }
 
-}  // namespace
-
-namespace {
-
 // The first of prefix[0..n) not below want (n when none): a search without
 // branches on the comparisons, which go either way at random.
 size_t first_not_below(const uint64_t* prefix, size_t n, uint64_t want) {
@@ -161,8 +157,7 @@ size_t first_key_not_below(const dict_desc* d, const char* key, bool* equal) {
     *equal = true;
     return i;
   }
-  size_t end = i + first_not_below(prefix + i, n - i, want + 1);
-  if (want == UINT64_MAX) end = n;
+  size_t end = want == UINT64_MAX ? n : i + first_not_below(prefix + i, n - i, want + 1);
   while (i < end) {
     size_t mid = i + (end - i) / 2;
     if (key_cmp(d->keys[mid] + PREFIX_BYTES, key + PREFIX_BYTES) < 0)
