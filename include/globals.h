@@ -21,6 +21,12 @@ extern uint8_t WPSAVE;  // a saved WP
 inline unsigned end_pseudo_word() { return EOS + 1u; }
 inline bool in_homograph_area(unsigned i) { return i >= HM_FIRST && i <= HMEND; }
 
+// Puts every sentence global (word pointers, TC, sentence bounds and the
+// switches the passes declare) back to its start value; with run true also
+// the state that lasts across the sentences of a run. Each pass adds its own
+// switches here, in its subsystem's section of the definition.
+void sentence_state_reset(bool run = false);
+
 // ---- rules: reading choice and prepositions (mvehm, preplu) -----------------
 // How mvehm_select compares a reading with TC; set by the LS rule command
 // that chooses the comparison. The first set one of B2, B4, B8 decides;

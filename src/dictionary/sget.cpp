@@ -172,6 +172,37 @@ int In_list(uint8_t c, std::initializer_list<uint8_t> list) {
   return 0;
 }
 
+// ---- links and word texts -------------------------------------------------
+
+void set_link(unsigned w, unsigned n, unsigned target) {
+  w &= 0xFF;
+  target &= 0xFF;
+  if (target == 0 || target == NO_WORD) {
+    A(w)[n] = 0;
+    return;
+  }
+  A(w)[n] = static_cast<uint8_t>(target);
+  A(target)[n + 10] = static_cast<uint8_t>(w);
+}
+
+void clear_link(unsigned w, unsigned n) {
+  w &= 0xFF;
+  unsigned target = A(w)[n];
+  A(w)[n] = 0;
+  if (target != 0 && target != NO_WORD && A(target)[n + 10] == w) A(target)[n + 10] = 0;
+}
+
+std::string_view word_text(unsigned w) {
+  const char* t = A(w).B251;
+  return t ? std::string_view{t} : std::string_view{};
+}
+
+bool word_is(unsigned w, std::string_view t) { return word_text(w) == t; }
+bool word_begins(unsigned w, std::string_view t) { return word_text(w).starts_with(t); }
+bool word_ends(unsigned w, std::string_view t) { return word_text(w).ends_with(t); }
+
+void trace_word(unsigned w, const char* what) { dbg_printf("Word: %02x %s\n", w & 0xFF, what); }
+
 int Tm_mixed(uint8_t value, uint8_t mask) {
   uint8_t set = value & mask;
   return set != 0 && set != mask;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <string_view>
 
 #include "types.h"
 #include "typesdlu.h"
@@ -48,6 +49,24 @@ int Cmp_wkey(unsigned a, unsigned b);
 // 1 when the text begins with "C$" (capitalised) / "CC$" (all capitals).
 int Is_c_code(const char* text);
 int Is_cc_code(const char* text);
+
+// ---- links and word texts -------------------------------------------------
+
+// Link byte n (B16 to B23) of w := target, and its back link n + 10 on
+// target := w. A target of 0 or 255 only clears n on w.
+void set_link(unsigned w, unsigned n, unsigned target);
+// Clears link byte n of w and, when the word it names still links back to
+// w, that word's byte n + 10.
+void clear_link(unsigned w, unsigned n);
+// Text tests on the word text B251 (upper case, no case prefix). A null
+// text reads as empty; a text shorter than t neither begins nor ends in it.
+bool word_is(unsigned w, std::string_view t);
+bool word_begins(unsigned w, std::string_view t);
+bool word_ends(unsigned w, std::string_view t);
+// The word text as a view (empty for a null text).
+std::string_view word_text(unsigned w);
+// The routine trace "Word: %02x %s" for word w.
+void trace_word(unsigned w, const char* what);
 
 // ---- meaning texts -------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // Definitions of the engine's shared state declared in globals.h, in the
 // same sections.
 #include "globals.h"
+#include "steps.h"
 #include "dictionary/dlu_lib.h"  // ll_csd_word_lookup
 
 // ---- sentence state --------------------------------------------------------
@@ -112,3 +113,26 @@ char* print_area_end = nullptr;
 char* print_word_start = nullptr;
 char* print_ptr = nullptr;
 DM *DMCUR = nullptr, *DMADJ = nullptr, *DMNOUN = nullptr, *DMVERB = nullptr;
+
+// ---- the start values of the sentence state ------------------------------
+// Each subsystem resets its own switches in its section below; the per-run
+// state goes under `if (run)`.
+StepHook step_hook = nullptr;
+
+void sentence_state_reset(bool run) {
+  // sentence state
+  FW = FWSAVE = 1;
+  EOS = EOSSAVE = 0;
+  HMEND = HMEND_NONE;
+  CW = WA = WB = WC = WD = WP = PW = WPSAVE = 0;
+  TC = 0;
+  SCANCNT = 0;
+  ANDRES = 0;
+  LGA = RGA = IPA = 0;
+  // rules: reading choice and prepositions
+  TCB2SW = TCB4SW = TCB8SW = TCB5SW = 0;
+  PREPID = PREPBYTE = PREPMASK = 0;
+  if (run) {
+    // state that lasts across the sentences of a run: none yet
+  }
+}

@@ -563,3 +563,36 @@ TEST(ByteOrder, StreamReadersStopAtTheEnd) {
 }
 
 }  // namespace
+
+TEST(LinkHelpersTest, SetAndClearKeepBothSidesOfALink) {
+  kt::AaBuilder b;
+  uint8_t v = b.word("SEES", 0x04), o = b.word("HOUSE");
+  b.finish();
+  set_link(v, OBJ, o);
+  EXPECT_EQ(A(v)[OBJ], o);
+  EXPECT_EQ(A(o)[OBJ + 10], v);
+  clear_link(v, OBJ);
+  EXPECT_EQ(A(v)[OBJ], 0);
+  EXPECT_EQ(A(o)[OBJ + 10], 0);
+  // A back link that names another word by now is left alone.
+  set_link(v, OBJ, o);
+  A(o)[OBJ + 10] = 7;
+  clear_link(v, OBJ);
+  EXPECT_EQ(A(o)[OBJ + 10], 7);
+  set_link(v, OBJ, NO_WORD);  // no word: only the forward byte, cleared
+  EXPECT_EQ(A(v)[OBJ], 0);
+}
+
+TEST(WordTextTest, TestsStayInsideTheText) {
+  kt::AaBuilder b;
+  uint8_t it = b.word("IT"), the = b.word("THE");
+  b.finish();
+  EXPECT_TRUE(word_is(the, "THE"));
+  EXPECT_TRUE(word_begins(the, "TH"));
+  EXPECT_TRUE(word_ends(the, "HE"));
+  EXPECT_FALSE(word_ends(it, "BIT"));
+  EXPECT_FALSE(word_begins(it, "ITS"));
+  A(it).B251 = nullptr;  // a null text reads as empty
+  EXPECT_TRUE(word_is(it, ""));
+  EXPECT_FALSE(word_ends(it, "T"));
+}

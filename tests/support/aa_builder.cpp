@@ -20,16 +20,9 @@ AaBuilder::AaBuilder() {
   tmalloc_reset();
   // Wipes every record without a trace line: all but word zero as unused
   // records of an empty sentence, then word zero as a copy of one of them.
-  FW = FWSAVE = 1;
-  EOS = EOSSAVE = 0;
-  HMEND = HMEND_NONE;
+  sentence_state_reset();
   aa_wipe_unused();
   word_zero() = A(1);
-  CW = WA = WB = WC = WD = WP = PW = WPSAVE = 0;
-  TC = 0;
-  LGA = RGA = IPA = 0;
-  TCB2SW = TCB4SW = TCB8SW = TCB5SW = 0;
-  PREPID = PREPBYTE = PREPMASK = 0;
   source_language = 'E';
   verbose_trace = 0;
 }

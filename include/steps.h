@@ -1,0 +1,76 @@
+// Labelled-step procedures.
+//
+// The long decision procedures of the passes are written as steps that carry
+// their labels (N1, SS10, CC21) and jump to each other. Each procedure has
+// one enum class of labels and one small function per labelled step, named
+// after its label, that does the step's tests and changes and returns the
+// label to go to next (a fall-through returns the next listed label). A
+// dispatch function maps a label to its step; run_steps runs the steps from
+// a first label until an exit label:
+//
+//   enum class Ss { SS1, SS2, SS10, NEXT, DONE };
+//   Ss ss_step(Ss l) {
+//     switch (l) {
+//       case Ss::SS1: return SS1();
+//       ...
+//     }
+//     return Ss::DONE;
+//   }
+//   const StepProc<Ss> ss_proc{"SS", ss_step, [](Ss l) { return l >= Ss::NEXT; }, Ss::DONE};
+//   Ss end = run_steps(ss_proc, Ss::SS1);
+//
+// Scans keep their cursor in the global word pointers (WA, WB, WP ...), since
+// later steps read where a scan stopped; a step keeps nothing of its own.
+//
+// Every procedure has a step budget: a procedure that would jump round for
+// ever stops when it is spent, with one trace line naming the procedure and
+// its last label, and takes its plain exit. On real text the budget never
+// runs out.
+//
+// The runner holds no objects with destructors and allocates nothing, so a
+// jump back to the linguistics guard skips nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "messages.h"
+
+// Steps one procedure may run before it is ended.
+inline constexpr unsigned STEP_BUDGET = 20000;
+
+// Test-only hook: when set, called with the procedure's name and every label
+// run_steps goes to (the first label included, exits included). Null in the
+// engine.
+using StepHook = void (*)(const char* procedure, int label);
+extern StepHook step_hook;
+
+template <typename Label>
+struct StepProc {
+  const char* name;                      // the procedure's name in traces
+  Label (*step)(Label);                  // runs the step of a label, returns the next label
+  bool (*is_exit)(Label);                // the labels that end the procedure
+  Label plain_exit;                      // taken when the budget is spent
+  const char* (*label_name)(Label) = nullptr;  // for the budget trace; else the number
+  unsigned budget = STEP_BUDGET;
+};
+
+// Runs the steps of p from the label first until an exit label, which it
+// returns.
+template <typename Label>
+Label run_steps(const StepProc<Label>& p, Label first) {
+  Label l = first;
+  unsigned spent = 0;
+  for (;;) {
+    if (step_hook) step_hook(p.name, static_cast<int>(l));
+    if (p.is_exit(l)) return l;
+    if (++spent > p.budget) {
+      if (p.label_name)
+        dbg_printf("%s: step budget spent at %s\n", p.name, p.label_name(l));
+      else
+        dbg_printf("%s: step budget spent at label %d\n", p.name, static_cast<int>(l));
+      if (step_hook) step_hook(p.name, static_cast<int>(p.plain_exit));
+      return p.plain_exit;
+    }
+    l = p.step(l);
+  }
+}
