@@ -32,8 +32,6 @@ int lex_ling() __attribute__((weak));
 namespace {
 
 // Points of execution of the LS look-ups.
-constexpr uint8_t POE_C = 0xCF, POE_B = 0xBF, POE_A = 0xAF, POE_9 = 0x9F, POE_8 = 0x8F;
-constexpr uint8_t POE_7 = 0x7F, POE_6 = 0x6F, POE_5 = 0x5F, POE_4 = 0x4F, POE_3 = 0x3F;
 
 constexpr char HOMOGRAPH_LETTER = 'h';
 constexpr uint8_t POS_TERM_END = 0xCC;  // the line end after a lexicon term
