@@ -31,8 +31,6 @@ int lex_ling() __attribute__((weak));
 
 namespace {
 
-// Points of execution of the LS look-ups.
-
 constexpr char HOMOGRAPH_LETTER = 'h';
 constexpr uint8_t POS_TERM_END = 0xCC;  // the line end after a lexicon term
 
