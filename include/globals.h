@@ -1,5 +1,26 @@
 // State that the engine shares between its units. Each section belongs to
 // the units named in its heading; keep additions inside their section.
+//
+// Where pass state lives:
+// - Every switch and global that a pass or routine is written with is a
+//   named global under that name, never a file static, so that a test can
+//   set it and reset it. Those that several units share are declared here,
+//   one section per subsystem (a section that outgrows about 150 lines moves
+//   to include/globals_<subsystem>.h, included from here); those of one pass
+//   are declared in that pass's own header.
+// - Each declaration says its start value, the pass that resets it, and
+//   whether it is reset per sentence or lasts across the sentences of a run
+//   (ML, THECL, the dump counters ...). sentence_state_reset() puts the
+//   per-sentence ones back to their start values, sentence_state_reset(true)
+//   also those of a run.
+// - When two passes use one name for two different bytes (pass 0's and
+//   pass 1's LISTSW, pass 0's and pass 3's PENDSW, pass 1a's and the
+//   homograph routines' CONJSW, the English passes' and routine 20's
+//   PARENSW), each keeps the name inside its own pass's namespace
+//   (pass0::LISTSW). A byte that several units really share stays one
+//   global.
+// - A flag that one routine clears on entry and no other routine reads may
+//   be a local of one run of that routine.
 #pragma once
 
 #include <atomic>
