@@ -85,6 +85,7 @@ int es_ling(const char* base) {
     }
     snapshot_before_pass(base, step.letter, step.name);
     step.run();
+    aa_refused_flush();  // a pass's refused writes are traced with it
     snapshot_after_pass(base);
   }
   if (verbose_trace) host_message("Finished with Linguistics\n");
