@@ -13,12 +13,14 @@
 
 #include "dict_builder.h"
 #include "dictionary/sem_name.h"
+#include "dictionary/sget.h"
 #include "dlu.h"
 #include "globals.h"
 #include "interface/es_ling.h"
 #include "real_sentence.h"
 #include "rules/lexsetup.h"
 #include "run/nfw.h"
+#include "sem_codes.h"
 #include "test_paths.h"
 #include "tmalloc.h"
 
@@ -182,11 +184,11 @@ entry "BIG"
   F sel=0x01 gloss=0 num=1 code=0x80000002 text="GRANDE"
 entry "HOUSE"
   B pos=0x10 class=0x10 gn=0x21
-  D sel=0x01 codes=1E:01
+  D sel=0x01 codes=CONENC
   F sel=0x01 gloss=0 num=1 code=0x41000001 text="CASA"
 entry "MAN"
   B pos=0x10 class=0x10 gn=0x21
-  D sel=0x01 codes=0E:40
+  D sel=0x01 codes=HUMANS
   F sel=0x01 gloss=0 num=1 code=0x42000001 text="HOMBRE"
 entry "SEES"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
@@ -212,7 +214,8 @@ TEST(InlineSentenceTest, RunsThePassesUpToTheHomographStepAndLeavesTheRecords) {
   for (unsigned w = 1; w <= EOS; ++w) EXPECT_EQ(A(w)[POS], expected_pos[w - 1]) << w;
   EXPECT_STREQ(A(2).B251, "MAN");
   EXPECT_STREQ(A(6).B194->text, "CASA");
-  EXPECT_EQ(A(2).B226[0x0E] & 0x40, 0x40);  // its category from the 'D' line
+  EXPECT_EQ(Tst_cat(2, cat::HUMANS), 1);   // its category from the 'D' line
+  EXPECT_EQ(Tst_cat(6, cat::CONENC), 1);
   EXPECT_EQ(A(1)[B105], 2);                // "The" is capitalised
   EXPECT_EQ(A(7)[B51], B51_SSU);
 }
