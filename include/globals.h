@@ -30,6 +30,9 @@
 #include "types.h"
 
 // ---- sentence state: the word pointers and bounds of the analysis area ----
+// Per sentence: Rget sets the bounds of each sentence it builds; the passes
+// move the pointers. sentence_state_reset() gives FW and FWSAVE 1, EOS and
+// EOSSAVE 0, HMEND 150 and every other byte here 0.
 extern uint8_t FW, EOS, HMEND, EOSSAVE, FWSAVE;
 extern uint8_t CW, WA, WB, WC, WD, WP, PW;
 extern uint8_t TC;
@@ -49,6 +52,8 @@ inline bool in_homograph_area(unsigned i) { return i >= HM_FIRST && i <= HMEND; 
 void sentence_state_reset(bool run = false);
 
 // ---- rules: reading choice and prepositions (mvehm, preplu) -----------------
+// Per sentence, start value 0 (sentence_state_reset()); the LS rule commands
+// and prep_set_prepid set them.
 // How mvehm_select compares a reading with TC; set by the LS rule command
 // that chooses the comparison. The first set one of B2, B4, B8 decides;
 // with all three clear the part of speech does, unless TCB5SW is set.
