@@ -5,7 +5,8 @@
 // translates the text with TranslateFile, five times with the passes on the
 // linguistics thread (as a host runs them; the median run counts) and once
 // on the driver's thread (debug bit 0x02). Prints words per second (by the
-// clock and per CPU-second) and the peak memory. Target: 300,000 words per
+// clock and per CPU-second), the CPU time of each step of the pass sequence
+// (from one more run) and the peak memory. Target: 300,000 words per
 // second on the thread while the linguistic passes are empty; later the
 // whole engine at 160,000 words per CPU-second.
 //
@@ -21,9 +22,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "interface/attach.h"
+#include "interface/es_ling.h"
 #include "kelmora.h"
 #include "tmalloc.h"
 
@@ -148,6 +152,65 @@ Figures translate(const std::string& in, const std::string& out) {
   return {std::chrono::duration<double>(t1 - t0).count(), c1 - c0, result};
 }
 
+// ---- cost per pass ------------------------------------------------------------
+// One further run with a thread CPU clock read before and after every step
+// of the pass sequence (the reads cost time of their own, so the timed runs
+// above go without them): the CPU time of each step over the whole run.
+
+std::vector<double> step_seconds;
+std::vector<long> step_calls;
+timespec step_started{};
+
+double seconds_between(const timespec& a, const timespec& b) {
+  return static_cast<double>(b.tv_sec - a.tv_sec) + static_cast<double>(b.tv_nsec - a.tv_nsec) / 1e9;
+}
+
+void time_step(size_t position, bool done) {
+  if (!done) {
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &step_started);
+    return;
+  }
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  if (position >= step_seconds.size()) return;
+  step_seconds[position] += seconds_between(step_started, now);
+  ++step_calls[position];
+}
+
+// What a step of no work measures: the mean of many back-to-back reads,
+// taken off each step's figure.
+double clock_read_seconds() {
+  constexpr int READS = 20000;
+  timespec a{}, b{};
+  double sum = 0;
+  for (int i = 0; i < READS; ++i) {
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+    sum += seconds_between(a, b);
+  }
+  return sum / READS;
+}
+
+void print_step_costs(const std::string& in, const std::string& out) {
+  std::span<const LingStep> steps = es_ling_standard_steps();
+  step_seconds.assign(steps.size(), 0.0);
+  step_calls.assign(steps.size(), 0);
+  ling_step_hook = time_step;
+  Figures f = translate(in, out);
+  ling_step_hook = nullptr;
+  double read = clock_read_seconds(), total = 0;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    step_seconds[i] = std::max(0.0, step_seconds[i] - read * static_cast<double>(step_calls[i]));
+    total += step_seconds[i];
+  }
+  std::printf("  CPU time per step over one more run (result %d; the steps %.1f ms of %.1f ms CPU;\n"
+              "  %.0f ns of clock reads taken off each step):\n",
+              f.result, total * 1000, f.cpu * 1000, read * 1e9);
+  for (size_t i = 0; i < steps.size(); ++i)
+    std::printf("    %c %-12s %9.2f ms %8.0f ns/sentence\n", steps[i].letter, steps[i].name, step_seconds[i] * 1000,
+                step_calls[i] ? step_seconds[i] * 1e9 / static_cast<double>(step_calls[i]) : 0.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,6 +264,7 @@ int main(int argc, char** argv) {
                 words / f.wall, words / f.cpu, f.result);
   std::printf("  peak memory %ld KiB (whole process), pool peak %u bytes\n", usage.ru_maxrss,
               smart_pool().peak_bytes);
+  print_step_costs(d + "/text.txt", d + "/steps.out");
   std::string cleanup = "rm -rf '" + d + "'";
   if (std::system(cleanup.c_str()) != 0) std::fprintf(stderr, "road_bench: %s was not removed\n", dir);
   bool met = threaded.result == 1 && words / threaded.wall >= TARGET_WORDS_PER_SECOND;

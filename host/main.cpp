@@ -12,11 +12,16 @@
 // The external converter of the -I and -O character sets, uconvert, is
 // looked for beside this program first, then along PATH.
 //
-// Exit status: 0 when every file was translated, 1 when one failed or the
-// run was stopped, 2 for a usage error.
+// Tracing: --debug-file, --debug-options and --hex-pass hand the debug
+// file, the debug option bits and the snapshot passes to the engine.
+//
+// Exit status: 0 when every file was translated, 1 when one failed, the
+// run was stopped or the debug file could not be opened, 2 for a usage
+// error.
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -111,9 +116,22 @@ const char USAGE[] =
     "  -ix        input mode x (2 one sentence per line, 3 raw text)\n"
     "  -n         write and keep the list of words not found\n"
     "  -W         do not wrap the output at 70 columns\n"
-    "  -d[3]      debugging (3: full tracing)\n"
+    "  -d[3]      debugging: every debug option bit (3: also full tracing)\n"
     "  @file      read further options from file, one per line\n"
     "  --echo     show each sentence's input words on standard error\n"
+    "  --debug-file FILE\n"
+    "             append the engine's trace lines to FILE\n"
+    "  --debug-options BITS\n"
+    "             the debug option bits (0x hex or decimal), in place of those\n"
+    "             of -d; 0x100 is added unless --echo is given:\n"
+    "               0x02 passes on the driver's thread, no time-out or guard\n"
+    "               0x04 trace \"Now attempting\" each stage and pass\n"
+    "               0x08 one snapshot file per run    0x20 snapshot every pass\n"
+    "               0x10 keep the not-found words     0x40 compressed snapshots\n"
+    "               0x80 keep the .pre, .tip and .top files\n"
+    "               0x100 no echo of the input words  0x200 no copy on standard output\n"
+    "  --hex-pass LETTERS\n"
+    "             the pass letters around which snapshots are taken\n"
     "  --help     show this text\n"
     "  --version  show the engine's version\n";
 
@@ -155,7 +173,37 @@ struct Arguments {
   std::vector<char*> engine;  // program name, then what TrOpts reads
   std::string output;         // -o
   bool echo = false;
+  const char* debug_file = nullptr;  // --debug-file
+  bool set_debug_options = false;    // --debug-options given
+  uint32_t debug_options = 0;
+  const char* hex_pass = nullptr;    // --hex-pass
 };
+
+// The value of a long option given as "--name=value" or "--name value"
+// (taken from the next argument); null when arg is not that option. Sets
+// error when the option has no value.
+const char* long_value(const char* name, int argc, char** argv, int& i, std::string& error) {
+  const char* arg = argv[i];
+  size_t n = std::strlen(name);
+  if (std::strncmp(arg, name, n) != 0) return nullptr;
+  if (arg[n] == '=') return arg + n + 1;
+  if (arg[n]) return nullptr;
+  if (i + 1 < argc) return argv[++i];
+  error = std::string(name) + " needs a value";
+  return nullptr;
+}
+
+// The number of text (0x hex, 0 octal or decimal, at most 32 bits); false
+// when it is not one.
+bool parse_bits(const char* text, uint32_t& bits) {
+  if (!*text || *text == '-') return false;
+  char* end = nullptr;
+  errno = 0;
+  unsigned long long value = std::strtoull(text, &end, 0);
+  if (errno || *end || value > 0xFFFFFFFFull) return false;
+  bits = static_cast<uint32_t>(value);
+  return true;
+}
 
 // Takes the host's own options out of argv; false (with the reason) on a
 // usage error. --help and --version end the program here.
@@ -171,8 +219,21 @@ bool split_arguments(int argc, char** argv, Arguments& a, std::string& error) {
       print_version();
       std::exit(EXIT_TRANSLATED);
     }
+    const char* value = nullptr;
     if (std::strcmp(arg, "--echo") == 0) {
       a.echo = true;
+    } else if ((value = long_value("--debug-file", argc, argv, i, error))) {
+      a.debug_file = value;
+    } else if ((value = long_value("--debug-options", argc, argv, i, error))) {
+      if (!parse_bits(value, a.debug_options)) {
+        error = std::string("--debug-options takes a number, not ") + value;
+        return false;
+      }
+      a.set_debug_options = true;
+    } else if ((value = long_value("--hex-pass", argc, argv, i, error))) {
+      a.hex_pass = value;
+    } else if (!error.empty()) {
+      return false;
     } else if (std::strncmp(arg, "--", 2) == 0) {
       error = std::string("unknown option ") + arg;
       return false;
@@ -216,6 +277,11 @@ int main(int argc, char** argv) {
   if (!args.echo) AddDebugOptions(0x100);
 
   int first_file = TrOpts(static_cast<int32_t>(args.engine.size() - 1), args.engine.data());
+  if (args.set_debug_options) {
+    SetDebugOptions(args.debug_options);
+    if (!args.echo) AddDebugOptions(0x100);
+  }
+  if (args.hex_pass) SetHexPass(args.hex_pass);
   int files = static_cast<int>(args.engine.size()) - 1 - first_file;
   if (files <= 0) {
     std::fprintf(stderr, "kelmora: no file to translate\n%s", USAGE);
@@ -224,6 +290,11 @@ int main(int argc, char** argv) {
   if (!args.output.empty() && files > 1) {
     std::fprintf(stderr, "kelmora: -o names the output of one input file only\n%s", USAGE);
     return EXIT_USAGE;
+  }
+
+  if (args.debug_file && !SetDebugFile(args.debug_file)) {
+    std::fprintf(stderr, "kelmora: cannot open the debug file %s\n", args.debug_file);
+    return EXIT_FAILED;
   }
 
   int status = EXIT_TRANSLATED;

@@ -1,5 +1,26 @@
 // State that the engine shares between its units. Each section belongs to
 // the units named in its heading; keep additions inside their section.
+//
+// Where pass state lives:
+// - Every switch and global that a pass or routine is written with is a
+//   named global under that name, never a file static, so that a test can
+//   set it and reset it. Those that several units share are declared here,
+//   one section per subsystem (a section that outgrows about 150 lines moves
+//   to include/globals_<subsystem>.h, included from here); those of one pass
+//   are declared in that pass's own header.
+// - Each declaration says its start value, the pass that resets it, and
+//   whether it is reset per sentence or lasts across the sentences of a run
+//   (ML, THECL, the dump counters ...). sentence_state_reset() puts the
+//   per-sentence ones back to their start values, sentence_state_reset(true)
+//   also those of a run.
+// - When two passes use one name for two different bytes (pass 0's and
+//   pass 1's LISTSW, pass 0's and pass 3's PENDSW, pass 1a's and the
+//   homograph routines' CONJSW, the English passes' and routine 20's
+//   PARENSW), each keeps the name inside its own pass's namespace
+//   (pass0::LISTSW). A byte that several units really share stays one
+//   global.
+// - A flag that one routine clears on entry and no other routine reads may
+//   be a local of one run of that routine.
 #pragma once
 
 #include <atomic>
@@ -9,6 +30,9 @@
 #include "types.h"
 
 // ---- sentence state: the word pointers and bounds of the analysis area ----
+// Per sentence: Rget sets the bounds of each sentence it builds; the passes
+// move the pointers. sentence_state_reset() gives FW and FWSAVE 1, EOS and
+// EOSSAVE 0, HMEND 150 and every other byte here 0.
 extern uint8_t FW, EOS, HMEND, EOSSAVE, FWSAVE;
 extern uint8_t CW, WA, WB, WC, WD, WP, PW;
 extern uint8_t TC;
@@ -28,6 +52,8 @@ inline bool in_homograph_area(unsigned i) { return i >= HM_FIRST && i <= HMEND; 
 void sentence_state_reset(bool run = false);
 
 // ---- rules: reading choice and prepositions (mvehm, preplu) -----------------
+// Per sentence, start value 0 (sentence_state_reset()); the LS rule commands
+// and prep_set_prepid set them.
 // How mvehm_select compares a reading with TC; set by the LS rule command
 // that chooses the comparison. The first set one of B2, B4, B8 decides;
 // with all three clear the part of speech does, unless TCB5SW is set.

@@ -296,18 +296,22 @@ inline constexpr uint8_t WZ_B144_REARRANGED = 0x80;  // the output order was rea
 
 // ---- the record --------------------------------------------------------------
 
-// The byte that a number from 194 on stands for: it reads as 0, and what is
-// written into it is lost.
-inline uint8_t& aa_spare_byte() {
-  static uint8_t spare;
-  spare = 0;
-  return spare;
-}
+// Bytes from 194 on hold pointers and lengths, not byte fields. The
+// subscript of a record with such a number gives a spare byte that reads
+// as 0; a write into it is refused with the trace line of aa_set_byte
+// ("Word %02x: B%u is no byte field, write of %02x refused", word ff for a
+// record outside the analysis area). Since the subscript cannot see the
+// write itself, the line is written when the spare byte is next handed
+// out, after every step of the pass sequence, or by aa_refused_flush();
+// a write of 0 changes nothing that a read could see.
+struct AA;
+[[gnu::cold]] uint8_t& aa_refused_byte(const AA* record, unsigned n);
+void aa_refused_flush();
 
 struct AA {
   uint8_t b[AA_BYTES];
 
-  uint8_t& operator[](unsigned n) { return n < AA_BYTES ? b[n] : aa_spare_byte(); }
+  uint8_t& operator[](unsigned n) { return n < AA_BYTES ? b[n] : aa_refused_byte(this, n); }
   uint8_t operator[](unsigned n) const { return n < AA_BYTES ? b[n] : 0; }
 
   DM* B194;               // dictionary-meaning chain

@@ -1,7 +1,9 @@
 // Parsing and writing the dictionary source text. Each record line has a
 // form with named fields; a line that does not fit its form is written as
 // `line hex=...`. Writing gives the canonical text: entries in key order,
-// fields in a fixed order, fields that are 0 left out.
+// fields in a fixed order, fields that are 0 left out. The codes of a 'D'
+// line may be given by the names of their semantic categories; they are
+// written back as index:mask pairs.
 #include "dict_source.h"
 
 #include <algorithm>
@@ -10,6 +12,8 @@
 #include <cstring>
 #include <map>
 #include <set>
+
+#include "dictionary/sem_name.h"
 
 namespace kd {
 namespace {
@@ -95,16 +99,33 @@ Bytes hex_bytes(const std::string& v, const std::string& name) {
   return out;
 }
 
-// Comma-separated groups of hex bytes, each group of the given size, split by sep inside.
-std::vector<Bytes> hex_groups(const std::string& v, size_t size, const std::string& name) {
+// The two bytes (index, mask) of a semantic category name, or nothing.
+Bytes category_bytes(const std::string& g) {
+  uint16_t code = g.find(':') == std::string::npos ? sem_code_of(g.c_str()) : 0;
+  if (!code) return {};
+  return {static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code & 0xFF)};
+}
+
+// Comma-separated groups of hex bytes, each group of the given size, split by
+// ':' inside. With category_names a group may instead be the name of a
+// semantic category, which stands for its two bytes.
+std::vector<Bytes> hex_groups(const std::string& v, size_t size, const std::string& name,
+                              bool category_names = false) {
   std::vector<Bytes> out;
   if (v.empty()) return out;
   size_t start = 0;
   for (;;) {
     size_t comma = v.find(',', start);
     std::string g = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    g.erase(std::remove(g.begin(), g.end(), ':'), g.end());
-    Bytes b = hex_bytes(g, name);
+    Bytes b = category_names ? category_bytes(g) : Bytes{};
+    if (b.empty()) {
+      if (category_names && g.find(':') == std::string::npos && std::any_of(g.begin(), g.end(), [](char c) {
+            return hex_digit(c) < 0;
+          }))
+        throw Bad{"field " + name + ": '" + g + "' is neither an index:mask pair nor a category name"};
+      g.erase(std::remove(g.begin(), g.end(), ':'), g.end());
+      b = hex_bytes(g, name);
+    }
     if (b.size() != size) throw Bad{"field " + name + ": each group needs " + std::to_string(size) + " bytes"};
     out.push_back(b);
     if (comma == std::string::npos) break;
@@ -331,7 +352,7 @@ std::string write_grammar(const Bytes& b) {
 
 Bytes parse_codes(uint8_t letter, const Fields& f) {
   Bytes b{letter, f.byte("sel")};
-  for (const Bytes& pair : hex_groups(f.get("codes"), 2, "codes")) {
+  for (const Bytes& pair : hex_groups(f.get("codes"), 2, "codes", letter == 'D')) {
     if (pair[0] == 255) throw Bad{"a code pair cannot have the index FF, which ends the list"};
     append(b, pair);
   }

@@ -484,3 +484,21 @@ void sem_name_of(uint32_t code, char* buffer, size_t size) {
   std::memcpy(buffer, name.data(), n);
   buffer[n] = '\0';
 }
+
+void sem_hier_rows_print(FILE* stream) {
+  const NamedRow* group = nullptr;
+  for (const NamedRow& r : SEM_HIER_ROWS) {
+    if (!group || r.parent != group->parent) {
+      if (group) std::fputc('\n', stream);
+      group = &r;
+      std::string_view parent = r.parent.empty() ? std::string_view("-") : r.parent;
+      std::fprintf(stream, "%.*s", static_cast<int>(parent.size()), parent.data());
+    }
+    std::fprintf(stream, " %.*s", static_cast<int>(r.child.size()), r.child.data());
+    if (r.block == "*")
+      std::fputc('*', stream);
+    else if (!r.block.empty())
+      std::fprintf(stream, "/%.*s", static_cast<int>(r.block.size()), r.block.data());
+  }
+  if (group) std::fputc('\n', stream);
+}

@@ -54,5 +54,10 @@ const sem_hier_row* sem_hier_of(uint32_t code);
 void sem_names_print(const uint8_t* bitmap, FILE* stream);
 // The same into buffer (size bytes, cut to fit and always ended by a NUL).
 void sem_names(const uint8_t* bitmap, char* buffer, size_t size);
+// The constant hierarchy rows, one line per parent in their order: the
+// parent (a category, 253 or 254 a top mark, 255 a term mark, "-" none) and
+// its children, each followed by "/" and its blocking code's name, or by
+// "*" for the blocking value 255.
+void sem_hier_rows_print(FILE* stream);
 // The name of a code's highest bit into buffer ("" when out of range).
 void sem_name_of(uint32_t code, char* buffer, size_t size);

@@ -123,12 +123,37 @@ void aa_wipe_unused() {
   clear_records(HMEND + 1u > HM_FIRST ? HMEND + 1u : HM_FIRST, AA_RECORDS);
 }
 
+namespace {
+void refuse_write(unsigned w, unsigned n, uint8_t value) {
+  dbg_printf("Word %02x: B%u is no byte field, write of %02x refused\n", w & 0xFF, n, value);
+}
+
+// The spare byte of the subscript, and the record and number it last stood
+// for (none when refused_number is 0).
+uint8_t refused_spare;
+unsigned refused_word, refused_number;
+}  // namespace
+
 void aa_set_byte(unsigned w, unsigned n, uint8_t value) {
   if (n < AA_BYTES) {
     A(w).b[n] = value;
     return;
   }
-  dbg_printf("Word %02x: B%u is no byte field, write of %02x refused\n", w & 0xFF, n, value);
+  refuse_write(w, n, value);
+}
+
+void aa_refused_flush() {
+  if (refused_number && refused_spare) refuse_write(refused_word, refused_number, refused_spare);
+  refused_number = 0;
+  refused_spare = 0;
+}
+
+uint8_t& aa_refused_byte(const AA* record, unsigned n) {
+  aa_refused_flush();
+  bool in_area = aa_table && record >= aa_table && record < aa_table + AA_RECORDS;
+  refused_word = in_area ? static_cast<unsigned>(record - aa_table) : NO_WORD;
+  refused_number = n;
+  return refused_spare;
 }
 
 bool WalkLimit::walk_limit_reached(const char* what, unsigned steps) {

@@ -76,15 +76,21 @@ std::span<const LingStep> es_ling_standard_steps() { return STANDARD_STEPS; }
 
 std::span<const LingStep> es_ling_steps = STANDARD_STEPS;
 
+LingStepHook ling_step_hook = nullptr;
+
 int es_ling(const char* base) {
   if (verbose_trace) host_message("Attempting linguistics on %d words\n", EOS);
-  for (const LingStep& step : es_ling_steps) {
+  for (size_t i = 0; i < es_ling_steps.size(); ++i) {
+    const LingStep& step = es_ling_steps[i];
     if (step.letter == HOMOGRAPH_LETTER && lexicon_term()) {
       if (lex_ling) lex_ling();
       continue;
     }
     snapshot_before_pass(base, step.letter, step.name);
+    if (ling_step_hook) ling_step_hook(i, false);
     step.run();
+    if (ling_step_hook) ling_step_hook(i, true);
+    aa_refused_flush();  // a pass's refused writes are traced with it
     snapshot_after_pass(base);
   }
   if (verbose_trace) host_message("Finished with Linguistics\n");

@@ -2,6 +2,7 @@
 // sentence's analysis area.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 // One step of the sequence: its pass letter, its name (the stage name while
@@ -17,6 +18,13 @@ std::span<const LingStep> es_ling_standard_steps();
 // The steps es_ling runs: the standard ones, unless a test puts a table of
 // its own here.
 extern std::span<const LingStep> es_ling_steps;
+
+// Bench and test hook: when set, called on the thread of the passes just
+// before (done false) and just after (done true) the work of each step that
+// es_ling runs, with the step's position in es_ling_steps. Null in the
+// engine.
+using LingStepHook = void (*)(size_t position, bool done);
+extern LingStepHook ling_step_hook;
 
 // Runs every step on the current analysis area, each bracketed by the
 // snapshot hooks (base names their files); result 1. In a lexicon run a

@@ -13,6 +13,7 @@
 #include "rules/kelverb.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "globals.h"
 #include "messages.h"
@@ -34,6 +35,7 @@ bool starts_with(const char* text, const char* prefix) {
 
 const kel_ending_row* const kelverb_tables[KELVERB_TABLES] = {english_table_1, english_table_2, english_table_3};
 const kel_result_row* const kelverb_results[2] = {english_results_1, english_results_2};
+const size_t kelverb_result_rows[2] = {std::size(english_results_1), std::size(english_results_2)};
 
 const eng_ending english_endings[] = {
     {"A", {0x10, 0x10, 0x21, 0x00, 0x00}},

@@ -3,6 +3,7 @@
 // Also the English ending table of the not-found classifier.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // An ending row: the rows of one class are consecutive; a row of class
@@ -38,6 +39,7 @@ inline constexpr uint8_t KELVERB_CLASS_BITS = 0xC0;
 // The ending tables of the language pair and their result tables.
 extern const kel_ending_row* const kelverb_tables[KELVERB_TABLES];
 extern const kel_result_row* const kelverb_results[2];
+extern const size_t kelverb_result_rows[2];  // rows of each result table
 
 // Builds the class index of every ending table (kelverb_index).
 void kelverb_init();

@@ -1,7 +1,9 @@
 // Real text through the pre-conversion, the sentence reader, the look-up
 // and Rget against the sample dictionaries of data/dict/: the records of
 // the analysis area, the homograph area, a semantic climb, a hyphenated word
-// and the lexical routines.
+// and the lexical routines; and a sentence from a dictionary written in the
+// test, run through the passes up to a chosen step and to its printed
+// Spanish.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,55 +11,33 @@
 #include <string>
 #include <vector>
 
-#include "aa_builder.h"
 #include "dict_builder.h"
-#include "dictionary/dlu_lib.h"
-#include "dictionary/get_drec.h"
-#include "dictionary/rget.h"
 #include "dictionary/sem_name.h"
+#include "dictionary/sget.h"
 #include "dlu.h"
 #include "globals.h"
+#include "interface/es_ling.h"
+#include "real_sentence.h"
 #include "rules/lexsetup.h"
-#include "run/nextsent.h"
 #include "run/nfw.h"
-#include "run/precvt.h"
+#include "sem_codes.h"
 #include "test_paths.h"
-#include "text_streams.h"
 #include "tmalloc.h"
 
 namespace {
 
 struct AreaSampleTest : ::testing::Test {
-  kt::AaBuilder builder;  // the analysis area and the temporary store
-
   static void SetUpTestSuite() {
     ASSERT_TRUE(tmalloc_ready() || tmalloc_init(1u << 20) == 0);
     ASSERT_EQ(dict_set_load_from(kt::sample_dict_dir().c_str()), 0);
   }
   static void TearDownTestSuite() { dict_set_release(); }
 
-  void SetUp() override {
-    std::strcpy(topical_glossaries, "0");
-    precvt_reset();
-  }
+  kt::RealSentence sentence;  // over the sample dictionaries
 
-  // Builds the analysis area of the first sentence of raw text; the number
-  // of sentences the text held.
-  int build(const std::string& raw, int sentence = 1) {
-    std::string pre = kt::precvt_text(raw);
-    FILE* in = kt::stream_of(pre);
-    int n = 0;
-    for (int i = 0; i < sentence; ++i) {
-      tmalloc_reset();
-      ll_free_reset();
-      llin_word* head = nullptr;
-      if (!llin_next_sent(&head, in, 3)) break;
-      ++n;
-      if (i + 1 == sentence) Rget(ll_lookup_list(head, dictionary_set, nullptr, 0));
-    }
-    std::fclose(in);
-    return n;
-  }
+  // Builds the analysis area of the given sentence of raw text; the number
+  // of sentences the text held up to it.
+  int build(const std::string& raw, int n = 1) { return sentence.read(raw, n); }
 
   static std::string meaning(unsigned w) { return A(w).B194 && A(w).B194->text ? A(w).B194->text : "-"; }
   static std::string names(unsigned w) {
@@ -193,3 +173,77 @@ TEST_F(AreaSampleTest, EveryWordOfTheSampleTextIsInTheDictionaryWithItsCodes) {
 }
 
 }  // namespace
+
+// A sentence from a dictionary written in the test, run through the passes.
+constexpr char INLINE_STEMS[] = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "BIG"
+  B pos=0x20 class=0x20 gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000002 text="GRANDE"
+entry "HOUSE"
+  B pos=0x10 class=0x10 gn=0x21
+  D sel=0x01 codes=CONENC
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="CASA"
+entry "MAN"
+  B pos=0x10 class=0x10 gn=0x21
+  D sel=0x01 codes=HUMANS
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="HOMBRE"
+entry "SEES"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000002 text="V"
+entry "THE"
+  B pos=0x3C class=0x3D gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
+)";
+
+TEST(InlineSentenceTest, RunsThePassesUpToTheHomographStepAndLeavesTheRecords) {
+  kt::RealSentence s("inline-sentence", {.stem = INLINE_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  ASSERT_EQ(s.read("The man sees the big house."), 1);
+  kt::HostMessages messages;
+  debug_options = 0x04;  // each step's name as it starts
+  s.run_to('h');
+  debug_options = 0;
+  EXPECT_EQ(messages.text(),
+            "Now attempting elinit\nNow attempting LS lookup C\nNow attempting LS Lookup B\n"
+            "Now attempting ehomor\n");
+  ASSERT_EQ(EOS, 7);
+  const std::vector<int> expected_pos = {0x3C, 0x10, 0x04, 0x3C, 0x20, 0x10, 0xCC};
+  for (unsigned w = 1; w <= EOS; ++w) EXPECT_EQ(A(w)[POS], expected_pos[w - 1]) << w;
+  EXPECT_STREQ(A(2).B251, "MAN");
+  EXPECT_STREQ(A(6).B194->text, "CASA");
+  EXPECT_EQ(Tst_cat(2, cat::HUMANS), 1);   // its category from the 'D' line
+  EXPECT_EQ(Tst_cat(6, cat::CONENC), 1);
+  EXPECT_EQ(A(1)[B105], 2);                // "The" is capitalised
+  EXPECT_EQ(A(7)[B51], B51_SSU);
+}
+
+TEST(InlineSentenceTest, RunsAChosenListOfStepsAndStopsBeforeAPass) {
+  kt::RealSentence s("inline-steps", {.stem = INLINE_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  ASSERT_EQ(s.read("The man sees the big house."), 1);
+  kt::HostMessages messages;
+  debug_options = 0x04;
+  s.run({"epass4", "LS lookup 4"});
+  s.run_before('0');
+  debug_options = 0;
+  EXPECT_EQ(messages.text(),
+            "Now attempting epass4\nNow attempting LS lookup 4\n"
+            "Now attempting elinit\nNow attempting LS lookup C\nNow attempting LS Lookup B\n"
+            "Now attempting ehomor\n");
+  EXPECT_EQ(es_ling_steps.size(), es_ling_standard_steps().size());  // put back
+}
+
+TEST(InlineSentenceTest, TranslatesASentenceToItsPrintedSpanish) {
+  kt::RealSentence s("inline-print", {.stem = INLINE_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  EXPECT_EQ(s.translate("The man sees the big house."), "El hombre v el grande casa.");
+}
+
+TEST(InlineSentenceTest, ABadDictionarySourceIsReported) {
+  kt::RealSentence s("inline-bad", {.stem = "entry \"X\"\n  B pos=0x400\n"});
+  EXPECT_FALSE(s.ok());
+  EXPECT_NE(s.error().find("st:"), std::string::npos) << s.error();
+}

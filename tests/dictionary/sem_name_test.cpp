@@ -6,6 +6,9 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "sem_codes.h"
 
 namespace {
 
@@ -24,6 +27,27 @@ TEST(SemNameTest, FiveHundredTwentyEightNamesOfWhichTenUnnamed) {
   EXPECT_EQ(unnamed, 10u);
   EXPECT_EQ(named.size(), 518u);
   EXPECT_STREQ(sem_name_at(SEM_NAMES), "");
+}
+
+TEST(SemNameTest, TheNamedConstantsAreTheCodesOfTheNameTableInItsOrder) {
+  struct Constant {
+    const char* name;
+    uint16_t code;
+  };
+#define KELMORA_SEM_ROW(name, code) {#name, cat::name},
+  const Constant constants[] = {KELMORA_SEM_CATEGORIES(KELMORA_SEM_ROW)};
+#undef KELMORA_SEM_ROW
+  std::vector<Constant> table;  // every named bit, in bitmap order
+  for (unsigned i = 0; i < SEM_NAMES; ++i)
+    if (std::strcmp(sem_name_at(i), "???") != 0)
+      table.push_back({sem_name_at(i), static_cast<uint16_t>((SEM_FIRST_BYTE + i / 8) * 256 + (1u << (i % 8)))});
+  ASSERT_EQ(std::size(constants), table.size());
+  for (size_t i = 0; i < table.size(); ++i) {
+    EXPECT_STREQ(constants[i].name, table[i].name) << i;
+    EXPECT_EQ(constants[i].code, table[i].code) << table[i].name;
+    EXPECT_EQ(sem_code_of(constants[i].name), constants[i].code) << constants[i].name;
+  }
+  EXPECT_EQ(cat::HUMANS, 0x0E40);
 }
 
 TEST(SemNameTest, EveryNamedBitHasItsOwnHierarchyRowAndNoOtherBitHasOne) {

@@ -97,10 +97,20 @@ TEST(ByteAccess, ReachesBytesByNumberAndRefusesThePointerArea) {
   EXPECT_EQ(aa_get_byte(w, 254), 0);
   EXPECT_EQ(trace.count("write of 41 refused"), 2u);
   // The same through the subscript: a number from 194 on neither reads
-  // nor writes the record.
+  // nor writes the record, and each write leaves the same line.
   A(w)[200] = 7;
   EXPECT_EQ(A(w)[200], 0);
+  EXPECT_TRUE(trace.has("Word 01: B200 is no byte field, write of 07 refused\n"));
+  A(w)[251] |= 0x80;
+  aa_refused_flush();
+  EXPECT_TRUE(trace.has("Word 01: B251 is no byte field, write of 80 refused\n"));
+  EXPECT_EQ(A(w).B251, text);
   EXPECT_EQ(A(w)[B0], w);
+  AA copy = A(w);
+  copy[194] = 1;
+  aa_refused_flush();
+  EXPECT_TRUE(trace.has("Word ff: B194 is no byte field, write of 01 refused\n"));
+  EXPECT_EQ(trace.count("is no byte field"), 5u);  // a read leaves none
 }
 
 // ---- word pointers and tests ---------------------------------------------

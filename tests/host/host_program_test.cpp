@@ -1,5 +1,5 @@
-// The command-line host: help and version, usage errors, messages on
-// standard error with LF line ends, options passed on, the exit status, the
+// The command-line host: help and version, usage errors, the trace options,
+// messages on standard error with LF line ends, options passed on, the exit status, the
 // sample text of the README translated, Ctrl-C stopping a long file, and
 // the progress bar on a terminal.
 #include <fcntl.h>
@@ -83,6 +83,30 @@ TEST(HostProgramTest, UsageErrorsExitWithTwo) {
     EXPECT_EQ(r.status, 2) << args.size();
     EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
   }
+}
+
+TEST(HostProgramTest, TraceOptionsWriteTheDebugFile) {
+  std::string dir = kt::make_temp_dir("trace");
+  std::string sample = kt::source_dir() + "/data/sample.txt";
+  for (const char* bits : {"--debug-options=0x04", "-d"}) {
+    std::string trace = dir + "/trace" + bits + ".txt";
+    kt::ProgramResult r = kt::run_program(
+        {host(), "--debug-file", trace, bits, "--hex-pass", "ih", "-o", dir + "/sample.out", sample});
+    EXPECT_EQ(r.status, 0) << bits << r.err;
+    std::string text = kt::read_file(trace);
+    EXPECT_NE(text.find("Now attempting dlu_lookup\n"), std::string::npos) << bits;
+    EXPECT_NE(text.find("Now attempting linguistics\n"), std::string::npos) << bits;
+    EXPECT_NE(text.find("Entering semantics WP=01\n"), std::string::npos) << bits;
+  }
+  kt::ProgramResult bad = kt::run_program({host(), "--debug-options", "0x1z", sample});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--debug-options takes a number, not 0x1z"), std::string::npos) << bad.err;
+  bad = kt::run_program({host(), sample, "--hex-pass"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--hex-pass needs a value"), std::string::npos) << bad.err;
+  bad = kt::run_program({host(), "--debug-file", dir + "/no/such/dir/trace.txt", sample});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("cannot open the debug file"), std::string::npos) << bad.err;
 }
 
 TEST(HostProgramTest, MessagesReachStandardErrorWithLineFeeds) {

@@ -92,4 +92,27 @@ TEST_F(EsLingTest, LexiconTermSkipsHomographResolution) {
   }
 }
 
+std::vector<std::pair<size_t, bool>> hook_calls;
+
+TEST_F(EsLingTest, TheStepHookBracketsTheWorkOfEveryStepRun) {
+  kt::AaBuilder b;
+  b.words("WORD .");
+  b.finish();
+  hook_calls.clear();
+  ling_step_hook = [](size_t position, bool done) { hook_calls.emplace_back(position, done); };
+  es_ling("base");
+  lexicon_run = 1;  // a one-word term: the homograph step is not run
+  b.finish();
+  EOS = 1;
+  es_ling("base");
+  lexicon_run = 0;
+  ling_step_hook = nullptr;
+  size_t n = es_ling_standard_steps().size();
+  std::vector<std::pair<size_t, bool>> expected;
+  for (size_t i = 0; i < n; ++i) expected.insert(expected.end(), {{i, false}, {i, true}});
+  for (size_t i = 0; i < n; ++i)
+    if (es_ling_standard_steps()[i].letter != 'h') expected.insert(expected.end(), {{i, false}, {i, true}});
+  EXPECT_EQ(hook_calls, expected);
+}
+
 }  // namespace

@@ -11,18 +11,19 @@
 
 namespace kt {
 
-AaBuilder::AaBuilder() {
+AaBuilder::AaBuilder() : AaBuilder(KeepWordZero{}) { word_zero() = A(1); }
+
+AaBuilder::AaBuilder(KeepWordZero) {
   if (!aa_table) {
     aa_table = static_cast<AA*>(pmalloc(static_cast<uint32_t>(sizeof(AA) * AA_RECORDS)));
     aa_touch_all();
   }
   if (!tmalloc_ready()) tmalloc_init(1u << 20);
   tmalloc_reset();
-  // Wipes every record without a trace line: all but word zero as unused
-  // records of an empty sentence, then word zero as a copy of one of them.
+  // Wipes every record but word zero without a trace line, as unused records
+  // of an empty sentence (the plain constructor then wipes word zero too).
   sentence_state_reset();
   aa_wipe_unused();
-  word_zero() = A(1);
   source_language = 'E';
   verbose_trace = 0;
 }

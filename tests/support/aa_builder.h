@@ -33,6 +33,10 @@ namespace kt {
 // Asks the builder to reset the run settings that the printer reads.
 struct PrintDefaults {};
 inline constexpr PrintDefaults print_defaults{};
+// Asks the builder to leave word zero as the previous sentence left it (its
+// header bytes carry from one sentence to the next).
+struct KeepWordZero {};
+inline constexpr KeepWordZero keep_word_zero{};
 
 class AaBuilder {
  public:
@@ -45,6 +49,9 @@ class AaBuilder {
   // case, gloss output, wrapping, not-found marker, interactive mode, debug
   // options, sentence split).
   explicit AaBuilder(PrintDefaults);
+  // As the first, but word zero keeps every byte it had (finish() still
+  // marks it as the sentence boundary, B51 0xFF).
+  explicit AaBuilder(KeepWordZero);
 
   // Appends a sentence word; returns its index.
   uint8_t word(const char* text, uint8_t pos = 0x10, uint8_t bpq = 0);

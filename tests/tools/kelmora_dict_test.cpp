@@ -108,6 +108,24 @@ TEST(ToolSource, EntriesAreSortedAndCommentsDropped) {
   EXPECT_EQ(b.output(), "entry \"A\"\n  - c6=0x02\n\nentry \"B\"\n  - c6=0x01\n");
 }
 
+TEST(ToolSource, CategoryNamesOnADLineCompileToTheirRawPairs) {
+  kt::DictBuilder b("tool-names");
+  const std::string raw = "entry \"MAN\"\n  D sel=0x01 codes=0E:40,08:20,33:20,41:08\n";
+  ASSERT_TRUE(b.build("raw", raw)) << b.output();
+  ASSERT_TRUE(b.build("named", "entry \"MAN\"\n  D sel=0x01 codes=HUMANS,08:20,ECCAFF,MONTH\n")) << b.output();
+  EXPECT_EQ(kt::read_file(b.path("named.esd")), kt::read_file(b.path("raw.esd")));
+  ASSERT_EQ(b.run("dump '" + b.path("named.esd") + "'"), 0);
+  EXPECT_EQ(b.output(), raw);  // written back in the raw form
+  // A 'C' line holds no categories: a name there is no hex.
+  ASSERT_TRUE(kt::write_file(b.path("c.dict"), "entry \"A\"\n  C sel=0x01 codes=HUMANS\n"));
+  EXPECT_EQ(b.run("check '" + b.path("c.dict") + "'"), 1);
+  ASSERT_TRUE(kt::write_file(b.path("d.dict"), "entry \"A\"\n  D sel=0x01 codes=HUMAN\n"));
+  EXPECT_EQ(b.run("check '" + b.path("d.dict") + "'"), 1);
+  EXPECT_NE(b.output().find("2: field codes: 'HUMAN' is neither an index:mask pair nor a category name"),
+            std::string::npos)
+      << b.output();
+}
+
 TEST(ToolSource, ErrorsNameTheFileAndLine) {
   struct Case {
     const char* source;
