@@ -177,11 +177,16 @@ std::string dictionary_source() {
   return source;
 }
 
+// Those words as the stem dictionary beside empty LS and idiom dictionaries.
+::testing::AssertionResult build_dictionaries(kt::DictBuilder& dict) {
+  if (dict.build("es_st", dictionary_source(), "--compress") && dict.build("es_ls", "") && dict.build("es_idr", ""))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << dict.output();
+}
+
 TEST(TranslateFileTest, TwoSentenceFileGivesTheExactOutputAndMessages) {
   kt::DictBuilder dict("twosentences");
-  ASSERT_TRUE(dict.build("es_st", dictionary_source(), "--compress")) << dict.output();
-  ASSERT_TRUE(dict.build("es_ls", "")) << dict.output();
-  ASSERT_TRUE(dict.build("es_idr", "")) << dict.output();
+  ASSERT_TRUE(build_dictionaries(dict));
   std::string dir = kt::make_temp_dir("twosentences");
   kt::write_file(dir + "/doc.txt",
                  "The old man walks in the small garden of the big white house with the\r\n"
@@ -244,9 +249,7 @@ std::string long_text(int words) {
 
 TEST(TranslateFileTest, LinguisticsThreadAndDriversThreadTranslateAlike) {
   kt::DictBuilder dict("alike");
-  ASSERT_TRUE(dict.build("es_st", dictionary_source(), "--compress")) << dict.output();
-  ASSERT_TRUE(dict.build("es_ls", "")) << dict.output();
-  ASSERT_TRUE(dict.build("es_idr", "")) << dict.output();
+  ASSERT_TRUE(build_dictionaries(dict));
   std::string dir = kt::make_temp_dir("alike");
   kt::write_file(dir + "/long.txt", long_text(20000));
   struct Case {
