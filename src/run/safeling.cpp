@@ -33,7 +33,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
@@ -156,9 +155,12 @@ constexpr int64_t PASSES_CANCELLED = -1;
 // The run whose loop runs on this thread (null on every other thread).
 thread_local Run* this_threads_run = nullptr;
 
+// The monotonic clock, on which the condition variable waits too (read
+// without a system call).
 int64_t now_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
 }
 
 timespec monotonic_at(int64_t ns) {
