@@ -3,14 +3,13 @@
 // pass that runs past the time-out gives the fallback output without a
 // message and the next sentence is translated normally, while sentences
 // whose passes are shorter than the time-out are never cut however long
-// the run; a null
-// dereference in a pass gives the two messages with the pass name and the
-// run goes on; a fault while that is handled gives "Sentence double abort";
-// a full store inside the passes ends the sentence alone; debug bit 0x02
-// runs the loop and the passes on the host's thread; a thread that cannot
-// be created leaves the passes guarded on the host's thread; a fault outside the
-// passes is not swallowed; a thread that does not come back stops the
-// engine.
+// the run; a null dereference in a pass gives the two messages with the
+// pass name and the run goes on; a fault while that is handled gives
+// "Sentence double abort"; a full store inside the passes ends the
+// sentence alone; debug bit 0x02 runs the loop and the passes on the
+// driver's (the host's) thread; a thread that cannot be created leaves the
+// passes guarded on the host's thread; a fault outside the passes is not
+// swallowed; a thread that does not come back stops the engine.
 #include "run/safeling.h"
 
 #include <gtest/gtest.h>
@@ -257,7 +256,7 @@ TEST_F(LingThreadTest, FullStoreInThePassesEndsTheSentenceAlone) {
   }));
 }
 
-TEST_F(LingThreadTest, DebugBitTwoRunsThePassesOnTheHostsThread) {
+TEST_F(LingThreadTest, DebugBitTwoRunsThePassesOnTheDriversThread) {
   struct Case {
     uint32_t debug;
     bool host_thread;
