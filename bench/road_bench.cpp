@@ -2,13 +2,15 @@
 // and an idiom dictionary of 2,000 idioms and 200 replacement phrases with
 // the dictionary tool, and an English text of at least 100,000 words of
 // which nine in ten are in the stem dictionary; loads the dictionaries, then
-// translates the text with TranslateFile, five times with the passes on the
-// linguistics thread (as a host runs them; the median run counts) and once
-// on the driver's thread (debug bit 0x02). Prints words per second (by the
-// clock and per CPU-second), the CPU time of each step of the pass sequence
-// (from one more run) and the peak memory. Target: 300,000 words per
-// second on the thread while the linguistic passes are empty; later the
-// whole engine at 160,000 words per CPU-second.
+// translates the text with TranslateFile seven times as a host runs it (the
+// loop and the passes on the linguistics thread) and, in turns with those,
+// as often on the driver's thread, the host's own (debug bit 0x02); the
+// fastest run of each counts. Prints words per second (by the clock) and
+// per CPU-second of the whole process, the CPU time of each step of the pass
+// sequence (from one more run) and the peak memory. Target, per
+// CPU-second on the linguistics thread: at least 95 % of the figure on the
+// driver's thread, and 300,000 words while the linguistic passes are empty
+// (later the whole engine at 160,000).
 //
 //   road_bench [words]      exit status 1 when the target is missed
 #include <fcntl.h>
@@ -36,8 +38,9 @@ namespace {
 constexpr int DICTIONARY_WORDS = 20000;
 constexpr int SENTENCE_WORDS = 12;
 constexpr int IDIOMS = 2000;
-constexpr int THREAD_RUNS = 5;
-constexpr double TARGET_WORDS_PER_SECOND = 300000;
+constexpr int RUNS = 7;
+constexpr double TARGET_WORDS_PER_CPU_SECOND = 300000;
+constexpr double TARGET_SHARE_OF_DRIVERS_THREAD = 0.95;
 
 // A word from a number: lower-case letters, distinct for distinct n.
 std::string word_of(int n) {
@@ -240,24 +243,34 @@ int main(int argc, char** argv) {
   double load_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - l0).count();
 
   translate(d + "/text.txt", d + "/text.out");  // warms the stores and the caches
-  // Each run starts its own linguistics thread, and where the system puts
-  // it beside the driver's thread changes the figure from run to run: the
-  // median of THREAD_RUNS runs is taken.
-  std::array<Figures, THREAD_RUNS> runs_on_thread;
-  for (Figures& f : runs_on_thread) f = translate(d + "/text.txt", d + "/text.out");
-  std::sort(runs_on_thread.begin(), runs_on_thread.end(),
-            [](const Figures& a, const Figures& b) { return a.wall < b.wall; });
-  Figures threaded = runs_on_thread[THREAD_RUNS / 2];
-  SetDebugOptions(0x02);
-  Figures direct = translate(d + "/text.txt", d + "/direct.out");
+  // The two paths in turns, so that what else the machine does falls on
+  // both alike. What it does only ever adds time (caches and cores shared
+  // with other programs), so the run of each path with the least CPU time
+  // counts.
+  std::array<Figures, RUNS> runs_on_thread, runs_on_driver;
+  for (int i = 0; i < RUNS; ++i) {
+    SetDebugOptions(0);
+    runs_on_thread[i] = translate(d + "/text.txt", d + "/text.out");
+    SetDebugOptions(0x02);
+    runs_on_driver[i] = translate(d + "/text.txt", d + "/direct.out");
+  }
   SetDebugOptions(0);
+  auto fastest = [](const std::array<Figures, RUNS>& runs) {
+    return *std::min_element(runs.begin(), runs.end(), [](const Figures& a, const Figures& b) { return a.cpu < b.cpu; });
+  };
+  Figures threaded = fastest(runs_on_thread);
+  Figures direct = fastest(runs_on_driver);
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("road_bench: %d words, %d-word dictionary (loaded in %.1f ms)\n", words, DICTIONARY_WORDS, load_ms);
-  std::printf("  linguistics thread, %d runs:", THREAD_RUNS);
-  for (const Figures& f : runs_on_thread) std::printf(" %.0f", words / f.wall);
-  std::printf(" words/s\n");
+  const std::pair<const char*, const std::array<Figures, RUNS>&> all_runs[] = {
+      {"linguistics thread", runs_on_thread}, {"driver's thread", runs_on_driver}};
+  for (const auto& [name, list] : all_runs) {
+    std::printf("  %s, %d runs:", name, RUNS);
+    for (const Figures& f : list) std::printf(" %.0f", words / f.cpu);
+    std::printf(" words/CPU-s\n");
+  }
   const std::pair<const char*, Figures> runs[] = {{"linguistics thread", threaded}, {"driver's thread", direct}};
   for (const auto& [name, f] : runs)
     std::printf("  %-20s %8.1f ms  %10.0f words/s  %10.0f words/CPU-s  result %d\n", name, f.wall * 1000,
@@ -267,7 +280,11 @@ int main(int argc, char** argv) {
   print_step_costs(d + "/text.txt", d + "/steps.out");
   std::string cleanup = "rm -rf '" + d + "'";
   if (std::system(cleanup.c_str()) != 0) std::fprintf(stderr, "road_bench: %s was not removed\n", dir);
-  bool met = threaded.result == 1 && words / threaded.wall >= TARGET_WORDS_PER_SECOND;
-  std::printf("  target %.0f words/s on the linguistics thread: %s\n", TARGET_WORDS_PER_SECOND, met ? "met" : "MISSED");
+  double on_thread = words / threaded.cpu, here = words / direct.cpu;
+  bool met = threaded.result == 1 && on_thread >= TARGET_WORDS_PER_CPU_SECOND &&
+             on_thread >= TARGET_SHARE_OF_DRIVERS_THREAD * here;
+  std::printf("  target on the linguistics thread %.0f words/CPU-s and %.0f %% of the driver's thread (%.1f %%): %s\n",
+              TARGET_WORDS_PER_CPU_SECOND, TARGET_SHARE_OF_DRIVERS_THREAD * 100, 100 * on_thread / here,
+              met ? "met" : "MISSED");
   return met ? 0 : 1;
 }

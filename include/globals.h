@@ -189,8 +189,8 @@ extern const char* converter_program;
 extern int xx_run_failed;
 
 // ---- linguistics thread (safeling) ---------------------------------------
-// How long the driver waits for one sentence's passes (seconds), and for a
-// cancelled thread to come back (milliseconds).
+// How long one sentence's passes may run (seconds), and how long passes
+// that were cancelled have to come back (milliseconds).
 extern int ling_timeout;
 extern int ling_grace_ms;
 // Sentences whose passes were abandoned after the time-out (never reset).
@@ -203,10 +203,10 @@ extern int ling_sentence_failed;
 // Set after a thread that did not come back: no later run may touch the
 // sentence state.
 extern int ling_refused;
-// Threads created for the passes (the tests count them).
+// Linguistics threads created, one per run (the tests count them).
 extern int ling_threads_created;
-// Set by the driver when the passes have run past the time-out; the pass
-// code polls it (ling_poll_cancel, safeling.h) and goes back to the guard.
+// Set by the run's watch when the passes have run past the time-out; the
+// pass code polls it (ling_poll_cancel, safeling.h) and goes back to the guard.
 extern std::atomic<int> ling_cancel;
 
 // ---- output and printing -------------------------------------------------

@@ -86,7 +86,10 @@ KELMORA_EXPORT int32_t KelmoraInit(void);
 
 /* ---- translation and host callbacks ------------------------------------- */
 /* 1 when the file was translated, 0 when it failed or the host asked to
-   stop. An empty output name asks for the input name with ".out". */
+   stop. An empty output name asks for the input name with ".out". The
+   sentences are translated on the engine's linguistics thread while the
+   calling thread waits, so the message and status callbacks may be called,
+   and the abort flag read, on that thread (never two at a time). */
 KELMORA_EXPORT int32_t TranslateFile(const char* input_name, const char* output_name);
 KELMORA_EXPORT KelMessageFn SetMessageFunction(KelMessageFn function);
 KELMORA_EXPORT KelStatusFn SetStatusFunction(KelStatusFn function);

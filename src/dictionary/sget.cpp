@@ -110,14 +110,6 @@ void clear_records(unsigned first, unsigned end) {
 }
 }  // namespace
 
-void aa_prefetch_touched() {
-  for (unsigned i = 0; i < AA_RECORDS; ++i) {
-    if (!touched(i)) continue;
-    const char* p = reinterpret_cast<const char*>(&aa_table[i]);
-    for (size_t at = 0; at < sizeof(AA); at += 64) __builtin_prefetch(p + at, 1, 3);
-  }
-}
-
 void aa_wipe_unused() {
   clear_records(EOS + 1u > 1 ? EOS + 1u : 1, AA_WORDS_MAX + 1);
   clear_records(HMEND + 1u > HM_FIRST ? HMEND + 1u : HM_FIRST, AA_RECORDS);

@@ -26,11 +26,6 @@ size_t wipe_word(unsigned w);
 // HMEND + 1 to 255, so that none of them still holds an earlier sentence.
 // Word zero is never touched. Called when the analysis area is built.
 void aa_wipe_unused();
-// Asks for every line of the records handed out since the last reset, for
-// writing, all at once. The passes run on another core than the one that
-// built the records; without it the lines come over one miss at a time as
-// the passes reach them.
-void aa_prefetch_touched();
 
 // ---- word pointers and tests ---------------------------------------------
 

@@ -6,6 +6,7 @@
 // linguistics thread while the driver waits for it), so the formatting
 // buffers are shared and carry no lock. They grow to fit any text.
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdarg>
 #include <cstdlib>
@@ -167,7 +168,9 @@ int host_dict_progress(uint32_t n) {
 
 int host_abort_requested() {
   HostInterface& h = host_interface();
-  return h.abort_variable ? *h.abort_variable : 0;
+  // The host sets it on its own thread (a signal handler, often) while the
+  // run's loop reads it on the linguistics thread.
+  return h.abort_variable ? std::atomic_ref<int32_t>(*h.abort_variable).load(std::memory_order_relaxed) : 0;
 }
 
 int host_continue() { return host_abort_requested() ? 0 : 1; }

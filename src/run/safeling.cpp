@@ -1,14 +1,18 @@
 // The linguistics thread, its time-out, and the fault guard of the passes.
 //
-// Thread. A run starts one thread for the passes (an 8 MiB stack, host
-// signals blocked) the first time a sentence needs it, and ends it with the
-// run. For each sentence the driver hands the thread the base name and
-// waits for it on a monotonic clock. After ling_timeout seconds it sets the
-// cancel flag, which the pass code polls (ling_poll_cancel); the poll jumps
-// back to the guard, the thread reports the sentence done, and the driver
-// prints the fallback output. No thread is ever killed. A thread that does
-// not come back within ling_grace_ms is left detached: the sentence state
-// is no longer safe to touch, so the engine refuses every later run.
+// Thread. A run's sentence loop runs on a thread of its own (an 8 MiB
+// stack, host signals blocked), and each sentence's passes run there too,
+// under the guard; the host's thread only waits for the run and watches
+// the time-out. The loop marks the start of a sentence's passes with one
+// atomic store of the clock's reading; the watch sleeps until that
+// sentence's deadline (or until the run ends) and only then looks again.
+// When the same passes are still running ling_timeout seconds after their
+// start, it sets the cancel flag, which the pass code polls
+// (ling_poll_cancel); the poll jumps back to the guard and the loop prints
+// the fallback output. No thread is ever killed. Passes that do not come
+// back within ling_grace_ms are left running on the detached thread: the
+// sentence state is no longer safe to touch, so the engine refuses every
+// later run.
 //
 // Guard. ling_safe_call saves a return point on the guarded thread and
 // runs es_ling. A SIGSEGV or SIGBUS on that thread while the passes run is
@@ -29,7 +33,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
@@ -56,7 +59,6 @@ pthread_t guarded_thread;
 FailureHandler outer_failure = nullptr;
 
 struct sigaction previous_segv, previous_bus;
-bool fault_handler_installed = false;
 
 bool on_guarded_thread() { return ling_in_passes && pthread_equal(pthread_self(), guarded_thread); }
 
@@ -131,45 +133,42 @@ class AltStack {
 
 // ---- the thread ---------------------------------------------------------------
 
-// The hand-over of a sentence between the driver and the thread. Each side
-// first watches the other's flag for a short while (a sentence's reading or
-// passes are often over by then, and sleeping and waking costs more than
-// that) and then sleeps on its condition variable. The flags change under
-// the lock, so a sleeper never misses one.
-struct Worker {
+// What the run's thread and the watch on the host's thread share.
+struct Run {
   pthread_t thread{};
+  LingLoop loop = nullptr;
+  void* arg = nullptr;
   pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
-  pthread_cond_t wake{};      // a sentence for the thread, or the end of the run
-  pthread_cond_t finished{};  // the thread is done with its sentence
-  std::atomic<bool> job{false};
-  std::atomic<bool> done{false};
-  bool quit = false;
-  const char* base = nullptr;
+  // The loop has ended, or cancelled passes have come back.
+  pthread_cond_t changed{};
+  // When the current sentence's passes began (steady-clock nanoseconds),
+  // 0 while none run, PASSES_CANCELLED once the watch has given up on them.
+  std::atomic<int64_t> passes_began{0};
+  // Under the lock.
+  bool ended = false;
+  bool abandoned = false;
+  bool result = false;
 };
 
-// How long a side watches the other's flag before it sleeps.
-constexpr auto HANDOVER_WATCH = std::chrono::microseconds(20);
-// How long the thread watches for the next sentence before it sleeps: longer
-// than the driver takes to read, look up and print a sentence of ordinary
-// length, so that in a steady run neither side has to be woken.
-constexpr auto NEXT_SENTENCE_WATCH = std::chrono::microseconds(300);
+constexpr int64_t PASSES_CANCELLED = -1;
 
-// True once flag is set, watching it for HANDOVER_WATCH at most.
-bool watch(const std::atomic<bool>& flag, std::chrono::microseconds how_long = HANDOVER_WATCH) {
-  auto until = std::chrono::steady_clock::now() + how_long;
-  for (;;) {
-    for (int i = 0; i < 64; ++i) {
-      if (flag.load(std::memory_order_acquire)) return true;
-#if defined(__x86_64__) || defined(__i386__)
-      __builtin_ia32_pause();
-#endif
-    }
-    if (std::chrono::steady_clock::now() >= until) return flag.load(std::memory_order_acquire);
-  }
+// The run whose loop runs on this thread (null on every other thread).
+thread_local Run* this_threads_run = nullptr;
+
+// The monotonic clock, on which the condition variable waits too (read
+// without a system call).
+int64_t now_ns() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
 }
 
-// The run's linguistics thread, or null.
-Worker* worker = nullptr;
+timespec monotonic_at(int64_t ns) {
+  timespec t{};
+  t.tv_sec = static_cast<time_t>(ns / 1000000000);
+  t.tv_nsec = static_cast<long>(ns % 1000000000);
+  return t;
+}
 
 bool init_monotonic(pthread_cond_t* cond) {
   pthread_condattr_t attr;
@@ -179,82 +178,81 @@ bool init_monotonic(pthread_cond_t* cond) {
   return ok;
 }
 
-timespec monotonic_after_ms(long long ms) {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  if (ms < 0) ms = 0;
-  t.tv_sec += static_cast<time_t>(ms / 1000);
-  t.tv_nsec += static_cast<long>((ms % 1000) * 1000000);
-  if (t.tv_nsec >= 1000000000L) {
-    t.tv_sec += 1;
-    t.tv_nsec -= 1000000000L;
-  }
-  return t;
-}
-
-// Waits (with w.lock held) until the thread is done or the deadline passes.
-bool wait_done(Worker& w, const timespec& deadline) {
-  while (!w.done.load()) {
-    int rc = pthread_cond_timedwait(&w.finished, &w.lock, &deadline);
-    if (rc == ETIMEDOUT) return w.done.load();
-  }
-  return true;
-}
-
-bool start_worker() {
-  auto* w = new (std::nothrow) Worker;
-  if (!w) return false;
-  if (!init_monotonic(&w->wake) || !init_monotonic(&w->finished)) {
-    delete w;
-    return false;
-  }
+// Starts r's thread; false when it cannot be had.
+bool start_thread(Run& r) {
   pthread_attr_t attr;
   bool ok = pthread_attr_init(&attr) == 0;
   if (ok && pthread_attr_setstacksize(&attr, ling_stack_size) != 0) ok = false;
   if (ok) {
     // The host's signals go to the host's threads; only the faults of the
-    // passes themselves are the thread's.
+    // engine itself are the thread's.
     sigset_t blocked, previous;
     sigfillset(&blocked);
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP}) sigdelset(&blocked, sig);
     pthread_sigmask(SIG_BLOCK, &blocked, &previous);
-    ok = pthread_create(&w->thread, &attr, ling_thread_main, w) == 0;
+    ok = pthread_create(&r.thread, &attr, ling_thread_main, &r) == 0;
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   }
+  if (ok) ++ling_threads_created;
   pthread_attr_destroy(&attr);
-  if (!ok) {
-    pthread_cond_destroy(&w->wake);
-    pthread_cond_destroy(&w->finished);
-    delete w;
-    return false;
-  }
-  ++ling_threads_created;
-  worker = w;
+  return ok;
+}
+
+// After the cancel flag is set: waits (with r.lock held) up to
+// ling_grace_ms for the passes to come back; true when they did.
+bool wait_for_cancelled_passes(Run& r) {
+  timespec until = monotonic_at(now_ns() + int64_t{ling_grace_ms > 0 ? ling_grace_ms : 0} * 1000000);
+  while (r.passes_began.load() == PASSES_CANCELLED)
+    if (pthread_cond_timedwait(&r.changed, &r.lock, &until) == ETIMEDOUT)
+      return r.passes_began.load() != PASSES_CANCELLED;
   return true;
 }
 
-void stop_worker() {
-  Worker* w = worker;
-  if (!w) return;
-  worker = nullptr;
-  pthread_mutex_lock(&w->lock);
-  w->quit = true;
-  pthread_cond_signal(&w->wake);
-  pthread_mutex_unlock(&w->lock);
-  pthread_join(w->thread, nullptr);
-  pthread_cond_destroy(&w->wake);
-  pthread_cond_destroy(&w->finished);
-  delete w;
+// The host's thread while the run's loop runs: it sleeps until the
+// deadline of the passes now running (a whole time-out when none run) or
+// until the loop ends, and cancels passes that are past their deadline.
+// False when cancelled passes did not come back (r is then abandoned).
+bool watch_run(Run& r) {
+  const int64_t timeout = int64_t{ling_timeout > 0 ? ling_timeout : 0} * 1000000000;
+  pthread_mutex_lock(&r.lock);
+  while (!r.ended) {
+    int64_t began = r.passes_began.load();
+    int64_t deadline = (began > 0 ? began : now_ns()) + timeout;
+    timespec until = monotonic_at(deadline);
+    pthread_cond_timedwait(&r.changed, &r.lock, &until);
+    if (r.ended || began <= 0 || now_ns() < deadline) continue;
+    // Still the same passes (a sentence that started since has a later
+    // deadline): they are cancelled under the lock, so that the loop,
+    // seeing them cancelled, finds the flag set.
+    if (!r.passes_began.compare_exchange_strong(began, PASSES_CANCELLED)) continue;
+    ling_cancel.store(1);
+    if (wait_for_cancelled_passes(r)) continue;
+    r.abandoned = true;
+    ling_refused = 1;
+    pthread_mutex_unlock(&r.lock);
+    return false;
+  }
+  pthread_mutex_unlock(&r.lock);
+  return true;
 }
 
-// The thread did not come back: it keeps its Worker (never freed) and runs
-// on detached.
-void abandon_worker() {
-  Worker* w = worker;
-  worker = nullptr;
-  host_error("Unable to terminate linguistics thread!\n");
-  pthread_detach(w->thread);
-  ling_refused = 1;
+// The passes on the run's own thread, timed by the watch.
+void run_timed(Run& r, const char* base) {
+  r.passes_began.store(now_ns(), std::memory_order_relaxed);
+  ling_safe_call(base);
+  if (r.passes_began.exchange(0) != PASSES_CANCELLED) return;
+  // The watch gave up on these passes (they may have ended by themselves
+  // meanwhile): the sentence gets the fallback output.
+  pthread_mutex_lock(&r.lock);
+  bool abandoned = r.abandoned;
+  if (!abandoned) {
+    ling_cancel.store(0);
+    pthread_cond_signal(&r.changed);
+  }
+  pthread_mutex_unlock(&r.lock);
+  if (abandoned) return;  // nothing of the run may be touched any more
+  ++ling_abort_count;
+  xx_abend_sentence();
 }
 
 // The signal mask of the guarded thread, taken once per thread: the return
@@ -266,8 +264,8 @@ thread_local bool guard_mask_known = false;
 
 void restore_guard_mask() { pthread_sigmask(SIG_SETMASK, &guard_mask, nullptr); }
 
-// The passes guarded on the driver's own thread, whose mask is the host's
-// and may have changed since the last time.
+// The passes guarded on a thread that runs no run's loop (the host's, when
+// no thread could be had), whose mask may have changed since the last time.
 void run_guarded_here(const char* base) {
   AltStack alt;
   guard_mask_known = false;
@@ -312,7 +310,7 @@ int ling_safe_call(const char* base) {
       if (jump == LING_DOUBLE_FAULT) host_error("Memory Access Error Detected\n");
       host_error("Sentence double abort\n");
       break;
-    default:  // LING_CANCELLED: the driver prints the fallback output
+    default:  // LING_CANCELLED: the timed call makes the fallback output
       break;
   }
   ling_in_passes = 0;
@@ -345,65 +343,35 @@ void xx_abend_sentence() {
 // ---- the thread -----------------------------------------------------------------
 
 void* ling_thread_main(void* arg) {
-  auto* w = static_cast<Worker*>(arg);
-  AltStack alt;
-  for (;;) {
-    watch(w->job, NEXT_SENTENCE_WATCH);
-    pthread_mutex_lock(&w->lock);
-    while (!w->job.load() && !w->quit) pthread_cond_wait(&w->wake, &w->lock);
-    if (w->quit) break;
-    w->job.store(false);
-    const char* base = w->base;
-    pthread_mutex_unlock(&w->lock);
-    aa_prefetch_touched();
-    ling_safe_call(base);
-    pthread_mutex_lock(&w->lock);
-    w->done.store(true, std::memory_order_release);
-    pthread_cond_signal(&w->finished);
-    pthread_mutex_unlock(&w->lock);
+  auto* r = static_cast<Run*>(arg);
+  this_threads_run = r;
+  bool result;
+  {
+    AltStack alt;
+    result = r->loop(r->arg);
   }
-  pthread_mutex_unlock(&w->lock);
+  this_threads_run = nullptr;
+  pthread_mutex_lock(&r->lock);
+  r->result = result;
+  r->ended = true;
+  pthread_cond_signal(&r->changed);
+  pthread_mutex_unlock(&r->lock);
   return nullptr;
 }
 
 int ling_thread_run(const char* base) {
-  if (!worker && !start_worker()) {
-    host_message("Linguistics Thread Creation Failed\n");
+  if (Run* r = this_threads_run)
+    run_timed(*r, base);
+  else
     run_guarded_here(base);
-    return 0;
-  }
-  ling_cancel.store(0);
-  Worker& w = *worker;
-  pthread_mutex_lock(&w.lock);
-  w.base = base;
-  w.done.store(false);
-  w.job.store(true, std::memory_order_release);
-  pthread_cond_signal(&w.wake);
-  pthread_mutex_unlock(&w.lock);
-  watch(w.done);
-  pthread_mutex_lock(&w.lock);
-  bool finished = wait_done(w, monotonic_after_ms(static_cast<long long>(ling_timeout) * 1000));
-  if (!finished) {
-    ling_cancel.store(1);
-    finished = wait_done(w, monotonic_after_ms(ling_grace_ms));
-  }
-  bool timed_out = ling_cancel.load() != 0;
-  pthread_mutex_unlock(&w.lock);
-  if (!finished) {
-    abandon_worker();
-    return 0;
-  }
-  ling_cancel.store(0);
-  if (timed_out) {
-    ++ling_abort_count;
-    xx_abend_sentence();
-  }
   return 0;
 }
 
 // ---- the run ----------------------------------------------------------------------
 
-bool ling_run_begin() {
+namespace {
+
+bool install_fault_handler() {
   struct sigaction action {};
   action.sa_sigaction = ling_fault_handler;
   sigemptyset(&action.sa_mask);
@@ -417,14 +385,50 @@ bool ling_run_begin() {
     host_error("Unable to install linguistics memory access error handler");
     return false;
   }
-  fault_handler_installed = true;
   return true;
 }
 
-void ling_run_end() {
-  stop_worker();
-  if (!fault_handler_installed) return;
+void restore_fault_handler() {
   sigaction(SIGSEGV, &previous_segv, nullptr);
   sigaction(SIGBUS, &previous_bus, nullptr);
-  fault_handler_installed = false;
+}
+
+// The loop on its own thread, watched from this one; on this thread when
+// no thread can be had.
+bool run_on_thread(LingLoop loop, void* arg) {
+  auto* r = new (std::nothrow) Run;
+  bool made = r && init_monotonic(&r->changed);
+  if (made) {
+    r->loop = loop;
+    r->arg = arg;
+    if (!start_thread(*r)) {
+      pthread_cond_destroy(&r->changed);
+      made = false;
+    }
+  }
+  if (!made) {
+    delete r;
+    host_message("Linguistics Thread Creation Failed\n");
+    return loop(arg);
+  }
+  if (!watch_run(*r)) {
+    // The thread keeps its Run (never freed) and runs on detached.
+    host_error("Unable to terminate linguistics thread!\n");
+    pthread_detach(r->thread);
+    return false;
+  }
+  pthread_join(r->thread, nullptr);
+  bool result = r->result;
+  pthread_cond_destroy(&r->changed);
+  delete r;
+  return result;
+}
+
+}  // namespace
+
+bool ling_run(LingLoop loop, void* arg) {
+  if (!install_fault_handler()) return false;
+  bool result = (debug_options & 0x02) ? loop(arg) : run_on_thread(loop, arg);
+  restore_fault_handler();
+  return result;
 }

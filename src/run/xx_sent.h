@@ -28,11 +28,12 @@ void xx_bypass_sentence();
 
 // The linguistics stage of the current sentence: es_ling directly on this
 // thread, with neither time-out nor fault guard, when debug bit 0x02 is set,
-// else on the linguistics thread (ling_thread_run).
+// else under the guard and the run's time-out (ling_thread_run).
 void xx_run_passes(const char* base);
 
 // Translates the run's input one sentence at a time until it ends or the
 // host asks to stop, printing through the two printers; total is the input
 // size for the status callback. False when the run failed (the engine
 // failed outside the passes, or a linguistics thread did not come back).
+// The file driver runs it on the run's linguistics thread (ling_run).
 bool xx_sentence_loop(RunStreams& streams, rtr_printer* output, rtr_printer* console, long total);

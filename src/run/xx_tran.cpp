@@ -144,8 +144,8 @@ int run_file() {
   wipe_word(WORD_ZERO);
   FW = 1;
 
-  bool loop_ok = ling_run_begin() && xx_sentence_loop(s, &output, &console, total);
-  ling_run_end();
+  auto loop = [&] { return xx_sentence_loop(s, &output, &console, total); };
+  bool loop_ok = ling_run(loop);
   if (ling_refused) return end_early(s);
 
   rtr_wrap_print("\n", &output);

@@ -1,13 +1,15 @@
 // The linguistics thread and the fault guard, with step tables of the
-// tests' own: a pass that runs past the time-out gives the fallback output
-// without a message and the next sentence is translated normally; a null
-// dereference in a pass gives the two messages with the pass name and the
-// run goes on; a fault while that is handled gives "Sentence double abort";
-// a full store inside the passes ends the sentence alone; debug bit 0x02
-// runs the passes on the driver's thread; a thread that cannot be created
-// leaves the passes guarded on the driver's thread; a fault outside the
-// passes is not swallowed; a thread that does not come back stops the
-// engine.
+// tests' own, each sentence run inside a run as the file driver runs it: a
+// pass that runs past the time-out gives the fallback output without a
+// message and the next sentence is translated normally, while sentences
+// whose passes are shorter than the time-out are never cut however long
+// the run; a null dereference in a pass gives the two messages with the
+// pass name and the run goes on; a fault while that is handled gives
+// "Sentence double abort"; a full store inside the passes ends the
+// sentence alone; debug bit 0x02 runs the loop and the passes on the
+// driver's (the host's) thread; a thread that cannot be created leaves the
+// passes guarded on the host's thread; a fault outside the passes is not
+// swallowed; a thread that does not come back stops the engine.
 #include "run/safeling.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,13 @@ void looping_pass() {
   for (unsigned w = 1;; w = static_cast<unsigned>(Setwp(w, 1)) % 4) {
   }
 }
+// A pass that takes most of the time-out, polling as it goes.
+void slow_pass() {
+  for (int i = 0; i < 70; ++i) {
+    ling_poll_cancel();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
 // A pass that never finishes and never polls.
 volatile unsigned spin;
 void deaf_pass() {
@@ -74,6 +83,7 @@ void synthesis() {
 
 constexpr LingStep SYNTHESIS[] = {{'s', "essyn", synthesis}};
 constexpr LingStep LOOPING[] = {{'1', "epass1", looping_pass}, {'s', "essyn", synthesis}};
+constexpr LingStep SLOW[] = {{'1', "epass1", slow_pass}, {'s', "essyn", synthesis}};
 constexpr LingStep DEAF[] = {{'1', "epass1", deaf_pass}};
 constexpr LingStep NULL_DEREFERENCE[] = {{'i', "elinit", note_thread}, {'2', "epass2", null_pass}};
 constexpr LingStep DOUBLE_FAULT[] = {{'x', "eslexctl", double_fault_pass}};
@@ -86,13 +96,12 @@ class LingThreadTest : public ::testing::Test {
     kelmora_attach();
     messages.emplace();
     threads_before = ling_threads_created;
+    host_thread = pthread_self();
     ASSERT_EQ(tf_alloc_print_area(), 0);
-    ASSERT_TRUE(ling_run_begin());
     ling_timeout = 1;
     ling_grace_ms = 2000;
   }
   void TearDown() override {
-    ling_run_end();
     es_ling_steps = es_ling_standard_steps();
     tf_release_print_area();
     messages.reset();
@@ -129,114 +138,155 @@ class LingThreadTest : public ::testing::Test {
 
   const std::string& text() const { return messages->text(); }
 
+  // Runs body as the file driver runs a run's sentence loop; the loop's
+  // result.
+  template <typename F>
+  static bool in_run(F body) {
+    auto loop = [&] {
+      body();
+      return true;
+    };
+    return ling_run(loop);
+  }
+  static bool on_host_thread() { return pthread_equal(pass_thread, host_thread) != 0; }
+
   std::optional<kt::HostMessages> messages;
   int threads_before = 0;
+  static inline pthread_t host_thread;
 };
 
 TEST_F(LingThreadTest, PassPastTheTimeOutGivesTheFallbackAndTheNextSentenceIsNormal) {
-  sentence();
-  es_ling_steps = LOOPING;
-  auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(ling_thread_run("t"), 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-  EXPECT_EQ(text(), "");
-  EXPECT_EQ(ling_abort_count, 1);
-  EXPECT_FALSE(ling_refused);
-  EXPECT_EQ(printed(), "**abend** el gato purrs.  \n");
+  EXPECT_TRUE(in_run([&] {
+    sentence();
+    es_ling_steps = LOOPING;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ling_thread_run("t"), 0);
+    auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::seconds(1));  // the passes had their whole time-out
+    EXPECT_LT(took, std::chrono::seconds(3));
+    EXPECT_EQ(text(), "");
+    EXPECT_EQ(ling_abort_count, 1);
+    EXPECT_FALSE(ling_refused);
+    EXPECT_EQ(printed(), "**abend** el gato purrs.  \n");
 
-  sentence();
-  es_ling_steps = SYNTHESIS;
-  EXPECT_EQ(ling_thread_run("t"), 0);
-  EXPECT_EQ(printed(), "El gato purrs.  \n");
-  EXPECT_EQ(ling_abort_count, 1);
+    sentence();
+    es_ling_steps = SYNTHESIS;
+    EXPECT_EQ(ling_thread_run("t"), 0);
+    EXPECT_EQ(printed(), "El gato purrs.  \n");
+    EXPECT_EQ(ling_abort_count, 1);
+  }));
+  EXPECT_FALSE(on_host_thread());
   EXPECT_EQ(ling_threads_created - threads_before, 1);  // one thread serves the run
+}
+
+TEST_F(LingThreadTest, EachSentenceHasItsOwnTimeOut) {
+  // Three sentences of 0.7 s each: the run outlasts the time-out of 1 s
+  // twice over, no sentence does.
+  int aborts_before = ling_abort_count;
+  EXPECT_TRUE(in_run([&] {
+    for (int i = 0; i < 3; ++i) {
+      sentence();
+      es_ling_steps = SLOW;
+      EXPECT_EQ(ling_thread_run("t"), 0);
+      EXPECT_EQ(printed(), "El gato purrs.  \n") << i;
+    }
+  }));
+  EXPECT_EQ(ling_abort_count, aborts_before);
 }
 
 TEST_F(LingThreadTest, NullDereferenceInAPassAbortsThatSentenceOnly) {
   if (kt::sanitized()) GTEST_SKIP() << "a deliberate fault: the sanitizer takes SIGSEGV for its own";
-  sentence();
-  es_ling_steps = NULL_DEREFERENCE;
-  EXPECT_EQ(ling_thread_run("t"), 0);
-  EXPECT_EQ(text(), "Memory Access Error Detected\nSentence Abort in epass2\n");
-  EXPECT_FALSE(pthread_equal(pass_thread, pthread_self()));
-  EXPECT_EQ(printed(), "**abend** el gato purrs.  \n");
-  EXPECT_STREQ(stage_name, "Systems Code");
+  EXPECT_TRUE(in_run([&] {
+    sentence();
+    es_ling_steps = NULL_DEREFERENCE;
+    EXPECT_EQ(ling_thread_run("t"), 0);
+    EXPECT_EQ(text(), "Memory Access Error Detected\nSentence Abort in epass2\n");
+    EXPECT_FALSE(on_host_thread());
+    EXPECT_EQ(printed(), "**abend** el gato purrs.  \n");
+    EXPECT_STREQ(stage_name, "Systems Code");
 
-  messages->clear();
-  sentence();
-  es_ling_steps = SYNTHESIS;
-  EXPECT_EQ(ling_thread_run("t"), 0);
-  EXPECT_EQ(text(), "");
-  EXPECT_EQ(printed(), "El gato purrs.  \n");
+    messages->clear();
+    sentence();
+    es_ling_steps = SYNTHESIS;
+    EXPECT_EQ(ling_thread_run("t"), 0);
+    EXPECT_EQ(text(), "");
+    EXPECT_EQ(printed(), "El gato purrs.  \n");
 
-  // The same thread is guarded again: a later fault is caught as the first.
-  messages->clear();
-  sentence();
-  es_ling_steps = NULL_DEREFERENCE;
-  EXPECT_EQ(ling_thread_run("t"), 0);
-  EXPECT_EQ(text(), "Memory Access Error Detected\nSentence Abort in epass2\n");
+    // The same thread is guarded again: a later fault is caught as the first.
+    messages->clear();
+    sentence();
+    es_ling_steps = NULL_DEREFERENCE;
+    EXPECT_EQ(ling_thread_run("t"), 0);
+    EXPECT_EQ(text(), "Memory Access Error Detected\nSentence Abort in epass2\n");
+  }));
 }
 
 TEST_F(LingThreadTest, FaultWhileHandlingAFaultIsADoubleAbort) {
   if (kt::sanitized()) GTEST_SKIP() << "deliberate faults: the sanitizer takes SIGSEGV for its own";
-  sentence();
-  es_ling_steps = DOUBLE_FAULT;
-  EXPECT_EQ(ling_thread_run("t"), 0);
+  EXPECT_TRUE(in_run([&] {
+    sentence();
+    es_ling_steps = DOUBLE_FAULT;
+    EXPECT_EQ(ling_thread_run("t"), 0);
+  }));
   EXPECT_EQ(text(),
             "Memory Access Error Detected\nSentence Abort in eslexctl\n"
             "Memory Access Error Detected\nSentence double abort\n");
 }
 
 TEST_F(LingThreadTest, FullStoreInThePassesEndsTheSentenceAlone) {
-  sentence();
-  es_ling_steps = OVERFLOW;
-  EXPECT_EQ(ling_thread_run("t"), 0);
-  std::string m = text();
-  EXPECT_EQ(m.rfind("Unable to allocate ", 0), 0u) << m;
-  EXPECT_NE(m.find("Sentence Abort in epass4\n"), std::string::npos) << m;
-  EXPECT_EQ(m.find("Memory Access Error"), std::string::npos) << m;
-  // The store is still full when the sentence is printed: that failure is
-  // the sentence's own, and the run goes on.
-  FailureHandler outer = set_failure_handler(xx_run_failure);
-  xx_run_failed = 0;
-  xx_set_stage("rtrprint");
-  EXPECT_EQ(printed(), "**abend** el gato purrs.  \n");
-  EXPECT_EQ(xx_run_failed, 0);
-  xx_set_stage("llin_next_sent");  // anywhere else it ends the run
-  tmalloc(4096);
-  EXPECT_EQ(xx_run_failed, 1);
-  set_failure_handler(outer);
+  EXPECT_TRUE(in_run([&] {
+    sentence();
+    es_ling_steps = OVERFLOW;
+    EXPECT_EQ(ling_thread_run("t"), 0);
+    std::string m = text();
+    EXPECT_EQ(m.rfind("Unable to allocate ", 0), 0u) << m;
+    EXPECT_NE(m.find("Sentence Abort in epass4\n"), std::string::npos) << m;
+    EXPECT_EQ(m.find("Memory Access Error"), std::string::npos) << m;
+    // The store is still full when the sentence is printed: that failure is
+    // the sentence's own, and the run goes on.
+    FailureHandler outer = set_failure_handler(xx_run_failure);
+    xx_run_failed = 0;
+    xx_set_stage("rtrprint");
+    EXPECT_EQ(printed(), "**abend** el gato purrs.  \n");
+    EXPECT_EQ(xx_run_failed, 0);
+    xx_set_stage("llin_next_sent");  // anywhere else it ends the run
+    tmalloc(4096);
+    EXPECT_EQ(xx_run_failed, 1);
+    set_failure_handler(outer);
+  }));
 }
 
 TEST_F(LingThreadTest, DebugBitTwoRunsThePassesOnTheDriversThread) {
   struct Case {
     uint32_t debug;
-    bool own_thread;
+    bool host_thread;
   } cases[] = {{0x02, true}, {0, false}};
   for (const Case& c : cases) {
     debug_options = c.debug;
     int created = ling_threads_created;
-    sentence();
-    es_ling_steps = SYNTHESIS;
-    xx_run_passes("t");
-    EXPECT_EQ(pthread_equal(pass_thread, pthread_self()) != 0, c.own_thread) << c.debug;
-    EXPECT_EQ(ling_threads_created - created, c.own_thread ? 0 : 1) << c.debug;
-    EXPECT_EQ(printed(), "El gato purrs.  \n");
-    ling_run_end();  // the next case starts a run of its own
-    ASSERT_TRUE(ling_run_begin());
+    EXPECT_TRUE(in_run([&] {
+      sentence();
+      es_ling_steps = SYNTHESIS;
+      xx_run_passes("t");
+      EXPECT_EQ(printed(), "El gato purrs.  \n");
+    }));
+    EXPECT_EQ(on_host_thread(), c.host_thread) << c.debug;
+    EXPECT_EQ(ling_threads_created - created, c.host_thread ? 0 : 1) << c.debug;
   }
 }
 
 TEST_F(LingThreadTest, ThreadThatCannotBeCreatedLeavesThePassesGuardedHere) {
   ling_stack_size = ~size_t{0} >> 1;  // no system gives a thread this
-  sentence();
-  es_ling_steps = SYNTHESIS;
-  EXPECT_EQ(ling_thread_run("t"), 0);
+  EXPECT_TRUE(in_run([&] {
+    sentence();
+    es_ling_steps = SYNTHESIS;
+    EXPECT_EQ(ling_thread_run("t"), 0);
+    EXPECT_EQ(printed(), "El gato purrs.  \n");
+  }));
   ling_stack_size = LING_STACK_SIZE;
   EXPECT_EQ(text(), "Linguistics Thread Creation Failed\n");
-  EXPECT_TRUE(pthread_equal(pass_thread, pthread_self()));
+  EXPECT_TRUE(on_host_thread());
   EXPECT_EQ(ling_threads_created, threads_before);
-  EXPECT_EQ(printed(), "El gato purrs.  \n");
 }
 
 TEST_F(LingThreadTest, FaultOutsideThePassesIsNotSwallowed) {
@@ -244,9 +294,11 @@ TEST_F(LingThreadTest, FaultOutsideThePassesIsNotSwallowed) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        sentence();
-        es_ling_steps = OTHER_THREAD_FAULT;
-        ling_thread_run("t");
+        in_run([&] {
+          sentence();
+          es_ling_steps = OTHER_THREAD_FAULT;
+          ling_thread_run("t");
+        });
         std::fprintf(stderr, "the fault was swallowed: %s", text().c_str());
         std::_Exit(0);
       },
@@ -257,9 +309,12 @@ TEST_F(LingThreadTest, ThreadThatDoesNotComeBackStopsTheEngine) {
   std::string report = kt::in_child([this] {
     kt::Checks c;
     ling_grace_ms = 100;
-    sentence();
-    es_ling_steps = DEAF;
-    ling_thread_run("t");
+    bool ended = in_run([&] {
+      sentence();
+      es_ling_steps = DEAF;
+      ling_thread_run("t");
+    });
+    c.expect(!ended, "the run did not fail");
     c.equal(text(), std::string("Unable to terminate linguistics thread!\n"), "message");
     c.expect(ling_refused, "engine not refused");
     messages->clear();

@@ -11,9 +11,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "child_process.h"
@@ -175,11 +177,16 @@ std::string dictionary_source() {
   return source;
 }
 
+// Those words as the stem dictionary beside empty LS and idiom dictionaries.
+::testing::AssertionResult build_dictionaries(kt::DictBuilder& dict) {
+  if (dict.build("es_st", dictionary_source(), "--compress") && dict.build("es_ls", "") && dict.build("es_idr", ""))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << dict.output();
+}
+
 TEST(TranslateFileTest, TwoSentenceFileGivesTheExactOutputAndMessages) {
   kt::DictBuilder dict("twosentences");
-  ASSERT_TRUE(dict.build("es_st", dictionary_source(), "--compress")) << dict.output();
-  ASSERT_TRUE(dict.build("es_ls", "")) << dict.output();
-  ASSERT_TRUE(dict.build("es_idr", "")) << dict.output();
+  ASSERT_TRUE(build_dictionaries(dict));
   std::string dir = kt::make_temp_dir("twosentences");
   kt::write_file(dir + "/doc.txt",
                  "The old man walks in the small garden of the big white house with the\r\n"
@@ -213,6 +220,62 @@ TEST(TranslateFileTest, TwoSentenceFileGivesTheExactOutputAndMessages) {
     return k.failures;
   });
   EXPECT_EQ(report, "");
+}
+
+// A long text of the dictionary's words with words it lacks, numbers and
+// commas; sentences of one to 40 words, and now and then one longer than
+// the reader's 120-word cap.
+std::string long_text(int words) {
+  const char* extra[] = {"zorbit", "Quell", "42", "3.5", "X-RAY", "it's", "(again)", "\"so\""};
+  std::string t;
+  unsigned seed = 7;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  for (int i = 0; i < words;) {
+    int length = next(25) == 0 ? 130 + static_cast<int>(next(40)) : 1 + static_cast<int>(next(40));
+    for (int w = 0; w < length; ++w, ++i) {
+      std::string word = next(8) == 0 ? extra[next(std::size(extra))] : DICTIONARY_WORDS[next(std::size(DICTIONARY_WORDS))].key;
+      for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (w == 0) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+      t += word;
+      t += w + 1 == length ? (next(5) == 0 ? "?" : ".") : (next(9) == 0 ? ", " : " ");
+    }
+    t += next(3) == 0 ? "\n\n" : next(2) ? "\n" : "  ";
+  }
+  return t;
+}
+
+TEST(TranslateFileTest, LinguisticsThreadAndDriversThreadTranslateAlike) {
+  kt::DictBuilder dict("alike");
+  ASSERT_TRUE(build_dictionaries(dict));
+  std::string dir = kt::make_temp_dir("alike");
+  kt::write_file(dir + "/long.txt", long_text(20000));
+  struct Case {
+    std::string input, dictionaries;
+  } cases[] = {{kt::source_dir() + "/data/sample.txt", kt::sample_dict_dir()}, {dir + "/long.txt", dict.dir()}};
+  for (const Case& c : cases) {
+    std::string report = kt::in_child([&] {
+      kt::Checks k;
+      Engine e(c.dictionaries);
+      k.equal(KT_EXPORT(e.lib, Load)(), 0, "load");
+      std::string out[2], messages[2];
+      for (int driver = 0; driver < 2; ++driver) {
+        KT_EXPORT(e.lib, SetDebugOptions)(driver ? 0x202 : 0x200);  // 0x200: nothing on the console
+        child_messages.clear();
+        out[driver] = dir + (driver ? "/driver.out" : "/thread.out");
+        k.equal(e.translate(c.input, out[driver]), 1, "result");
+        messages[driver] = child_messages.substr(0, child_messages.find("\nTranslation Time"));
+      }
+      std::string on_thread = kt::read_file(out[0]);
+      k.expect(on_thread.size() > 100, "output: " + on_thread);
+      k.expect(on_thread == kt::read_file(out[1]), "outputs differ");
+      k.expect(messages[0] == messages[1], "messages differ:\n" + messages[0] + "---\n" + messages[1]);
+      return k.failures;
+    });
+    EXPECT_EQ(report, "") << c.input;
+  }
 }
 
 TEST(TranslateFileTest, DebugBitsKeepTheNotFoundListAndTheIntermediateText) {
