@@ -24,18 +24,21 @@ struct W {
 // A sentence whose words carry their case in B105 as the look-up leaves it:
 // 0x02 for a capitalised word, 0 for lower case (texts are upper case, so
 // the case is given by a leading '^' on the text: "^SMITH").
+template <typename Words>
+void add_words(kt::AaBuilder& b, const Words& words) {
+  for (const W& w : words) {
+    bool cap = w.text[0] == '^';
+    uint8_t i = b.word(cap ? w.text + 1 : w.text, w.pos, w.bpq);
+    A(i)[B105] = cap ? B105_CAPITAL : 0;
+    A(i)[B101] = B101_NOT_FOUND;
+    A(i)[B4] = 0x03;
+  }
+  b.finish();
+}
+
 struct Sentence {
   kt::AaBuilder b;
-  explicit Sentence(std::initializer_list<W> words) {
-    for (const W& w : words) {
-      bool cap = w.text[0] == '^';
-      uint8_t i = b.word(cap ? w.text + 1 : w.text, w.pos, w.bpq);
-      A(i)[B105] = cap ? B105_CAPITAL : 0;
-      A(i)[B101] = B101_NOT_FOUND;
-      A(i)[B4] = 0x03;
-    }
-    b.finish();
-  }
+  explicit Sentence(std::initializer_list<W> words) { add_words(b, words); }
 };
 
 // Every member of a group: a proper noun without homograph routine.
@@ -212,13 +215,7 @@ TEST_F(PropnounTest, ContextWords) {
   };
   for (const Case& c : cases) {
     kt::AaBuilder b;
-    for (const W& w : c.words) {
-      bool cap = w.text[0] == '^';
-      uint8_t i = b.word(cap ? w.text + 1 : w.text, w.pos, w.bpq);
-      A(i)[B105] = cap ? B105_CAPITAL : 0;
-      A(i)[B101] = B101_NOT_FOUND;
-    }
-    b.finish();
+    add_words(b, c.words);
     if (std::string(c.what) == "a place") Set_cat(2, 0x1E10);
     run_at(c.cw);
     EXPECT_EQ(name_word(c.cw), c.group) << c.what;
