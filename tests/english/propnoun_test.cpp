@@ -212,6 +212,7 @@ TEST_F(PropnounTest, ContextWords) {
       {{{"^SMITH"}, {",", 0x60}, {"2005", 0xA0}, {".", 0xCC}}, 1, true, "citation year 2005"},
       {{{"^SMITH"}, {",", 0x60}, {"1650", 0xA0}, {".", 0xCC}}, 1, false, "no year"},
       {{{"BY", 0x50}, {"^PARIS", 0x10, 0x11}, {".", 0xCC}}, 2, false, "a place"},
+      {{{"BY", 0x50}, {"^JOHN"}, {"^SMITH"}}, 2, true, "a name up to the last word"},
   };
   for (const Case& c : cases) {
     kt::AaBuilder b;
