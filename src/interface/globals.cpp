@@ -3,6 +3,9 @@
 #include "globals.h"
 #include "steps.h"
 #include "dictionary/dlu_lib.h"  // ll_csd_word_lookup
+#include "english/lexp12.h"
+#include "english/propnoun.h"
+#include "english/qlinit.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -132,6 +135,17 @@ void sentence_state_reset(bool run) {
   // rules: reading choice and prepositions
   TCB2SW = TCB4SW = TCB8SW = TCB5SW = 0;
   PREPID = PREPBYTE = PREPMASK = 0;
+  // English analysis: line initialisation, proper nouns, passes 1 and 2.
+  // The figure, title and heading marks of word zero's B50 last across the
+  // sentences of a file: word zero is not reset here.
+  TITLECAPSSW = TITLEOKSW = 0;
+  QSQUOTESW = QOQUOTESW = QANGLESW = QANGLEWP = QDANGLESW = QDANGLEWP = 0;
+  PNCAPSSW = PNFORMSW = PNWORDSW = PNLISTSW = PNYEARSW = PNGENDSW = 0;
+  PNCONJWP = PNCASE = 0;
+  PNPARTCOUNT = 0;
+  TORTNTOSW = 0;
+  lexdater::K = lexdater::Y = lexdater::R = lexdater::Yw = lexdater::M = lexdater::Rw = 0;
+  lexdater::entry = 0;
   if (run) {
     // state that lasts across the sentences of a run: none yet
   }
