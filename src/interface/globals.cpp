@@ -3,6 +3,7 @@
 #include "globals.h"
 #include "steps.h"
 #include "dictionary/dlu_lib.h"  // ll_csd_word_lookup
+#include "english/epass0.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -18,6 +19,9 @@ uint8_t WPSAVE = 0;
 // ---- rules: reading choice and prepositions ---------------------------------
 uint8_t TCB2SW = 0, TCB4SW = 0, TCB8SW = 0, TCB5SW = 0;
 uint8_t PREPID = 0, PREPBYTE = 0, PREPMASK = 0;
+
+// ---- English analysis ----------------------------------------------------
+uint8_t ENTERSW = 0, CWSAVE = 0, PARENSW = 0;
 
 // ---- run control: options and settings -----------------------------------
 // The values here are only the initial image; the attach handler sets the
@@ -132,7 +136,20 @@ void sentence_state_reset(bool run) {
   // rules: reading choice and prepositions
   TCB2SW = TCB4SW = TCB8SW = TCB5SW = 0;
   PREPID = PREPBYTE = PREPMASK = 0;
+  // English analysis
+  ENTERSW = CWSAVE = PARENSW = 0;
+  {
+    using namespace pass0;
+    CL = EL = ELSAVE = 0;
+    SSUSW = MAINSW = EMBSW = EMB2SW = PENDSW = PENDSTART = PENDEND = VBBEFORESW = 0;
+    DASHSW = INVSW = REOPENSW = REOPEN2SW = REOPENWORD = COMMACOORDSW = SAYSW = NESTPARENSW = 0;
+    CLFOUNDSW = CLENDSW = OPENENDSW = NESTOPSW = VBFOUNDSW = CLVBSW = CLVERB = SUBJSW = 0;
+    NEXTVBSW = NEXTPARTSW = NEXTVBCALLSW = COORDSW = 0;
+    LISTSW = LISTWORD = LISTCOMMASW = LATERVBSW = LATERVB = PREPSW = SUBCONJSW = 0;
+    COORDWC = COORDWD = SUBJVERB = SUBJKEEP = 0;
+  }
   if (run) {
-    // state that lasts across the sentences of a run: none yet
+    // state that lasts across the sentences of a run
+    pass0::ML = pass0::ML_START;
   }
 }

@@ -1,0 +1,260 @@
+// English word initialisation: the walk and its own corrections, on
+// hand-made sentences.
+#include "english/elinit.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "aa_builder.h"
+#include "dictionary/sget.h"
+#include "globals.h"
+#include "run/sentsplit.h"
+
+// This program links stand-ins for the seven line-initialisation steps, so
+// that the word initialisation's own steps are seen alone: they record the
+// words they are run on, and qheading cuts the sentence after heading_cut
+// when it is set and CW is FW. (Weak, so that a build that links the real
+// steps for another reason still links.)
+namespace {
+std::vector<uint8_t> visited;
+uint8_t heading_cut = 0;
+}  // namespace
+__attribute__((weak)) int qmarkup() {
+  visited.push_back(CW);
+  return 0;
+}
+__attribute__((weak)) int qtitlecase() { return 0; }
+__attribute__((weak)) int qheading() {
+  if (heading_cut && CW == FW) sent_end_word(heading_cut);
+  return 0;
+}
+__attribute__((weak)) int qquote() { return 0; }
+__attribute__((weak)) int qyear() { return 0; }
+__attribute__((weak)) int qgender() { return 0; }
+__attribute__((weak)) int qsemflags() { return 0; }
+
+namespace {
+
+struct ElinitTest : ::testing::Test {
+  void SetUp() override {
+    visited.clear();
+    heading_cut = 0;
+  }
+  void TearDown() override { sentence_split = 0; }
+};
+
+TEST_F(ElinitTest, WordsOfPos224BecomeNounsOrFormatMarkers) {
+  struct Row {
+    const char* text;
+    uint8_t bpq;
+    uint8_t pos, new_bpq, b11, b91, b4;
+  } rows[] = {
+      {"WIDGETS", 0x00, 0x10, 0x10, 0x1B, 254, 0x22},
+      {"FIG", 0x00, 0x10, 0x10, 0x1B, 254, 0x21},
+      {"", 0x00, 0x10, 0x10, 0x1B, 254, 0x21},
+      {"WIDGETS", 0x05, 0x10, 0x10, 0x1B, 254, 0x22},
+      // BPQ 0xE1 right after word zero: a format marker, nothing else changes
+      {"TITLE", 0xE1, 0xE4, 0xE1, 0x00, 0, 0x00},
+  };
+  for (const Row& r : rows) {
+    kt::AaBuilder b;
+    uint8_t w = b.word(r.text, 0xE0, r.bpq);
+    b.word(".", 0xCC);
+    b.finish();
+    elinit();
+    EXPECT_EQ(A(w)[POS], r.pos) << r.text;
+    EXPECT_EQ(A(w)[BPQ], r.new_bpq) << r.text;
+    EXPECT_EQ(A(w)[B11], r.b11) << r.text;
+    EXPECT_EQ(A(w)[B91], r.b91) << r.text;
+    EXPECT_EQ(A(w)[B4], r.b4) << r.text;
+  }
+}
+
+TEST_F(ElinitTest, Pos224WithBpqE1StepsBackOverFormatMarkersOnly) {
+  kt::AaBuilder b;
+  b.word("//", 0xC4);
+  b.word("$$TAB", 0xE4);
+  uint8_t after_separator = b.word("TITLE", 0xE0, 0xE1);
+  b.word("BOOK", 0x10);
+  uint8_t after_noun = b.word("TITLE", 0xE0, 0xE1);
+  b.word(".", 0xCC);
+  b.finish();
+  elinit();
+  EXPECT_EQ(A(after_separator)[POS], 0xE4);
+  EXPECT_EQ(A(after_noun)[POS], 0xE0);  // nothing
+  EXPECT_EQ(A(after_noun)[BPQ], 0xE1);
+}
+
+TEST_F(ElinitTest, ProposingMarksTheWordAndItsDirectlyFollowingIngReadings) {
+  kt::AaBuilder b;
+  uint8_t proposing = b.word("PROPOSING", 0x4C);
+  uint8_t r1 = b.reading(proposing, 0x4C);
+  uint8_t r2 = b.reading(proposing, 0x4C);
+  uint8_t r3 = b.reading(proposing, 0x10);
+  uint8_t r4 = b.reading(proposing, 0x4C);  // after the noun reading: not reached
+  uint8_t proposal = b.word("PROPOSAL", 0x10);
+  uint8_t proposed = b.word("PROPOSED", 0x38);
+  b.word(".", 0xCC);
+  b.finish();
+  elinit();
+  EXPECT_EQ(A(proposing)[B133] & B133_ANSUB, B133_ANSUB);
+  EXPECT_EQ(A(r1)[B133] & B133_ANSUB, B133_ANSUB);
+  EXPECT_EQ(A(r2)[B133] & B133_ANSUB, B133_ANSUB);
+  EXPECT_EQ(A(r3)[B133], 0);
+  EXPECT_EQ(A(r4)[B133], 0);
+  EXPECT_EQ(A(proposal)[B133], 0);
+  EXPECT_EQ(A(proposed)[B133] & B133_ANSUB, B133_ANSUB);  // begins "PROPOSE"
+}
+
+TEST_F(ElinitTest, PwbAndPcbAreNounsOnlyInCapitals) {
+  struct Row {
+    const char* text;
+    uint8_t b105, pos, bpq;
+  } rows[] = {
+      {"PWB", 3, 0x10, 0x13},
+      {"PCB", 3, 0x10, 0x13},
+      {"PWB", 2, 0x20, 0x00},  // initial capital only: keeps its class
+      {"PWBS", 3, 0x20, 0x00},
+  };
+  for (const Row& r : rows) {
+    kt::AaBuilder b;
+    uint8_t w = b.word(r.text, 0x20);
+    A(w)[B105] = r.b105;
+    b.word(".", 0xCC);
+    b.finish();
+    elinit();
+    EXPECT_EQ(A(w)[POS], r.pos) << r.text << " " << int(r.b105);
+    EXPECT_EQ(A(w)[BPQ], r.bpq) << r.text << " " << int(r.b105);
+  }
+}
+
+TEST_F(ElinitTest, OpeningQuoteAfterANumberIsTheInchSign) {
+  {
+    kt::AaBuilder b;
+    b.word("12", POS_NUM);
+    uint8_t quote = b.word("\"", 0xC8, 202);
+    b.word(".", 0xCC);
+    b.finish();
+    elinit();
+    EXPECT_EQ(A(quote)[POS], 0xEC);
+    EXPECT_EQ(A(quote)[BPQ], 0xEC);
+    EXPECT_TRUE(Tst_cat(quote, 0x2802));
+  }
+  {  // a closing mark earlier in the sentence
+    kt::AaBuilder b;
+    b.word("\"", 0xC8, 203);
+    b.word("12", POS_NUM);
+    uint8_t quote = b.word("\"", 0xC8, 202);
+    b.word(".", 0xCC);
+    b.finish();
+    elinit();
+    EXPECT_EQ(A(quote)[POS], 0xC8);
+    EXPECT_FALSE(Tst_cat(quote, 0x2802));
+  }
+  {  // at FW the word before is word zero, even when it looks like a number
+    kt::AaBuilder b;
+    uint8_t quote = b.word("\"", 0xC8, 202);
+    b.word("12", POS_NUM);
+    b.word(".", 0xCC);
+    b.finish();
+    word_zero()[POS] = POS_NUM;
+    elinit();
+    EXPECT_EQ(A(quote)[POS], 0xC8);
+    EXPECT_EQ(A(quote)[BPQ], 202);
+  }
+}
+
+TEST_F(ElinitTest, ReadingFlagsChangeOnlyTheFirstNounOrAdjectiveReading) {
+  {  // HMNUM 33: VNHM, B4 kept even for a human noun of either gender
+    kt::AaBuilder b;
+    uint8_t w = b.word("SPEAKER", 0x10);
+    A(w)[HMNUM] = 33;
+    A(w)[B4] = 0x21;
+    A(w)[B11] = B11_HU;
+    b.word(".", 0xCC);
+    b.finish();
+    elinit();
+    EXPECT_EQ(A(w)[B132] & B132_VNHM, B132_VNHM);
+    EXPECT_EQ(A(w)[B4], 0x21);
+  }
+  {  // human by B11 or by category; not for a group noun
+    struct Row {
+      uint8_t b11, b132;
+      bool humans;
+      uint8_t b4;
+    } rows[] = {{B11_HU, 0, false, 0xC1}, {0, 0, true, 0xC1}, {B11_HU, B132_GRP, false, 0x21}, {0, 0, false, 0x21}};
+    for (const Row& r : rows) {
+      kt::AaBuilder b;
+      uint8_t w = b.word("TEACHER", 0x10);
+      A(w)[B4] = 0x21;
+      A(w)[B11] = r.b11;
+      A(w)[B132] = r.b132;
+      if (r.humans) Set_cat(w, 0x0E40);
+      b.word(".", 0xCC);
+      b.finish();
+      elinit();
+      EXPECT_EQ(A(w)[B4], r.b4) << int(r.b11) << " " << int(r.b132) << " " << r.humans;
+    }
+  }
+  {  // a verb reading first, then two noun readings: only the first noun reading
+    kt::AaBuilder b;
+    uint8_t w = b.word("GUARD", 0x04);
+    A(w)[B4] = 0x21;
+    A(w)[B11] = B11_HU;
+    uint8_t noun = b.reading(w, 0x10);
+    A(noun)[B4] = 0x21;
+    A(noun)[B11] = B11_HU;
+    uint8_t noun2 = b.reading(w, 0x10);
+    A(noun2)[B4] = 0x21;
+    A(noun2)[B11] = B11_HU;
+    b.word(".", 0xCC);
+    b.finish();
+    elinit();
+    EXPECT_EQ(A(w)[B4], 0x21);
+    EXPECT_EQ(A(noun)[B4], 0xC1);
+    EXPECT_EQ(A(noun2)[B4], 0x21);
+  }
+  {  // adjective: the adverb class bits but 0x0D go, B138 is cleared
+    kt::AaBuilder b;
+    uint8_t w = b.word("FAST", 0x20);
+    A(w)[B131] = 0xFF;
+    A(w)[B138] = 0x55;
+    b.word(".", 0xCC);
+    b.finish();
+    elinit();
+    EXPECT_EQ(A(w)[B131], 0x0D);
+    EXPECT_EQ(A(w)[B138], 0);
+  }
+}
+
+TEST_F(ElinitTest, WalkVisitsFwToEosAndEndsAtAHeadingCut) {
+  {
+    kt::AaBuilder b;
+    b.words("ONE TWO THREE");
+    b.word(".", 0xCC);
+    b.finish();
+    elinit();
+    EXPECT_EQ(visited, (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(CW, 5);
+  }
+  {
+    visited.clear();
+    kt::AaBuilder b;
+    b.word("1.", POS_NUM);
+    uint8_t intro = b.words("INTRODUCTION THE WIDGETS");
+    uint8_t widgets = intro + 2;
+    A(widgets)[POS] = 0xE0;
+    b.word(".", 0xCC);
+    b.finish();
+    heading_cut = 2;
+    elinit();
+    EXPECT_EQ(EOS, 2);
+    EXPECT_EQ(visited, (std::vector<uint8_t>{1, 2}));
+    // the words after the cut wait, untouched, for the second part
+    EXPECT_EQ(sentence_split, 1);
+    EXPECT_EQ(A(widgets)[POS], 0xE0);
+  }
+}
+
+}  // namespace
