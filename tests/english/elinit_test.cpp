@@ -258,3 +258,48 @@ TEST_F(ElinitTest, WalkVisitsFwToEosAndEndsAtAHeadingCut) {
 }
 
 }  // namespace
+
+// ---- through the exports ------------------------------------------------------
+
+#include "child_process.h"
+#include "dict_builder.h"
+#include "kelmora.h"
+#include "test_paths.h"
+
+namespace {
+
+std::string dictionary_entry(const char* key, unsigned ls, unsigned pos, const char* meaning) {
+  char entry[256];
+  std::snprintf(entry, sizeof entry,
+                "entry \"%s\"\n  - ls=0x%06X\n  B pos=0x%02X class=0x%02X\n"
+                "  F sel=0x01 gloss=0 num=1 text=\"%s\"\n",
+                key, ls, pos, pos, meaning);
+  return entry;
+}
+
+TEST(ElinitThroughTheExports, AWordOfPos224PrintsItsNounMeaning) {
+  kt::DictBuilder dict("elinit");
+  const std::string source = dictionary_entry(".", 1, 0xCC, ".") +
+                             dictionary_entry("TEACHER", 2, 0x10, "MAESTRO") +
+                             dictionary_entry("PROPOSING", 3, 0x4C, "PROPONIENDO") +
+                             dictionary_entry("WIDGETS", 4, 0xE0, "ARTILUGIOS");
+  ASSERT_TRUE(dict.build("es_st", source)) << dict.output();
+  ASSERT_TRUE(dict.build("es_ls", "")) << dict.output();
+  ASSERT_TRUE(dict.build("es_idr", "")) << dict.output();
+  const std::string dir = kt::make_temp_dir("elinit");
+  kt::write_file(dir + "/doc.txt", "Teacher proposing widgets.\n");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    kt::LoadedLibrary lib{kt::library_path()};
+    KT_EXPORT(lib, SetDictionaryPath)(dict.dir().c_str());
+    k.equal(KT_EXPORT(lib, TranslateFile)((dir + "/doc.txt").c_str(), ""), 1, "result");
+    const std::string out = kt::read_file(dir + "/doc.out");
+    // Left a word of POS 0xE0, WIDGETS would keep its English text.
+    k.expect(out.find("artilugios") != std::string::npos, "output: " + out);
+    k.expect(out.find("idgets") == std::string::npos, "output: " + out);
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
+}  // namespace
