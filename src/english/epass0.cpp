@@ -1354,7 +1354,7 @@ Label WALK1() {
   return Label::WALK2;
 }
 Label WALK2() {
-  if (A(CW)[POTCLO] == 0x10 || pos_in(CW, {0x5C, 0x7C})) return Label::MN15M;
+  if (A(CW)[POTCLO] == 0x10 || pos_in(CW, {0x5C, 0x7C})) return Label::OPENER;
   return Label::WALK3;
 }
 Label WALK3() {

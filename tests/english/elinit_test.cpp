@@ -130,38 +130,30 @@ TEST_F(ElinitTest, PwbAndPcbAreNounsOnlyInCapitals) {
 }
 
 TEST_F(ElinitTest, OpeningQuoteAfterANumberIsTheInchSign) {
-  {
+  struct Row {
+    const char* name;
+    bool closing_mark_first;  // a closing double mark opens the sentence
+    bool quote_first;         // the quotation mark is at FW, word zero looks like a number
+    bool inch_sign;
+  } rows[] = {
+      {"12\"", false, false, true},
+      {"\" 12\"", true, false, false},
+      {"\" at FW", false, true, false},
+  };
+  for (const Row& r : rows) {
     kt::AaBuilder b;
+    if (r.closing_mark_first) b.word("\"", 0xC8, 203);
+    uint8_t quote = 0;
+    if (r.quote_first) quote = b.word("\"", 0xC8, 202);
     b.word("12", POS_NUM);
-    uint8_t quote = b.word("\"", 0xC8, 202);
+    if (!r.quote_first) quote = b.word("\"", 0xC8, 202);
     b.word(".", 0xCC);
     b.finish();
+    if (r.quote_first) word_zero()[POS] = POS_NUM;
     elinit();
-    EXPECT_EQ(A(quote)[POS], 0xEC);
-    EXPECT_EQ(A(quote)[BPQ], 0xEC);
-    EXPECT_TRUE(Tst_cat(quote, 0x2802));
-  }
-  {  // a closing mark earlier in the sentence
-    kt::AaBuilder b;
-    b.word("\"", 0xC8, 203);
-    b.word("12", POS_NUM);
-    uint8_t quote = b.word("\"", 0xC8, 202);
-    b.word(".", 0xCC);
-    b.finish();
-    elinit();
-    EXPECT_EQ(A(quote)[POS], 0xC8);
-    EXPECT_FALSE(Tst_cat(quote, 0x2802));
-  }
-  {  // at FW the word before is word zero, even when it looks like a number
-    kt::AaBuilder b;
-    uint8_t quote = b.word("\"", 0xC8, 202);
-    b.word("12", POS_NUM);
-    b.word(".", 0xCC);
-    b.finish();
-    word_zero()[POS] = POS_NUM;
-    elinit();
-    EXPECT_EQ(A(quote)[POS], 0xC8);
-    EXPECT_EQ(A(quote)[BPQ], 202);
+    EXPECT_EQ(A(quote)[POS], r.inch_sign ? 0xEC : 0xC8) << r.name;
+    EXPECT_EQ(A(quote)[BPQ], r.inch_sign ? 0xEC : 202) << r.name;
+    EXPECT_EQ(Tst_cat(quote, 0x2802), r.inch_sign) << r.name;
   }
 }
 

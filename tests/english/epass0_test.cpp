@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "aa_builder.h"
 #include "dictionary/sget.h"
 #include "globals.h"
+#include "steps.h"
 
 namespace {
 
@@ -153,6 +156,60 @@ TEST(Pass0Driver, FormatMarkerEndsAUnitUnlessASeparatorFollows) {
     epass0();
     EXPECT_EQ(A(marker)[B51], r.b51) << int(r.next_pos);
   }
+}
+
+std::vector<int> driver_labels;
+void record_label(const char* procedure, int label) {
+  if (std::string(procedure) == "PASS0") driver_labels.push_back(label);
+}
+
+TEST(Pass0Driver, DispatchTakesTheFirstCaseWhoseTestHolds) {
+  struct Row {
+    const char* name;
+    uint8_t pos, bpq, b51, b7, b134, b136, b171;
+    Label to;
+  } rows[] = {
+      {"boundary comma", 0x60, 0, 0xFF, 0, 0, 0, 0, Label::SS},
+      {"comma", 0x60, 0, 0, 0, 0, 0, 0, Label::COMMA},
+      {"parenthesis", 0xD0, 0, 0, 0, 0, 0, 0, Label::PARENTHESIS},
+      {"separator C0", 0xC0, 0, 0, 0, 0, 0, 0, Label::PAIRED_C0},
+      {"THAN", 0x6C, 0, 0, 0, 0, 0, 0, Label::COORDINATOR},
+      {"OR of BPQ 0x69", 0x68, 0x69, 0, 0, 0, 0, 0, Label::NEXT},
+      {"OR", 0x68, 0x68, 0, 0, 0, 0, 0, Label::COORDINATOR},
+      {"sentence adverb", 0x34, 0, 0, 0, 0, 0, 0, Label::SENTENCE_ADVERB},
+      {"BPQ 0xCD", 0x10, 0xCD, 0, 0, 0, 0, 0, Label::ENDCL},
+      {"question pronoun", 0x24, 0x7C, 0, 0, 0, 0, 0, Label::QUESTION},
+      {"BPQ 0x33", 0x30, 0x33, 0, 0, 0, 0, 0, Label::QUESTION},
+      {"relative", 0x7C, 0x7C, 0, 0, 0, 0, 0, Label::OPENER},
+      {"format marker", 0xE4, 0, 0, 0, 0, 0, 0, Label::FORMAT_MARKER},
+      {"clause-taking verb", 0x04, 0x04, 0, 0, 0, 0, 0x80, Label::COMPLEMENT},
+      {"GOADJ of BPQ 0x38", 0x38, 0x38, 0, B7_GOADJ, 0, 0, 0, Label::COMPLEMENT},
+      {"GOADJ conjunction", 0x5C, 0, 0, B7_GOADJ, 0, 5, 0, Label::NEXT},
+      {"PRESAJ", 0x20, 0, 0, 0, B134_PRESAJ, 0, 0, Label::COMPLEMENT},
+      {"conjunction", 0x5C, 0, 0, 0, 0, 0, 0, Label::OPENER},
+      {"POTCLO 0x12", 0x10, 0, 0, 0, 0, 0x12, 0, Label::OPENER},
+      {"POTCLO 0x13", 0x10, 0, 0, 0, 0, 0x13, 0, Label::NEXT},
+  };
+  step_hook = record_label;
+  for (const Row& r : rows) {
+    kt::AaBuilder b;
+    b.word("WE", 0x78);
+    uint8_t w = b.word("X", r.pos, r.bpq);
+    A(w)[B51] = r.b51;
+    A(w)[B7] = r.b7;
+    A(w)[B134] = r.b134;
+    A(w)[POTCLO] = r.b136;
+    A(w)[B171] = r.b171;
+    b.word("NOW", 0x30);
+    b.word(".", 0xCC);
+    b.finish();
+    driver_labels.clear();
+    epass0();
+    auto at = std::find(driver_labels.begin(), driver_labels.end(), static_cast<int>(Label::DISPATCH));
+    ASSERT_TRUE(at != driver_labels.end() && at + 1 != driver_labels.end()) << r.name;
+    EXPECT_EQ(at[1], static_cast<int>(r.to)) << r.name;
+  }
+  step_hook = nullptr;
 }
 
 TEST(Pass0Driver, ListOfTheLastSentenceIsForgotten) {
