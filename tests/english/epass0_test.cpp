@@ -467,6 +467,34 @@ TEST(Pass0Sub26, ClauseAfterAUnitEndMarksItsLastWord) {
   EXPECT_EQ(A(comma)[B40] & B40_UNIT_SEPARATOR, B40_UNIT_SEPARATOR);
 }
 
+TEST(Pass0Sub26, RelativeClauseBetweenCommasIsLinkedAsAPart) {
+  kt::AaBuilder b;
+  b.word("THE", 0x3C);                       // 1
+  uint8_t man = b.word("MAN", 0x10);         // 2
+  uint8_t first = b.word(",", 0x60);         // 3
+  uint8_t who = b.word("WHO", 0x7C, 0x7C);   // 4
+  uint8_t came = verb(b, "CAME");            // 5
+  uint8_t second = b.word(",", 0x60);        // 6
+  uint8_t left = verb(b, "LEFT");            // 7
+  b.word(".", 0xCC);
+  b.finish();
+  for (unsigned w = FW; w <= EOS; ++w) A(w)[B140] = 0xF1;
+  CW = WA = who;
+  WC = second;
+  WP = came;
+  CLENDSW = CLFOUNDSW = MAINSW = 1;
+  ENTERSW = OPENENDSW = EMBSW = PENDSW = 0;
+  SUB26();
+  EXPECT_EQ(A(second)[B51], B51_SSU);
+  EXPECT_EQ(A(second)[B40] & B40_UNIT_SEPARATOR, B40_UNIT_SEPARATOR);
+  EXPECT_EQ(A(first)[B51], B51_PART_START);
+  EXPECT_EQ(A(man)[B141], left);
+  EXPECT_EQ(A(man)[B99], second);
+  EXPECT_EQ(A(left)[B142], man);
+  EXPECT_EQ(A(left)[B100], first);
+  EXPECT_EQ(EMBSW, 1);
+}
+
 // ---- pass0_coord_test -----------------------------------------------------------
 
 struct CoordRow {
