@@ -64,6 +64,15 @@ extern uint8_t TCB5SW;  // B5 shares a bit with TC
 // The English preposition being handled, and its governance byte and bit.
 extern uint8_t PREPID, PREPBYTE, PREPMASK;
 
+// ---- English analysis: state that several passes read -----------------------
+// Scratch bytes that each English pass sets and reads within its own run
+// (each pass clears them where its steps say; sentence_state_reset clears
+// them too).
+extern uint8_t ENTERSW;  // the caller has placed a scan's start itself
+extern uint8_t CWSAVE;   // a saved CW
+extern uint8_t PARENSW;  // pass 0: a parenthesis directly followed by an opener;
+                         // pass 2: its right scan met a closing parenthesis
+
 // ---- run control: options and settings -----------------------------------
 // Field sizes of the fixed-size text settings (each holds size - 1 characters).
 inline constexpr int DICT_PATH_SIZE = 122;

@@ -6,6 +6,7 @@
 #include "english/lexp12.h"
 #include "english/propnoun.h"
 #include "english/qlinit.h"
+#include "english/epass0.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -21,6 +22,9 @@ uint8_t WPSAVE = 0;
 // ---- rules: reading choice and prepositions ---------------------------------
 uint8_t TCB2SW = 0, TCB4SW = 0, TCB8SW = 0, TCB5SW = 0;
 uint8_t PREPID = 0, PREPBYTE = 0, PREPMASK = 0;
+
+// ---- English analysis ----------------------------------------------------
+uint8_t ENTERSW = 0, CWSAVE = 0, PARENSW = 0;
 
 // ---- run control: options and settings -----------------------------------
 // The values here are only the initial image; the attach handler sets the
@@ -146,7 +150,20 @@ void sentence_state_reset(bool run) {
   TORTNTOSW = 0;
   lexdater::K = lexdater::Y = lexdater::R = lexdater::Yw = lexdater::M = lexdater::Rw = 0;
   lexdater::entry = 0;
+  // English analysis
+  ENTERSW = CWSAVE = PARENSW = 0;
+  {
+    using namespace pass0;
+    CL = EL = ELSAVE = 0;
+    SSUSW = MAINSW = EMBSW = EMB2SW = PENDSW = PENDSTART = PENDEND = VBBEFORESW = 0;
+    DASHSW = INVSW = REOPENSW = REOPEN2SW = REOPENWORD = COMMACOORDSW = SAYSW = NESTPARENSW = 0;
+    CLFOUNDSW = CLENDSW = OPENENDSW = NESTOPSW = VBFOUNDSW = CLVBSW = CLVERB = SUBJSW = 0;
+    NEXTVBSW = NEXTPARTSW = NEXTVBCALLSW = COORDSW = 0;
+    LISTSW = LISTWORD = LISTCOMMASW = LATERVBSW = LATERVB = PREPSW = SUBCONJSW = 0;
+    COORDWC = COORDWD = SUBJVERB = SUBJKEEP = 0;
+  }
   if (run) {
-    // state that lasts across the sentences of a run: none yet
+    // state that lasts across the sentences of a run
+    pass0::ML = pass0::ML_START;
   }
 }
