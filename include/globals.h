@@ -11,6 +11,7 @@
 // ---- sentence state: the word pointers and bounds of the analysis area ----
 extern uint8_t FW, EOS, HMEND, EOSSAVE, FWSAVE;
 extern uint8_t CW, WA, WB, WC, WD, WP, PW;
+extern uint8_t WE;  // a further word pointer of the LS rules' registers
 extern uint8_t TC;
 extern uint32_t SCANCNT;
 extern uint8_t ANDRES;

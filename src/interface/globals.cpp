@@ -3,12 +3,16 @@
 #include "globals.h"
 #include "steps.h"
 #include "dictionary/dlu_lib.h"  // ll_csd_word_lookup
+#include "rules/ls_lookup.h"
+#include "rules/ls_util.h"
+#include "transfer/eslexctl.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
 uint64_t aa_touched[AA_RECORDS / 64] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
 uint8_t FW = 1, EOS = 0, HMEND = 150, EOSSAVE = 0, FWSAVE = 1;
 uint8_t CW = 0, WA = 0, WB = 0, WC = 0, WD = 0, WP = 0, PW = 0;
+uint8_t WE = 0;
 uint8_t TC = 0;
 uint32_t SCANCNT = 0;
 uint8_t ANDRES = 0;
@@ -124,7 +128,7 @@ void sentence_state_reset(bool run) {
   FW = FWSAVE = 1;
   EOS = EOSSAVE = 0;
   HMEND = HMEND_NONE;
-  CW = WA = WB = WC = WD = WP = PW = WPSAVE = 0;
+  CW = WA = WB = WC = WD = WP = PW = WE = WPSAVE = 0;
   TC = 0;
   SCANCNT = 0;
   ANDRES = 0;
@@ -132,6 +136,14 @@ void sentence_state_reset(bool run) {
   // rules: reading choice and prepositions
   TCB2SW = TCB4SW = TCB8SW = TCB5SW = 0;
   PREPID = PREPBYTE = PREPMASK = 0;
+  // rules: the LS rule engine (its word-state rows are cleared by each
+  // look-up point before its first rule)
+  ls_poe = 0;
+  ls_rebuild = 1;
+  ls_if_cw = 0;
+  ls_wp_first = ls_wp_second = nullptr;
+  // transfer: the lexical routines
+  lexical_mode = 0;
   if (run) {
     // state that lasts across the sentences of a run: none yet
   }
