@@ -218,8 +218,11 @@ TEST(ToolCompile, SampleSourcesCompileInEveryForm) {
   for (const char* name : {"es_st", "es_ls", "es_idr"}) {
     kt::DictBuilder b("tool-sample");
     std::string src = kt::source_dir() + "/data/dict/" + name + ".dict";
+    // The LS rules name their words by the stem source's keys.
+    std::string stems = std::string(name) == "es_ls" ? " --stems '" + kt::source_dir() + "/data/dict/es_st.dict'" : "";
     for (const char* opt : {"", "--image"}) {
-      ASSERT_EQ(b.run(std::string("compile ") + opt + " '" + src + "' '" + b.path("s.esd") + "'"), 0) << b.output();
+      ASSERT_EQ(b.run(std::string("compile ") + opt + stems + " '" + src + "' '" + b.path("s.esd") + "'"), 0)
+          << b.output();
       ASSERT_EQ(b.run("dump '" + b.path("s.esd") + "'"), 0);
       std::string once = b.output();
       ASSERT_TRUE(kt::write_file(b.path("again.dict"), once));
