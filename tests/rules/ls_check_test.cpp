@@ -264,4 +264,19 @@ TEST_F(LsWalk, MidChoosesTheMeaningOfItsNumber) {
   EXPECT_EQ(ls_word_state[2].selector, 1);
 }
 
+TEST_F(LsWalk, RunGroupsSplitsAChainByPriority) {
+  // A chain ordered by priority: 9, 9, 4 -> two runs.
+  ls_node* a = node({W(1)}, 1);
+  ls_node* b = node({W(2)}, 1);
+  ls_node* c = node({W(3)}, 1);
+  c->info.hdr->c4 = 4 << 3;
+  a->next = b;
+  b->next = c;
+  kt::TraceFile trace;
+  ls_run_groups(a, 0x9);
+  EXPECT_TRUE(trace.has("checking LSs with priority = 9 9 2 \n")) << trace.text();
+  EXPECT_TRUE(trace.has("checking LSs with priority = 4 9 1 \n"));
+  EXPECT_EQ(trace.count("Entering ITRANS"), 3u);
+}
+
 }  // namespace
