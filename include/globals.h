@@ -35,6 +35,7 @@
 // EOSSAVE 0, HMEND 150 and every other byte here 0.
 extern uint8_t FW, EOS, HMEND, EOSSAVE, FWSAVE;
 extern uint8_t CW, WA, WB, WC, WD, WP, PW;
+extern uint8_t WE;  // a further word pointer of the LS rules' registers
 extern uint8_t TC;
 extern uint32_t SCANCNT;
 extern uint8_t ANDRES;

@@ -7,12 +7,16 @@
 #include "english/propnoun.h"
 #include "english/qlinit.h"
 #include "english/epass0.h"
+#include "rules/ls_lookup.h"
+#include "rules/ls_util.h"
+#include "transfer/eslexctl.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
 uint64_t aa_touched[AA_RECORDS / 64] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
 uint8_t FW = 1, EOS = 0, HMEND = 150, EOSSAVE = 0, FWSAVE = 1;
 uint8_t CW = 0, WA = 0, WB = 0, WC = 0, WD = 0, WP = 0, PW = 0;
+uint8_t WE = 0;
 uint8_t TC = 0;
 uint32_t SCANCNT = 0;
 uint8_t ANDRES = 0;
@@ -131,7 +135,7 @@ void sentence_state_reset(bool run) {
   FW = FWSAVE = 1;
   EOS = EOSSAVE = 0;
   HMEND = HMEND_NONE;
-  CW = WA = WB = WC = WD = WP = PW = WPSAVE = 0;
+  CW = WA = WB = WC = WD = WP = PW = WE = WPSAVE = 0;
   TC = 0;
   SCANCNT = 0;
   ANDRES = 0;
@@ -162,6 +166,14 @@ void sentence_state_reset(bool run) {
     LISTSW = LISTWORD = LISTCOMMASW = LATERVBSW = LATERVB = PREPSW = SUBCONJSW = 0;
     COORDWC = COORDWD = SUBJVERB = SUBJKEEP = 0;
   }
+  // rules: the LS rule engine (its word-state rows are cleared by each
+  // look-up point before its first rule)
+  ls_poe = 0;
+  ls_rebuild = 1;
+  ls_if_cw = 0;
+  ls_wp_first = ls_wp_second = nullptr;
+  // transfer: the lexical routines
+  lexical_mode = 0;
   if (run) {
     // state that lasts across the sentences of a run
     pass0::ML = pass0::ML_START;
