@@ -108,7 +108,8 @@ void put_clue(FILE* f, const AA& r) {
   for (unsigned i = 0; i < size && c->rest[i] != CODES_END;) {
     uint8_t entry = c->rest[i++];
     std::fprintf(f, "%02d ", (entry >> 2) + 1);
-    for (unsigned k = 0; k < (entry & 3u) && i + 1 < size; ++k, i += 2)
+    if (i + 2 * (entry & 3u) > size) break;  // pairs cut off by the line's end
+    for (unsigned k = 0; k < (entry & 3u); ++k, i += 2)
       std::fprintf(f, "G%02d O%02d ", c->rest[i], c->rest[i + 1]);
   }
   std::fputs("\n", f);
