@@ -33,6 +33,10 @@ uint8_t mce_h = 0, mce_v8 = 0, mce_v1 = 0;
 
 namespace {
 
+using Np = MceNp;
+using Ing = MceIng;
+using Hg = MceHg;
+
 constexpr uint8_t POS_VERB = 0x04, POS_MODAL = 0x08, POS_NOUN = 0x10, POS_PRONOUN = 0x24;
 constexpr uint8_t POS_DETERMINER = 0x28, POS_ADVERB = 0x30, POS_PAST_PARTICIPLE = 0x38;
 constexpr uint8_t POS_ARTICLE = 0x3C, POS_ING = 0x4C, POS_PREPOSITION = 0x50;
@@ -97,8 +101,6 @@ bool problem_word(unsigned) { return false; }
 
 // ---- noun-phrase test -------------------------------------------------------
 
-enum class Np { NP1, NP2, NP3, NP4, NP5, NOTHING, REPORTED };
-
 Np NP1() { return noun(after(CW)) ? Np::NOTHING : Np::NP2; }
 
 // Four words back, passing over the words of a set phrase whose head has
@@ -152,8 +154,6 @@ Np np_step(Np l) {
 const StepProc<Np> np_proc{"noun-phrase test", np_step, [](Np l) { return l >= Np::NOTHING; }, Np::NOTHING};
 
 // ---- -ing test ----------------------------------------------------------------
-
-enum class Ing { ING1, ING2, ING3, ING4, NOTHING, REPORT, DONE };
 
 Ing ING1() { return A(CW)[B135] || (A(CW)[B54] & B54_SETVB) ? Ing::NOTHING : Ing::ING2; }
 
@@ -213,10 +213,6 @@ Ing ing_step(Ing l) {
 const StepProc<Ing> ing_proc{"-ing test", ing_step, [](Ing l) { return l >= Ing::NOTHING; }, Ing::NOTHING};
 
 // ---- homograph test -----------------------------------------------------------
-
-enum class Hg {
-  HG1, HG2, HG3, HG4, HG5, HG6, HG6_BACK, HG7, HG8, HG8A, HG9, HG9_BACK, NOTHING, REPORT, DONE
-};
 
 Hg HG1() {
   uint8_t next = pos(after(CW));

@@ -34,6 +34,13 @@ void mce_sentence();
 // Writes one report line for word w (for MCE_NOUN_PHRASE the words TC to w).
 void mce_report(unsigned w, int category);
 
+// The labels of the tests' steps (the exits last). The homograph test's
+// step 6 ends in a back scan (HG6_BACK); its step 9 is the verb search
+// forward (HG9) and backward (HG9_BACK).
+enum class MceNp { NP1, NP2, NP3, NP4, NP5, NOTHING, REPORTED };
+enum class MceIng { ING1, ING2, ING3, ING4, NOTHING, REPORT };
+enum class MceHg { HG1, HG2, HG3, HG4, HG5, HG6, HG6_BACK, HG7, HG8, HG8A, HG9, HG9_BACK, NOTHING, REPORT };
+
 // The tests of the check, on CW; each reports what it finds.
 void mce_noun_phrase_test();
 void mce_ing_test();
