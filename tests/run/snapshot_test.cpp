@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -67,6 +68,55 @@ size_t count(const std::string& text, const std::string& piece) {
 
 bool ends_with(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Which snapshots the debug bits and hex_pass ask for around the passes.
+TEST(SnapshotChoiceTest, DebugBitsAndHexPassChooseTheSnapshots) {
+  struct Case {
+    uint32_t debug;
+    const char* hex_pass;
+    const char* files;
+    const char* in_hex;  // the snapshots in the run's .hex file
+  } cases[] = {
+      {0, "", "", ""},
+      {0x02, "", "a.aer a.bei a.bes ", ""},
+      {0x20, "", "a.aer a.beh a.bei a.ber a.bes ", ""},
+      {0x08, "", "a.hex ", "aer "},
+      {0x08, "s", "a.hex ", "bes aes "},
+      {0x08 | 0x20, "", "a.hex ", "bei beh bes ber aer "},
+      {0x04 | 0x01 | 0x10 | 0x40 | 0x80, "", "", ""},
+      {0, "hr", "a.aeh a.aer a.beh a.ber ", ""},
+  };
+  for (const Case& c : cases) {
+    kelmora_attach();
+    kt::AaBuilder b;
+    b.word("CAT", 0x10);
+    b.finish();
+    std::string dir = kt::make_temp_dir("choice");
+    std::string base = dir + "/a";
+    debug_options = c.debug;
+    std::snprintf(hex_pass, HEX_PASS_SIZE, "%s", c.hex_pass);
+    snapshot_open(base.c_str());
+    std::string verbose;
+    for (char letter : std::string("ihsr")) {
+      snapshot_before_pass(base.c_str(), letter, "pass");
+      verbose += verbose_trace ? letter : '.';
+      snapshot_after_pass(base.c_str());
+      verbose += verbose_trace ? letter : '.';
+    }
+    snapshot_close();
+    EXPECT_EQ(files_in(dir), c.files) << std::hex << c.debug << " " << c.hex_pass;
+    std::string hex = kt::read_file(dir + "/a.hex"), headers;
+    for (size_t at = hex.find("\nSnapshot "); at != std::string::npos; at = hex.find("\nSnapshot ", at + 1))
+      headers += hex.substr(at + 10, 3) + " ";
+    EXPECT_EQ(headers, c.in_hex) << std::hex << c.debug << " " << c.hex_pass;
+    std::string expected_verbose;
+    for (char letter : std::string("ihsr"))
+      expected_verbose += std::string(std::strchr(c.hex_pass, letter) ? 1 : 0, letter) +
+                          (std::strchr(c.hex_pass, letter) ? "." : "..");
+    EXPECT_EQ(verbose, expected_verbose) << c.hex_pass;
+  }
+  kelmora_attach();
 }
 
 TEST(SnapshotTest, HexPassLettersGiveAFileBeforeAndAfterEachOfThosePasses) {
