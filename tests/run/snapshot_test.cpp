@@ -217,6 +217,29 @@ TEST(SnapshotTest, DiagnosticFileThatWouldReplaceTheInputOrCannotBeMadeIsSkipped
   EXPECT_EQ(report, "");
 }
 
+int open_descriptors() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+TEST(SnapshotTest, HexFileOfARunThatEndsEarlyIsClosed) {
+  std::string dir = kt::make_temp_dir("hexearly");
+  kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+  fs::create_directory(dir + "/doc.nfw");  // the not-found list cannot be opened
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    Engine e;
+    KT_EXPORT(e.lib, SetDebugOptions)(0x08 | 0x10);
+    int before = open_descriptors();
+    k.equal(e.translate(dir + "/doc.txt"), 0, "result");
+    k.equal(open_descriptors(), before, "open files after the run");
+    k.expect(fs::exists(dir + "/doc.hex"), "no .hex file");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
 void faulting_pass() {
   volatile int* nowhere = nullptr;
   *nowhere = 1;
