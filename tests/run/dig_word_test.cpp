@@ -14,6 +14,7 @@
 #include "globals.h"
 #include "interface/attach.h"
 #include "rules/find_lex.h"
+#include "text_streams.h"
 #include "tmalloc.h"
 
 namespace {
@@ -26,9 +27,7 @@ class DigWordTest : public ::testing::Test {
   static std::string dump(unsigned w) {
     std::FILE* f = std::tmpfile();
     dig_word_write(f, w);
-    std::string s(static_cast<size_t>(std::ftell(f)), '\0');
-    std::rewind(f);
-    s.resize(std::fread(s.data(), 1, s.size(), f));
+    std::string s = kt::contents_of(f);
     std::fclose(f);
     return s;
   }

@@ -17,6 +17,7 @@
 #include "kelmora.h"
 #include "run/lzss.h"
 #include "test_paths.h"
+#include "text_streams.h"
 #include "tmalloc.h"
 
 namespace fs = std::filesystem;
@@ -173,10 +174,9 @@ TEST_F(HexMushTest, TwoSentenceRunWritesTwoRecordsIntoTheCompressedFile) {
   std::FILE* out = std::tmpfile();
   lzss_expand(in, out);
   CloseInputBitFile(in);
-  Bytes data(static_cast<size_t>(std::ftell(out)));
-  std::rewind(out);
-  data.resize(std::fread(data.data(), 1, data.size(), out));
+  std::string expanded = kt::contents_of(out);
   std::fclose(out);
+  Bytes data(expanded.begin(), expanded.end());
 
   std::vector<Record> records = records_of(data);
   ASSERT_EQ(records.size(), 2u);

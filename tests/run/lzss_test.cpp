@@ -16,6 +16,7 @@
 #include "dict_builder.h"
 #include "interface/attach.h"
 #include "test_paths.h"
+#include "text_streams.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ class LzssTest : public ::testing::Test {
   void TearDown() override { kelmora_attach(); }
 
   Bytes compress(const Bytes& data) {
-    std::FILE* in = std::tmpfile();
-    std::fwrite(data.data(), 1, data.size(), in);
-    std::rewind(in);
+    std::FILE* in = kt::stream_of(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
     std::string name = dir + "/packed";
     BitFile* out = OpenOutputBitFile(name.c_str(), "wb");
     lzss_compress(in, out);
@@ -49,11 +48,9 @@ class LzssTest : public ::testing::Test {
     std::FILE* out = std::tmpfile();
     lzss_expand(in, out);
     CloseInputBitFile(in);
-    Bytes result(static_cast<size_t>(std::ftell(out)));
-    std::rewind(out);
-    result.resize(std::fread(result.data(), 1, result.size(), out));
+    std::string result = kt::contents_of(out);
     std::fclose(out);
-    return result;
+    return Bytes(result.begin(), result.end());
   }
 
   std::string dir;

@@ -19,6 +19,7 @@
 #include "kelmora.h"
 #include "steps.h"
 #include "test_paths.h"
+#include "text_streams.h"
 #include "tmalloc.h"
 
 namespace {
@@ -42,10 +43,7 @@ class MceTest : public ::testing::Test {
   }
 
   static std::string written() {
-    std::fflush(mce_stream);
-    std::string s(static_cast<size_t>(std::ftell(mce_stream)), '\0');
-    std::rewind(mce_stream);
-    s.resize(std::fread(s.data(), 1, s.size(), mce_stream));
+    std::string s = kt::contents_of(mce_stream);
     std::fseek(mce_stream, 0, SEEK_END);
     return s;
   }
