@@ -31,7 +31,7 @@ class LzssTest : public ::testing::Test {
   void TearDown() override { kelmora_attach(); }
 
   Bytes compress(const Bytes& data) {
-    std::FILE* in = kt::stream_of(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    std::FILE* in = kt::stream_of(std::string(data.begin(), data.end()));
     std::string name = dir + "/packed";
     BitFile* out = OpenOutputBitFile(name.c_str(), "wb");
     lzss_compress(in, out);

@@ -247,6 +247,7 @@ void faulting_pass() {
 constexpr LingStep FAULTING[] = {{'1', "epass1", faulting_pass}};
 
 TEST(SnapshotTest, FaultInThePassesWritesTheAbortSnapshot) {
+  if (kt::sanitized()) GTEST_SKIP() << "a deliberate fault: the sanitizer takes SIGSEGV for its own";
   std::string dir = kt::make_temp_dir("abend");
   std::string report = kt::in_child([&] {
     kt::Checks k;
