@@ -38,7 +38,10 @@
 #include "globals.h"
 #include "messages.h"
 #include "rules/kelverb.h"
+#include "run/hex_mush.h"
+#include "run/mceanal.h"
 #include "run/safeling.h"
+#include "run/snapshot.h"
 #include "run/nextsent.h"
 #include "run/precvt.h"
 #include "run/rtrprint.h"
@@ -103,6 +106,9 @@ int end_early(RunStreams& s, bool remove_work_files = true) {
   close_stream(s.tip);
   close_stream(s.top);
   close_stream(s.nfw);
+  snapshot_close();
+  mush_file_close();
+  mce_close();
   if (remove_work_files) xx_remove_temp_files();
   xx_set_stage("\"Unknown Module\"");
   return 0;
@@ -149,6 +155,7 @@ int run_file() {
   if (ling_refused) return end_early(s);
 
   rtr_wrap_print("\n", &output);
+  if (mce_run) mce_write(base_name, 1);
   bool closed = xx_close_files(s, base_name);
   bool converted = !closed || interactive_mode == 1 || xx_convert_output(output_file_name);
   xx_remove_temp_files();
@@ -233,7 +240,7 @@ int xx_open_files(const char* read_name, RunStreams& s) {
   } else if (input_mode == 2) {
     s.top = xx_open_output(work_names.top);
   }
-  // (The snapshot files of the run come with the snapshots.)
+  snapshot_open(base_name);
   if ((debug_options & 0x10) && !(s.nfw = xx_open_output(work_names.nfw))) return 0;
   return 1;
 }
@@ -268,7 +275,8 @@ bool xx_close_files(RunStreams& s, const char*) {
   close_stream(s.tip);
   close_stream(s.top);
   close_stream(s.nfw);
-  // (The compressed snapshot file is closed here once it exists.)
+  snapshot_close();
+  mush_file_close();
   if (!written) host_error("Unable to write %s\n", output_file_name);
   return written;
 }
