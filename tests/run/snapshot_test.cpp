@@ -259,9 +259,11 @@ TEST(SnapshotTest, FaultInThePassesWritesTheAbortSnapshot) {
     b.word("CAT", 0x10);
     b.finish();
     es_ling_steps = FAULTING;
-    k.expect(ling_run_begin(), "fault handling");
-    ling_thread_run("doc");
-    ling_run_end();
+    auto loop = [] {
+      ling_thread_run("doc");
+      return true;
+    };
+    k.expect(ling_run(loop), "fault handling");
     std::string s = kt::read_file(dir + "/abend.hex");
     k.expect(s.find("01 3c00 THE\n") != std::string::npos && s.find("02 1000 CAT\n") != std::string::npos,
              "abend.hex: " + s.substr(0, 80));
