@@ -3,6 +3,7 @@
 #include "globals.h"
 #include "steps.h"
 #include "dictionary/dlu_lib.h"  // ll_csd_word_lookup
+#include "run/lexicon.h"         // lex_state_reset
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -62,6 +63,7 @@ char compile_date[SHORT_VERSION_SIZE], compile_time[SHORT_VERSION_SIZE];
 
 // ---- one-time load (xx_load) ----------------------------------------------
 int dict_loaded = 0;
+NameTable name_table;
 
 // ---- dictionaries ----------------------------------------------------------
 dict_set* dictionary_set = nullptr;
@@ -133,6 +135,7 @@ void sentence_state_reset(bool run) {
   TCB2SW = TCB4SW = TCB8SW = TCB5SW = 0;
   PREPID = PREPBYTE = PREPMASK = 0;
   if (run) {
-    // state that lasts across the sentences of a run: none yet
+    // lexicon runs: the handler's last term and next reading
+    lex_state_reset();
   }
 }
