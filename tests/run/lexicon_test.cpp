@@ -3,8 +3,8 @@
 // forms it settles, a sentence that is no term forgetting the term); and
 // whole runs through the exports in a child process (the intermediate
 // text, the lexicon file, a term read once per reading, an empty
-// translation, a .pre that cannot be written, term lists named like the
-// run's lexicon files, another output name).
+// translation, a .pre or a lexicon file that cannot be written, term lists
+// named like the run's lexicon files, another output name, RunRegular).
 #include "run/lexicon.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +289,40 @@ TEST_F(LexiconRunTest, PreparationThatCannotWriteFailsTheRunAndTheHostGoesOn) {
     k.expect(!fs::exists(dir + "/terms.lex"), "a lexicon file was written");
     k.equal(e.translate(dir + "/other.txt"), 1, "the next run");
     k.equal(kt::read_file(dir + "/other.lex"), std::string("dog\tperro\n"), "the next lexicon");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
+TEST_F(LexiconRunTest, LexiconFileThatCannotBeWrittenFailsTheRun) {
+  std::string dir = kt::make_temp_dir("lexnolex");
+  kt::write_file(dir + "/terms.txt", "HOUSE\n");
+  fs::create_directory(dir + "/terms.lex");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    LexiconEngine e(dict->dir());
+    k.equal(e.translate(dir + "/terms.txt"), 0, "result");
+    k.expect(child_messages.find("File <" + dir + "/terms.lex> open error\n") != std::string::npos,
+             "messages: " + child_messages);
+    k.expect(child_messages.find("Translation Time") == std::string::npos, "reported as done");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
+TEST_F(LexiconRunTest, RunRegularEndsTheLexiconRuns) {
+  std::string dir = kt::make_temp_dir("lexregular");
+  kt::write_file(dir + "/terms.txt", "HOUSE\n");
+  kt::write_file(dir + "/text.txt", "THE BIG DOG\n");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    LexiconEngine e(dict->dir());
+    k.equal(e.translate(dir + "/terms.txt"), 1, "the lexicon run");
+    KT_EXPORT(e.lib, RunRegular)();
+    k.equal(e.translate(dir + "/text.txt"), 1, "the regular run");
+    k.expect(fs::exists(dir + "/terms.lex") && !fs::exists(dir + "/text.lex"), "lexicon files");
+    k.expect(kt::read_file(dir + "/text.out").find("el grande perro") != std::string::npos,
+             "output: " + kt::read_file(dir + "/text.out"));
     return k.failures;
   });
   EXPECT_EQ(report, "");
