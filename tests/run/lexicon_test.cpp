@@ -1,4 +1,5 @@
-// Lexicon runs: the line reader's cuts; the lexicon handler on hand-made
+// Lexicon runs: the line reader's cuts; the merge of sides of unequal
+// length and of a missing side; the lexicon handler on hand-made
 // areas (the next reading moved in on each read of the same term, the
 // forms it settles, a sentence that is no term forgetting the term); and
 // whole runs through the exports in a child process (the intermediate
@@ -41,6 +42,37 @@ TEST(LexReadLineTest, CutsAtLineEndsAndTheTermEnd) {
   }
   EXPECT_FALSE(lex_read_line(line, f));
   std::fclose(f);
+}
+
+TEST(LexMergeTest, SidesOfUnequalLengthKeepTheirLeftoverLines) {
+  kelmora_attach();
+  struct Case {
+    const char* tip;
+    const char* top;
+    const char* lex;
+  } cases[] = {
+      {"A $$LN \nB $$LN \nC $$LN \n", "X $$LN\n", "a\tx\nb\nc\n"},
+      {"A $$LN \n", "X $$LN\nY $$LN\n", "a\tx\n\ty\n"},
+  };
+  for (const Case& c : cases) {
+    std::string dir = kt::make_temp_dir("lexmerge");
+    std::snprintf(work_names.tip, FILE_NAME_SIZE, "%s/t.tip", dir.c_str());
+    std::snprintf(work_names.top, FILE_NAME_SIZE, "%s/t.top", dir.c_str());
+    kt::write_file(work_names.tip, c.tip);
+    kt::write_file(work_names.top, c.top);
+    EXPECT_TRUE(lex_merge((dir + "/t").c_str()));
+    EXPECT_EQ(kt::read_file(dir + "/t.lex"), c.lex) << c.tip;
+  }
+  // A side that is missing: no lexicon file.
+  kt::HostMessages messages;
+  std::string dir = kt::make_temp_dir("lexmerge");
+  std::snprintf(work_names.tip, FILE_NAME_SIZE, "%s/t.tip", dir.c_str());
+  std::snprintf(work_names.top, FILE_NAME_SIZE, "%s/t.top", dir.c_str());
+  kt::write_file(work_names.top, "X $$LN\n");
+  EXPECT_FALSE(lex_merge((dir + "/t").c_str()));
+  EXPECT_EQ(messages.text(), "File <" + dir + "/t.tip> open error\n");
+  EXPECT_FALSE(fs::exists(dir + "/t.lex"));
+  kelmora_attach();
 }
 
 // ---- the handler ------------------------------------------------------------------
@@ -241,15 +273,14 @@ int open_descriptors() {
 
 TEST_F(LexiconRunTest, TermListBecomesTheIntermediateTextAndTheLexicon) {
   std::string dir = kt::make_temp_dir("lexrun");
-  kt::write_file(dir + "/terms.txt", "HOUSE\r\nTHE BIG DOG\r\nNIL\r\n");
+  kt::write_file(dir + "/terms.txt", "HOUSE\r\nTHE BIG DOG\r\nDOG\r\n");
   std::string report = kt::in_child([&] {
     kt::Checks k;
     LexiconEngine e(dict->dir());
     k.equal(e.translate(dir + "/terms.txt"), 1, "result: " + child_messages);
-    k.equal(kt::read_file(dir + "/terms.pre"), std::string("HOUSE $$LN\nTHE BIG DOG $$LN\nNIL $$LN\n"),
+    k.equal(kt::read_file(dir + "/terms.pre"), std::string("HOUSE $$LN\nTHE BIG DOG $$LN\nDOG $$LN\n"),
             "intermediate text: " + kt::read_file(dir + "/terms.pre"));
-    // NIL translates into nothing but the line end.
-    k.equal(kt::read_file(dir + "/terms.lex"), std::string("house\tcasa\nthe big dog\tel grande perro\nnil\t\n"),
+    k.equal(kt::read_file(dir + "/terms.lex"), std::string("house\tcasa\nthe big dog\tel grande perro\ndog\tperro\n"),
             "lexicon: " + kt::read_file(dir + "/terms.lex"));
     return k.failures;
   });
@@ -354,12 +385,14 @@ TEST_F(LexiconRunTest, TermListNamedLikeItsLexiconFilesIsRefused) {
 
 TEST_F(LexiconRunTest, AnotherOutputNameStillGivesTheLexicon) {
   std::string dir = kt::make_temp_dir("lexoutput");
-  kt::write_file(dir + "/terms.txt", "DOG\n");
+  kt::write_file(dir + "/terms.txt", "DOG\nNIL\n");
   std::string report = kt::in_child([&] {
     kt::Checks k;
     LexiconEngine e(dict->dir());
     k.equal(e.translate(dir + "/terms.txt", dir + "/res.txt"), 1, "result: " + child_messages);
-    k.equal(kt::read_file(dir + "/terms.lex"), std::string("dog\tperro\n"), "lexicon");
+    // NIL translates into nothing but the line end.
+    k.equal(kt::read_file(dir + "/terms.lex"), std::string("dog\tperro\nnil\t\n"),
+            "lexicon: " + kt::read_file(dir + "/terms.lex"));
     k.expect(fs::exists(dir + "/res.tip") && fs::exists(dir + "/res.top"), "the sides of the run");
     return k.failures;
   });
