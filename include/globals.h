@@ -127,6 +127,18 @@ extern char compile_date[SHORT_VERSION_SIZE], compile_time[SHORT_VERSION_SIZE];
 
 // ---- one-time load (xx_load) ----------------------------------------------
 extern int dict_loaded;  // the dictionaries are in memory
+// The name table (nametbl), loaded with the dictionaries: the whole file in
+// one permanent block, its lines cut at their line feed and at the first ','
+// after the name; lines[i] points at the name (the third character of a
+// line), rests[i] at what followed the ',' (an empty text without one).
+// Empty (count 0) when no table was loaded; the attach forgets it.
+struct NameTable {
+  char* text = nullptr;
+  char** lines = nullptr;
+  char** rests = nullptr;
+  uint32_t count = 0;
+};
+extern NameTable name_table;
 
 // ---- dictionaries ----------------------------------------------------------
 struct dict_set;

@@ -10,6 +10,7 @@
 #include "rules/ls_lookup.h"
 #include "rules/ls_util.h"
 #include "transfer/eslexctl.h"
+#include "run/lexicon.h"         // lex_state_reset
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -73,6 +74,7 @@ char compile_date[SHORT_VERSION_SIZE], compile_time[SHORT_VERSION_SIZE];
 
 // ---- one-time load (xx_load) ----------------------------------------------
 int dict_loaded = 0;
+NameTable name_table;
 
 // ---- dictionaries ----------------------------------------------------------
 dict_set* dictionary_set = nullptr;
@@ -177,5 +179,7 @@ void sentence_state_reset(bool run) {
   if (run) {
     // state that lasts across the sentences of a run
     pass0::ML = pass0::ML_START;
+    // lexicon runs: the handler's last term and next reading
+    lex_state_reset();
   }
 }

@@ -29,6 +29,7 @@
 #include "run/rtrprint.h"
 #include "run/sentsplit.h"
 #include "run/snapshot.h"
+#include "run/sipavp.h"
 #include "run/tres.h"
 #include "tmalloc.h"
 
@@ -95,8 +96,10 @@ void analyse_sentence(llin_word*& list, LoopState& state, unsigned words) {
   dict_set* set = dictionary_set;
   idrep_match(&list, set);
   llin_head = list;
-  // (Spanish and Portuguese sources have their clitics split here, stage
-  // "sipavp"; English has none.)
+  if (source_language == 'S' || source_language == 'P') {
+    xx_set_stage("sipavp");
+    sipavp(list);
+  }
   xx_set_stage("dlu_lookup");
   MDL* chain = ll_lookup_list(list, set, stdout, verbose_trace);
   xx_set_stage("mdl_transfer");

@@ -1,6 +1,6 @@
 // The command-line host: help and version, usage errors, the trace options,
-// messages on standard error with LF line ends, options passed on, the exit status, the
-// sample text of the README translated, Ctrl-C stopping a long file, and
+// messages on standard error with LF line ends, options passed on, the exit
+// status, the sample text and the lexicon run of the README, Ctrl-C stopping a long file, and
 // the progress bar on a terminal.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -126,6 +126,14 @@ TEST(HostProgramTest, TranslatesTheSampleTextOfTheReadme) {
   for (const char* word : {"hombre", "casa", "ciudad", "pan"}) EXPECT_NE(r.out.find(word), std::string::npos) << r.out;
   EXPECT_NE(kt::read_file(dir + "/sample.out").find("casa"), std::string::npos);
   EXPECT_NE(r.err.find("Translation Time"), std::string::npos) << r.err;
+}
+
+TEST(HostProgramTest, LexiconRunOfTheReadmeWritesTheLexiconFile) {
+  std::string dir = kt::make_temp_dir("lexicon");
+  kt::write_file(dir + "/terms.txt", "HOUSE\nTHE MAN\n");
+  kt::ProgramResult r = kt::run_program({host(), "-Pl", dir + "/terms.txt"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(kt::read_file(dir + "/terms.lex"), "house\tcasa\nthe man\tel hombre\n");
 }
 
 TEST(HostProgramTest, CtrlCStopsALongFilePromptlyWithAFailedResult) {
