@@ -351,7 +351,10 @@ TEST(TranslateFileTest, FullStoreOutsideThePassesEndsTheRun) {
     int before = open_descriptors();
     k.equal(e.translate(dir + "/doc.txt"), 0, "result");
     k.equal(open_descriptors(), before, "open files after the run");
-    k.expect(child_messages.find("Unable to allocate ") != std::string::npos, "messages: " + child_messages);
+    size_t overflow = child_messages.find("Unable to allocate ");
+    k.expect(overflow != std::string::npos, "messages: " + child_messages);
+    k.expect(child_messages.find("Unable to allocate ", overflow + 1) == std::string::npos,
+             "more than one overflow message: " + child_messages);
     k.expect(child_messages.find("NEVER") == std::string::npos, "read on after the failure");
     k.expect(child_messages.find("Translation Time") == std::string::npos, "reported as done");
     k.expect(fs::exists(dir + "/doc.out") && !fs::exists(dir + "/doc.pre"), "files");
