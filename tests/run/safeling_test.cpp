@@ -1,13 +1,15 @@
 // The linguistics thread and the fault guard, with step tables of the
 // tests' own: a pass that runs past the time-out gives the fallback output
-// without a message and the next sentence is translated normally; a null
-// dereference in a pass gives the two messages with the pass name and the
-// run goes on; a fault while that is handled gives "Sentence double abort";
+// without a message and the next sentence is translated normally; a wild
+// store in a pass gives the two messages with the pass name and the run
+// goes on; a fault while that is handled gives "Sentence double abort";
 // a full store inside the passes ends the sentence alone; debug bit 0x02
 // runs the passes on the driver's thread; a thread that cannot be created
 // leaves the passes guarded on the driver's thread; a fault outside the
 // passes is not swallowed; a thread that does not come back stops the
-// engine.
+// engine. The tests that fault on purpose carry "DeliberateFault" in their
+// names: only they run with the engine's own fault handling in a sanitizer
+// build (tests/CMakeLists.txt).
 #include "run/safeling.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +54,11 @@ volatile unsigned spin;
 void deaf_pass() {
   for (;;) spin = spin + 1;
 }
+// A store into the first page, which is never mapped: not a null pointer,
+// so that the sanitizers' own null check leaves the fault to the guard.
 void null_pass() {
-  volatile int* nowhere = nullptr;
-  *nowhere = 1;
+  volatile uintptr_t nowhere = 64;
+  *reinterpret_cast<volatile int*>(nowhere) = 1;
 }
 // The fallback output reads the broken meaning chain and faults again.
 void double_fault_pass() {
@@ -152,8 +156,7 @@ TEST_F(LingThreadTest, PassPastTheTimeOutGivesTheFallbackAndTheNextSentenceIsNor
   EXPECT_EQ(ling_threads_created - threads_before, 1);  // one thread serves the run
 }
 
-TEST_F(LingThreadTest, NullDereferenceInAPassAbortsThatSentenceOnly) {
-  if (kt::sanitized()) GTEST_SKIP() << "a deliberate fault: the sanitizer takes SIGSEGV for its own";
+TEST_F(LingThreadTest, DeliberateFaultInAPassAbortsThatSentenceOnly) {
   sentence();
   es_ling_steps = NULL_DEREFERENCE;
   EXPECT_EQ(ling_thread_run("t"), 0);
@@ -177,8 +180,7 @@ TEST_F(LingThreadTest, NullDereferenceInAPassAbortsThatSentenceOnly) {
   EXPECT_EQ(text(), "Memory Access Error Detected\nSentence Abort in epass2\n");
 }
 
-TEST_F(LingThreadTest, FaultWhileHandlingAFaultIsADoubleAbort) {
-  if (kt::sanitized()) GTEST_SKIP() << "deliberate faults: the sanitizer takes SIGSEGV for its own";
+TEST_F(LingThreadTest, DeliberateFaultWhileHandlingAFaultIsADoubleAbort) {
   sentence();
   es_ling_steps = DOUBLE_FAULT;
   EXPECT_EQ(ling_thread_run("t"), 0);
@@ -239,8 +241,7 @@ TEST_F(LingThreadTest, ThreadThatCannotBeCreatedLeavesThePassesGuardedHere) {
   EXPECT_EQ(printed(), "El gato purrs.  \n");
 }
 
-TEST_F(LingThreadTest, FaultOutsideThePassesIsNotSwallowed) {
-  if (kt::sanitized()) GTEST_SKIP() << "a deliberate fault: the sanitizer takes SIGSEGV for its own";
+TEST_F(LingThreadTest, DeliberateFaultOutsideThePassesIsNotSwallowed) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
