@@ -22,6 +22,7 @@
 #include "interface/attach.h"
 #include "kelmora.h"
 #include "test_paths.h"
+#include "translation.h"
 
 namespace fs = std::filesystem;
 
@@ -194,6 +195,7 @@ TEST(TranslateFileTest, TwoSentenceFileGivesTheExactOutputAndMessages) {
             std::string("El viejo hombre camina en el peque\xf1o jard\xedn de el grande blanco casa\n"
                         "con el ni\xf1os y el perro.  El perro duerme.\n"),
             "output: " + kt::read_file(dir + "/doc.out"));
+    k.equal(kt::sentence_aborts(kt::read_file(dir + "/doc.out"), child_messages), std::string(), "aborts");
     const std::string in_order[] = {
         "Dictionary path is " + dict.dir() + "/\n",
         "\nLoading Dictionaries into memory",
@@ -233,6 +235,7 @@ TEST(TranslateFileTest, DebugBitsKeepTheNotFoundListAndTheIntermediateText) {
       KT_EXPORT(e.lib, SetDebugOptions)(c.debug);
       k.equal(e.translate(dir + "/doc.txt"), 1, "result");
       k.equal(joined(files_in(dir)), std::string(c.files), "files: " + joined(files_in(dir)));
+      k.equal(kt::sentence_aborts(kt::read_file(dir + "/doc.out"), child_messages), std::string(), "aborts");
       return k.failures;
     });
     EXPECT_EQ(report, "") << std::hex << c.debug;
