@@ -1,12 +1,11 @@
 // Fuzz target: argument vectors for TrOpts, with an option file. The input
 // is the arguments, one a line, then, after the first byte 0xFF, the text
 // of the option file "opts" that an argument "@opts" reads (it may name
-// itself, or other files of the work directory). Options run in the work
-// directory; an option file named with a '/' is read from there too, so
-// that no input reads a file from elsewhere (a terminal or a device that
-// never ends). Each input starts from a fresh attachment.
-#include <unistd.h>
-
+// itself, or other files). Every option file is looked for in the work
+// directory: "@name" becomes "@WORK/name" with each '/' of name turned into
+// '_', in the arguments and in the option file's lines alike, so that no
+// input reads a file from elsewhere (a terminal or a device that never
+// ends). Each input starts from a fresh attachment.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -19,52 +18,44 @@
 
 namespace {
 
-// "@..." with every '/' turned into '_'.
-std::string local_option_file(std::string arg) {
-  if (!arg.empty() && arg[0] == '@') std::replace(arg.begin(), arg.end(), '/', '_');
-  return arg;
+// An argument or option-file line; "@name" (after blanks) names a file of
+// the work directory.
+std::string local_option_file(std::string_view arg) {
+  size_t first = arg.find_first_not_of(" \t");
+  if (first == std::string_view::npos || arg[first] != '@') return std::string(arg);
+  std::string name(arg.substr(first + 1));
+  std::replace(name.begin(), name.end(), '/', '_');
+  return std::string(arg.substr(0, first)) + "@" + kf::work_dir() + "/" + name;
 }
 
-// The option file's text with the same change in each line that names one.
-std::string local_option_text(std::string_view text) {
-  std::string result;
-  size_t start = 0;
-  while (start <= text.size()) {
+// The pieces of text between line feeds, each through local_option_file.
+std::vector<std::string> local_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  for (size_t start = 0; start <= text.size();) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    size_t first = line.find_first_not_of(" \t");
-    if (first != std::string_view::npos && line[first] == '@') {
-      std::string fixed(line);
-      std::replace(fixed.begin(), fixed.end(), '/', '_');
-      result += fixed;
-    } else {
-      result += line;
-    }
-    if (end < text.size()) result += '\n';
+    lines.push_back(local_option_file(text.substr(start, end - start)));
     start = end + 1;
   }
-  return result;
+  return lines;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool started = [] { return chdir(kf::work_dir().c_str()) == 0; }();
-  if (!started) return 0;
+  static const std::string opts = kf::work_dir() + "/opts";
   std::string_view input(reinterpret_cast<const char*>(data), size);
   size_t split = input.find('\xFF');
   std::string_view args_text = input.substr(0, split);
-  std::string_view file_text = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
-  if (!kf::write_file("opts", local_option_text(file_text))) return 0;
+  std::string file_text;
+  if (split != std::string_view::npos) {
+    std::vector<std::string> lines = local_lines(input.substr(split + 1));
+    for (size_t i = 0; i < lines.size(); ++i) file_text += (i ? "\n" : "") + lines[i];
+  }
+  if (!kf::write_file(opts, file_text)) return 0;
 
   std::vector<std::string> args{"kelmora"};
-  for (size_t start = 0; start <= args_text.size();) {
-    size_t end = args_text.find('\n', start);
-    if (end == std::string_view::npos) end = args_text.size();
-    args.push_back(local_option_file(std::string(args_text.substr(start, end - start))));
-    start = end + 1;
-  }
+  for (std::string& a : local_lines(args_text)) args.push_back(std::move(a));
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
