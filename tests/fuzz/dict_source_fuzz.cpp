@@ -67,7 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     if (!kd::read_binary(path, back, error)) finding("a compiled dictionary does not load", error);
     kd::take_engine_messages();
-    if (kd::write_source(back) != canonical) finding("a compiled dictionary reads back differently", f.name);
+    std::string read_back = kd::write_source(back);
+    if (read_back != canonical)
+      finding("a compiled dictionary reads back differently",
+              std::string(f.name) + (f.image ? " image" : "") + (f.compress ? " compressed" : "") + "\n" + canonical +
+                  "---- read back:\n" + read_back);
   }
   return 0;
 }

@@ -37,6 +37,19 @@ std::string dictionaries_of(const TranslateOptions& options) {
   return options.dictionaries.empty() ? sample_dict_dir() : options.dictionaries;
 }
 
+// The input and output files of one translation, in a fresh directory,
+// with the text written; false (and a failure) when it cannot be.
+struct Files {
+  std::string in, out;
+};
+bool input_files(const char* tag, const std::string& text, Files& files) {
+  std::string dir = make_temp_dir(tag);
+  files = {dir + "/text.txt", dir + "/text.out"};
+  if (write_file(files.in, text)) return true;
+  ADD_FAILURE() << "cannot write " << files.in;
+  return false;
+}
+
 }  // namespace
 
 std::string sentence_aborts(std::string_view output, std::string_view messages) {
@@ -47,13 +60,9 @@ std::string sentence_aborts(std::string_view output, std::string_view messages) 
 }
 
 Translation translate(const std::string& text, const TranslateOptions& options) {
-  std::string dir = make_temp_dir("translate");
-  std::string in = dir + "/text.txt", out = dir + "/text.out";
   Translation t;
-  if (!write_file(in, text)) {
-    ADD_FAILURE() << "cannot write " << in;
-    return t;
-  }
+  Files f;
+  if (!input_files("translate", text, f)) return t;
   kelmora_attach();
   {
     HostMessages messages;
@@ -64,31 +73,27 @@ Translation translate(const std::string& text, const TranslateOptions& options) 
     argv.push_back(nullptr);
     TrOpts(static_cast<int32_t>(argv.size() - 1), argv.data());
     if (options.setup) options.setup();
-    t.result = TranslateFile(in.c_str(), out.c_str());
+    t.result = TranslateFile(f.in.c_str(), f.out.c_str());
     t.messages = messages.text();
   }
   kelmora_attach();
-  t.output = read_file(out);
+  t.output = read_file(f.out);
   check(t, options);
   return t;
 }
 
 Translation translate_with_host(const std::string& text, const TranslateOptions& options) {
-  std::string dir = make_temp_dir("host");
-  std::string in = dir + "/text.txt", out = dir + "/text.out";
   Translation t;
-  if (!write_file(in, text)) {
-    ADD_FAILURE() << "cannot write " << in;
-    return t;
-  }
-  std::vector<std::string> argv{binary_dir() + "/kelmora", "-o", out, "-D" + dictionaries_of(options)};
+  Files f;
+  if (!input_files("host", text, f)) return t;
+  std::vector<std::string> argv{binary_dir() + "/kelmora", "-o", f.out, "-D" + dictionaries_of(options)};
   argv.insert(argv.end(), options.args.begin(), options.args.end());
-  argv.push_back(in);
+  argv.push_back(f.in);
   ProgramResult r = run_program(argv);
   t.result = r.status;
   t.printed = r.out;
   t.messages = r.err;
-  t.output = read_file(out);
+  t.output = read_file(f.out);
   check(t, options);
   return t;
 }

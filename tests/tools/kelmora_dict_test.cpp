@@ -126,6 +126,7 @@ TEST(ToolSource, ErrorsNameTheFileAndLine) {
       {"entry \"\"\n", "1: an entry needs a key"},
       {"entry \"A\"\n  X code=0102\n", "2: field code: each group needs 3 bytes"},
       {"entry \"A\"\n  C codes=FF:01\n", "2: a code pair cannot have the index FF"},
+      {"entry \"A\"\n  line hex=\n", "2: a line needs at least its letter"},
   };
   for (const auto& c : cases) {
     kt::DictBuilder b("tool-err");
