@@ -529,7 +529,13 @@ std::string write_line(const Bytes& b) {
 
 Bytes parse_line(const std::vector<std::string>& t) {
   const std::string& head = t[0];
-  if (head == "line") return hex_bytes(fields_of(t, 1, {"hex"}, "line").get("hex"), "hex");
+  if (head == "line") {
+    // A stored line of no bytes would end the record's lines and read back
+    // as raw data.
+    Bytes bytes = hex_bytes(fields_of(t, 1, {"hex"}, "line").get("hex"), "hex");
+    if (bytes.empty()) throw Bad{"a line needs at least its letter"};
+    return bytes;
+  }
   if (head.size() != 1) throw Bad{"unknown line '" + head + "'"};
   switch (head[0]) {
     case '-': return parse_control(fields_of(t, 1, {"ls", "c4", "c5", "c6", "text", "more"}, "a control line"));

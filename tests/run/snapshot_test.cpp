@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -240,14 +241,15 @@ TEST(SnapshotTest, HexFileOfARunThatEndsEarlyIsClosed) {
   EXPECT_EQ(report, "");
 }
 
+// A store to an address no process maps (not a null store, which the
+// sanitizer build reports before the guard sees the fault).
 void faulting_pass() {
-  volatile int* nowhere = nullptr;
-  *nowhere = 1;
+  volatile uintptr_t nowhere = 64;
+  *reinterpret_cast<volatile int*>(nowhere) = 1;
 }
 constexpr LingStep FAULTING[] = {{'1', "epass1", faulting_pass}};
 
-TEST(SnapshotTest, FaultInThePassesWritesTheAbortSnapshot) {
-  if (kt::sanitized()) GTEST_SKIP() << "a deliberate fault: the sanitizer takes SIGSEGV for its own";
+TEST(SnapshotTest, DeliberateFaultInThePassesWritesTheAbortSnapshot) {
   std::string dir = kt::make_temp_dir("abend");
   std::string report = kt::in_child([&] {
     kt::Checks k;

@@ -3,6 +3,7 @@
 // compile leaves the files it would have replaced alone.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "dict_builder.h"
@@ -143,6 +144,7 @@ TEST(ToolSource, ErrorsNameTheFileAndLine) {
       {"entry \"\"\n", "1: an entry needs a key"},
       {"entry \"A\"\n  X code=0102\n", "2: field code: each group needs 3 bytes"},
       {"entry \"A\"\n  C codes=FF:01\n", "2: a code pair cannot have the index FF"},
+      {"entry \"A\"\n  line hex=\n", "2: a line needs at least its letter"},
   };
   for (const auto& c : cases) {
     kt::DictBuilder b("tool-err");
@@ -247,6 +249,25 @@ TEST(ToolCompile, SampleSourcesCompileInEveryForm) {
       ASSERT_EQ(b.run(std::string("compile ") + opt + " '" + b.path("again.dict") + "' '" + b.path("t.esd") + "'"), 0);
       EXPECT_EQ(kt::read_file(b.path("t.esd")), kt::read_file(b.path("s.esd"))) << name << " " << opt;
     }
+  }
+}
+
+TEST(ToolCompile, EmptySourceCompilesInEveryFormTheEngineReads) {
+  kt::DictBuilder b("tool-empty");
+  ASSERT_TRUE(kt::write_file(b.path("empty.dict"), "# no entries\n"));
+  for (const char* opt : {"", "--compress"}) {
+    ASSERT_EQ(b.run(std::string("compile ") + opt + " '" + b.path("empty.dict") + "' '" + b.path("e.esd") + "'"), 0)
+        << opt << b.output();
+    EXPECT_EQ(b.run("dump '" + b.path("e.esd") + "'"), 0) << opt << b.output();
+  }
+  // An image with an empty index is refused by the engine, so the tool
+  // does not write one.
+  for (const char* opt : {"--image", "--image --compress"}) {
+    std::string dir = kt::make_temp_dir("tool-empty-image");
+    EXPECT_EQ(b.run(std::string("compile ") + opt + " '" + b.path("empty.dict") + "' '" + dir + "/e.esd'"), 1) << opt;
+    EXPECT_NE(b.output().find("an image needs at least one record"), std::string::npos) << b.output();
+    EXPECT_FALSE(std::filesystem::exists(dir + "/e.esd")) << opt;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/e.ndx")) << opt;
   }
 }
 
