@@ -6,6 +6,7 @@
 #include "english/lexp12.h"
 #include "english/propnoun.h"
 #include "english/qlinit.h"
+#include "transfer/eslexctl.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -146,6 +147,8 @@ void sentence_state_reset(bool run) {
   TORTNTOSW = 0;
   lexdater::K = lexdater::Y = lexdater::R = lexdater::Yw = lexdater::M = lexdater::Rw = 0;
   lexdater::entry = 0;
+  // transfer: the lexical routines
+  lexical_mode = 0;
   if (run) {
     // state that lasts across the sentences of a run: none yet
   }
