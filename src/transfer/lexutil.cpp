@@ -16,14 +16,13 @@ bool names_word(unsigned w) { return w != NO_WORD && w < AA_RECORDS; }
 
 inline constexpr unsigned SMC_OBJECT_A = 0x0401, SMC_OBJECT_DE = 0x0402;
 
-char* fixed_copy(const char* text) {
+// A text of the word and its length byte := a copy of text.
+void set_fixed(char*& held, uint8_t& length, const char* text) {
   char* copy = tmalloc_strdup(text ? text : "");
-  return copy;
-}
-
-uint8_t length_of(const char* text) {
-  size_t n = std::strlen(text);
-  return n > 255 ? 255 : static_cast<uint8_t>(n);
+  if (!copy) return;
+  size_t n = std::strlen(copy);
+  held = copy;
+  length = n > 255 ? 255 : static_cast<uint8_t>(n);
 }
 
 }  // namespace
@@ -113,19 +112,11 @@ bool lex_text_begins(unsigned w, std::string_view t) { return lex_in_sentence(w)
 bool lex_text_ends(unsigned w, std::string_view t) { return lex_in_sentence(w) && word_ends(w, t); }
 
 void lex_set_before(unsigned w, const char* text) {
-  if (!names_word(w)) return;
-  char* copy = fixed_copy(text);
-  if (!copy) return;
-  A(w).B218 = copy;
-  A(w)[B120] = length_of(copy);
+  if (names_word(w)) set_fixed(A(w).B218, A(w)[B120], text);
 }
 
 void lex_set_after(unsigned w, const char* text) {
-  if (!names_word(w)) return;
-  char* copy = fixed_copy(text);
-  if (!copy) return;
-  A(w).B222 = copy;
-  A(w)[B124] = length_of(copy);
+  if (names_word(w)) set_fixed(A(w).B222, A(w)[B124], text);
 }
 
 void lex_bare_mark(unsigned w, LexMark mark) {

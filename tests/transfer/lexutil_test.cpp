@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Eight : ::testing::Test {
+struct LexUtil : ::testing::Test {  // A B C D E F G .
   kt::AaBuilder b;
   void SetUp() override {
     for (const char* t : {"A", "B", "C", "D", "E", "F", "G"}) b.word(t, 0x10);
@@ -21,7 +21,7 @@ struct Eight : ::testing::Test {
   }
 };
 
-TEST_F(Eight, APointerThatNamesNoWordIsNeitherReadNorWritten) {
+TEST_F(LexUtil, APointerThatNamesNoWordIsNeitherReadNorWritten) {
   lex_or(NO_WORD, B43, 0x80);
   lex_put(NO_WORD, B44, 0x81);
   lex_set_before(NO_WORD, "DE");
@@ -34,7 +34,7 @@ TEST_F(Eight, APointerThatNamesNoWordIsNeitherReadNorWritten) {
   EXPECT_EQ(lex_link(NO_WORD, B18), 0);
 }
 
-TEST_F(Eight, LinksToRecordsOutsideTheSentenceAreAbsent) {
+TEST_F(LexUtil, LinksToRecordsOutsideTheSentenceAreAbsent) {
   uint8_t p = 200;
   for (uint8_t target : {uint8_t{0}, uint8_t{9}, uint8_t{151}, NO_WORD}) {
     A(2)[OBJ] = target;
@@ -47,7 +47,7 @@ TEST_F(Eight, LinksToRecordsOutsideTheSentenceAreAbsent) {
   EXPECT_EQ(p, EOS);
 }
 
-TEST_F(Eight, ChainsEndAtTheirLastWordAndCyclesStop) {
+TEST_F(LexUtil, ChainsEndAtTheirLastWordAndCyclesStop) {
   A(6)[B48] = 4, A(4)[B48] = 2;
   EXPECT_EQ(lex_chain_end(6, B48), 2);
   EXPECT_EQ(lex_chain_end(3, B48), 3);
@@ -57,7 +57,7 @@ TEST_F(Eight, ChainsEndAtTheirLastWordAndCyclesStop) {
   EXPECT_TRUE(trace.has("link chain: walk stopped after 256 steps")) << trace.text();
 }
 
-TEST_F(Eight, TheBackwardClauseWalkJumpsOverEmbeddedParts) {
+TEST_F(LexUtil, TheBackwardClauseWalkJumpsOverEmbeddedParts) {
   A(6)[B142] = 3;  // the part 3..6 is jumped over
   A(3)[B99] = 1;
   A(2)[B99] = 1;
@@ -75,14 +75,14 @@ TEST_F(Eight, TheBackwardClauseWalkJumpsOverEmbeddedParts) {
   EXPECT_EQ(lex_clause_back(FW), 0);
 }
 
-TEST_F(Eight, TheForwardClauseWalkStopsAtTheNextClause) {
+TEST_F(LexUtil, TheForwardClauseWalkStopsAtTheNextClause) {
   A(5)[B100] = 2;
   EXPECT_EQ(lex_clause_forward(2), 5);
   EXPECT_EQ(lex_clause_forward(5), EOS);  // the end punctuation has B51 0xFF
   EXPECT_EQ(lex_clause_forward(EOS), EOS + 1);
 }
 
-TEST_F(Eight, TextsSortByteByByte) {
+TEST_F(LexUtil, TextsSortByteByByte) {
   struct Case {
     unsigned w;
     const char* t;
@@ -93,7 +93,7 @@ TEST_F(Eight, TextsSortByteByByte) {
   }
 }
 
-TEST_F(Eight, FixedTextsAreWritableCopiesWithTheirLength) {
+TEST_F(LexUtil, FixedTextsAreWritableCopiesWithTheirLength) {
   static const char de[] = "DE";
   lex_set_before(3, de);
   lex_set_after(3, "MA'S");
@@ -107,7 +107,7 @@ TEST_F(Eight, FixedTextsAreWritableCopiesWithTheirLength) {
   EXPECT_STREQ(de, "DE");
 }
 
-TEST_F(Eight, TheBareMarkIsSetAfterTheEmptyMeaning) {
+TEST_F(LexUtil, TheBareMarkIsSetAfterTheEmptyMeaning) {
   Set_smc(4, 0x0004);
   lex_bare_mark(4, LexMark::DE);
   EXPECT_STREQ(A(4).B194->text, "$$$");
@@ -118,7 +118,7 @@ TEST_F(Eight, TheBareMarkIsSetAfterTheEmptyMeaning) {
   EXPECT_EQ(A(4)[B43], B43_COMPLETED_BY_DE);
 }
 
-TEST_F(Eight, NumberChangesKeepTheGender) {
+TEST_F(LexUtil, NumberChangesKeepTheGender) {
   A(2)[B44] = 0x81;
   lex_set_number(2, true);
   EXPECT_EQ(A(2)[B44], 0x82);
@@ -127,7 +127,7 @@ TEST_F(Eight, NumberChangesKeepTheGender) {
   EXPECT_EQ(A(2)[B44], 0x41);
 }
 
-TEST_F(Eight, ConjunctMarksStopBelowTheFloor) {
+TEST_F(LexUtil, ConjunctMarksStopBelowTheFloor) {
   A(6)[B48] = 4, A(4)[B48] = 2;
   lex_mark_conjuncts(6, B43, 0x04, 3);
   EXPECT_EQ(A(6)[B43], 0x04);
