@@ -172,7 +172,9 @@ TEST(Lesallow, EachValueWritesItsVerb) {
     EXPECT_EQ(Tst_smc(s.allow, 0x0110), c.value == 2 || c.value == 3) << c.what;
     // a clause only with object and infinitive
     EXPECT_EQ(word_zero()[B18], c.value == 2 ? s.allow + 1 : 0) << c.what;
-    if (c.value == 1 && c.code == 0xC0000003) EXPECT_EQ(A(s.allow)[B6] & B6_GOI, 0) << c.what;
+    if (c.value == 1 && c.code == 0xC0000003) {
+      EXPECT_EQ(A(s.allow)[B6] & B6_GOI, 0) << c.what;
+    }
     if (c.value == 6) {
       EXPECT_EQ(A(s.prep)[B53] & B53_SETTR, B53_SETTR) << c.what;  // FOR is dropped
       EXPECT_STREQ(A(s.prep).B198, "") << c.what;
