@@ -20,3 +20,12 @@ extern uint8_t lexical_mode;
 // the routine between its two traces. A number outside the table runs
 // nothing.
 void exec_lexical(unsigned n, uint8_t mode);
+
+// The class cascade of the pass: the routine that word w's class, meaning
+// number and semantic codes choose when it has no number of its own, or 0
+// when they choose none. Reads w only.
+uint8_t lex_class_cascade(unsigned w);
+
+// Further runs one word may ask for (B56 bit 0x80) before the pass goes on
+// to the next word without them.
+inline constexpr unsigned LEX_RERUN_LIMIT = 8;

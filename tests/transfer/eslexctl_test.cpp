@@ -22,9 +22,11 @@ int routine() {
 struct ExecLexical : ::testing::Test {
   void SetUp() override {
     runs = 0;
+    saved = lexical_routine_table[84];
     lexical_routine_table[84] = routine;
   }
-  void TearDown() override { lexical_routine_table[84] = nullptr; }
+  void TearDown() override { lexical_routine_table[84] = saved; }
+  LexicalRoutine saved = nullptr;
   kt::AaBuilder b;
 };
 
