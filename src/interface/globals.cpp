@@ -1,11 +1,13 @@
 // Definitions of the engine's shared state declared in globals.h, in the
 // same sections.
 #include "globals.h"
+
 #include "steps.h"
 #include "dictionary/dlu_lib.h"  // ll_csd_word_lookup
 #include "english/lexp12.h"
 #include "english/propnoun.h"
 #include "english/qlinit.h"
+#include "spanish/verbsyn.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -116,6 +118,7 @@ char* print_area_end = nullptr;
 char* print_word_start = nullptr;
 char* print_ptr = nullptr;
 DM *DMCUR = nullptr, *DMADJ = nullptr, *DMNOUN = nullptr, *DMVERB = nullptr;
+uint8_t ADJINSW = 0, OBJASW = 0;
 
 // ---- the start values of the sentence state ------------------------------
 // Each subsystem resets its own switches in its section below; the per-run
@@ -146,6 +149,9 @@ void sentence_state_reset(bool run) {
   TORTNTOSW = 0;
   lexdater::K = lexdater::Y = lexdater::R = lexdater::Yw = lexdater::M = lexdater::Rw = 0;
   lexdater::entry = 0;
+  // Spanish synthesis: the switches of the conjugation and the inflection.
+  AUX1SW = AUX2SW = CLITSW = NOFORMSW = NEXTVBSW = 0;
+  ADJINSW = OBJASW = 0;
   if (run) {
     // state that lasts across the sentences of a run: none yet
   }
