@@ -195,7 +195,7 @@ constexpr TenseName tense_names[] = {
 // null for an absent form. Trivially destructible.
 struct EndingCells {
   const char* cell[VERB_CLASSES][VERB_SLOTS];
-  char text[8192];
+  char text[16384];
   bool complete;  // every row read as written
 };
 
