@@ -219,14 +219,14 @@ void VERBCLIT() {
 }
 
 void PARTAGR() {
+  // B44 is read as the adjective inflection reads it: no gender bit counts
+  // as masculine, no number bit as singular.
   uint8_t gn = A(CW)[B44];
-  if (gn == 0x81 || gn == 0) return;
+  const bool feminine = gn & B44_F, plural = gn & B44_PLURAL;
+  if (!feminine && !plural) return;
   if (print_ptr > print_word_start && print_ptr[-1] == ' ') TFending(nullptr, 1);
-  if (gn == 0x82) {
-    TFword("S");
-    return;
-  }
-  if (print_ptr > print_word_start) TFending(gn == 0x42 ? "AS" : "A", 1);
+  if (feminine && print_ptr > print_word_start) TFending("A", 1);
+  if (plural) TFword("S");
 }
 
 void verb_adj_complement() {

@@ -130,6 +130,17 @@ TEST_F(EssynTest, PossessiveEndingIsCutFromUntranslatedWords) {
   }
 }
 
+TEST_F(EssynTest, MeaningPointersOfAnEarlierSentenceAreNotFollowed) {
+  DM stale{};
+  DMCUR = DMADJ = DMNOUN = DMVERB = &stale;
+  word("CAT", 0x10, "GATO");
+  essyn();
+  EXPECT_EQ(DMVERB, nullptr);
+  EXPECT_EQ(DMADJ, nullptr);
+  EXPECT_EQ(DMNOUN, nullptr);
+  EXPECT_NE(DMCUR, &stale);
+}
+
 TEST_F(EssynTest, FullPrintAreaEndsTheSentenceWithoutWritingPastIt) {
   static int overflows;
   overflows = 0;

@@ -176,7 +176,9 @@ TEST_F(VerbsynTest, ParticipleAgreesWithGenderAndNumber) {
   struct Case {
     uint8_t b44;
     const char* expected;
-  } cases[] = {{0x41, "COMPRADA"}, {0x42, "COMPRADAS"}, {0x82, "COMPRADOS"}, {0x81, "COMPRADO "}, {0, "COMPRADO "}};
+  } cases[] = {{0x41, "COMPRADA"}, {0x42, "COMPRADAS"}, {0x82, "COMPRADOS"}, {0x81, "COMPRADO "}, {0, "COMPRADO "},
+               // no gender bit: masculine; no number bit: singular
+               {0x02, "COMPRADOS"}, {0x40, "COMPRADA"},  {0x80, "COMPRADO "},  {0x01, "COMPRADO "}};
   for (const Case& c : cases) EXPECT_EQ(conjugate(verb("COMPR", 1, {0, 0, 0x20, c.b44})), c.expected);
   EXPECT_EQ(conjugate(verb("COMPR", 1, {0x81, 0x04, 0, 0x42})), "SON COMPRADAS");
 }
