@@ -7,6 +7,7 @@
 #include "english/lexp12.h"
 #include "english/propnoun.h"
 #include "english/qlinit.h"
+#include "spanish/inflect.h"
 #include "spanish/verbsyn.h"
 
 // ---- sentence state --------------------------------------------------------
@@ -152,6 +153,7 @@ void sentence_state_reset(bool run) {
   // Spanish synthesis: the switches of the conjugation and the inflection.
   AUX1SW = AUX2SW = CLITSW = NOFORMSW = NEXTVBSW = 0;
   ADJINSW = OBJASW = 0;
+  meaning_rest = {"", 0};
   if (run) {
     // state that lasts across the sentences of a run: none yet
   }

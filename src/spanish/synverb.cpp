@@ -11,6 +11,8 @@
 // share its English form. The printing itself is in verbsyn.
 #include "spanish/synverb.h"
 
+#include <cstring>
+
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "spanish/synother.h"
@@ -517,6 +519,13 @@ namespace {
 enum class Vp { VP1, VP2, VP3, VP4, VP5, VP6, VP7, VP8, VP9, VP10, DONE };
 
 Vp VP1() {
+  // A first meaning that the pass marked as left out ("   ") keeps the
+  // word's earlier text, as with every handler.
+  DM* first = nullptr;
+  if (Setwpdm(&first, CW, 0) && first->text && std::strncmp(first->text, "   ", 3) == 0) {
+    A(CW)[B53] |= 0x80;
+    return Vp::DONE;
+  }
   DM* meaning = nullptr;
   if (!Setwpdm(&meaning, CW, 0x30) || (meaning->meaning_code & 0xFF) == 0) return Vp::VP8;
   DMVERB = meaning;

@@ -211,6 +211,16 @@ TEST_F(VerbphrTest, IndirectObjectThroughTo) {
   EXPECT_EQ(A(to)[B53] & 0x80, 0x80);
 }
 
+TEST_F(VerbphrTest, LeftOutMeaningKeepsTheWordsText) {
+  AA& w = s.text_word("DOES", "OLD");
+  w[POS] = 0x04;
+  w[B3] = 0x80;
+  s.meaning(EOS, VERB | 1, "$$$");
+  essyn();
+  EXPECT_TRUE(A(EOS)[B53] & 0x80);
+  EXPECT_STREQ(A(EOS).B198, "OLD");
+}
+
 TEST_F(VerbphrTest, SynthesisDispatchesVerbClassesToTheVerbPhrase) {
   for (uint8_t pos : {0x04, 0x08, 0x40, 0x54}) {
     kt::AaBuilder fresh{kt::print_defaults};
