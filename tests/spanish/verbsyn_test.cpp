@@ -130,7 +130,7 @@ TEST_F(VerbsynTest, IrTakesEachFormFromTheStemThatHasIt) {
   for (const Case& c : cases) EXPECT_EQ(conjugate(verb("IR", 170, c.f)), c.expected);
 }
 
-TEST_F(VerbsynTest, ClitcsBeforeAFiniteFormAndAfterInfinitivesGerundsAndImperatives) {
+TEST_F(VerbsynTest, CliticsBeforeAFiniteFormAndAfterInfinitivesGerundsAndImperatives) {
   struct Case {
     Form f;
     bool indirect;  // SE as indirect object besides LO
@@ -194,17 +194,15 @@ TEST_F(VerbsynTest, MeaningOfTwoVerbsConjugatesEachWithTheSameForm) {
 }
 
 TEST_F(VerbsynTest, RestOfTheMeaningFollowsTheInflectedWord) {
-  DM* m = s.meaning(verb("TENER EN CUENTA", 134, {0x20, 0x20, 0}), VERB | 134, "unused");
-  (void)m;
-  A(EOS).B194->meaning_code |= 0x0100;  // the first word inflects
-  EXPECT_EQ(conjugate(EOS), "TUVO  EN CUENTA");
+  uint8_t v = verb("TENER EN CUENTA", 134, {0x20, 0x20, 0});
+  A(v).B194->meaning_code |= 0x0100;  // the first word inflects
+  EXPECT_EQ(conjugate(v), "TUVO  EN CUENTA");
 }
 
 TEST_F(VerbsynTest, FallbacksPrintTheMeaningTextOrTheWord) {
-  AA& noun = s.text_word("HOUSE");
+  s.text_word("HOUSE");
   s.meaning(EOS, 0x41000001, "CASA");
   EXPECT_EQ(conjugate(EOS), "CASA");
-  (void)noun;
   s.text_word("XYZZY");
   EXPECT_EQ(conjugate(EOS), "XYZZY");
   EXPECT_EQ(conjugate(verb("COMPR", 90, {0x80, 0x20, 0})), "COMPR");        // no such class
