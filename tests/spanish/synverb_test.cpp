@@ -211,6 +211,50 @@ TEST_F(VerbphrTest, IndirectObjectThroughTo) {
   EXPECT_EQ(A(to)[B53] & 0x80, 0x80);
 }
 
+TEST_F(VerbphrTest, SubjunctiveAfterAQueConjunctionAndByClauseCode) {
+  // I WANT THAT HE BUYS: the clause of BUYS opens with a conjunction whose
+  // meaning asks for the subjunctive.
+  uint8_t want = verb(0x80, 0x80);
+  A(want)[B51] = 0xFF;  // the clause unit ends here
+  uint8_t that = noun("THAT", 0x5C, 0);
+  Set_smc(that, 0x0110);
+  uint8_t he = noun("HE", 0x70, 0x81);
+  uint8_t buys = verb(0x80);
+  A(buys)[PSUBJ] = he;
+  EXPECT_EQ(phrase(buys), "COMPRE ");
+  EXPECT_EQ(A(buys)[B41], 0x82);
+  Clr_smc(that, 0x0110);
+  A(buys)[B41] = A(buys)[B42] = 0;
+  EXPECT_EQ(phrase(buys), "COMPRA ");
+  A(buys)[B41] = A(buys)[B42] = 0;
+  A(buys)[B140] = 9;
+  EXPECT_EQ(phrase(buys), "COMPRE ");
+  A(buys)[B41] = A(buys)[B42] = 0;
+  A(buys)[B140] = 0;
+  A(buys)[B3] = 0x40;
+  Set_smc(that, 0x0110);
+  EXPECT_EQ(phrase(buys), "COMPRARA ");  // a past verb: imperfect subjunctive
+}
+
+TEST_F(VerbphrTest, AgentIntroducedByByBecomesTheSubject) {
+  uint8_t house = noun("HOUSE", 0x10, 0x41);
+  uint8_t v = verb(0x41);
+  uint8_t by = noun("BY", 0x50, 0);
+  s.main_text(by, "POR");
+  uint8_t john = noun("JOHN", 0x10, 0x81);
+  A(v)[PSUBJ] = house;
+  A(v)[B12] = B12_CVB;
+  A(v)[SEMAGNT] = john;
+  A(john)[B28] = by;
+  A(v)[B49] = 0x10;  // voice settled: the agent rule
+  EXPECT_EQ(phrase(v), "COMPRO' ");
+  EXPECT_TRUE(A(by)[B53] & 0x80);
+  EXPECT_EQ(A(by)[B60], 0);
+  EXPECT_EQ(A(john)[B34] & 0x01, 0x01);
+  EXPECT_EQ(A(john)[B49] & 0x02, 0x02);
+  EXPECT_EQ(A(v)[B46] & 0x19, 0);  // active
+}
+
 TEST_F(VerbphrTest, LeftOutMeaningKeepsTheWordsText) {
   AA& w = s.text_word("DOES", "OLD");
   w[POS] = 0x04;
