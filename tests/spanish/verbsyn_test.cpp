@@ -168,6 +168,8 @@ TEST_F(VerbsynTest, ReflexiveAndPronounsByTheVerbsOwnAgreement) {
       {{0x80, 0x08, 0x01}, "SE COMPRA'IS "}, {{0x80, 0x40, 0x01}, "SE COMPRA "},
       {{0x80, 0x20, 0x02, 0x82}, "LOS COMPRA "}, {{0x80, 0x20, 0x02, 0x41}, "LA COMPRA "},
       {{0x80, 0x20, 0x02, 0x42}, "LAS COMPRA "}, {{0x80, 0x20, 0x02}, "LO COMPRA "},
+      {{0x04, 0, 0x81}, "HABERSE COMPRADO "},  // on the non-finite HABER
+      {{0, 0, 0x41}, "COMPRA'NDOSE"},
   };
   for (const Case& c : cases) EXPECT_EQ(conjugate(verb("COMPR", 1, c.f)), c.expected);
 }
