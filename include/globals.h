@@ -257,3 +257,8 @@ extern char* print_ptr;
 // node the last meaning search found, and the nodes the adjective, noun and
 // verb inflection print.
 extern DM *DMCUR, *DMADJ, *DMNOUN, *DMVERB;
+// Per sentence, start value 0 (sentence_state_reset()). ADJINSW: set by a
+// caller that runs ADJSYN inside its own inflection; ADJSYN clears it.
+// OBJASW: set while VERBOBJCL has the clitic form of an object marked for A
+// written (the pronoun then takes its dative form), cleared after.
+extern uint8_t ADJINSW, OBJASW;

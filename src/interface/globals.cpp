@@ -1,6 +1,7 @@
 // Definitions of the engine's shared state declared in globals.h, in the
 // same sections.
 #include "globals.h"
+
 #include "steps.h"
 #include "dictionary/dlu_lib.h"  // ll_csd_word_lookup
 #include "english/lexp12.h"
@@ -11,6 +12,8 @@
 #include "rules/ls_util.h"
 #include "transfer/eslexctl.h"
 #include "run/lexicon.h"         // lex_state_reset
+#include "spanish/inflect.h"
+#include "spanish/verbsyn.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -126,6 +129,7 @@ char* print_area_end = nullptr;
 char* print_word_start = nullptr;
 char* print_ptr = nullptr;
 DM *DMCUR = nullptr, *DMADJ = nullptr, *DMNOUN = nullptr, *DMVERB = nullptr;
+uint8_t ADJINSW = 0, OBJASW = 0;
 
 // ---- the start values of the sentence state ------------------------------
 // Each subsystem resets its own switches in its section below; the per-run
@@ -164,7 +168,7 @@ void sentence_state_reset(bool run) {
     SSUSW = MAINSW = EMBSW = EMB2SW = PENDSW = PENDSTART = PENDEND = VBBEFORESW = 0;
     DASHSW = INVSW = REOPENSW = REOPEN2SW = REOPENWORD = COMMACOORDSW = SAYSW = NESTPARENSW = 0;
     CLFOUNDSW = CLENDSW = OPENENDSW = NESTOPSW = VBFOUNDSW = CLVBSW = CLVERB = SUBJSW = 0;
-    NEXTVBSW = NEXTPARTSW = NEXTVBCALLSW = COORDSW = 0;
+    pass0::NEXTVBSW = NEXTPARTSW = NEXTVBCALLSW = COORDSW = 0;
     LISTSW = LISTWORD = LISTCOMMASW = LATERVBSW = LATERVB = PREPSW = SUBCONJSW = 0;
     COORDWC = COORDWD = SUBJVERB = SUBJKEEP = 0;
   }
@@ -176,6 +180,10 @@ void sentence_state_reset(bool run) {
   ls_wp_first = ls_wp_second = nullptr;
   // transfer: the lexical routines
   lexical_mode = 0;
+  // Spanish synthesis: the switches of the conjugation and the inflection.
+  AUX1SW = AUX2SW = CLITSW = NOFORMSW = NEXTVBSW = 0;
+  ADJINSW = OBJASW = 0;
+  meaning_rest = {"", 0};
   if (run) {
     // state that lasts across the sentences of a run
     pass0::ML = pass0::ML_START;

@@ -12,6 +12,8 @@
 #include "rules/find_lex.h"
 #include "rules/kelverb.h"
 #include "rules/lexsetup.h"
+#include "spanish/bstems.h"
+#include "spanish/ssynvtbl.h"
 
 namespace {
 
@@ -78,6 +80,22 @@ void print_english_endings(FILE* out) {
   }
 }
 
+// One row a class: the class, then its row in the table's own notation.
+void print_verb_endings(FILE* out) {
+  for (unsigned cls = 0; cls < VERB_CLASSES; ++cls) std::fprintf(out, "%u %s\n", cls, verb_ending_row(cls));
+}
+
+// One entry a line: headers as H, the verb type and the pattern; stems as the
+// class and the stem ("0" for the empty stem).
+void print_verb_stems(FILE* out) {
+  for (const VerbStemEntry* e = verb_stem_table; e->code != VERB_STEM_END; ++e) {
+    if (e->code & VERB_STEM_HEADER)
+      std::fprintf(out, "H %u %s\n", e->code & 0x0FFFu, e->text);
+    else
+      std::fprintf(out, "%u %s\n", e->code, *e->text ? e->text : "0");
+  }
+}
+
 constexpr EngineTable TABLES[] = {
     {"es_ling", "the pass sequence: pass letter and step name", print_steps},
     {"exprptbl", "English prepositions: id, text, record byte and bit of their governance", print_exprptbl},
@@ -99,6 +117,10 @@ constexpr EngineTable TABLES[] = {
     {"kelverb_results_2", "ending results 2: six code bytes and the row's name",
      [](FILE* out) { print_result_table(out, 1); }},
     {"english_endings", "English endings of not-found words: ending and five code bytes", print_english_endings},
+    {"verb_endings", "Spanish verb endings: class, then its forms by tense (- absent, 0 the stem alone)",
+     print_verb_endings},
+    {"verb_stem_table", "Spanish verb stems: H, verb type and infinitive pattern; then class and stem of each stem",
+     print_verb_stems},
 };
 
 }  // namespace

@@ -7,10 +7,10 @@
 // it with STPRADDR, so that B198/B60 point at it. Every record from word
 // zero to EOS then gets the possessive cut POSSCUT.
 //
-// The class handlers of the verb phrase, the noun phrase, adjectives,
-// adverbs, numbers, verbals, prepositions and pronouns are not in this unit;
-// until they are built their classes go to SYNDEFLT, which prints the word's
-// first dictionary meaning.
+// The class handlers are not in this unit: finite verbs and modals go to
+// the verb phrase (synverb); the noun phrase, adjectives, adverbs, numbers,
+// verbals, prepositions and pronouns go to SYNDEFLT, which prints the
+// word's first dictionary meaning, until their handlers are built.
 #include "spanish/essyn.h"
 
 #include <cstring>
@@ -19,6 +19,7 @@
 #include "globals.h"
 #include "messages.h"
 #include "run/safeling.h"
+#include "spanish/synverb.h"
 #include "spanish/tf.h"
 #include "tmalloc.h"
 #include "typesdlu.h"
@@ -49,8 +50,8 @@ char* left_out_text() {
 // class over when it is built; until then the class prints its first meaning.
 const SynHandler SSYNBTBL[64] = {
     /* 0x00 */ SYNDEFLT,
-    /* 0x04 VERBPHR */ SYNDEFLT,
-    /* 0x08 VERBPHR */ SYNDEFLT,
+    /* 0x04 */ VERBPHR,
+    /* 0x08 */ VERBPHR,
     /* 0x0C */ SYNDEFLT,
     /* 0x10 NOUNPHR */ SYNDEFLT,
     /* 0x14 */ SYNDEFLT,
@@ -64,12 +65,12 @@ const SynHandler SSYNBTBL[64] = {
     /* 0x34 */ SYNDEFLT,
     /* 0x38 SYNPOS38 */ SYNDEFLT,
     /* 0x3C SYNPOS3C */ SYNDEFLT,
-    /* 0x40 VERBPHR */ SYNDEFLT,
+    /* 0x40 */ VERBPHR,
     /* 0x44 SYNPOS44 */ SYNDEFLT,
     /* 0x48 SYNPOS44 */ SYNDEFLT,
     /* 0x4C prespart */ SYNDEFLT,
     /* 0x50 SYNPOS50 */ SYNDEFLT,
-    /* 0x54 VERBPHR */ SYNDEFLT,
+    /* 0x54 */ VERBPHR,
     /* 0x58 SYNPOS44 */ SYNDEFLT,
     /* 0x5C */ SYNDEFLT,
     /* 0x60 */ SYNDEFLT,
@@ -181,6 +182,8 @@ int essyn() {
   const bool plain = TC != 0;
   if (!print_area && tf_alloc_print_area() != 0) return 0;
   tf_begin_sentence();
+  // No meaning node of an earlier sentence is followed.
+  DMCUR = DMADJ = DMNOUN = DMVERB = nullptr;
   CW = 0;  // word zero
   // Every word is handled once; a handler that moved CW back could repeat
   // words, so the walk is bounded by the table's size.

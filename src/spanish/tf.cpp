@@ -126,7 +126,10 @@ void STPRADDR() {
   if (!area_ok()) return;
   AA& w = A(CW);
   w.B198 = print_word_start;
-  w[B60] = static_cast<uint8_t>(print_ptr - print_word_start);
+  // The length byte holds at most 255: a longer text is kept whole and
+  // never reads as empty.
+  size_t length = static_cast<size_t>(print_ptr - print_word_start);
+  w[B60] = static_cast<uint8_t>(length > 255 ? 255 : length);
   *print_ptr++ = '\0';
   print_word_start = print_ptr;
   if (print_ptr < print_area_end && !word_overflow) return;

@@ -169,7 +169,7 @@ TEST_F(AreaSampleTest, EveryWordOfTheSampleTextIsInTheDictionaryWithItsCodes) {
       EXPECT_NE(meaning(w), "-") << text;
     }
   }
-  EXPECT_EQ(sentences, 5);
+  EXPECT_EQ(sentences, 7);
 }
 
 }  // namespace
@@ -239,7 +239,7 @@ TEST(InlineSentenceTest, RunsAChosenListOfStepsAndStopsBeforeAPass) {
 TEST(InlineSentenceTest, TranslatesASentenceToItsPrintedSpanish) {
   kt::RealSentence s("inline-print", {.stem = INLINE_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  EXPECT_EQ(s.translate("The man sees the big house."), "El hombre v el grande casa.");
+  EXPECT_EQ(s.translate("The man sees the big house."), "El hombre ve el grande casa.");
 }
 
 TEST(InlineSentenceTest, ABadDictionarySourceIsReported) {

@@ -52,6 +52,9 @@ TEST(TableListTest, EachTablePrintsItsRowsInOrder) {
       {"english_endings", 129, "A 0x10 0x10 0x21 0x00 0x00", nullptr},
       {"kelverb_table_1", 0, nullptr, nullptr},
       {"kelverb_results_1", 1, "0x00 0x00 0x00 0x00 0x00 0x00 null", nullptr},
+      {"verb_endings", 80, "0 ", "79 pres - ES E EMOS E'IS EN; impf I'A I'AS I'A I'AMOS I'AIS I'AN; pret I' ISTE IO' IMOS "
+       "ISTEIS IERON; isubj IERA IERAS IERA IE'RAMOS IERAIS IERAN; inf ER; ger IENDO; part IDO"},
+      {"verb_stem_table", 953, "H 101 CARBONIZAR", "77 YEND"},
   };
   for (const Case& c : cases) {
     const EngineTable* t = engine_table(c.name);

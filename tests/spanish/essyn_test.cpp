@@ -8,6 +8,7 @@
 #include <string>
 
 #include "aa_builder.h"
+#include "real_sentence.h"
 #include "failure.h"
 #include "globals.h"
 #include "spanish/tf.h"
@@ -129,6 +130,17 @@ TEST_F(EssynTest, PossessiveEndingIsCutFromUntranslatedWords) {
   }
 }
 
+TEST_F(EssynTest, MeaningPointersOfAnEarlierSentenceAreNotFollowed) {
+  DM stale{};
+  DMCUR = DMADJ = DMNOUN = DMVERB = &stale;
+  word("CAT", 0x10, "GATO");
+  essyn();
+  EXPECT_EQ(DMVERB, nullptr);
+  EXPECT_EQ(DMADJ, nullptr);
+  EXPECT_EQ(DMNOUN, nullptr);
+  EXPECT_NE(DMCUR, &stale);
+}
+
 TEST_F(EssynTest, FullPrintAreaEndsTheSentenceWithoutWritingPastIt) {
   static int overflows;
   overflows = 0;
@@ -145,3 +157,51 @@ TEST_F(EssynTest, FullPrintAreaEndsTheSentenceWithoutWritingPastIt) {
 }
 
 }  // namespace
+
+// A dictionary made by the tool whose verbs name their conjugation class
+// (COMPR, SER) or their verb type (VER, TENER, DORMIR, VOLVER).
+constexpr char VERB_STEMS[] = R"(
+entry ","
+  B pos=0x60 class=0x60
+  F sel=0x01 gloss=0 num=1 text=","
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "HE"
+  B pos=0x70 class=0x70 gn=0x81 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="E'L"
+entry "SEES"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000082 text="VER"
+entry "SAW"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x40
+  F sel=0x01 gloss=0 num=1 code=0xC0000082 text="VER"
+entry "OWNS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000086 text="TENER"
+entry "SLEEPS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC00000A0 text="DORMIR"
+entry "SLEPT"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x40
+  F sel=0x01 gloss=0 num=1 code=0xC00000A0 text="DORMIR"
+entry "RETURNS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC000007B text="VOLVER"
+entry "BUYS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="COMPR"
+entry "BOUGHT"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x40
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="COMPR"
+entry "IS"
+  B pos=0x40 class=0x40 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000045 text="SER"
+)";
+
+TEST(EssynFileTest, FiniteVerbsAreConjugatedByClassAndType) {
+  kt::RealSentence s("essyn-verbs", {.stem = VERB_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  EXPECT_EQ(s.translate("He sees, saw, owns, sleeps, slept, returns, buys, bought, is."),
+            "E'l ve, vio, tiene, duerme, durmio', vuelve, compra, compro', es.");
+}

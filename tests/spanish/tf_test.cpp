@@ -75,6 +75,14 @@ TEST_F(TfTest, WritersAppendAndEndingsBackUp) {
   EXPECT_EQ(overflows, 0);
 }
 
+TEST_F(TfTest, TextLongerThanTheLengthByteIsKeptWhole) {
+  s.text_word("A");
+  std::string text(300, 'X');
+  TFword(text.c_str());
+  EXPECT_EQ(close(1), text);
+  EXPECT_EQ(A(1)[B60], 255);  // never reads as empty
+}
+
 TEST_F(TfTest, EndingNeverBacksIntoThePreviousWord) {
   s.text_word("A");
   s.text_word("B");
