@@ -15,6 +15,7 @@
 #include "english/equest.h"
 #include "english/propnoun.h"
 #include "globals.h"
+#include "real_sentence.h"
 
 namespace {
 
@@ -537,6 +538,48 @@ TEST(HomorSlsCancel, ASubjectPronounBeforeAnSWordCancelsAtOnce) {
   A(p.first)[POS] = 0x70;
   A(p.last)[HMNUM] = 0;
   EXPECT_TRUE(p.cancelled());
+}
+
+// ---- a real sentence ------------------------------------------------------
+
+constexpr const char* MODAL_STEMS = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "THEY"
+  B pos=0x70 class=0x70 gn=0x02 pn=0x04
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="ELLOS"
+entry "CAN"
+  B pos=0x08 class=0x08
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="POD"
+entry "SWIM"
+record   # finite verb
+  - ls=0x000010 c6=0x01
+  B pos=0x04 class=0x04 gn=0x03 pn=0xDC form=0x80 hm=1
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="NADAFINITO"
+record   # infinitive
+  - ls=0x000011 c6=0x02
+  B pos=0x48 class=0x48 hm=1
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="NADAR"
+)";
+
+TEST(Ehomor, AVerbAfterAModalTakesItsInfinitiveReading) {
+  kt::RealSentence s("homograph-modal", {.stem = MODAL_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  for (const char* text : {"They can swim.", "They swim."}) {
+    ASSERT_EQ(s.read(text), 1);
+    s.run_to('h');
+    uint8_t swim = static_cast<uint8_t>(EOS - 1);
+    bool after_modal = text[5] == 'c';
+    ASSERT_STREQ(A(swim).B251, "SWIM");
+    EXPECT_EQ(A(swim)[POS], after_modal ? 0x48 : 0x04) << text;
+    EXPECT_TRUE(A(swim)[B53] & B53_RESOLVED) << text;
+    ASSERT_NE(A(swim).B194, nullptr);
+    EXPECT_STREQ(A(swim).B194->text, after_modal ? "NADAR" : "NADAFINITO") << text;
+  }
+  std::string spanish = s.translate("They can swim.");
+  EXPECT_NE(spanish.find("nadar"), std::string::npos) << spanish;
+  EXPECT_EQ(spanish.find("nadafinito"), std::string::npos) << spanish;
 }
 
 }  // namespace
