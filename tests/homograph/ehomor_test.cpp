@@ -14,6 +14,7 @@
 #include "dictionary/sget.h"
 #include "english/equest.h"
 #include "english/propnoun.h"
+#include "homograph/ehmrt001.h"
 #include "globals.h"
 #include "real_sentence.h"
 
@@ -538,6 +539,18 @@ TEST(HomorSlsCancel, ASubjectPronounBeforeAnSWordCancelsAtOnce) {
   A(p.first)[POS] = 0x70;
   A(p.last)[HMNUM] = 0;
   EXPECT_TRUE(p.cancelled());
+}
+
+TEST(Ehomor, SentenceResetClearsTheSwitchesOfTheRoutines) {
+  uint8_t* switches[] = {&HM2SW,     &SWA,       &SWB,      &TESTSW,   &VBSAVE,    &PREVNOUNSW,
+                         &EMRTBSW,   &EMRTASW,   &CLAUSESW, &CLAUSEWP, &CLAUSEFW,  &INFSW,
+                         &TOSW,      &CONJSW,    &CONJWP,   &TRANSSW,  &ARTSCANSW, &E102ASW,
+                         &E102BSW,   &LEFTVERBSW, &TRANSOBJSW, &WBADVSW, &CMCONJWP, &MOVEDSW,
+                         &OPENCLSW,  &LEFTENDSW, &CMSW,     &THERESW,  &CMCONJSW,  &CANDSW,
+                         &CANDWD};
+  for (uint8_t* s : switches) *s = 0x5A;
+  sentence_state_reset();
+  for (uint8_t* s : switches) EXPECT_EQ(*s, 0) << (s - switches[0]);
 }
 
 // ---- a real sentence ------------------------------------------------------

@@ -69,6 +69,22 @@ TEST(ChoiceOperations, InfinitiveInPlaceKeepsOnlyThePassiveMark) {
   EXPECT_EQ(A(cw)[B4], 0);
 }
 
+TEST(ChoiceOperations, AdjectiveOnAFiniteVerbRewritesItInPlace) {
+  kt::AaBuilder b;
+  uint8_t cw = b.word("USED", 0x04, 0x04);
+  uint8_t part = b.reading(cw, 0x38);
+  A(part)[B2] = 0x77;  // marks the participle reading
+  b.word(".", 0xCC);
+  b.finish();
+  CW = cw;
+  HMADJ();
+  EXPECT_EQ(A(cw)[POS], 0x38);
+  EXPECT_EQ(A(cw)[BPQ], 0x38);
+  EXPECT_EQ(A(cw)[B2], 0);        // the finite verb rewritten, not the reading moved in
+  EXPECT_EQ(A(part)[B2], 0x77);   // which stays on the chain
+  EXPECT_EQ(A(cw)[B55], part);
+}
+
 TEST(ChoiceOperations, AdjectiveChoiceLeavesWpOnTheFirstFurtherReading) {
   kt::AaBuilder b;
   uint8_t cw = b.word("LIGHT", 0x10);
