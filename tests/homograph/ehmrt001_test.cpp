@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "aa_builder.h"
+#include "hm_sentence.h"
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "homograph/hmrtn.h"
@@ -18,6 +19,11 @@ struct W {
   uint8_t pos;
   uint8_t bpq = 0;
   uint8_t b2 = 0, b4 = 0, b6 = 0;
+  void apply(AA& r) const {
+    r[B2] = b2;
+    r[B4] = b4;
+    r[B6] = b6;
+  }
 };
 
 struct Case {
@@ -31,24 +37,9 @@ struct Case {
 // the outcome.
 Outcome run(const Case& c, uint8_t hm2sw, uint8_t* cw_out = nullptr) {
   kt::AaBuilder b;
-  uint8_t cw = 0;
-  for (const W& w : c.words) {
-    bool is_cw = std::string(w.text) == "*";
-    uint8_t i = b.word(is_cw ? c.cw_text : w.text, is_cw ? 0x04 : w.pos,
-                       is_cw ? 0x04 : (w.bpq ? w.bpq : w.pos));
-    A(i)[B2] = w.b2;
-    A(i)[B4] = w.b4;
-    A(i)[B6] = w.b6;
-    if (is_cw) {
-      cw = i;
-      A(i)[B2] = 0xDC;
-      A(i)[HMNUM] = 1;
-      b.reading(i, 0x48);
-      A(HMEND)[BPQ] = 0x48;
-    }
-  }
-  b.word(".", 0xCC);
-  b.finish();
+  uint8_t cw = kt::hm_sentence(b, c.words, {c.cw_text, 0x04, 1, {0x48}});
+  A(cw)[B2] = 0xDC;
+  A(A(cw)[B55])[BPQ] = 0x48;
   if (cw_out) *cw_out = cw;
   HM2SW = hm2sw;
   CW = cw;

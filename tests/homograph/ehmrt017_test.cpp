@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aa_builder.h"
+#include "hm_sentence.h"
 #include "globals.h"
 #include "homograph/hmrtn.h"
 
@@ -16,6 +17,11 @@ struct W {
   uint8_t pos;
   uint8_t bpq = 0;
   uint8_t b2 = 0, b4 = 0, hm = 0;
+  void apply(AA& r) const {
+    r[B2] = b2;
+    r[B4] = b4;
+    r[HMNUM] = hm;
+  }
 };
 
 struct Case {
@@ -29,22 +35,7 @@ struct Case {
 // readings; its finite-verb choice keeps the verb reading it is given here.
 uint8_t run(const Case& c, uint8_t walk) {
   kt::AaBuilder b;
-  uint8_t cw = 0;
-  for (const W& w : c.words) {
-    bool is_cw = std::string(w.text) == "*";
-    uint8_t i = b.word(is_cw ? "LIKE" : w.text, is_cw ? 0x50 : w.pos,
-                       is_cw ? 0x50 : (w.bpq ? w.bpq : w.pos));
-    A(i)[B2] = w.b2;
-    A(i)[B4] = w.b4;
-    A(i)[HMNUM] = w.hm;
-    if (is_cw) {
-      cw = i;
-      A(i)[HMNUM] = 17;
-      for (uint8_t p : {0x5C, 0x10, 0x20, 0x04, 0x48}) b.reading(i, p);
-    }
-  }
-  b.word(".", 0xCC);
-  b.finish();
+  uint8_t cw = kt::hm_sentence(b, c.words, {"LIKE", 0x50, 17, {0x5C, 0x10, 0x20, 0x04, 0x48}});
   HM2SW = walk;
   CW = cw;
   HMRTN017();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "aa_builder.h"
+#include "hm_sentence.h"
 #include "globals.h"
 #include "homograph/hmrtn.h"
 
@@ -15,6 +16,10 @@ struct W {
   uint8_t pos;
   uint8_t bpq = 0;
   uint8_t b105 = 0, hm = 0;
+  void apply(AA& r) const {
+    r[B105] = b105;
+    r[HMNUM] = hm;
+  }
 };
 
 struct Case {
@@ -29,20 +34,8 @@ struct Case {
 // CW is a modal with a noun reading.
 uint8_t run(const Case& c, uint8_t walk) {
   kt::AaBuilder b;
-  uint8_t cw = 0;
-  for (const W& w : c.words) {
-    bool is_cw = std::string(w.text) == "*";
-    uint8_t i = b.word(is_cw ? c.cw_text : w.text, is_cw ? 0x08 : w.pos,
-                       is_cw ? 0x08 : (w.bpq ? w.bpq : w.pos));
-    A(i)[B105] = is_cw ? c.cw_b105 : w.b105;
-    A(i)[HMNUM] = is_cw ? 27 : w.hm;
-    if (is_cw) {
-      cw = i;
-      b.reading(i, 0x10);
-    }
-  }
-  b.word(c.question_mark ? "?" : ".", 0xCC, c.question_mark ? 0xCF : 0xCC);
-  b.finish();
+  uint8_t cw = kt::hm_sentence(b, c.words, {c.cw_text, 0x08, 27, {0x10}, c.question_mark});
+  A(cw)[B105] = c.cw_b105;
   HM2SW = walk;
   CW = cw;
   HMRTN027();

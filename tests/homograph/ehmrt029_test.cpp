@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aa_builder.h"
+#include "hm_sentence.h"
 #include "globals.h"
 #include "homograph/ehomor.h"
 #include "homograph/hmrtn.h"
@@ -17,6 +18,11 @@ struct W {
   uint8_t pos;
   uint8_t bpq = 0;
   uint8_t b4 = 0, b11 = 0, hm = 0;
+  void apply(AA& r) const {
+    r[B4] = b4;
+    r[B11] = b11;
+    r[HMNUM] = hm;
+  }
 };
 
 struct Case {
@@ -28,21 +34,7 @@ struct Case {
 
 uint8_t run(const Case& c, uint8_t walk) {
   kt::AaBuilder b;
-  uint8_t cw = 0;
-  for (const W& w : c.words) {
-    bool is_cw = std::string(w.text) == "*";
-    uint8_t i = b.word(is_cw ? c.cw_text : w.text, is_cw ? 0x08 : w.pos,
-                       is_cw ? 0x08 : (w.bpq ? w.bpq : w.pos));
-    A(i)[B4] = w.b4;
-    A(i)[B11] = w.b11;
-    A(i)[HMNUM] = is_cw ? 29 : w.hm;
-    if (is_cw) {
-      cw = i;
-      for (uint8_t p : {0x10, 0x48, 0x04}) b.reading(i, p);
-    }
-  }
-  b.word(".", 0xCC);
-  b.finish();
+  uint8_t cw = kt::hm_sentence(b, c.words, {c.cw_text, 0x08, 29, {0x10, 0x48, 0x04}});
   HM2SW = walk;
   CW = cw;
   HMRTN029();
