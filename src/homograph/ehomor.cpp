@@ -13,6 +13,11 @@
 
 HmRoutine homor_equest_call = equest;
 HmRoutine homor_propnoun_call = propnoun;
+HmRoutine emrt101_call = emrt101;
+HmRoutine emrt102_call = emrt102;
+HmRoutine emrt103_call = emrt103;
+
+// The routines of entries 16 and 44 do nothing.
 
 int HMRTN016() { return 0; }
 int HMRTN044() { return 0; }

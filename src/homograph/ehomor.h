@@ -24,9 +24,6 @@ int exec_homograph();
 int homor_sls_cancel();
 // Offers propnoun the words that may begin a proper name. Result 0.
 int homor_propnoun_scan();
-// The routines of entries 16 and 44: they do nothing.
-// (declared in hmrtn.h as HMRTN016 and HMRTN044)
-
 // The routine table, indexed by HMNUM: entry 0 null, entry n HMRTNnnn.
 inline constexpr unsigned HOMOGRAPH_ROUTINES = 84;
 extern const HmRoutine homograph_routine_table[HOMOGRAPH_ROUTINES];
