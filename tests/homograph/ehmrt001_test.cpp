@@ -8,6 +8,7 @@
 #include "hm_sentence.h"
 #include "dictionary/sget.h"
 #include "globals.h"
+#include "homograph/ehmrt001.h"
 #include "homograph/hmrtn.h"
 
 namespace {
@@ -88,6 +89,54 @@ TEST(Hmrtn001, LeftContextRowsAndScans) {
       {"after a comma, TO and an infinitive before", {to, {"SING", 0x48}, {",", 0x60}, cw}, VERB},
   };
   for (const Case& c : cases) EXPECT_EQ(run(c, 1), c.outcome) << c.what;
+}
+
+// Steps 5 and 6: an infinitive or a finite verb found by the clause scan.
+TEST(Hmrtn001, CandidatesOfTheClauseScan) {
+  const W i{"I", 0x70}, want{"WANT", 0x04}, to{"TO", 0xA8}, sing{"SING", 0x48},
+      comma{",", 0x60}, and_{"AND", 0x64},
+      the{"THE", 0x3C}, book{"BOOK", 0x10}, can{"CAN", 0x08}, cw{"*", 0};
+  const Case cases[] = {
+      {"5.1, nothing to remember after AND", {i, want, to, sing, comma, cw, and_}, VERB},
+      {"5.2, a comma before AND, TO before", {to, sing, comma, and_, cw}, INF},
+      {"5.2, a comma before AND, a verb before", {{"THEY", 0x70}, {"SAW", 0x04}, sing, comma, and_, cw}, VERB},
+      {"5.3, a modal before, an article next", {{"THEY", 0x70}, can, sing, and_, cw, the, book}, INF},
+      {"5.3, after a WH-word clause", {the, {"MAN", 0x10}, {"WHO", 0x7C}, can, sing, and_, cw, the, book}, VERB},
+      {"5.0, TO BE and a participle", {to, {"BE", 0x44, 0x48}, {"OFTEN", 0x30}, {"USED", 0x38}, and_, cw}, VERB},
+      {"5.0, TO BE without a participle", {to, {"BE", 0x44, 0x48}, {"OFTEN", 0x30}, {"HERE", 0x30}, and_, cw}, INF},
+      {"6, HAD and AND", {{"THEY", 0x70}, {"HAD", 0x54, 0x04}, and_, cw}, VERB},
+      {"6, HAD after an infinitive", {to, sing, {"THEY", 0x70}, {"HAD", 0x54, 0x04}, and_, cw}, INF},
+      {"6, after a comma and THEN", {{"DOGS", 0x10}, {"RAN", 0x04}, comma, {"THEN", 0x30}, cw}, VERB},
+  };
+  for (const Case& c : cases) EXPECT_EQ(run(c, 1), c.outcome) << c.what;
+}
+
+// Step 5.1's forward scan remembers an open word of routine 3 after AND;
+// the modal after it decides, unless a comma came between.
+TEST(Hmrtn001, RememberedWordAfterACoordinator) {
+  for (bool comma_between : {false, true}) {
+    kt::AaBuilder b;
+    b.word("I", 0x70);
+    b.word("WANT", 0x04, 0x04);
+    b.word("TO", 0xA8);
+    b.word("SING", 0x48, 0x48);
+    b.word(",", 0x60);
+    uint8_t cw = b.word("SWIM", 0x04, 0x04);
+    b.reading(cw, 0x48);
+    b.word("AND", 0x64);
+    A(b.word("FISH", 0x10, 0x10))[HMNUM] = 3;
+    if (comma_between) b.word(",", 0x60);
+    b.word("CAN", 0x08);
+    b.word(".", 0xCC);
+    b.finish();
+    HM2SW = 1;
+    CW = cw;
+    HMRTN001();
+    EXPECT_EQ(CANDSW, 1);
+    EXPECT_EQ(CANDWD, 8);
+    EXPECT_EQ(TOSW, 1);
+    EXPECT_EQ(A(cw)[POS], comma_between ? 0x48 : 0x04) << comma_between;
+  }
 }
 
 TEST(Hmrtn001, HaveAfterAFormOfHave) {
