@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
 # Builds the engine twice, plainly and under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test in both builds.
+# UndefinedBehaviorSanitizer, and runs every test in both builds; the tests
+# include a replay of every fuzz target's seed corpus (tests/fuzz/seeds).
+# Where clang is installed the engine is also built and tested with it, so
+# that it keeps building with both compilers; without clang that build is
+# left out.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
-for variant in plain sanitize; do
+variants=(plain sanitize)
+if command -v clang >/dev/null && command -v clang++ >/dev/null; then
+  variants+=(clang)
+fi
+for variant in "${variants[@]}"; do
   dir=build
   flags=(-DKELMORA_SANITIZE=OFF)
   if [ "$variant" = sanitize ]; then
     dir=build-sanitize
     flags=(-DKELMORA_SANITIZE=ON -DKELMORA_BENCH=OFF)
+  elif [ "$variant" = clang ]; then
+    dir=build-clang
+    flags=(-DKELMORA_SANITIZE=OFF -DKELMORA_BENCH=OFF
+           -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
   fi
   echo "== $variant build in $dir"
   cmake -S . -B "$dir" "${flags[@]}"

@@ -115,6 +115,8 @@ const char USAGE[] =
     "  -gletters  topical glossaries\n"
     "  -ix        input mode x (2 one sentence per line, 3 raw text)\n"
     "  -n         write and keep the list of words not found\n"
+    "  -Pl        lexicon run: each line of file.txt is a term (upper case);\n"
+    "             file.lex gets each term and its translation, tab between\n"
     "  -W         do not wrap the output at 70 columns\n"
     "  -d[3]      debugging: every debug option bit (3: also full tracing)\n"
     "  @file      read further options from file, one per line\n"

@@ -88,9 +88,10 @@ int dict_set_load();
 // The same from a given directory ("" is the current directory; a '/' is
 // added when it does not end in one).
 int dict_set_load_from(const char* directory);
-// The directory dict_set_load uses, into out (DICT_NAME_SIZE bytes); false
-// (with a message) when it does not fit.
-bool dict_set_directory(char* out);
+// The directory dict_set_load uses, into out (DICT_NAME_SIZE bytes), told to
+// the host ("Dictionary path is %s") when report is set; false (with a
+// message) when it does not fit.
+bool dict_set_directory(char* out, bool report = true);
 
 // ---- customer dictionaries, once per run -----------------------------------
 

@@ -35,6 +35,7 @@
 // EOSSAVE 0, HMEND 150 and every other byte here 0.
 extern uint8_t FW, EOS, HMEND, EOSSAVE, FWSAVE;
 extern uint8_t CW, WA, WB, WC, WD, WP, PW;
+extern uint8_t WE;  // a further word pointer of the LS rules' registers
 extern uint8_t TC;
 extern uint32_t SCANCNT;
 extern uint8_t ANDRES;
@@ -63,6 +64,15 @@ extern uint8_t TCB8SW;  // BPQ equal to TC
 extern uint8_t TCB5SW;  // B5 shares a bit with TC
 // The English preposition being handled, and its governance byte and bit.
 extern uint8_t PREPID, PREPBYTE, PREPMASK;
+
+// ---- English analysis: state that several passes read -----------------------
+// Scratch bytes that each English pass sets and reads within its own run
+// (each pass clears them where its steps say; sentence_state_reset clears
+// them too).
+extern uint8_t ENTERSW;  // the caller has placed a scan's start itself
+extern uint8_t CWSAVE;   // a saved CW
+extern uint8_t PARENSW;  // pass 0: a parenthesis directly followed by an opener;
+                         // pass 2: its right scan met a closing parenthesis
 
 // ---- homograph resolution: the driver, the reading choice and the routines --
 // Per sentence, start value 0 (sentence_state_reset()). HM2SW is written only
@@ -158,6 +168,18 @@ extern char compile_date[SHORT_VERSION_SIZE], compile_time[SHORT_VERSION_SIZE];
 
 // ---- one-time load (xx_load) ----------------------------------------------
 extern int dict_loaded;  // the dictionaries are in memory
+// The name table (nametbl), loaded with the dictionaries: the whole file in
+// one permanent block, its lines cut at their line feed and at the first ','
+// after the name; lines[i] points at the name (the third character of a
+// line), rests[i] at what followed the ',' (an empty text without one).
+// Empty (count 0) when no table was loaded; the attach forgets it.
+struct NameTable {
+  char* text = nullptr;
+  char** lines = nullptr;
+  char** rests = nullptr;
+  uint32_t count = 0;
+};
+extern NameTable name_table;
 
 // ---- dictionaries ----------------------------------------------------------
 struct dict_set;

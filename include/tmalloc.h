@@ -9,7 +9,8 @@
 // emptied before every sentence (`tmalloc_reset`) and never frees single
 // blocks. It grows in further blocks, which never move, up to a cap; past the
 // cap the request is an overflow (reported, then the sentence or the run is
-// ended, never the host process).
+// ended, never the host process). The overflow is reported once until the
+// next reset: every later request that does not fit fails without a message.
 #pragma once
 
 #include <cstddef>

@@ -446,6 +446,12 @@ bool compile(const Dictionary& dict, const std::string& output, const CompileOpt
     std::remove((tab_path + tmp).c_str());
     return false;
   }
+  if (opt.image && recs.empty()) {
+    // The engine refuses an image whose index is empty.
+    diag.errors.push_back(output + ": an image needs at least one record");
+    std::remove((tab_path + tmp).c_str());
+    return false;
+  }
   Bytes db, index;
   if (opt.image) {
     image_files(recs, db, index);

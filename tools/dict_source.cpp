@@ -435,9 +435,29 @@ std::string write_text_line(const Bytes& b) {
   return "M text=" + quote(b.data() + 1, b.size() - 1);
 }
 
-Bytes parse_ls_code(const Fields& f) {
+// The entries of an X line: six hex digits each, or a key (`@KEY`, marked
+// `@*KEY`) that resolve_keys fills in.
+Bytes parse_ls_code(const Fields& f, std::vector<KeyRef>& refs) {
   Bytes b{'X'};
-  for (const Bytes& e : hex_groups(f.get("code"), 3, "code")) append(b, e);
+  const std::string& v = f.get("code");
+  size_t start = 0;
+  while (!v.empty()) {
+    size_t comma = v.find(',', start);
+    std::string g = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (!g.empty() && g[0] == '@') {
+      KeyRef ref;
+      ref.marked = g.size() > 1 && g[1] == '*';
+      ref.key = g.substr(ref.marked ? 2 : 1);
+      if (ref.key.empty()) throw Bad{"field code: '" + g + "' names no key"};
+      ref.offset = b.size();
+      refs.push_back(ref);
+      b.insert(b.end(), 3, 0);
+    } else {
+      for (const Bytes& e : hex_groups(g, 3, "code")) append(b, e);
+    }
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
   if ((b.size() - 1) / 3 > 255) throw Bad{"an X line holds more than 255 entries"};
   return b;
 }
@@ -509,7 +529,13 @@ std::string write_line(const Bytes& b) {
 
 Bytes parse_line(const std::vector<std::string>& t) {
   const std::string& head = t[0];
-  if (head == "line") return hex_bytes(fields_of(t, 1, {"hex"}, "line").get("hex"), "hex");
+  if (head == "line") {
+    // A stored line of no bytes would end the record's lines and read back
+    // as raw data.
+    Bytes bytes = hex_bytes(fields_of(t, 1, {"hex"}, "line").get("hex"), "hex");
+    if (bytes.empty()) throw Bad{"a line needs at least its letter"};
+    return bytes;
+  }
   if (head.size() != 1) throw Bad{"unknown line '" + head + "'"};
   switch (head[0]) {
     case '-': return parse_control(fields_of(t, 1, {"ls", "c4", "c5", "c6", "text", "more"}, "a control line"));
@@ -524,7 +550,10 @@ Bytes parse_line(const std::vector<std::string>& t) {
       return parse_meaning(
           fields_of(t, 1, {"sel", "gloss", "num", "type", "code", "text", "more"}, "a meaning line"));
     case 'M': return parse_text_line(fields_of(t, 1, {"text"}, "an M line"));
-    case 'X': return parse_ls_code(fields_of(t, 1, {"code"}, "an X line"));
+    case 'X': {
+      std::vector<KeyRef> refs;
+      return parse_ls_code(fields_of(t, 1, {"code"}, "an X line"), refs);
+    }
     case 'Z': return parse_expression(fields_of(t, 1, {"item"}, "a Z line", "item"));
     default: throw Bad{"unknown line '" + head + "' (write other lines as line hex=...)"};
   }
@@ -557,7 +586,7 @@ Record record_from_data(const uint8_t* data, size_t n) {
   while (pos + 2 <= n) {
     size_t len = static_cast<size_t>(data[pos] | data[pos + 1] << 8);
     if (len == 0 || pos + 2 + len > n) break;
-    rec.lines.push_back(Line{Bytes(data + pos + 2, data + pos + 2 + len), 0});
+    rec.lines.push_back(Line{Bytes(data + pos + 2, data + pos + 2 + len), 0, {}, {}});
     pos += 2 + len;
   }
   if (pos != n) {
@@ -604,7 +633,15 @@ bool parse_source(const std::string& text, Dictionary& out, Diagnostics& diag) {
         continue;
       }
       if (rec.raw) throw Bad{"data must be the only content of its record"};
-      rec.lines.push_back(Line{parse_line(t), line_no});
+      if (t[0] == "X") {
+        Line x{{}, line_no, {}, {}};
+        x.bytes = parse_ls_code(fields_of(t, 1, {"code"}, "an X line"), x.refs);
+        if (!x.refs.empty())
+          for (const std::string& tok : t) x.source += (x.source.empty() ? "" : " ") + tok;
+        rec.lines.push_back(x);
+        continue;
+      }
+      rec.lines.push_back(Line{parse_line(t), line_no, {}, {}});
     } catch (const Bad& b) {
       diag.error(line_no, b.what);
     }
@@ -642,6 +679,70 @@ bool validate(Dictionary& dict, Diagnostics& diag) {
       }
     }
   }
+  return diag.ok();
+}
+
+bool resolve_keys(Dictionary& ls, const Dictionary& stems, Diagnostics& diag) {
+  // The LS number of each key's first record.
+  std::map<std::string, uint32_t> numbers;
+  for (const Entry& e : stems.entries) {
+    if (e.records.empty()) continue;
+    for (const Line& l : e.records.front().lines)
+      if (l.bytes.size() >= 4 && l.bytes[0] == '-') {
+        numbers.emplace(e.key, static_cast<uint32_t>(l.bytes[1]) << 16 | static_cast<uint32_t>(l.bytes[2]) << 8 |
+                                   l.bytes[3]);
+        break;
+      }
+  }
+  for (Entry& e : ls.entries)
+    for (Record& r : e.records) {
+      std::string source;
+      for (Line& l : r.lines) {
+        for (const KeyRef& ref : l.refs) {
+          auto it = numbers.find(ref.key);
+          if (it == numbers.end()) {
+            diag.error(l.where, "unknown key \"" + ref.key + "\": no record of the stems has it with an LS number");
+            continue;
+          }
+          uint32_t n = it->second & 0x7FFFFF;
+          if (n >= 0x400000) {
+            char t[16];
+            std::snprintf(t, sizeof t, "0x%06X", static_cast<unsigned>(n));
+            diag.error(l.where, "key \"" + ref.key + "\" has LS number " + t + ", too large for a word entry");
+            continue;
+          }
+          if (ref.marked) n |= 0x800000;
+          l.bytes[ref.offset] = static_cast<uint8_t>(n >> 16);
+          l.bytes[ref.offset + 1] = static_cast<uint8_t>(n >> 8);
+          l.bytes[ref.offset + 2] = static_cast<uint8_t>(n);
+        }
+        if (!l.refs.empty() && source.empty()) source = l.source;
+        l.refs.clear();
+      }
+      if (source.empty()) continue;
+      // The rule's control line, when it has no text, takes the X line as
+      // written: the match trace prints it.
+      for (Line& l : r.lines)
+        if (l.bytes.size() == 7 && l.bytes[0] == '-') {
+          l.bytes.insert(l.bytes.end(), source.begin(), source.end());
+          l.bytes.push_back(0);
+          break;
+        }
+      size_t n = record_data(r).size();
+      if (n > RECORD_MAX)
+        diag.error(r.where, "the record holds " + std::to_string(n) + " bytes with its rule text, more than " +
+                                std::to_string(RECORD_MAX));
+    }
+  return diag.ok();
+}
+
+bool no_keys(const Dictionary& ls, Diagnostics& diag) {
+  for (const Entry& e : ls.entries)
+    for (const Record& r : e.records)
+      for (const Line& l : r.lines)
+        for (const KeyRef& ref : l.refs)
+          diag.error(l.where, "the word entry @" + std::string(ref.marked ? "*" : "") + ref.key +
+                                  " names a key: give the stem dictionary with --stems SOURCE");
   return diag.ok();
 }
 

@@ -10,9 +10,20 @@ namespace kd {
 
 using Bytes = std::vector<uint8_t>;
 
+// A word entry of an X line that names a word by its key (`@OLD`, marked
+// `@*OLD`): its three bytes stand at offset in the line until the key is
+// resolved against a stem dictionary.
+struct KeyRef {
+  size_t offset = 0;
+  std::string key;
+  bool marked = false;
+};
+
 struct Line {
   Bytes bytes;  // the line's bytes, letter first
   int where = 0;
+  std::vector<KeyRef> refs;  // X line: the entries that name a key
+  std::string source;        // X line with refs: the line as written
 };
 
 struct Record {
@@ -47,6 +58,13 @@ inline constexpr size_t RECORD_MAX = 1400;
 bool parse_source(const std::string& text, Dictionary& out, Diagnostics& diag);
 // Sorts the entries by key (unsigned bytes) and checks keys and records.
 bool validate(Dictionary& dict, Diagnostics& diag);
+// Gives every key-named word entry of an LS dictionary the LS number of
+// the first record of its key in stems (a marked entry with bit 23 set), and
+// gives its record's control line, when it has no text of its own, the X
+// line as written. An unknown key is an error at its line.
+bool resolve_keys(Dictionary& ls, const Dictionary& stems, Diagnostics& diag);
+// Errors for key-named entries when no stem dictionary was given.
+bool no_keys(const Dictionary& ls, Diagnostics& diag);
 // The canonical text of a dictionary.
 std::string write_source(const Dictionary& dict);
 

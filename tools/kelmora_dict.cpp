@@ -17,14 +17,15 @@ namespace {
 const char USAGE[] =
     "Usage:\n"
     "  kelmora-dict check SOURCE...\n"
-    "  kelmora-dict compile [--image] [--compress] SOURCE OUTPUT\n"
+    "  kelmora-dict compile [--image] [--compress] [--stems STEMS] SOURCE OUTPUT\n"
     "  kelmora-dict dump [--output FILE] DICTIONARY\n"
     "\n"
     "check    reads the sources and reports every error with its file and line.\n"
     "compile  writes OUTPUT (NAME.esd, or a customer dictionary NAME.cds / NAME.cdx)\n"
     "         record by record; --image writes the record area as an image with\n"
     "         its index NAME.ndx; --compress compresses the records and writes the\n"
-    "         decompression table NAME.tab.\n"
+    "         decompression table NAME.tab; --stems STEMS gives the stem source\n"
+    "         whose keys an LS source's X lines may name (@KEY, marked @*KEY).\n"
     "dump     writes the source of a dictionary (its .esd, .ndx or .tab name, or a\n"
     "         customer dictionary) to standard output or FILE.\n";
 
@@ -73,8 +74,13 @@ int run_check(const std::vector<std::string>& args) {
 int run_compile(const std::vector<std::string>& args) {
   kd::CompileOptions opt;
   std::vector<std::string> names;
-  for (const std::string& a : args) {
-    if (a == "--image") {
+  std::string stems;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--stems") {
+      if (++i >= args.size()) return usage_error("--stems needs a source");
+      stems = args[i];
+    } else if (a == "--image") {
       opt.image = true;
     } else if (a == "--compress") {
       opt.compress = true;
@@ -89,6 +95,17 @@ int run_compile(const std::vector<std::string>& args) {
   if (!load_source(names[0], dict)) return 1;
   kd::Diagnostics diag;
   diag.file = names[0];
+  if (!stems.empty()) {
+    kd::Dictionary stem_dict;
+    if (!load_source(stems, stem_dict)) return 1;
+    kd::resolve_keys(dict, stem_dict, diag);
+  } else {
+    kd::no_keys(dict, diag);
+  }
+  if (!diag.ok()) {
+    print_errors(diag);
+    return 1;
+  }
   bool ok = kd::compile(dict, names[1], opt, diag);
   print_errors(diag);
   if (!ok) std::cerr << kd::take_engine_messages();

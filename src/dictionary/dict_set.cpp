@@ -84,7 +84,7 @@ void free_slot(dict_desc* d) {
 
 }  // namespace
 
-bool dict_set_directory(char* out) {
+bool dict_set_directory(char* out, bool report) {
   const char* d = dictionary_path[0] ? dictionary_path : std::getenv("KELDICT");
   if (!d || !*d) d = DEFAULT_DICT_DIR;
   size_t n = std::strlen(d);
@@ -94,7 +94,7 @@ bool dict_set_directory(char* out) {
     return false;
   }
   std::snprintf(out, DICT_NAME_SIZE, slash ? "%s" : "%s/", d);
-  host_message("Dictionary path is %s\n", out);
+  if (report) host_message("Dictionary path is %s\n", out);
   return true;
 }
 

@@ -174,10 +174,13 @@ int grammar_line(const uint8_t* line, int len, const dic_rec* rec, dic_info* inf
 }
 
 // A copy of a code line's pairs, with an end mark after them in any case.
+// The readers step through the copy a pair at a time: a last byte without
+// its partner (a damaged line) is left out, so that the end mark is where
+// a pair would begin.
 int code_line(const uint8_t* line, int len, dic_info* info, bool is_c) {
   wd_info* wd = nullptr;
   if (int rc = get_pwd(info, &wd, meaning_number_of(line, len))) return rc;
-  int n = len > CLN_CODES ? len - CLN_CODES : 0;
+  int n = len > CLN_CODES ? (len - CLN_CODES) & ~1 : 0;
   auto* codes = static_cast<uint8_t*>(tmalloc(static_cast<size_t>(n) + 1));
   if (!codes) return tmalloc_error("formatting output", is_c ? 826 : 827);
   if (n) std::memcpy(codes, line + CLN_CODES, static_cast<size_t>(n));

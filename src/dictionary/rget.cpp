@@ -21,6 +21,7 @@
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "messages.h"
+#include "rules/ls_lookup.h"
 #include "run/xsup.h"
 #include "tmalloc.h"
 
@@ -237,6 +238,7 @@ int Rget(MDL* chain) {
       last = n;
       wipe_word(n);
       Initdict(m, n);
+      ls_expressions_for(n);
       if (hyphen_ok(n)) m = hyphen_grind(m, n);
       previous = n;
     }

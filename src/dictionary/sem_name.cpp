@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -400,11 +401,36 @@ static_assert(named_code("DVERB") == SEM_DVERB);
 constexpr size_t ROW_COUNT = sizeof SEM_HIER_ROWS / sizeof SEM_HIER_ROWS[0];
 static_assert(ROW_COUNT == SEM_ROWS, "one hierarchy row per named category");
 
-constexpr std::array<sem_hier_row, ROW_COUNT> RESOLVED_ROWS = [] {
-  std::array<sem_hier_row, ROW_COUNT> rows{};
-  for (size_t i = 0; i < ROW_COUNT; ++i) rows[i] = resolve(SEM_HIER_ROWS[i]);
+// The rows are resolved CHUNK_ROWS at a time, each chunk in a constant
+// evaluation of its own: resolving all rows in one evaluation (a linear
+// search of the names per row) would take several million steps, past the
+// default limit of some compilers.
+constexpr size_t CHUNK_ROWS = 16;
+constexpr size_t CHUNKS = (ROW_COUNT + CHUNK_ROWS - 1) / CHUNK_ROWS;
+
+template <size_t First>
+constexpr std::array<sem_hier_row, CHUNK_ROWS> resolve_chunk() {
+  std::array<sem_hier_row, CHUNK_ROWS> rows{};
+  for (size_t i = 0; i < CHUNK_ROWS && First + i < ROW_COUNT; ++i) rows[i] = resolve(SEM_HIER_ROWS[First + i]);
   return rows;
-}();
+}
+
+template <size_t First>
+constexpr std::array<sem_hier_row, CHUNK_ROWS> RESOLVED_CHUNK = resolve_chunk<First>();
+
+template <size_t... Chunk>
+constexpr std::array<sem_hier_row, ROW_COUNT> join_chunks(std::index_sequence<Chunk...>) {
+  std::array<sem_hier_row, ROW_COUNT> rows{};
+  size_t n = 0;
+  auto append = [&](const std::array<sem_hier_row, CHUNK_ROWS>& chunk) {
+    for (const sem_hier_row& r : chunk)
+      if (n < ROW_COUNT) rows[n++] = r;
+  };
+  (append(RESOLVED_CHUNK<Chunk * CHUNK_ROWS>), ...);
+  return rows;
+}
+
+constexpr std::array<sem_hier_row, ROW_COUNT> RESOLVED_ROWS = join_chunks(std::make_index_sequence<CHUNKS>{});
 
 // The hierarchy by bit number; filled once.
 std::array<sem_hier_row, SEM_HIER_SIZE> sem_hier{};

@@ -11,6 +11,7 @@
 #include "dlu.h"
 #include "globals.h"
 #include "messages.h"
+#include "run/lexicon.h"
 #include "run/tr_opts.h"
 #include "run/tres.h"
 #include "run/xx_load.h"
@@ -28,6 +29,8 @@ void forget_pool_blocks() {
   print_area = print_area_end = print_word_start = print_ptr = nullptr;
   nfw_marker = nullptr;
   dict_loaded = 0;
+  name_table = NameTable{};
+  lex_forget_pool_blocks();
 }
 
 __attribute__((constructor)) void library_attach() { kelmora_attach(); }

@@ -18,21 +18,16 @@
 #include "homograph/ehomor.h"
 #include "messages.h"
 #include "rules/ls_lookup.h"
+#include "run/lexicon.h"
 #include "run/snapshot.h"
 #include "spanish/essyn.h"
 #include "spanish/esprep.h"
 #include "spanish/esrearr.h"
 #include "transfer/eslexctl.h"
 
-// The lexicon handler of the lexicon runs, which are not in this build: until
-// its unit is linked in, its address is null and a one-word term simply
-// skips homograph resolution. (Once it exists, include its header instead.)
-int lex_ling() __attribute__((weak));
-
 namespace {
 
 constexpr char HOMOGRAPH_LETTER = 'h';
-constexpr uint8_t POS_TERM_END = 0xCC;  // the line end after a lexicon term
 
 // The second look-up is spelled "LS Lookup B", with a capital L.
 constexpr LingStep STANDARD_STEPS[] = {
@@ -63,13 +58,6 @@ constexpr LingStep STANDARD_STEPS[] = {
     {'r', "esrearr", [] { esrearr(); }},
 };
 
-// A lexicon run's one-word term: a single record, or two whose last is the
-// term's line end.
-bool lexicon_term() {
-  if (!lexicon_run) return false;
-  return FW == EOS || (EOS == FW + 1 && A(EOS)[B1] == POS_TERM_END);
-}
-
 }  // namespace
 
 std::span<const LingStep> es_ling_standard_steps() { return STANDARD_STEPS; }
@@ -82,9 +70,13 @@ int es_ling(const char* base) {
   if (verbose_trace) host_message("Attempting linguistics on %d words\n", EOS);
   for (size_t i = 0; i < es_ling_steps.size(); ++i) {
     const LingStep& step = es_ling_steps[i];
-    if (step.letter == HOMOGRAPH_LETTER && lexicon_term()) {
-      if (lex_ling) lex_ling();
-      continue;
+    if (step.letter == HOMOGRAPH_LETTER && lexicon_run) {
+      // A one-word term goes to the lexicon handler instead of homograph
+      // resolution, without snapshots; any other sentence of the run has
+      // the handler forget its last term, then is resolved as usual.
+      const bool term = lex_one_word_term();
+      lex_ling();
+      if (term) continue;
     }
     snapshot_before_pass(base, step.letter, step.name);
     if (ling_step_hook) ling_step_hook(i, false);

@@ -6,6 +6,11 @@
 #include "english/lexp12.h"
 #include "english/propnoun.h"
 #include "english/qlinit.h"
+#include "english/epass0.h"
+#include "rules/ls_lookup.h"
+#include "rules/ls_util.h"
+#include "transfer/eslexctl.h"
+#include "run/lexicon.h"         // lex_state_reset
 #include "homograph/ehmrt001.h"
 
 // ---- sentence state --------------------------------------------------------
@@ -13,6 +18,7 @@ AA* aa_table = nullptr;
 uint64_t aa_touched[AA_RECORDS / 64] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
 uint8_t FW = 1, EOS = 0, HMEND = 150, EOSSAVE = 0, FWSAVE = 1;
 uint8_t CW = 0, WA = 0, WB = 0, WC = 0, WD = 0, WP = 0, PW = 0;
+uint8_t WE = 0;
 uint8_t TC = 0;
 uint32_t SCANCNT = 0;
 uint8_t ANDRES = 0;
@@ -22,6 +28,9 @@ uint8_t WPSAVE = 0;
 // ---- rules: reading choice and prepositions ---------------------------------
 uint8_t TCB2SW = 0, TCB4SW = 0, TCB8SW = 0, TCB5SW = 0;
 uint8_t PREPID = 0, PREPBYTE = 0, PREPMASK = 0;
+
+// ---- English analysis ----------------------------------------------------
+uint8_t ENTERSW = 0, CWSAVE = 0, PARENSW = 0;
 
 // ---- homograph resolution -------------------------------------------------
 uint8_t HM2SW = 0, SWA = 0, SWB = 0, TESTSW = 0, VBSAVE = 0, PREVNOUNSW = 0;
@@ -75,6 +84,7 @@ char compile_date[SHORT_VERSION_SIZE], compile_time[SHORT_VERSION_SIZE];
 
 // ---- one-time load (xx_load) ----------------------------------------------
 int dict_loaded = 0;
+NameTable name_table;
 
 // ---- dictionaries ----------------------------------------------------------
 dict_set* dictionary_set = nullptr;
@@ -137,7 +147,7 @@ void sentence_state_reset(bool run) {
   FW = FWSAVE = 1;
   EOS = EOSSAVE = 0;
   HMEND = HMEND_NONE;
-  CW = WA = WB = WC = WD = WP = PW = WPSAVE = 0;
+  CW = WA = WB = WC = WD = WP = PW = WE = WPSAVE = 0;
   TC = 0;
   SCANCNT = 0;
   ANDRES = 0;
@@ -156,6 +166,26 @@ void sentence_state_reset(bool run) {
   TORTNTOSW = 0;
   lexdater::K = lexdater::Y = lexdater::R = lexdater::Yw = lexdater::M = lexdater::Rw = 0;
   lexdater::entry = 0;
+  // English analysis
+  ENTERSW = CWSAVE = PARENSW = 0;
+  {
+    using namespace pass0;
+    CL = EL = ELSAVE = 0;
+    SSUSW = MAINSW = EMBSW = EMB2SW = PENDSW = PENDSTART = PENDEND = VBBEFORESW = 0;
+    DASHSW = INVSW = REOPENSW = REOPEN2SW = REOPENWORD = COMMACOORDSW = SAYSW = NESTPARENSW = 0;
+    CLFOUNDSW = CLENDSW = OPENENDSW = NESTOPSW = VBFOUNDSW = CLVBSW = CLVERB = SUBJSW = 0;
+    NEXTVBSW = NEXTPARTSW = NEXTVBCALLSW = COORDSW = 0;
+    LISTSW = LISTWORD = LISTCOMMASW = LATERVBSW = LATERVB = PREPSW = SUBCONJSW = 0;
+    COORDWC = COORDWD = SUBJVERB = SUBJKEEP = 0;
+  }
+  // rules: the LS rule engine (its word-state rows are cleared by each
+  // look-up point before its first rule)
+  ls_poe = 0;
+  ls_rebuild = 1;
+  ls_if_cw = 0;
+  ls_wp_first = ls_wp_second = nullptr;
+  // transfer: the lexical routines
+  lexical_mode = 0;
   // homograph resolution
   HM2SW = SWA = SWB = TESTSW = VBSAVE = PREVNOUNSW = 0;
   EMRTBSW = EMRTASW = CLAUSESW = CLAUSEWP = CLAUSEFW = INFSW = TOSW = 0;
@@ -165,6 +195,9 @@ void sentence_state_reset(bool run) {
   CMSW = THERESW = CMCONJSW = 0;
   CANDSW = CANDWD = 0;
   if (run) {
-    // state that lasts across the sentences of a run: none yet
+    // state that lasts across the sentences of a run
+    pass0::ML = pass0::ML_START;
+    // lexicon runs: the handler's last term and next reading
+    lex_state_reset();
   }
 }

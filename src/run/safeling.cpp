@@ -43,6 +43,7 @@
 #include "failure.h"
 #include "messages.h"
 #include "interface/es_ling.h"
+#include "run/snapshot.h"
 
 size_t ling_stack_size = LING_STACK_SIZE;
 
@@ -300,7 +301,7 @@ int ling_safe_call(const char* base) {
       if (jump == LING_FAILURE) ling_sentence_failed = 1;
       if (jump == LING_FAULT) host_error("Memory Access Error Detected\n");
       host_error("Sentence Abort in %s\n", stage_name);
-      // (The abort snapshot "abend.hex" comes with the snapshot files.)
+      snapshot_hex("abend", "hex");
       xx_abend_sentence();
       break;
     case LING_DOUBLE_FAULT:

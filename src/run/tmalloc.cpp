@@ -29,6 +29,9 @@ struct TempStore {
   size_t block_size = 0;
   size_t total_size = 0;  // bytes in all blocks taken so far
   size_t cap = 0;
+  // The overflow message has gone out since the last reset: a sentence
+  // whose store is full is told about it once, not at every later request.
+  bool overflow_reported = false;
 };
 
 TempStore store;
@@ -54,10 +57,13 @@ TempBlock* new_block(size_t size) {
 }
 
 void report_overflow(size_t n) {
-  host_error(
-      "Unable to allocate %zu bytes from the temporary memory area\nOverflow mark at %ld bytes\n"
-      "Please adjust TMSize variable in KELMORA.INI file.",
-      n, static_cast<long>(tmalloc_in_use()));
+  if (!store.overflow_reported) {
+    host_error(
+        "Unable to allocate %zu bytes from the temporary memory area\nOverflow mark at %ld bytes\n"
+        "Please adjust TMSize variable in KELMORA.INI file.",
+        n, static_cast<long>(tmalloc_in_use()));
+    store.overflow_reported = true;
+  }
   engine_fail(Failure::StoreOverflow);
 }
 
@@ -108,6 +114,7 @@ bool tmalloc_ready() { return store.first != nullptr; }
 void tmalloc_reset() {
   for (TempBlock* b = store.first; b; b = b->link) b->next = b->start;
   store.current = store.first;
+  store.overflow_reported = false;
 }
 
 void tmalloc_release() {

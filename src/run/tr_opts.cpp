@@ -237,15 +237,33 @@ bool parse_option(const char* arg) {
 
 int parse_arguments(char** argv, int depth);
 
+// The option files being read, outermost first, by their full paths: a
+// file that names itself, directly or through others, is not read again
+// (a file naming itself twice would otherwise be read 2^16 times before
+// the nesting limit ends it).
+char* option_files_reading[TR_OPTS_MAX_NESTING];
+
 void parse_option_file(const char* name, int depth) {
   if (depth >= TR_OPTS_MAX_NESTING) {
     host_error("Option file %s is nested too deeply; it is not read\n", name);
     return;
   }
+  char* full = realpath(name, nullptr);
+  for (int d = 0; full && d < depth; ++d) {
+    if (option_files_reading[d] && std::strcmp(option_files_reading[d], full) == 0) {
+      host_error("Option file %s names itself; it is not read again\n", name);
+      std::free(full);
+      return;
+    }
+  }
   char** args = tr_opts_read_file(name);
-  if (!args) return;
-  parse_arguments(args, depth + 1);
-  tr_opts_free_args(args);
+  if (args) {
+    option_files_reading[depth] = full;
+    parse_arguments(args, depth + 1);
+    option_files_reading[depth] = nullptr;
+    tr_opts_free_args(args);
+  }
+  std::free(full);
 }
 
 int parse_arguments(char** argv, int depth) {

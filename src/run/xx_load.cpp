@@ -1,7 +1,8 @@
 // The one-time load of an attachment: creates the temporary store with
 // temp_malloc_size bytes, allocates the analysis area in the permanent
-// store, reads the dictionary set and marks the dictionaries loaded; and,
-// for every run, the customer dictionaries.
+// store, reads the dictionary set and then the name table from the same
+// directory, and marks the dictionaries loaded; and, for every run, the
+// customer dictionaries.
 //
 // A load that fails is reported and leaves the dictionaries unloaded, so
 // that the next Load or translation tries again; what it had already set up
@@ -9,10 +10,12 @@
 #include "run/xx_load.h"
 
 #include <cstring>
+#include <string>
 
 #include "dlu.h"
 #include "globals.h"
 #include "messages.h"
+#include "run/nametbl.h"
 #include "spanish/tf.h"
 #include "tmalloc.h"
 
@@ -50,6 +53,14 @@ int xx_load() {
     return XX_LOAD_FAILED;
   }
 
+  xx_load_name_table();
   dict_loaded = 1;
   return XX_LOAD_DONE;
+}
+
+void xx_load_name_table() {
+  char dir[DICT_NAME_SIZE];
+  if (!dict_set_directory(dir, false)) return;
+  std::string name = std::string(dir) + (source_language == 'J' ? "je_names.txt" : "qx_names.txt");
+  nametbl_load(&name_table, name.c_str());
 }

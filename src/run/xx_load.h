@@ -1,5 +1,5 @@
-// The one-time load: the temporary store, the analysis area and the
-// dictionary set, once per attachment of the library.
+// The one-time load: the temporary store, the analysis area, the
+// dictionary set and the name table, once per attachment of the library.
 #pragma once
 
 // Results of xx_load (and of the Load export).
@@ -8,6 +8,10 @@ inline constexpr int XX_LOAD_ALREADY = 1;  // loaded before
 inline constexpr int XX_LOAD_FAILED = 3;   // not loaded; a later call tries again
 
 int xx_load();
+
+// The name table from the dictionary directory of the load ("qx_names.txt";
+// "je_names.txt" for the source 'J'): run by xx_load after the dictionaries.
+void xx_load_name_table();
 
 // Reads the dictionary set into memory; 0 on success. Null: there is
 // nothing to read. The dictionary set's loader (dict_set_load) by default;

@@ -24,9 +24,12 @@
 #include "interface/es_ling.h"
 #include "run/safeling.h"
 #include "run/nextsent.h"
+#include "run/mceanal.h"
 #include "run/nfw.h"
 #include "run/rtrprint.h"
 #include "run/sentsplit.h"
+#include "run/snapshot.h"
+#include "run/sipavp.h"
 #include "run/tres.h"
 #include "tmalloc.h"
 
@@ -73,6 +76,10 @@ bool begin_sentence(LoopState& state, FILE* in, long total) {
 // first word is a tag that goes to the console and is not translated.
 void echo_sentence(llin_word*& list, RunStreams& s, rtr_printer* console) {
   if (s.tip) xx_echo_words(list, s.tip);
+  if (hex_stream) {
+    std::fputs("\nInput:\n", hex_stream);
+    xx_echo_words(list, hex_stream);
+  }
   if (interactive_mode != 1) {
     xx_echo_words_host(list);
     return;
@@ -89,8 +96,10 @@ void analyse_sentence(llin_word*& list, LoopState& state, unsigned words) {
   dict_set* set = dictionary_set;
   idrep_match(&list, set);
   llin_head = list;
-  // (Spanish and Portuguese sources have their clitics split here, stage
-  // "sipavp"; English has none.)
+  if (source_language == 'S' || source_language == 'P') {
+    xx_set_stage("sipavp");
+    sipavp(list);
+  }
   xx_set_stage("dlu_lookup");
   MDL* chain = ll_lookup_list(list, set, stdout, verbose_trace);
   xx_set_stage("mdl_transfer");
@@ -99,12 +108,12 @@ void analyse_sentence(llin_word*& list, LoopState& state, unsigned words) {
     state.reread = HMEND > 149 ? HMEND - 149u : 1u;
 }
 
-// Step 14: the passes and the printing, again for each part of a cut
-// sentence. False when the run must end. (The source checking file, the
-// sentence selection and the snapshots of the sentence come with those
-// diagnostics.)
+// Step 14: the source check, the passes, the printing and the snapshots of
+// the printed part, again for each part of a cut sentence. False when the
+// run must end. (The sentence selection comes with its unit.)
 bool translate_parts(RunStreams& s, rtr_printer* output, rtr_printer* console) {
   for (;;) {
+    if (mce_run) mce_write(base_name, 0);
     if (!bypass) {
       xx_set_stage("linguistics");
       if (EOS) xx_run_passes(base_name);
@@ -112,6 +121,7 @@ bool translate_parts(RunStreams& s, rtr_printer* output, rtr_printer* console) {
     }
     xx_set_stage("rtrprint");
     rtrprint(output, console, s.top);
+    snapshot_printed_part(base_name);
     if (!sentence_split) return true;
     sentence_split = 0;
     sent_split_restore();

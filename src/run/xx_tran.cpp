@@ -2,9 +2,10 @@
 // the timer; the file names; the input's character-set conversion (xx_conv);
 // the run's files; the one-time load when it has not happened; the run's
 // customer dictionaries; the pre-conversion of the raw text into the
-// intermediate one-sentence-per-line text (".pre"); the sentence loop
-// (xx_sent); then the files closed, the output converted, the work files
-// removed and the time reported.
+// intermediate one-sentence-per-line text (".pre"), or in a lexicon run the
+// term list prepared (lexicon); the sentence loop (xx_sent); then the files
+// closed, a lexicon run's sides merged, the output converted, the work
+// files removed and the time reported.
 //
 // File names (each at most FILE_NAME_SIZE - 1 characters; a longer one is
 // refused, never cut):
@@ -38,7 +39,11 @@
 #include "globals.h"
 #include "messages.h"
 #include "rules/kelverb.h"
+#include "run/hex_mush.h"
+#include "run/mceanal.h"
+#include "run/lexicon.h"
 #include "run/safeling.h"
+#include "run/snapshot.h"
 #include "run/nextsent.h"
 #include "run/precvt.h"
 #include "run/rtrprint.h"
@@ -103,6 +108,9 @@ int end_early(RunStreams& s, bool remove_work_files = true) {
   close_stream(s.tip);
   close_stream(s.top);
   close_stream(s.nfw);
+  snapshot_close();
+  mush_file_close();
+  mce_close();
   if (remove_work_files) xx_remove_temp_files();
   xx_set_stage("\"Unknown Module\"");
   return 0;
@@ -111,10 +119,12 @@ int end_early(RunStreams& s, bool remove_work_files = true) {
 // The intermediate text: the lexicon run's term list, or the raw text
 // pre-converted. False when the run cannot go on.
 bool prepare_text(RunStreams& s) {
-  // (A lexicon run's term list is read as it stands: its preparation comes
-  // with the lexicon runs.)
-  if (lexicon_run || input_mode != 3 || source_language == 'C' || source_language == 'J') return true;
   FILE* in = s.input;
+  if (lexicon_run) {
+    s.input = lex_prep(in, base_name);
+    return s.input != nullptr;
+  }
+  if (input_mode != 3 || source_language == 'C' || source_language == 'J') return true;
   s.input = nullptr;
   s.input = xx_precvt_input(in);
   return s.input != nullptr;
@@ -149,11 +159,13 @@ int run_file() {
   if (ling_refused) return end_early(s);
 
   rtr_wrap_print("\n", &output);
+  if (mce_run) mce_write(base_name, 1);
   bool closed = xx_close_files(s, base_name);
+  bool merged = !lexicon_run || lex_merge(base_name);
   bool converted = !closed || interactive_mode == 1 || xx_convert_output(output_file_name);
   xx_remove_temp_files();
   xx_set_stage("\"Unknown Module\"");
-  if (!loop_ok || !closed || !converted || xx_run_failed || host_abort_requested()) return 0;
+  if (!loop_ok || !closed || !merged || !converted || xx_run_failed || host_abort_requested()) return 0;
   timer_report();
   return 1;
 }
@@ -204,8 +216,10 @@ bool xx_names_spare_input() {
     host_error("Unable to open %s for output\n", w.name);
     return false;
   }
-  return true;
+  return !lexicon_run || lex_names_spare_input();
 }
+
+bool xx_same_file(const char* a, const char* b) { return same_file(a, b); }
 
 FILE* xx_open_input(const char* name) {
   FILE* f = std::fopen(name, "r");
@@ -233,7 +247,7 @@ int xx_open_files(const char* read_name, RunStreams& s) {
   } else if (input_mode == 2) {
     s.top = xx_open_output(work_names.top);
   }
-  // (The snapshot files of the run come with the snapshots.)
+  snapshot_open(base_name);
   if ((debug_options & 0x10) && !(s.nfw = xx_open_output(work_names.nfw))) return 0;
   return 1;
 }
@@ -268,7 +282,8 @@ bool xx_close_files(RunStreams& s, const char*) {
   close_stream(s.tip);
   close_stream(s.top);
   close_stream(s.nfw);
-  // (The compressed snapshot file is closed here once it exists.)
+  snapshot_close();
+  mush_file_close();
   if (!written) host_error("Unable to write %s\n", output_file_name);
   return written;
 }

@@ -25,10 +25,13 @@ bool xx_make_file_names(const char* input_name);
 // path component, plus ext; when that equals source, its last character
 // becomes '~'. False (reported, dest empty) when it does not fit.
 bool xx_derive_name(char* dest, const char* source, const char* ext);
-// True when neither the output nor any work file of the run is the input
-// file itself; otherwise the run is refused with "Unable to open %s for
-// output".
+// True when neither the output nor any work file of the run (nor, in a
+// lexicon run, its .pre and .lex files) is the input file itself; otherwise
+// the run is refused with "Unable to open %s for output".
 bool xx_names_spare_input();
+// True when the two names are one file (the same name, or two names of one
+// existing file).
+bool xx_same_file(const char* a, const char* b);
 
 // Opens the run's streams for the file to read; 1, or 0 when the input, the
 // output or a requested .nfw file cannot be opened (the others are then

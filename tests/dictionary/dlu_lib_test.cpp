@@ -41,6 +41,7 @@ const std::string kSource =
     "entry \"LSNUM\"\n"
     "  F sel=0x12 gloss=0 num=1 text=\"P2\"\n  F sel=0x01 gloss=0 num=1 text=\"P1\"\n  C sel=0x03 codes=01:01\n"
     "entry \"NOB\"\n  - c6=0x05\n"
+    "entry \"ODD\"\n  line hex=43010A\n  line hex=44011E1009\n"
     "entry \"ORDER\"\n  B pos=0x10\n"
     "  F sel=0x01 gloss=G num=1 code=0x42000001 text=\"G1\"\n  F sel=0x01 gloss=0 num=1 text=\"O1\"\n"
     "  F sel=0x01 gloss=G num=1 text=\"G2\"\n  F sel=0x01 gloss=0 num=1 text=\"O2\"\n"
@@ -213,6 +214,14 @@ TEST_F(DluLib, ShortLinesReadAsZeroAndEveryRecordGetsACodeBlock) {
   ASSERT_NE(info.ls, nullptr);
   EXPECT_EQ(info.ls->count, 0);
   EXPECT_NE(info.ls->entries, nullptr);
+}
+
+TEST_F(DluLib, CodeLinesOfAnOddLengthLeaveOutTheLoneLastByte) {
+  dic_info info = info_of("ODD");
+  wd_info* wd = find_wd_info(info.wd, 1);
+  ASSERT_NE(wd, nullptr);
+  EXPECT_EQ(wd->c_codes[0], 0xFF);
+  EXPECT_EQ(std::memcmp(wd->d_codes, "\x1E\x10\xFF", 3), 0);
 }
 
 TEST_F(DluLib, CodeLineOfMoreThan255EntriesIsRefused) {

@@ -1,6 +1,6 @@
 // The command-line host: help and version, usage errors, the trace options,
-// messages on standard error with LF line ends, options passed on, the exit status, the
-// sample text of the README translated, Ctrl-C stopping a long file, and
+// messages on standard error with LF line ends, options passed on, the exit
+// status, the sample text and the lexicon run of the README, Ctrl-C stopping a long file, and
 // the progress bar on a terminal.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 
 #include "child_process.h"
 #include "test_paths.h"
+#include "translation.h"
 
 extern char** environ;
 
@@ -126,6 +127,15 @@ TEST(HostProgramTest, TranslatesTheSampleTextOfTheReadme) {
   for (const char* word : {"hombre", "casa", "ciudad", "pan"}) EXPECT_NE(r.out.find(word), std::string::npos) << r.out;
   EXPECT_NE(kt::read_file(dir + "/sample.out").find("casa"), std::string::npos);
   EXPECT_NE(r.err.find("Translation Time"), std::string::npos) << r.err;
+  EXPECT_EQ(kt::sentence_aborts(r.out + kt::read_file(dir + "/sample.out"), r.err), "");
+}
+
+TEST(HostProgramTest, LexiconRunOfTheReadmeWritesTheLexiconFile) {
+  std::string dir = kt::make_temp_dir("lexicon");
+  kt::write_file(dir + "/terms.txt", "HOUSE\nTHE MAN\n");
+  kt::ProgramResult r = kt::run_program({host(), "-Pl", dir + "/terms.txt"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(kt::read_file(dir + "/terms.lex"), "house\tcasa\nthe man\tel hombre\n");
 }
 
 TEST(HostProgramTest, CtrlCStopsALongFilePromptlyWithAFailedResult) {
@@ -186,6 +196,7 @@ TEST(HostProgramTest, ProgressBarOnATerminalForALongerFile) {
   EXPECT_EQ(seen.find("%"), std::string::npos) << seen;
   kt::ProgramResult piped = kt::run_program({host(), dir + "/long.txt"});
   EXPECT_EQ(piped.err.find("%"), std::string::npos) << piped.err;  // no bar off a terminal
+  EXPECT_EQ(kt::sentence_aborts(kt::read_file(dir + "/long.out"), piped.err), "");
 }
 
 TEST(HostProgramTest, OutputNameAndDictionaryDirectory) {
@@ -193,6 +204,7 @@ TEST(HostProgramTest, OutputNameAndDictionaryDirectory) {
   kt::write_file(dir + "/a.txt", "The man sees the house.\n");
   kt::ProgramResult r = kt::run_program({host(), "-o", dir + "/b.es", dir + "/a.txt"});
   EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(kt::sentence_aborts(kt::read_file(dir + "/b.es"), r.err), "");
   EXPECT_TRUE(std::filesystem::exists(dir + "/b.es"));
   EXPECT_FALSE(std::filesystem::exists(dir + "/a.out"));
   EXPECT_NE(r.err.find("Dictionary path is " + kt::binary_dir() + "/dict/\n"), std::string::npos) << r.err;

@@ -13,6 +13,7 @@
 #include "dict_builder.h"
 #include "globals.h"
 #include "interface/attach.h"
+#include "run/lexicon.h"
 #include "run/snapshot.h"
 #include "spanish/tf.h"
 
@@ -68,15 +69,17 @@ TEST_F(EsLingTest, EveryStepRunsBetweenTheHooksUnderItsName) {
 }
 
 TEST_F(EsLingTest, LexiconTermSkipsHomographResolution) {
+  // Any other sentence of a lexicon run has the handler forget its term.
   struct Case {
     bool lexicon;
     const char* words;
     bool homographs;
+    uint8_t next_reading;  // of the handler, 7 before
   } cases[] = {
-      {false, "WORD", true},
-      {true, "WORD", false},       // a single record
-      {true, "WORD $$LN", false},  // the term and its line end
-      {true, "TWO WORDS", true},
+      {false, "WORD", true, 7},
+      {true, "WORD", false, 0},       // a single record
+      {true, "WORD $$LN", false, 0},  // the term and its line end
+      {true, "TWO WORDS", true, 0},
   };
   for (const Case& c : cases) {
     kt::HostMessages messages;
@@ -86,7 +89,9 @@ TEST_F(EsLingTest, LexiconTermSkipsHomographResolution) {
     b.finish();
     lexicon_run = c.lexicon;
     debug_options = 0x04;
+    lex_next_reading = 7;
     es_ling("base");
+    EXPECT_EQ(lex_next_reading, c.next_reading) << c.words << " " << c.lexicon;
     EXPECT_EQ(messages.contains("Now attempting ehomor\n"), c.homographs) << c.words << " " << c.lexicon;
     EXPECT_TRUE(messages.contains("Now attempting epass0\n")) << c.words;
   }

@@ -3,13 +3,16 @@
 // pass that runs past the time-out gives the fallback output without a
 // message and the next sentence is translated normally, while sentences
 // whose passes are shorter than the time-out are never cut however long
-// the run; a null dereference in a pass gives the two messages with the
+// the run; a wild store in a pass gives the two messages with the
 // pass name and the run goes on; a fault while that is handled gives
 // "Sentence double abort"; a full store inside the passes ends the
 // sentence alone; debug bit 0x02 runs the loop and the passes on the
 // driver's (the host's) thread; a thread that cannot be created leaves the
 // passes guarded on the host's thread; a fault outside the passes is not
-// swallowed; a thread that does not come back stops the engine.
+// swallowed; a thread that does not come back stops the engine. The tests
+// that fault on purpose carry "DeliberateFault" in their names: only they
+// run with the engine's own fault handling in a sanitizer build
+// (tests/CMakeLists.txt).
 #include "run/safeling.h"
 
 #include <gtest/gtest.h>
@@ -61,9 +64,11 @@ volatile unsigned spin;
 void deaf_pass() {
   for (;;) spin = spin + 1;
 }
+// A store into the first page, which is never mapped: not a null pointer,
+// so that the sanitizers' own null check leaves the fault to the guard.
 void null_pass() {
-  volatile int* nowhere = nullptr;
-  *nowhere = 1;
+  volatile uintptr_t nowhere = 64;
+  *reinterpret_cast<volatile int*>(nowhere) = 1;
 }
 // The fallback output reads the broken meaning chain and faults again.
 void double_fault_pass() {
@@ -194,8 +199,7 @@ TEST_F(LingThreadTest, EachSentenceHasItsOwnTimeOut) {
   EXPECT_EQ(ling_abort_count, aborts_before);
 }
 
-TEST_F(LingThreadTest, NullDereferenceInAPassAbortsThatSentenceOnly) {
-  if (kt::sanitized()) GTEST_SKIP() << "a deliberate fault: the sanitizer takes SIGSEGV for its own";
+TEST_F(LingThreadTest, DeliberateFaultInAPassAbortsThatSentenceOnly) {
   EXPECT_TRUE(in_run([&] {
     sentence();
     es_ling_steps = NULL_DEREFERENCE;
@@ -221,8 +225,7 @@ TEST_F(LingThreadTest, NullDereferenceInAPassAbortsThatSentenceOnly) {
   }));
 }
 
-TEST_F(LingThreadTest, FaultWhileHandlingAFaultIsADoubleAbort) {
-  if (kt::sanitized()) GTEST_SKIP() << "deliberate faults: the sanitizer takes SIGSEGV for its own";
+TEST_F(LingThreadTest, DeliberateFaultWhileHandlingAFaultIsADoubleAbort) {
   EXPECT_TRUE(in_run([&] {
     sentence();
     es_ling_steps = DOUBLE_FAULT;
@@ -289,8 +292,7 @@ TEST_F(LingThreadTest, ThreadThatCannotBeCreatedLeavesThePassesGuardedHere) {
   EXPECT_EQ(ling_threads_created, threads_before);
 }
 
-TEST_F(LingThreadTest, FaultOutsideThePassesIsNotSwallowed) {
-  if (kt::sanitized()) GTEST_SKIP() << "a deliberate fault: the sanitizer takes SIGSEGV for its own";
+TEST_F(LingThreadTest, DeliberateFaultOutsideThePassesIsNotSwallowed) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {

@@ -53,6 +53,28 @@ TEST_F(TmallocTest, OverflowPastTheCapGivesNull) {
   EXPECT_EQ(tmalloc(4096u * TMALLOC_GROWTH_FACTOR + 8), nullptr);
 }
 
+TEST_F(TmallocTest, OverflowIsReportedOnceUntilTheNextReset) {
+  host_interface_reset();
+  static std::string messages;
+  messages.clear();
+  host_interface().message_function = [](const char* t) { messages += t; };
+  auto overflows = [] {
+    size_t n = 0;
+    for (size_t at = 0; (at = messages.find("Unable to allocate ", at)) != std::string::npos; ++at) ++n;
+    return n;
+  };
+  while (tmalloc(1000)) {
+  }
+  EXPECT_EQ(overflows(), 1u) << messages;
+  EXPECT_EQ(tmalloc(1000), nullptr);  // still full, and still failing
+  EXPECT_EQ(tmalloc(SIZE_MAX), nullptr);
+  EXPECT_EQ(overflows(), 1u) << messages;
+  tmalloc_reset();  // the next sentence's overflow has a message of its own
+  EXPECT_EQ(tmalloc(SIZE_MAX), nullptr);
+  EXPECT_EQ(overflows(), 2u) << messages;
+  host_interface_reset();
+}
+
 TEST_F(TmallocTest, HugeRequestsAreOverflowsNotWraps) {
   EXPECT_EQ(tmalloc(SIZE_MAX), nullptr);
   EXPECT_EQ(tmalloc(SIZE_MAX - 2), nullptr);

@@ -271,9 +271,22 @@ TEST_F(TrOptsTest, OptionFilesNestAndASelfReferenceEnds) {
   parse({"@" + outer});
   EXPECT_EQ(debug_options, 0x10u);
   EXPECT_EQ(stem_only, 1);
+  // A file that names itself, three times over and by two names, is read
+  // once; each naming is refused at once.
+  kt::write_file(self, "@" + self + "\n-W\n@" + self + "\n@" + dir + "./self\n");
   messages.clear();
   parse({"@" + self});
   EXPECT_EQ(no_wrap, 1);
+  size_t refused = 0;
+  for (size_t at = 0; (at = messages.find("names itself; it is not read again", at)) != std::string::npos; ++at)
+    ++refused;
+  EXPECT_EQ(refused, 3u) << messages;
+  EXPECT_EQ(messages.find("nested too deeply"), std::string::npos) << messages;
+  // A chain of different files deeper than the limit ends at the limit.
+  for (int i = 0; i <= TR_OPTS_MAX_NESTING; ++i)
+    kt::write_file(dir + "chain" + std::to_string(i), "@" + dir + "chain" + std::to_string(i + 1) + "\n");
+  messages.clear();
+  parse({"@" + dir + "chain0"});
   EXPECT_NE(messages.find("nested too deeply"), std::string::npos) << messages;
 }
 

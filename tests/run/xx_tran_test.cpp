@@ -24,6 +24,7 @@
 #include "interface/attach.h"
 #include "kelmora.h"
 #include "test_paths.h"
+#include "translation.h"
 
 namespace fs = std::filesystem;
 
@@ -201,6 +202,7 @@ TEST(TranslateFileTest, TwoSentenceFileGivesTheExactOutputAndMessages) {
             std::string("El viejo hombre camina en el peque\xf1o jard\xedn de el grande blanco casa\n"
                         "con el ni\xf1os y el perro.  El perro duerme.\n"),
             "output: " + kt::read_file(dir + "/doc.out"));
+    k.equal(kt::sentence_aborts(kt::read_file(dir + "/doc.out"), child_messages), std::string(), "aborts");
     const std::string in_order[] = {
         "Dictionary path is " + dict.dir() + "/\n",
         "\nLoading Dictionaries into memory",
@@ -296,6 +298,7 @@ TEST(TranslateFileTest, DebugBitsKeepTheNotFoundListAndTheIntermediateText) {
       KT_EXPORT(e.lib, SetDebugOptions)(c.debug);
       k.equal(e.translate(dir + "/doc.txt"), 1, "result");
       k.equal(joined(files_in(dir)), std::string(c.files), "files: " + joined(files_in(dir)));
+      k.equal(kt::sentence_aborts(kt::read_file(dir + "/doc.out"), child_messages), std::string(), "aborts");
       return k.failures;
     });
     EXPECT_EQ(report, "") << std::hex << c.debug;
@@ -414,7 +417,10 @@ TEST(TranslateFileTest, FullStoreOutsideThePassesEndsTheRun) {
     int before = open_descriptors();
     k.equal(e.translate(dir + "/doc.txt"), 0, "result");
     k.equal(open_descriptors(), before, "open files after the run");
-    k.expect(child_messages.find("Unable to allocate ") != std::string::npos, "messages: " + child_messages);
+    size_t overflow = child_messages.find("Unable to allocate ");
+    k.expect(overflow != std::string::npos, "messages: " + child_messages);
+    k.expect(child_messages.find("Unable to allocate ", overflow + 1) == std::string::npos,
+             "more than one overflow message: " + child_messages);
     k.expect(child_messages.find("NEVER") == std::string::npos, "read on after the failure");
     k.expect(child_messages.find("Translation Time") == std::string::npos, "reported as done");
     k.expect(fs::exists(dir + "/doc.out") && !fs::exists(dir + "/doc.pre"), "files");

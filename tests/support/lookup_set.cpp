@@ -10,7 +10,8 @@ LookupSet::LookupSet(const std::string& tag, const LookupSources& s) : builder_(
   set_.idiom_count = 1;
   add(0, "st", s.stem, s.compress ? "--compress" : "", s.compress);
   add(1, "cust.cds", s.csd_stem, "", false);
-  add(2, "ls", s.ls, "", false);
+  // The LS source's word entries may name the stem source's keys (@KEY).
+  add(2, "ls", s.ls, s.stem.empty() ? "" : "--stems " + builder_.path("st.dict"), false);
   add(3, "cust.cdx", s.csd_ls, "", false);
   add(4, "idr", s.idiom, "", false);
   dictionary_set = &set_;

@@ -2,6 +2,8 @@
 // customer LS and idiom dictionaries compiled from readable sources by the
 // dictionary tool and loaded into the slots of one dict_set, which is also
 // made the engine's dictionary_set. An empty source leaves its slot unused.
+// The LS source is compiled with the stem source as --stems, so its X lines
+// may name words by key (X code=@OLD,@MAN).
 //
 //   kt::LookupSet s("dlu", {.stem = "entry \"BOY\"\n  B pos=0x10\n"});
 //   dlu("BOYS'", ...s.set()...);

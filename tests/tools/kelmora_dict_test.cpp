@@ -3,6 +3,7 @@
 // compile leaves the files it would have replaced alone.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "dict_builder.h"
@@ -143,6 +144,7 @@ TEST(ToolSource, ErrorsNameTheFileAndLine) {
       {"entry \"\"\n", "1: an entry needs a key"},
       {"entry \"A\"\n  X code=0102\n", "2: field code: each group needs 3 bytes"},
       {"entry \"A\"\n  C codes=FF:01\n", "2: a code pair cannot have the index FF"},
+      {"entry \"A\"\n  line hex=\n", "2: a line needs at least its letter"},
   };
   for (const auto& c : cases) {
     kt::DictBuilder b("tool-err");
@@ -175,6 +177,43 @@ TEST(ToolCompile, LsRecordOutOfFormIsReportedWhenCompressing) {
   EXPECT_NE(b.output().find("es_ls.dict:2: this LS record cannot be compressed"), std::string::npos) << b.output();
 }
 
+// LS rules may name their words by key; the stems given with --stems give
+// the LS numbers, and the rule keeps its X line as its control-line text.
+TEST(ToolCompile, LsWordEntriesNamedByKey) {
+  kt::DictBuilder b("tool-keys");
+  ASSERT_TRUE(kt::write_file(b.path("st.dict"),
+                             "entry \"OLD\"\n  - ls=0x000013\nentry \"MAN\"\nrecord\n  - ls=0x800011\nrecord\n"
+                             "  - ls=0x000099\nentry \"HUGE\"\n  - ls=0x400000\n"));
+  const std::string rule = "entry \"MAN\\x7F\\x7F\"\n  - ls=0x000100 c5=0x02 c6=0x0C\n  X code=@OLD,@*MAN,F20010  # OLD MAN\n";
+  ASSERT_TRUE(b.build("ls", rule, "--stems '" + b.path("st.dict") + "'")) << b.output();
+  ASSERT_EQ(b.run("dump '" + b.path("ls.esd") + "'"), 0);
+  // The first record's number, without its bit 23; a marked entry has it.
+  EXPECT_EQ(b.output(),
+            "entry \"MAN\\x7F\\x7F\"\n  - ls=0x000100 c5=0x02 c6=0x0C text=\"X code=@OLD,@*MAN,F20010\"\n"
+            "  X code=000013,800011,F20010\n");
+  // A control line with a text of its own keeps it.
+  ASSERT_TRUE(b.build("own", "entry \"K\"\n  - ls=0x000100 text=\"MINE\"\n  X code=@OLD\n",
+                      "--stems '" + b.path("st.dict") + "'"));
+  ASSERT_EQ(b.run("dump '" + b.path("own.esd") + "'"), 0);
+  EXPECT_NE(b.output().find("text=\"MINE\"\n  X code=000013\n"), std::string::npos) << b.output();
+
+  struct {
+    const char* source;
+    const char* options;
+    const char* error;
+  } bad[] = {
+      {"entry \"K\"\n  -\n  X code=000013,@BOY\n", "stems", "x.dict:3: unknown key \"BOY\""},
+      {"entry \"K\"\n  -\n  X code=@HUGE\n", "stems", "x.dict:3: key \"HUGE\" has LS number 0x400000, too large"},
+      {"entry \"K\"\n  -\n  X code=@OLD\n", "", "x.dict:3: the word entry @OLD names a key: give the stem dictionary"},
+      {"entry \"K\"\n  -\n  X code=@\n", "stems", "x.dict:3: field code: '@' names no key"},
+  };
+  for (const auto& c : bad) {
+    std::string options = *c.options ? "--stems '" + b.path("st.dict") + "'" : "";
+    EXPECT_FALSE(b.build("x", c.source, options)) << c.source;
+    EXPECT_NE(b.output().find(c.error), std::string::npos) << c.source << "\ngave: " << b.output();
+  }
+}
+
 TEST(ToolCompile, FailedCompileKeepsTheEarlierFiles) {
   kt::DictBuilder b("tool-keep");
   ASSERT_TRUE(b.build("d", "entry \"A\"\n  - c6=0x01\n", "--image"));
@@ -199,14 +238,36 @@ TEST(ToolCompile, SampleSourcesCompileInEveryForm) {
   for (const char* name : {"es_st", "es_ls", "es_idr"}) {
     kt::DictBuilder b("tool-sample");
     std::string src = kt::source_dir() + "/data/dict/" + name + ".dict";
+    // The LS rules name their words by the stem source's keys.
+    std::string stems = std::string(name) == "es_ls" ? " --stems '" + kt::source_dir() + "/data/dict/es_st.dict'" : "";
     for (const char* opt : {"", "--image"}) {
-      ASSERT_EQ(b.run(std::string("compile ") + opt + " '" + src + "' '" + b.path("s.esd") + "'"), 0) << b.output();
+      ASSERT_EQ(b.run(std::string("compile ") + opt + stems + " '" + src + "' '" + b.path("s.esd") + "'"), 0)
+          << b.output();
       ASSERT_EQ(b.run("dump '" + b.path("s.esd") + "'"), 0);
       std::string once = b.output();
       ASSERT_TRUE(kt::write_file(b.path("again.dict"), once));
       ASSERT_EQ(b.run(std::string("compile ") + opt + " '" + b.path("again.dict") + "' '" + b.path("t.esd") + "'"), 0);
       EXPECT_EQ(kt::read_file(b.path("t.esd")), kt::read_file(b.path("s.esd"))) << name << " " << opt;
     }
+  }
+}
+
+TEST(ToolCompile, EmptySourceCompilesInEveryFormTheEngineReads) {
+  kt::DictBuilder b("tool-empty");
+  ASSERT_TRUE(kt::write_file(b.path("empty.dict"), "# no entries\n"));
+  for (const char* opt : {"", "--compress"}) {
+    ASSERT_EQ(b.run(std::string("compile ") + opt + " '" + b.path("empty.dict") + "' '" + b.path("e.esd") + "'"), 0)
+        << opt << b.output();
+    EXPECT_EQ(b.run("dump '" + b.path("e.esd") + "'"), 0) << opt << b.output();
+  }
+  // An image with an empty index is refused by the engine, so the tool
+  // does not write one.
+  for (const char* opt : {"--image", "--image --compress"}) {
+    std::string dir = kt::make_temp_dir("tool-empty-image");
+    EXPECT_EQ(b.run(std::string("compile ") + opt + " '" + b.path("empty.dict") + "' '" + dir + "/e.esd'"), 1) << opt;
+    EXPECT_NE(b.output().find("an image needs at least one record"), std::string::npos) << b.output();
+    EXPECT_FALSE(std::filesystem::exists(dir + "/e.esd")) << opt;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/e.ndx")) << opt;
   }
 }
 
