@@ -74,6 +74,47 @@ extern uint8_t CWSAVE;   // a saved CW
 extern uint8_t PARENSW;  // pass 0: a parenthesis directly followed by an opener;
                          // pass 2: its right scan met a closing parenthesis
 
+// ---- homograph resolution: the driver, the reading choice and the routines --
+// Per sentence, start value 0 (sentence_state_reset()). HM2SW is written only
+// by ehomor; exec_homograph clears SWA, SWB, TESTSW and TC before every
+// routine call (a routine's own restart does not clear them); every other
+// byte is set and cleared by the routines whose names its line gives.
+extern uint8_t HM2SW;    // 0 during the first homograph walk, 1 during the second
+extern uint8_t SWA;      // restart marker of a routine that runs its tests again (RERUNSW)
+extern uint8_t SWB;      // second result of hm_sentence_start_test (STARTSW)
+extern uint8_t TESTSW;   // result of hm_sem_overlap, first of hm_sentence_start_test
+extern uint8_t VBSAVE;   // the verb reading of the word being decided
+extern uint8_t PREVNOUNSW;  // result of hm020_prev_noun_test (NOUNSW): routines 3, 20, emrt101
+// Routine 3 and emrt103.
+extern uint8_t EMRTBSW;  // emrt103 takes its right-scan entry (RSCANSW)
+extern uint8_t EMRTASW;  // emrt103 takes its final-tests entry (FINALSW)
+extern uint8_t CLAUSESW;  // the word a sub-routine marked for the restart (SUBJMARKSW)
+extern uint8_t CLAUSEWP;  // its index (SUBJMARKWP)
+extern uint8_t CLAUSEFW;  // whether it is the first word (SUBJFWSW)
+extern uint8_t INFSW;
+extern uint8_t TOSW;      // an infinitive marker before the infinitive candidate: routine 1, emrt103
+// Routines 3, 20, 25 and their sub-routines.
+extern uint8_t CONJSW;    // a coordinator met by a scan
+extern uint8_t CONJWP;    // and its index
+// Routine 20 and emrt101.
+extern uint8_t TRANSSW;   // the verb reading, or a verb examined, has ATRAN (ATRANSW)
+extern uint8_t ARTSCANSW;  // routine 20's article scan; emrt101's relative flag
+// Routine 25 and emrt102.
+extern uint8_t E102ASW;    // first manner of call: left analysis (LEFTSW)
+extern uint8_t E102BSW;    // second manner, at the sentence start (RIGHTSW)
+extern uint8_t LEFTVERBSW;  // the left scan met a finite verb or modal, WP on it (VERBSW)
+extern uint8_t TRANSOBJSW;  // VBTRANSW
+extern uint8_t WBADVSW;     // ADVSW
+extern uint8_t CMCONJWP;    // with CMCONJSW (NEXTCONJSW)
+extern uint8_t MOVEDSW;     // emrt102 moved WA (WARERUNSW)
+extern uint8_t OPENCLSW;    // no comma follows CW (E102CONJSW); cleared only by routine 25
+extern uint8_t LEFTENDSW;   // emrt102's left scan ended undecided (COMMASCANSW)
+// Shared by name among routines 1, 3, 20 and 25; each clears them where its
+// steps say.
+extern uint8_t CMSW;      // a comma met by a list scan
+extern uint8_t THERESW;
+extern uint8_t CMCONJSW;
+
 // ---- run control: options and settings -----------------------------------
 // Field sizes of the fixed-size text settings (each holds size - 1 characters).
 inline constexpr int DICT_PATH_SIZE = 122;

@@ -14,6 +14,7 @@
 #include "run/lexicon.h"         // lex_state_reset
 #include "spanish/inflect.h"
 #include "spanish/verbsyn.h"
+#include "homograph/ehmrt001.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -33,6 +34,15 @@ uint8_t PREPID = 0, PREPBYTE = 0, PREPMASK = 0;
 
 // ---- English analysis ----------------------------------------------------
 uint8_t ENTERSW = 0, CWSAVE = 0, PARENSW = 0;
+
+// ---- homograph resolution -------------------------------------------------
+uint8_t HM2SW = 0, SWA = 0, SWB = 0, TESTSW = 0, VBSAVE = 0, PREVNOUNSW = 0;
+uint8_t EMRTBSW = 0, EMRTASW = 0, CLAUSESW = 0, CLAUSEWP = 0, CLAUSEFW = 0, INFSW = 0, TOSW = 0;
+uint8_t CONJSW = 0, CONJWP = 0;
+uint8_t TRANSSW = 0, ARTSCANSW = 0;
+uint8_t E102ASW = 0, E102BSW = 0, LEFTVERBSW = 0, TRANSOBJSW = 0, WBADVSW = 0, CMCONJWP = 0;
+uint8_t MOVEDSW = 0, OPENCLSW = 0, LEFTENDSW = 0;
+uint8_t CMSW = 0, THERESW = 0, CMCONJSW = 0;
 
 // ---- run control: options and settings -----------------------------------
 // The values here are only the initial image; the attach handler sets the
@@ -184,6 +194,14 @@ void sentence_state_reset(bool run) {
   AUX1SW = AUX2SW = CLITSW = NOFORMSW = NEXTVBSW = 0;
   ADJINSW = OBJASW = 0;
   meaning_rest = {"", 0};
+  // homograph resolution
+  HM2SW = SWA = SWB = TESTSW = VBSAVE = PREVNOUNSW = 0;
+  EMRTBSW = EMRTASW = CLAUSESW = CLAUSEWP = CLAUSEFW = INFSW = TOSW = 0;
+  CONJSW = CONJWP = TRANSSW = ARTSCANSW = 0;
+  E102ASW = E102BSW = LEFTVERBSW = TRANSOBJSW = WBADVSW = CMCONJWP = 0;
+  MOVEDSW = OPENCLSW = LEFTENDSW = 0;
+  CMSW = THERESW = CMCONJSW = 0;
+  CANDSW = CANDWD = 0;
   if (run) {
     // state that lasts across the sentences of a run
     pass0::ML = pass0::ML_START;

@@ -1,0 +1,86 @@
+// Placeholders for the homograph routines and sub-routines that are not
+// built yet: each does nothing and returns 0, so a word offered to it keeps
+// its reading and stays unresolved. A routine's unit replaces its line here
+// when it is built. Routine 6 hands its word to routine 4 and routine 42 to
+// routine 41, as their built forms do first.
+#include "homograph/hmrtn.h"
+
+int HMRTN002() { return 0; }
+int HMRTN003() { return 0; }
+int HMRTN004() { return 0; }
+int HMRTN005() { return 0; }
+int HMRTN006() { return hm_handover(HMRTN004); }
+int HMRTN007() { return 0; }
+int HMRTN008() { return 0; }
+int HMRTN009() { return 0; }
+int HMRTN010() { return 0; }
+int HMRTN011() { return 0; }
+int HMRTN012() { return 0; }
+int HMRTN013() { return 0; }
+int HMRTN014() { return 0; }
+int HMRTN015() { return 0; }
+int HMRTN018() { return 0; }
+int HMRTN019() { return 0; }
+int HMRTN020() { return 0; }
+int HMRTN021() { return 0; }
+int HMRTN022() { return 0; }
+int HMRTN023() { return 0; }
+int HMRTN024() { return 0; }
+int HMRTN025() { return 0; }
+int HMRTN026() { return 0; }
+int HMRTN028() { return 0; }
+int HMRTN030() { return 0; }
+int HMRTN031() { return 0; }
+int HMRTN032() { return 0; }
+int HMRTN033() { return 0; }
+int HMRTN034() { return 0; }
+int HMRTN035() { return 0; }
+int HMRTN036() { return 0; }
+int HMRTN037() { return 0; }
+int HMRTN038() { return 0; }
+int HMRTN039() { return 0; }
+int HMRTN040() { return 0; }
+int HMRTN041() { return 0; }
+int HMRTN042() { return hm_handover(HMRTN041); }
+int HMRTN043() { return 0; }
+int HMRTN045() { return 0; }
+int HMRTN046() { return 0; }
+int HMRTN047() { return 0; }
+int HMRTN048() { return 0; }
+int HMRTN049() { return 0; }
+int HMRTN052() { return 0; }
+int HMRTN053() { return 0; }
+int HMRTN054() { return 0; }
+int HMRTN055() { return 0; }
+int HMRTN056() { return 0; }
+int HMRTN057() { return 0; }
+int HMRTN058() { return 0; }
+int HMRTN059() { return 0; }
+int HMRTN060() { return 0; }
+int HMRTN061() { return 0; }
+int HMRTN062() { return 0; }
+int HMRTN063() { return 0; }
+int HMRTN064() { return 0; }
+int HMRTN065() { return 0; }
+int HMRTN066() { return 0; }
+int HMRTN067() { return 0; }
+int HMRTN068() { return 0; }
+int HMRTN069() { return 0; }
+int HMRTN070() { return 0; }
+int HMRTN071() { return 0; }
+int HMRTN072() { return 0; }
+int HMRTN073() { return 0; }
+int HMRTN074() { return 0; }
+int HMRTN075() { return 0; }
+int HMRTN076() { return 0; }
+int HMRTN077() { return 0; }
+int HMRTN078() { return 0; }
+int HMRTN079() { return 0; }
+int HMRTN080() { return 0; }
+int HMRTN081() { return 0; }
+int HMRTN082() { return 0; }
+int HMRTN083() { return 0; }
+
+int emrt101() { return 0; }
+int emrt102() { return 0; }
+int emrt103() { return 0; }
