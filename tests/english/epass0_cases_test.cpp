@@ -95,6 +95,23 @@ TEST(Pass0Coordinator, VerbsOfOneSubjectStayInOneClause) {
   EXPECT_EQ(ML, 0xF1);
 }
 
+TEST(Pass0Coordinator, ModalAndSubjectAfterTheCoordinatorOfAQuestionEndTheUnit) {
+  struct Row {
+    uint8_t stop_bpq;
+    std::vector<int> expected;
+  } rows[] = {{BPQ_QUESTION, {0xF1, 0xF1, 0xF2, 0xF2, 0xF2, 0xF2, 0xF2}},
+              {0, {0xF1, 0xF1, 0xF1, 0xF1, 0xF1, 0xF1, 0xF1}}};
+  for (const Row& r : rows) {
+    kt::AaBuilder b;
+    words(b, "HE/70 CAME/04 AND/64 DID/08 SHE/70 LEAVE/48:48");
+    b.word("?", 0xCC, r.stop_bpq);
+    b.finish();
+    epass0();
+    EXPECT_EQ(numbers(), r.expected) << int(r.stop_bpq);
+    EXPECT_EQ(A(2)[B51], r.stop_bpq ? B51_SSU : 0) << int(r.stop_bpq);
+  }
+}
+
 TEST(Pass0Comma, ThankAndAPronounAfterACommaEndTheUnitAtTheComma) {
   kt::AaBuilder b;
   sentence(b, "HE/70 LEFT/04 ,/60 THANK/04 YOU/70");
@@ -233,6 +250,21 @@ TEST(Pass0Opener, InvertedShouldOpensClauseSixteen) {
   EXPECT_EQ(A(1)[B50] & B50_QUEST, B50_QUEST);
   EXPECT_EQ(numbers(), (std::vector<int>{0x10, 0x10, 0x10, 0x10, 0xF1, 0xF1, 0xF1}));
   EXPECT_EQ(A(4)[B51], B51_SSU);
+}
+
+TEST(Pass0Opener, OuterOpenerRunsAgainOnceAfterAnInnerOneOpensAReducedClause) {
+  kt::AaBuilder b;
+  sentence(b, "IF/5C WHEN/5C ASKED/38:38 ,/60 HE/70 ANSWERS/04");
+  A(1)[POTCLO] = A(2)[POTCLO] = 5;
+  kt::TraceFile trace;
+  epass0();
+  // IF, WHEN, IF again, and WHEN once more, which then goes on at SC2
+  EXPECT_EQ(trace.count("MN15M: CL set to 05 \n"), 4u) << trace.text();
+  EXPECT_EQ(trace.count("SC2+2: CL set to WA,B140 CL=05 WA=01 \n"), 1u);
+  EXPECT_EQ(A(3)[B12] & B12_CPART, B12_CPART);  // the participle opens a reduced clause
+  EXPECT_EQ(REOPENWORD, 2);
+  EXPECT_EQ(REOPEN2SW, 0);  // WHEN, met again, went on at SC2
+  EXPECT_TRUE(trace.has("Just incremented CW=07 at NEXT2 \n"));
 }
 
 TEST(Pass0Question, QuestionWordThatStartsAQuestionOpensNoClause) {
