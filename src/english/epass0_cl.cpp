@@ -499,11 +499,12 @@ Ce R4F_TEST() {
     }
     return bpq(nx(WB)) == 0x4C ? Ce::R4G : Ce::R7;
   }
-  if (p == 0x64 || (p == 0x68 && !in(bpq(WB), {0x6A, 0x69}) && !not_only_but())) {
+  const bool but_after_not_only = not_only_but();
+  if ((p == 0x64 || (p == 0x68 && !in(bpq(WB), {0x6A, 0x69}))) && !but_after_not_only) {
     WB = over(nx(WB), {0x30});
     return Ce::R4F_CO;
   }
-  if (p == 0x68 || not_only_but()) {
+  if (p == 0x68 || but_after_not_only) {
     WD = WB;
     return Ce::P2;
   }
