@@ -9,13 +9,13 @@
 // coordination test pass0_coord_test.
 //
 // The cases that open clauses and those at commas, coordinators and unit
-// ends, with the clause-end scan they call, are not in this unit yet: their
-// labels go on at NEXT.
+// ends are in epass0_cases, the clause-end scan they call in epass0_cl.
 #include "english/epass0.h"
 
 #include <initializer_list>
 
 #include "dictionary/sget.h"
+#include "english/epass0_int.h"
 #include "globals.h"
 #include "messages.h"
 #include "run/safeling.h"
@@ -30,76 +30,13 @@ uint8_t CLFOUNDSW = 0, CLENDSW = 0, OPENENDSW = 0, NESTOPSW = 0, VBFOUNDSW = 0, 
 uint8_t CLVERB = 0, SUBJSW = 0, NEXTVBSW = 0, NEXTPARTSW = 0, NEXTVBCALLSW = 0, COORDSW = 0;
 uint8_t LISTSW = 0, LISTWORD = 0, LISTCOMMASW = 0, LATERVBSW = 0, LATERVB = 0, PREPSW = 0;
 uint8_t SUBCONJSW = 0, COORDWC = 0, COORDWD = 0, SUBJVERB = 0, SUBJKEEP = 0;
+uint8_t INNEROPSW = 0, VB2SW = 0, VB2WORD = 0, COORDSEENSW = 0, VB2MISMATCHSW = 0, VB2COORD = 0;
+uint8_t RELCOORDSW = 0, COMMAKEEP = 0;
+uint8_t CLSTART = 0, OPENERKEEP = 0, PARENWC = 0, REOPENLAST = 0;
 }  // namespace pass0
 
 using namespace pass0;
 
-namespace {
-
-// ---- word tests -------------------------------------------------------------
-
-uint8_t nx(unsigned p) { return static_cast<uint8_t>(Setwp(p, +1)); }
-uint8_t pv(unsigned p) { return static_cast<uint8_t>(Setwp(p, -1)); }
-uint8_t pos(unsigned p) { return A(p)[POS]; }
-uint8_t bpq(unsigned p) { return A(p)[BPQ]; }
-bool in(uint8_t v, std::initializer_list<uint8_t> values) {
-  for (uint8_t x : values)
-    if (v == x) return true;
-  return false;
-}
-bool pos_in(unsigned p, std::initializer_list<uint8_t> values) { return in(pos(p), values); }
-// A finite verb or a modal.
-bool is_verb(unsigned p) { return bpq(p) == 0x04 || pos(p) == 0x08; }
-bool is_boundary(unsigned p) { return A(p)[B51] == B51_SSU; }
-bool capitalised(unsigned p) { return (A(p)[B105] & B105_CAPITAL) != 0; }
-bool has_presaj(unsigned p) { return (A(p)[B134] & B134_PRESAJ) != 0; }
-bool takes_clause(unsigned p) { return A(p)[B171] >= B171_CLAUSE_OPENER; }
-
-// The first word from p on that is not of part of speech skip (p itself when
-// it is not), not beyond the end pseudo-word.
-uint8_t over(uint8_t p, std::initializer_list<uint8_t> skip) {
-  while (p <= EOS && pos_in(p, skip)) p = nx(p);
-  return p;
-}
-// The first word from p back that is not of part of speech skip, word zero
-// at the lowest.
-uint8_t back_over(uint8_t p, std::initializer_list<uint8_t> skip) {
-  while (p >= FW && pos_in(p, skip)) p = pv(p);
-  return p;
-}
-
-// Forward scan: p steps from p + 1 while it is not above EOS; true, with p
-// on the word, at the first word that found accepts.
-template <typename F>
-bool scan_forward(uint8_t& p, F found) {
-  for (p = nx(p); p <= EOS; p = nx(p))
-    if (found(p)) return true;
-  return false;
-}
-// Backward scan: p steps from p − 1 while it is not below low (nor FW; word
-// zero ends it); true, with p on the word, at the first word found accepts.
-template <typename F>
-bool scan_back(uint8_t& p, F found, unsigned low = 0) {
-  if (low < FW) low = FW;
-  if (low == 0) low = 1;
-  for (p = pv(p); p >= low; p = pv(p))
-    if (found(p)) return true;
-  return false;
-}
-
-// A skip link (B100, B142) followed by a backward scan: used only when it
-// names a word before p.
-uint8_t link_back(uint8_t p, unsigned byte) {
-  uint8_t to = A(p)[byte];
-  return to != 0 && to < p ? to : 0;
-}
-
-template <typename L>
-bool label_at_least(L l, L exit) {
-  return static_cast<int>(l) >= static_cast<int>(exit);
-}
-
-}  // namespace
 
 // ============================================================================
 // The scans
@@ -465,9 +402,6 @@ enum class S26 {
   S1, S2, S3, S4, S5, S6, S7, S8, S9, S9A, S10, S10_TEST, S11, S12, S12A, S13, S14, S15, S15A,
   S16, S17, S18, S19, SUB44, S21, S22, S23, S24, S25, END,
 };
-
-// B51 0xFF on the word.
-void mark(uint8_t p) { A(p)[B51] = B51_SSU; }
 
 S26 S26_1() {
   if (ENTERSW) {
@@ -1282,6 +1216,7 @@ Label START() {
   dbg_printf("beginning of PASS0.  ML=%02x \n", ML);
   MAINSW = EMBSW = EMB2SW = PARENSW = DASHSW = PENDSW = VBBEFORESW = ENTERSW = INVSW = 0;
   COMMACOORDSW = NEXTVBCALLSW = 0;
+  REOPENLAST = 0;
   LISTSW = LISTWORD = 0;  // a list of the last sentence does not go on here
   return Label::HEADING1;
 }
@@ -1481,9 +1416,6 @@ Label SS12() {
   return Label::NEXT2;
 }
 
-// The cases that are not built yet go on with the next word.
-Label case_not_built() { return Label::NEXT; }
-
 Label driver_step(Label l) {
   switch (l) {
     case Label::START: return START();
@@ -1512,30 +1444,16 @@ Label driver_step(Label l) {
     case Label::SS6: return SS6();
     case Label::SS10: return SS10();
     case Label::SS12: return SS12();
-    case Label::OPENER:
-    case Label::MN15M:
-    case Label::QUESTION:
-    case Label::COMPLEMENT:
-    case Label::PARENTHESIS:
-    case Label::PAIRED_C0:
-    case Label::COORDINATOR:
-    case Label::COMMA:
-    case Label::SENTENCE_ADVERB:
-    case Label::ENDCL:
-    case Label::CC21:
-    case Label::CC21_B40: return case_not_built();
     case Label::DONE: break;
+    default: return case_step(l);
   }
   return Label::DONE;
 }
 
 const char* label_name(Label l) {
-  static const char* const names[] = {
-      "START", "HEADING1", "HEADING2", "HEADING3", "HEADING4", "HEADING5", "HEADING6", "HEADING7",
-      "HEADING8", "HEADING9", "WALK1", "WALK2", "WALK3", "WALK4", "WALK5", "WALK6", "NEXT", "NEXT2",
-      "DISPATCH", "FORMAT_MARKER", "SS", "SS4", "SS5", "SS6", "SS10", "SS12", "OPENER", "MN15M",
-      "QUESTION", "COMPLEMENT", "PARENTHESIS", "PAIRED_C0", "COORDINATOR", "COMMA",
-      "SENTENCE_ADVERB", "ENDCL", "CC21", "CC21_B40", "DONE"};
+#define PASS0_LABEL_NAME(name) #name,
+  static const char* const names[] = {PASS0_LABELS(PASS0_LABEL_NAME)};
+#undef PASS0_LABEL_NAME
   static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Label::DONE) + 1);
   return names[static_cast<size_t>(l)];
 }

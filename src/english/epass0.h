@@ -67,20 +67,58 @@ extern uint8_t COORDWD;
 extern uint8_t SUBJVERB;  // the verb whose subject is looked for
 extern uint8_t SUBJKEEP;  // the adjective or participle kept by the noun-phrase walk
 
-// The labels of the driver. The cases that start clauses, and those at
-// commas, coordinators and unit ends, are entered by their labels; until they
-// are built each of them goes on at NEXT.
-enum class Label {
-  START,
-  HEADING1, HEADING2, HEADING3, HEADING4, HEADING5, HEADING6, HEADING7, HEADING8, HEADING9,
-  WALK1, WALK2, WALK3, WALK4, WALK5, WALK6,
-  NEXT, NEXT2, DISPATCH, FORMAT_MARKER,
-  SS, SS4, SS5, SS6, SS10, SS12,
-  // the cases entered from the dispatch and the start of the walk
-  OPENER, MN15M, QUESTION, COMPLEMENT, PARENTHESIS, PAIRED_C0,
-  COORDINATOR, COMMA, SENTENCE_ADVERB, ENDCL, CC21, CC21_B40,
-  DONE,
-};
+// ---- the clause-end scan (cleared on its entry, except LISTSW and LISTWORD) ----
+extern uint8_t INNEROPSW;      // an inner opener or subject pronoun met before the verb
+extern uint8_t VB2SW;          // a further finite verb after the clause's verb ...
+extern uint8_t VB2WORD;        // ... that verb
+extern uint8_t COORDSEENSW;    // a coordinator met after the clause's verb
+extern uint8_t VB2MISMATCHSW;  // a verb after a coordinator does not agree with the one before CW
+extern uint8_t VB2COORD;       // ... that coordinator
+extern uint8_t RELCOORDSW;     // a relative follows a coordinator after the clause's verb
+extern uint8_t COMMAKEEP;      // the comma to which the scan after it returns
+
+// ---- saved words of the cases ----
+extern uint8_t CLSTART;     // the start of the clause an opener opened
+extern uint8_t OPENERKEEP;  // the opener after a separator whose participle is tested
+extern uint8_t PARENWC;     // the closing parenthesis while its clause is tested
+extern uint8_t REOPENLAST;  // the last inner opener after which an outer one ran again
+
+// The labels of the driver and of its cases (steps named after their
+// number in the case: REL4 is step 4 of the relative after a preposition).
+#define PASS0_LABELS(X)                                                                      \
+  X(START)                                                                                   \
+  X(HEADING1) X(HEADING2) X(HEADING3) X(HEADING4) X(HEADING5) X(HEADING6) X(HEADING7)        \
+  X(HEADING8) X(HEADING9)                                                                    \
+  X(WALK1) X(WALK2) X(WALK3) X(WALK4) X(WALK5) X(WALK6)                                      \
+  X(NEXT) X(NEXT2) X(DISPATCH) X(FORMAT_MARKER)                                              \
+  X(SS) X(SS4) X(SS5) X(SS6) X(SS10) X(SS12)                                                 \
+  PASS0_CASES(X)                                                                             \
+  X(DONE)
+
+// The labels of the cases that the dispatch hands words to.
+#define PASS0_CASES(X)                                                                       \
+  /* openers */                                                                              \
+  X(OPENER) X(MN15M) X(INV1) X(INV2) X(INV3) X(INV4)                                         \
+  X(REL1) X(REL2) X(REL3) X(REL4) X(REL5) X(REL6) X(REL7) X(REL8)                            \
+  X(GEN1) X(GEN2) X(GEN3) X(GEN4) X(GEN5) X(GEN6) X(SC2)                                     \
+  X(RC1) X(RC2) X(RC2_LOOK) X(RC3) X(RC4) X(RC5) X(RC6) X(RC7) X(RC8) X(RC9) X(RC10)         \
+  X(COMPLEMENT) X(CP1_TEST) X(CP2A) X(CP2C) X(CP3) X(CP4) X(CP5)                             \
+  X(QUESTION) X(Q2)                                                                          \
+  X(PARENTHESIS) X(PAREN2) X(PAREN3) X(PAREN4) X(PAREN5) X(PAREN6) X(MN7Y)                   \
+  X(PAIRED_C0) X(PC2) X(PC3)                                                                 \
+  /* commas, coordinators and unit ends */                                                   \
+  X(COMMA) X(CM2) X(CM3) X(CM4) X(CM5) X(CM6) X(CM7) X(CM8) X(CM9) X(CM10) X(CM11) X(CM12)   \
+  X(CM13) X(CM14) X(CM15)                                                                    \
+  X(COORDINATOR) X(CD2) X(CD2_LOOK) X(CD3) X(CD4) X(CD5) X(CD6) X(CD6B) X(CD6C) X(CD6D)      \
+  X(CD6E)                                                                                    \
+  X(CC3F) X(CCOPEN) X(CCOPEN2) X(CCOPEN3) X(CCOPEN3A) X(CCOPEN4) X(CCOPEN5) X(CCOPEN6)       \
+  X(CCOPEN7) X(CCOPEN7A) X(CCOPEN8) X(CCOPEN9) X(CCOPEN10) X(CCOPEN11)                       \
+  X(CC9M) X(CC13M) X(ENDCL) X(CC21_B40) X(CC21) X(CC22)                                      \
+  X(SENTENCE_ADVERB) X(SA2) X(SA3)
+
+#define PASS0_LABEL_ENUM(name) name,
+enum class Label { PASS0_LABELS(PASS0_LABEL_ENUM) };
+#undef PASS0_LABEL_ENUM
 
 }  // namespace pass0
 
@@ -89,6 +127,9 @@ int epass0();
 
 // The scans of pass 0: no arguments, results in the word pointers and the
 // switches above; each returns 0.
+// The clause-end scan from the opener at CW: CLFOUNDSW with the clause's
+// finite verb in WP, CLENDSW with its last word in WC, OPENENDSW, NESTOPSW.
+int pass0_clause_end();
 int SUB26();
 int pass0_link_part();
 int pass0_verb_before();

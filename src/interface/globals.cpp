@@ -181,6 +181,8 @@ void sentence_state_reset(bool run) {
     pass0::NEXTVBSW = NEXTPARTSW = NEXTVBCALLSW = COORDSW = 0;
     LISTSW = LISTWORD = LISTCOMMASW = LATERVBSW = LATERVB = PREPSW = SUBCONJSW = 0;
     COORDWC = COORDWD = SUBJVERB = SUBJKEEP = 0;
+    INNEROPSW = VB2SW = VB2WORD = COORDSEENSW = VB2MISMATCHSW = VB2COORD = RELCOORDSW = 0;
+    COMMAKEEP = CLSTART = OPENERKEEP = PARENWC = REOPENLAST = 0;
   }
   // rules: the LS rule engine (its word-state rows are cleared by each
   // look-up point before its first rule)

@@ -88,7 +88,10 @@ TEST(HostProgramTest, UsageErrorsExitWithTwo) {
 
 TEST(HostProgramTest, TraceOptionsWriteTheDebugFile) {
   std::string dir = kt::make_temp_dir("trace");
-  std::string sample = kt::source_dir() + "/data/sample.txt";
+  // A copy: with every debug bit set the run keeps its work files and
+  // snapshots beside its input.
+  std::string sample = dir + "/sample.txt";
+  kt::write_file(sample, kt::read_file(kt::source_dir() + "/data/sample.txt"));
   for (const char* bits : {"--debug-options=0x04", "-d"}) {
     std::string trace = dir + "/trace" + bits + ".txt";
     kt::ProgramResult r = kt::run_program(
