@@ -254,9 +254,11 @@ TEST(TranslateFileTest, LinguisticsThreadAndDriversThreadTranslateAlike) {
   ASSERT_TRUE(build_dictionaries(dict));
   std::string dir = kt::make_temp_dir("alike");
   kt::write_file(dir + "/long.txt", long_text(20000));
+  // A copy of the sample: debug bit 0x02 also takes snapshots beside the input.
+  kt::write_file(dir + "/sample.txt", kt::read_file(kt::source_dir() + "/data/sample.txt"));
   struct Case {
     std::string input, dictionaries;
-  } cases[] = {{kt::source_dir() + "/data/sample.txt", kt::sample_dict_dir()}, {dir + "/long.txt", dict.dir()}};
+  } cases[] = {{dir + "/sample.txt", kt::sample_dict_dir()}, {dir + "/long.txt", dict.dir()}};
   for (const Case& c : cases) {
     std::string report = kt::in_child([&] {
       kt::Checks k;
