@@ -10,6 +10,7 @@
 // match either; nothing is marked or linked outside FW to EOS.
 #include "english/equest.h"
 
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -1007,7 +1008,7 @@ Qb VERB_FORM() {
 
 Qb LOOK_BACK1() {
   do WP = prev(WP);
-  while (WP >= EOS);
+  while (WP >= EOS && WP > 0);
   return Qb::LOOK_BACK2;
 }
 
@@ -1650,4 +1651,17 @@ const StepProc<Eq> eq_proc{"equest", eq_step, [](Eq l) { return l == Eq::DONE; }
 int equest() {
   run_steps(eq_proc, Eq::S1);
   return 0;
+}
+
+const char* quest_step_name(const char* procedure, int label) {
+  if (!procedure || label < 0) return "";
+  if (!std::strcmp(procedure, eq_proc.name) && label <= static_cast<int>(Eq::DONE))
+    return eq_label(static_cast<Eq>(label));
+  if (!std::strcmp(procedure, qh_proc.name) && label <= static_cast<int>(Qh::DONE))
+    return qh_label(static_cast<Qh>(label));
+  if (!std::strcmp(procedure, qa_proc.name) && label <= static_cast<int>(Qa::DONE))
+    return qa_label(static_cast<Qa>(label));
+  if (!std::strcmp(procedure, qb_proc.name) && label <= static_cast<int>(Qb::DONE))
+    return qb_label(static_cast<Qb>(label));
+  return "";
 }

@@ -79,5 +79,9 @@ extern uint8_t QBSUBJWP;              // the end of the subject before the -ING 
 extern uint8_t QBCOMPLWP;             // the head of the noun phrase after the -ING word
 extern uint8_t QBINGWP, QBINGRD;      // the -ING word under test and its -ING reading
 
+// The name of a label of equest, quest_have, quest_aux or quest_be as the
+// step hook reports it (procedure name, label number); "" for another.
+const char* quest_step_name(const char* procedure, int label);
+
 // Puts every switch and slot above back to 0 (sentence_state_reset).
 void equest_state_reset();
