@@ -191,6 +191,41 @@ const Case kCases[] = {
        A(5)[B4] = B4_PLURAL;
      },
      "EATING", "EATING", 1, true, "EATING", true},
+    {"HaveParticipleAfterANoun",
+     {{"HAS", 0x54}, {"THE", 0x3C}, {"MAN", 0x10}, {"BROKEN", 0x38}, {"IT", 0x74}, {"?", 0xCC}}, {}, nullptr,
+     "BROKEN", "BROKEN", 1, true, "BROKEN", true},
+    {"HaveParticipleBeforeAPreposition",
+     {{"HAS", 0x54}, {"THE", 0x3C}, {"MAN", 0x10}, {"LOOKED", 0x38}, {"AT", 0x50}, {"IT", 0x74}, {"?", 0xCC}},
+     {}, nullptr, "LOOKED", "LOOKED", 1, true, "LOOKED", true},
+    // After DO the finite verb is a candidate when its subject agrees.
+    {"DoesWithAgreeingSubject",
+     {{"DOES", 0x08}, {"THE", 0x3C}, {"DOG", 0x10}, {"BARK", 0x04, 2, 0x04}, {"?", 0xCC}}, {},
+     [] {
+       A(1)[B2] = 0x20;
+       A(3)[B4] = B4_SINGULAR;
+     },
+     "BARK", "BARK", 1, true, "BARK", true},
+    {"DoesWithDisagreeingSubject",
+     {{"DOES", 0x08}, {"THE", 0x3C}, {"DOGS", 0x10}, {"BARK", 0x04, 2, 0x04}, {"?", 0xCC}}, {},
+     [] {
+       A(1)[B2] = 0x20;
+       A(3)[B4] = B4_PLURAL;
+     },
+     "-", "", 1, true, "", false},
+    {"WhatIsHappening",
+     {{"WHAT", 0x7C, 0, 0x7C}, {"IS", 0x40}, {"HAPPENING", 0x4C, 31, 0x4C}, {"?", 0xCC}}, {}, nullptr,
+     "-", "", 2, true, "", false},
+    {"TooBeforeAnAdjective",
+     {{"IS", 0x40}, {"THE", 0x3C}, {"BOX", 0x10}, {"TOO", 0x30}, {"BIG", 0x20}, {"FOR", 0x50}, {"ME", 0x74},
+      {"?", 0xCC}},
+     {}, nullptr, "TOO", "TOO BIG", 1, true, "BIG", false},  // the adverb right before is marked too
+    {"ParticipleBeforeAPreposition",
+     {{"IS", 0x40}, {"THE", 0x3C}, {"LETTER", 0x10}, {"WRITTEN", 0x38}, {"IN", 0x50}, {"INK", 0x10},
+      {"?", 0xCC}},
+     {}, nullptr, "WRITTEN", "WRITTEN", 1, true, "WRITTEN", true},
+    {"ParticipleWithAnObjectIsChosenLast",
+     {{"IS", 0x40}, {"THE", 0x3C}, {"MAN", 0x10}, {"GIVEN", 0x38}, {"A", 0x3C}, {"PRIZE", 0x10}, {"?", 0xCC}},
+     {}, [] { A(4)[B7] = B7_IOBJ; }, "GIVEN", "GIVEN", 1, true, "GIVEN", true},
     {"AdverbBeforeTheVerb",
      {{"CAN", 0x08}, {"YOU", 0x70}, {"NEVER", 0x30}, {"COME", 0x48, 1}, {"?", 0xCC}}, {}, nullptr,
      "NEVER", "NEVER COME", 1, true, "COME", true},
