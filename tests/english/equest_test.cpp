@@ -33,14 +33,20 @@ struct R {  // a further reading of word `word` (its index)
 
 using Setup = void (*)();
 
-// A sentence as the first homograph walk leaves it.
+// The words and further readings of a sentence as the first homograph walk
+// leaves them; a question's end record has BPQ 0xCF.
+void build(kt::AaBuilder& b, const std::vector<W>& words, const std::vector<R>& readings = {},
+           bool question = true) {
+  for (const W& w : words) A(b.word(w.text, w.pos, w.bpq))[HMNUM] = w.hm;
+  for (const R& r : readings) b.reading(r.word, r.pos);
+  b.finish();
+  if (question) A(EOS)[BPQ] = BPQ_QUESTION;
+}
+
 struct Sentence {
   kt::AaBuilder b;
   Sentence(std::initializer_list<W> words, std::initializer_list<R> readings = {}, bool question = true) {
-    for (const W& w : words) A(b.word(w.text, w.pos, w.bpq))[HMNUM] = w.hm;
-    for (const R& r : readings) b.reading(r.word, r.pos);
-    b.finish();
-    if (question) A(EOS)[BPQ] = BPQ_QUESTION;
+    build(b, words, readings, question);
   }
 };
 
@@ -249,10 +255,7 @@ class EquestCase : public ::testing::TestWithParam<Case> {};
 TEST_P(EquestCase, MarksTheQuestionVerb) {
   const Case& c = GetParam();
   kt::AaBuilder b;
-  for (const W& w : c.words) A(b.word(w.text, w.pos, w.bpq))[HMNUM] = w.hm;
-  for (const R& r : c.readings) b.reading(r.word, r.pos);
-  b.finish();
-  A(EOS)[BPQ] = BPQ_QUESTION;
+  build(b, c.words, c.readings);
   if (c.setup) c.setup();
   EXPECT_EQ(equest(), 0);
   EXPECT_EQ(b49_text(), c.b49);
@@ -498,8 +501,7 @@ class QuestFindVerb : public ::testing::TestWithParam<FindCase> {};
 TEST_P(QuestFindVerb, MovesWpToTheInnerVerb) {
   const FindCase& c = GetParam();
   kt::AaBuilder b;
-  for (const W& w : c.words) A(b.word(w.text, w.pos, w.bpq))[HMNUM] = w.hm;
-  b.finish();
+  build(b, c.words);
   WP = c.entry;
   quest_find_verb();
   EXPECT_EQ(WP, c.wp);
@@ -548,8 +550,7 @@ class QuestSubjectTest : public ::testing::TestWithParam<SubjectCase> {};
 TEST_P(QuestSubjectTest, FindsTheHead) {
   const SubjectCase& c = GetParam();
   kt::AaBuilder b;
-  for (const W& w : c.words) A(b.word(w.text, w.pos, w.bpq))[HMNUM] = w.hm;
-  b.finish();
+  build(b, c.words);
   if (c.setup) c.setup();
   WC = 1;
   quest_subject_test();
