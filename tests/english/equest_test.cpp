@@ -232,6 +232,11 @@ const Case kCases[] = {
     {"ParticipleWithAnObjectIsChosenLast",
      {{"IS", 0x40}, {"THE", 0x3C}, {"MAN", 0x10}, {"GIVEN", 0x38}, {"A", 0x3C}, {"PRIZE", 0x10}, {"?", 0xCC}},
      {}, [] { A(4)[B7] = B7_IOBJ; }, "GIVEN", "GIVEN", 1, true, "GIVEN", true},
+    // An opening parenthesis without its partner ends the first scan; the
+    // later scans run to the end and find nothing.
+    {"OpenParenthesisWithoutPartner",
+     {{"IS", 0x40}, {"THE", 0x3C}, {"DOOR", 0x10}, {"(", 0xD0}, {"LOCKED", 0x38}, {"?", 0xCC}}, {}, nullptr,
+     "-", "", 1, true, "", false},
     {"AdverbBeforeTheVerb",
      {{"CAN", 0x08}, {"YOU", 0x70}, {"NEVER", 0x30}, {"COME", 0x48, 1}, {"?", 0xCC}}, {}, nullptr,
      "NEVER", "NEVER COME", 1, true, "COME", true},
@@ -379,6 +384,27 @@ TEST(Equest, PrepositionBeforeTheWhWordClearsQwh) {
     Sentence s{{{"WHOM", 0x7C, 0, 0x7C}, {"DID", 0x08}, {"YOU", 0x70}, {"WRITE", 0x48, 1}, {"?", 0xCC}}};
     equest();
     EXPECT_EQ(QWH, 1);
+  }
+}
+
+TEST(Equest, NotOnlyOpensAnInversion) {
+  for (bool joined : {false, true}) {
+    kt::AaBuilder b;
+    if (joined) {
+      b.word("NOT.ONLY", 0x30);
+    } else {
+      b.word("NOT", 0x30);
+      b.word("ONLY", 0x30);
+    }
+    uint8_t did = b.word("DID", 0x08);
+    b.word("HE", 0x70);
+    A(b.word("COME", 0x48))[HMNUM] = 1;
+    b.word(".", 0xCC);
+    b.finish();
+    equest();
+    EXPECT_EQ(QINV, 1) << joined;
+    EXPECT_EQ(QWORD, did - 1) << joined;
+    EXPECT_EQ(b49_text(), "COME") << joined;
   }
 }
 
