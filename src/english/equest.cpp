@@ -1493,7 +1493,7 @@ Eq S3() {
       return Eq::S4;
     }
     unsigned noun = next(next(CW));
-    while (noun <= EOS && pos(noun) != P_NOUN) noun = next(noun);
+    for (SCANCNT = 1; noun <= EOS && pos(noun) != P_NOUN; ++SCANCNT) noun = next(noun);
     if (noun > EOS) return Eq::S6;
     QINV = 1;
     QWORD = CW;
