@@ -237,6 +237,14 @@ const Case kCases[] = {
     {"OpenParenthesisWithoutPartner",
      {{"IS", 0x40}, {"THE", 0x3C}, {"DOOR", 0x10}, {"(", 0xD0}, {"LOCKED", 0x38}, {"?", 0xCC}}, {}, nullptr,
      "-", "", 1, true, "", false},
+    // A question adverb and a preposition: the clause goes on after the
+    // noun that follows, and without a noun it opens no question.
+    {"QuestionAdverbPrepositionNoun",
+     {{"WHERE", 0x30, 0, 0x33}, {"ON", 0x50}, {"EARTH", 0x10}, {"IS", 0x40}, {"IT", 0x70}, {"?", 0xCC}}, {},
+     nullptr, "-", "", 4, true, "", false},
+    {"QuestionAdverbPrepositionWithoutNoun",
+     {{"WHY", 0x30, 0, 0x33}, {"AT", 0x50}, {"ALL", 0x30}, {"IS", 0x40}, {"IT", 0x70}, {"?", 0xCC}}, {},
+     nullptr, "-", "", 4, false, "", false},
     {"AdverbBeforeTheVerb",
      {{"CAN", 0x08}, {"YOU", 0x70}, {"NEVER", 0x30}, {"COME", 0x48, 1}, {"?", 0xCC}}, {}, nullptr,
      "NEVER", "NEVER COME", 1, true, "COME", true},
