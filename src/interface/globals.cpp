@@ -8,6 +8,7 @@
 #include "english/propnoun.h"
 #include "english/qlinit.h"
 #include "english/epass0.h"
+#include "english/equest.h"
 #include "rules/ls_lookup.h"
 #include "rules/ls_util.h"
 #include "transfer/eslexctl.h"
@@ -172,6 +173,7 @@ void sentence_state_reset(bool run) {
   lexdater::entry = 0;
   // English analysis
   ENTERSW = CWSAVE = PARENSW = 0;
+  equest_state_reset();  // question analysis
   {
     using namespace pass0;
     CL = EL = ELSAVE = 0;
