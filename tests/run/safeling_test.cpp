@@ -53,8 +53,11 @@ void looping_pass() {
   }
 }
 // A pass that takes most of the time-out, polling as it goes.
+// Measured by the clock, not by a count of sleeps, which a busy machine
+// stretches.
 void slow_pass() {
-  for (int i = 0; i < 70; ++i) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+  while (std::chrono::steady_clock::now() < until) {
     ling_poll_cancel();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
@@ -185,7 +188,7 @@ TEST_F(LingThreadTest, PassPastTheTimeOutGivesTheFallbackAndTheNextSentenceIsNor
 }
 
 TEST_F(LingThreadTest, EachSentenceHasItsOwnTimeOut) {
-  // Three sentences of 0.7 s each: the run outlasts the time-out of 1 s
+  // Three sentences of 0.6 s each: the run outlasts the time-out of 1 s
   // twice over, no sentence does.
   int aborts_before = ling_abort_count;
   EXPECT_TRUE(in_run([&] {
