@@ -188,8 +188,8 @@ TEST_F(LingThreadTest, PassPastTheTimeOutGivesTheFallbackAndTheNextSentenceIsNor
 }
 
 TEST_F(LingThreadTest, EachSentenceHasItsOwnTimeOut) {
-  // Three sentences of 0.6 s each: the run outlasts the time-out of 1 s
-  // twice over, no sentence does.
+  // Three sentences of 0.6 s each: the run outlasts the time-out of 1 s,
+  // no sentence does.
   int aborts_before = ling_abort_count;
   EXPECT_TRUE(in_run([&] {
     for (int i = 0; i < 3; ++i) {
