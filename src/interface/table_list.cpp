@@ -12,6 +12,7 @@
 #include "rules/find_lex.h"
 #include "rules/kelverb.h"
 #include "rules/lexsetup.h"
+#include "rules/lsmacro.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ constexpr EngineTable TABLES[] = {
     {"kelverb_results_2", "ending results 2: six code bytes and the row's name",
      [](FILE* out) { print_result_table(out, 1); }},
     {"english_endings", "English endings of not-found words: ending and five code bytes", print_english_endings},
+    {"syntax_macros", "LS language terms: source language, name, expansion", print_syntax_macros},
+    {"semcat_macros", "LS language semantic names: code and name", print_semcat_macros},
 };
 
 }  // namespace
