@@ -8,6 +8,7 @@
 #include "english/qlinit.h"
 #include "english/epass0.h"
 #include "rules/ls_lookup.h"
+#include "rules/cls_rule.h"
 #include "rules/ls_util.h"
 #include "transfer/eslexctl.h"
 #include "run/lexicon.h"         // lex_state_reset
@@ -174,6 +175,7 @@ void sentence_state_reset(bool run) {
   ls_rebuild = 1;
   ls_if_cw = 0;
   ls_wp_first = ls_wp_second = nullptr;
+  cls_saved_word = cls_group_allow_ad = 0;
   // transfer: the lexical routines
   lexical_mode = 0;
   if (run) {
