@@ -474,6 +474,13 @@ std::string item_text(const std::string& s, size_t& i) {
   return last == std::string::npos ? "" : text.substr(0, last + 1);
 }
 
+// A routine name: its letters and digits.
+std::string routine_name(const std::string& s, size_t& i) {
+  size_t start = i;
+  while (i < s.size() && std::isalnum(static_cast<unsigned char>(s[i]))) ++i;
+  return s.substr(start, i - start);
+}
+
 // An LS term: up to the next blank, '/', '+' or the end; a '+' between two
 // commas belongs to the term (".B0,+,3").
 std::string ls_term(const std::string& s, size_t& i) {
@@ -511,7 +518,8 @@ bool pdiag_compile(const std::string& s, int request, std::vector<pdiag_item>& i
     for (const auto& t : TEXT_ITEMS) {
       if (s.compare(i, std::strlen(t.prefix), t.prefix) != 0) continue;
       i += std::strlen(t.prefix);
-      pdiag_item item{t.kind, {static_cast<uint8_t>(t.kind), 0, 0}, item_text(s, i)};
+      pdiag_item item{t.kind, {static_cast<uint8_t>(t.kind), 0, 0},
+                      t.kind == PdiagKind::LEX ? routine_name(s, i) : item_text(s, i)};
       if (t.kind == PdiagKind::WD || t.kind == PdiagKind::WDN) item.text += " ";
       items.push_back(std::move(item));
       done = true;
