@@ -214,3 +214,48 @@ TEST(LsMacro, EveryMacroCompilesForEnglishOnly) {
 }
 
 }  // namespace
+
+#include "real_sentence.h"
+
+namespace {
+
+const char kStems[] =
+    "entry \"THE\"\n  - ls=0x000010\n  B pos=0x3C class=0x3C\n  F sel=0x01 gloss=0 num=1 text=\"EL\"\n"
+    "entry \"OLD\"\n  - ls=0x000013\n  B pos=0x20 class=0x20\n  F sel=0x01 gloss=0 num=1 code=0x80000001 text=\"VIEJO\"\n"
+    "entry \"MAN\"\n  - ls=0x000011\n  B pos=0x10 class=0x10\n"
+    "  F sel=0x01 gloss=0 num=1 code=0x42000001 text=\"HOMBRE\"\n"
+    "entry \"SEES\"\n  - ls=0x000014\n  B pos=0x04 class=0x04\n  F sel=0x01 gloss=0 num=1 text=\"VE\"\n"
+    "entry \".\"\n  - ls=0x000001\n  B pos=0xCC class=0xCC\n  F sel=0x01 gloss=0 num=1 text=\".\"\n";
+
+// OLD MAN -> ANCIANO, at point C, when the dot-command tests after the
+// word entries (made at MAN) hold.
+std::string old_man(const std::string& tests) {
+  return "entry \"MAN\\x7F\\x7F\"\n  - ls=0x000100 c4=0x20 c5=0x02 c6=0x0C\n  X code=@OLD,@MAN," + tests +
+         "\n  F sel=0x01 gloss=0 num=1 text=\"$$$\"\n"
+         "  F sel=0x02 gloss=0 num=1 code=0x42000001 text=\"ANCIANO\"\n";
+}
+
+TEST(LsMacroRule, ADotCommandRuleCompiledByTheToolMatchesInATranslation) {
+  struct Case {
+    const char* tests;
+    bool matches;
+  } cases[] = {
+      {".B1,E,10,.N-SE", true},
+      {".NUM", false},  // MAN is no number
+      {".SE", false},
+      {".BL,.POS=20,.BL,.N-B1,E,10,.SB", true},
+      {".B0,-,2,.B1,E,3C,.BR,.BR,.HU", false},
+  };
+  for (const Case& c : cases) {
+    kt::RealSentence s("lsmacro-rule", {.stem = kStems, .ls = old_man(c.tests), .compress = false});
+    ASSERT_TRUE(s.ok()) << s.error();
+    ASSERT_EQ(s.read("The old man sees."), 1);
+    s.run_all();
+    std::string spanish = s.printed();
+    EXPECT_EQ(spanish.find("ANCIANO") != std::string::npos || spanish.find("anciano") != std::string::npos,
+              c.matches)
+        << c.tests << ": " << spanish;
+  }
+}
+
+}  // namespace
