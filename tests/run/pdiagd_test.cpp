@@ -131,9 +131,9 @@ struct SelectionRun {
 // Translates text with option -PP and the request file pd, answering the
 // dialogue with answer, in a child with its standard streams replaced.
 SelectionRun run_selection(const std::string& tag, const std::string& text, const std::string* pd, const std::string& answer,
-                  unsigned files = 2) {
+                  const std::string& input = "doc.txt") {
   std::string dir = kt::make_temp_dir("pdiag_" + tag);
-  kt::write_file(dir + "/doc.txt", text);
+  kt::write_file(dir + "/" + input, text);
   if (pd) kt::write_file(dir + "/doc.pd", *pd);
   kt::write_file(dir + "/answer", answer);
   std::string report = kt::in_child([&] {
@@ -143,7 +143,7 @@ SelectionRun run_selection(const std::string& tag, const std::string& text, cons
     KT_EXPORT(lib, SetDictionaryPath)(kt::sample_dict_dir().c_str());
     std::vector<char*> argv{const_cast<char*>("kelmora"), const_cast<char*>("-PP"), nullptr};
     KT_EXPORT(lib, TrOpts)(2, argv.data());
-    int result = KT_EXPORT(lib, TranslateFile)((dir + "/doc.txt").c_str(), "");
+    int result = KT_EXPORT(lib, TranslateFile)((dir + "/" + input).c_str(), "");
     std::fflush(stdout);
     kt::write_file(dir + "/result", std::to_string(result));
     return std::string();
@@ -153,7 +153,7 @@ SelectionRun run_selection(const std::string& tag, const std::string& text, cons
   r.result = std::atoi(kt::read_file(dir + "/result").c_str());
   r.console = kt::read_file(dir + "/console");
   r.output = kt::read_file(dir + "/doc.out");
-  for (unsigned i = 1; i <= files; ++i) r.files.push_back(kt::read_file(dir + "/doc.p" + std::to_string(i)));
+  for (unsigned i = 1; i <= 2; ++i) r.files.push_back(kt::read_file(dir + "/doc.p" + std::to_string(i)));
   return r;
 }
 
@@ -234,6 +234,15 @@ TEST(PdiagRun, StopsEndTheRunAsAFailure) {
     EXPECT_NE(r.console.find(c.said), std::string::npos) << c.tag << ": " << r.console;
     EXPECT_EQ(r.console.find("Report to User"), std::string::npos) << c.tag;
   }
+}
+
+// A selection file never replaces the text being translated.
+TEST(PdiagRun, ASelectionFileThatWouldBeTheInputIsRefused) {
+  std::string pd = "MSG:x\n.WD=THE\n";
+  SelectionRun r = run_selection("input", "The man walked.\n", &pd, "Y\n", "doc.p1");
+  EXPECT_EQ(r.result, 0);
+  EXPECT_NE(r.console.find("Unable to open "), std::string::npos) << r.console;
+  EXPECT_EQ(r.files[0], "The man walked.\n");
 }
 
 }  // namespace
