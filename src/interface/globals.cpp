@@ -10,6 +10,7 @@
 #include "english/epass0.h"
 #include "english/equest.h"
 #include "rules/ls_lookup.h"
+#include "rules/cls_rule.h"
 #include "rules/ls_util.h"
 #include "transfer/eslexctl.h"
 #include "run/lexicon.h"         // lex_state_reset
@@ -192,6 +193,7 @@ void sentence_state_reset(bool run) {
   ls_rebuild = 1;
   ls_if_cw = 0;
   ls_wp_first = ls_wp_second = nullptr;
+  cls_saved_word = cls_group_allow_ad = 0;
   // transfer: the lexical routines
   lexical_mode = 0;
   // Spanish synthesis: the switches of the conjugation and the inflection.
