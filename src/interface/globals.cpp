@@ -1,12 +1,16 @@
 // Definitions of the engine's shared state declared in globals.h, in the
 // same sections.
 #include "globals.h"
+
+#include <initializer_list>
+
 #include "steps.h"
 #include "dictionary/dlu_lib.h"  // ll_csd_word_lookup
 #include "english/lexp12.h"
 #include "english/propnoun.h"
 #include "english/qlinit.h"
 #include "english/epass0.h"
+#include "english/epass1.h"
 #include "rules/ls_lookup.h"
 #include "rules/ls_util.h"
 #include "transfer/eslexctl.h"
@@ -30,6 +34,7 @@ uint8_t PREPID = 0, PREPBYTE = 0, PREPMASK = 0;
 
 // ---- English analysis ----------------------------------------------------
 uint8_t ENTERSW = 0, CWSAVE = 0, PARENSW = 0;
+uint8_t RPROSW = 0, RPROWP = 0;
 
 // ---- run control: options and settings -----------------------------------
 // The values here are only the initial image; the attach handler sets the
@@ -167,6 +172,15 @@ void sentence_state_reset(bool run) {
     NEXTVBSW = NEXTPARTSW = NEXTVBCALLSW = COORDSW = 0;
     LISTSW = LISTWORD = LISTCOMMASW = LATERVBSW = LATERVB = PREPSW = SUBCONJSW = 0;
     COORDWC = COORDWD = SUBJVERB = SUBJKEEP = 0;
+  }
+  RPROSW = RPROWP = 0;
+  {
+    using namespace pass1;
+    for (Slot* s : {&ADJ, &ADV, &AV2, &NO2, &PAP, &PRP, &VRB, &pass1::INF, &IN2, &PRE, &PON}) *s = Slot{0, 0};
+    NSW = NP = 0;
+    PARTSW = PARTWD = LISTSW = LISTWD = ENUMSW = ENUMWD = CLCOMSW = QUOTSW = QUOTWD = 0;
+    QNOUNSW = SLSSW = BETSW = BEMODSW = PVBSW = PVBWD = QSW = QWD = BEPASW = 0;
+    NUMAGRSW = SLASHSW = PPCHSW = BEINGSW = CONJSW = COMMASW = AGRFOUND = AGRSTOP = 0;
   }
   // rules: the LS rule engine (its word-state rows are cleared by each
   // look-up point before its first rule)
