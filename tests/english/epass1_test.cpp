@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "aa_builder.h"
+#include "child_process.h"
+#include "dict_builder.h"
 #include "dictionary/sget.h"
 #include "globals.h"
+#include "kelmora.h"
 #include "real_sentence.h"
 #include "run/snapshot.h"
 #include "sem_codes.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -334,6 +338,44 @@ TEST(Pass1NounPhrase, TheBigHouseAsARealSentence) {
   s.run_to('1');
   ASSERT_EQ(EOS, 4);
   expect_the_big_house(1, 2, 3);
+}
+
+// The record block of word w in a snapshot: from its header line ("01 3c3d
+// THE") to the next record's.
+std::string record_block(const std::string& snapshot, const std::string& header) {
+  size_t at = snapshot.find("\n" + header);
+  if (at == std::string::npos) return "";
+  size_t end = snapshot.find("\n0", at + 1);
+  while (end != std::string::npos && snapshot.compare(end + 3, 1, " ") != 0)
+    end = snapshot.find("\n0", end + 1);
+  return snapshot.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+TEST(Pass1NounPhrase, TheBigHouseThroughTheExports) {
+  kt::DictBuilder dict("pass1-exports");
+  ASSERT_TRUE(dict.build("es_st", STEMS, "--compress") && dict.build("es_ls", "") &&
+              dict.build("es_idr", ""))
+      << dict.output();
+  std::string dir = kt::make_temp_dir("pass1-exports");
+  kt::write_file(dir + "/doc.txt", "The big house.\n");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    kt::LoadedLibrary lib{kt::library_path()};
+    KT_EXPORT(lib, SetDictionaryPath)(dict.dir().c_str());
+    KT_EXPORT(lib, SetDebugOptions)(0x200);
+    KT_EXPORT(lib, SetHexPass)("1");
+    k.equal(KT_EXPORT(lib, TranslateFile)((dir + "/doc.txt").c_str(), ""), 1, "result");
+    // The snapshot after pass 1: the link rows of the three words.
+    std::string s = kt::read_file(dir + "/doc.ae1");
+    std::string the = record_block(s, "01 3c3d"), big = record_block(s, "02 2020"),
+                house = record_block(s, "03 1010");
+    k.expect(the.find("016-03. . .  ") != std::string::npos, "THE: LMOD HOUSE\n" + the);
+    k.expect(big.find("016-03. . .  ") != std::string::npos, "BIG: LMOD HOUSE\n" + big);
+    k.expect(house.find("024-. . 01. ") != std::string::npos, "HOUSE: MODL THE\n" + house);
+    k.expect(house.find("032-. . 24") != std::string::npos, "HOUSE: B34\n" + house);
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
 }
 
 TEST(Pass1NounPhrase, ReducedRelativeClauseIsMarkedAsAnEmbeddedPart) {
