@@ -45,13 +45,10 @@ bool has_meaning(unsigned w, unsigned test) {
   return Setwpdm(&found, w, test) != 0;
 }
 bool capitalised(unsigned w) { return (A(w)[B105] & B105_AC) != 0; }
-// A link that names a word inside the sentence.
-bool names_word(uint8_t link) { return in_sentence(link); }
-// LMOD: m modifies the noun n on its right.
+// LMOD: m modifies the noun n on its right (nothing when n names no word
+// of the sentence).
 void set_lmod(unsigned m, unsigned n) {
-  if (!names_word(static_cast<uint8_t>(n))) return;
-  A(m)[LMOD] = static_cast<uint8_t>(n);
-  A(n)[MODL] = static_cast<uint8_t>(m);
+  if (in_sentence(n)) set_link(m, LMOD, n);
 }
 // APP: head h takes a as its apposition.
 void set_app(unsigned h, unsigned a) {
@@ -363,8 +360,7 @@ Label N12() {
 
 // The AD link.
 Label N13() {
-  A(WA)[AD] = CW;
-  A(CW)[GGV] = WA;
+  set_link(WA, AD, CW);
   return L::N13Q;
 }
 
@@ -412,13 +408,11 @@ Label N16() {
 Label N17() {
   if (A(WA)[MODR] != 0 && bpq(WA) == 0x13) {
     WB = A(WA)[MODR];
-    A(WB)[RMOD] = CW;
-    A(CW)[MODR] = WB;
+    set_link(WB, RMOD, CW);
     A(WA)[MODR] = 0;
   }
   if (uint8_t antec = A(WA)[ANTEC]) {
-    A(CW)[ANTEC] = antec;
-    A(antec)[B32] = CW;
+    set_link(CW, ANTEC, antec);
     A(WA)[ANTEC] = 0;
   }
   return L::N18;
@@ -526,8 +520,7 @@ Label M7() {
     WB = nx(CW);
     if (A(WB)[GGV] != 0 && (cat(WB, cat::MSBL) || cat(WB, cat::MSBP) || cat(WB, cat::MEACIR))) {
       WA = A(WB)[GGV];
-      A(CW)[AD] = WB;
-      A(WB)[GGV] = CW;
+      set_link(CW, AD, WB);
       return L::N13;
     }
   }
@@ -609,8 +602,7 @@ Label M9() {
   if (A(WB)[B134] & B134_PASTAJ) {
     if (uint8_t old = A(WB)[LMOD]) A(old)[MODL] = 0;
     A(WB)[LMOD] = 0;
-    A(WB)[RMOD] = CW;
-    A(CW)[MODR] = WB;
+    set_link(WB, RMOD, CW);
   }
   return L::DROP_CLOSE_NEXT;
 }
@@ -776,16 +768,14 @@ Label M16() {
 
 Label M17() {
   if (A(CW)[B135] != A(WB)[B135]) return L::M11;
-  A(WB)[VERBADV] = CW;
-  A(CW)[ADVVERB] = WB;
+  set_link(CW, ADVVERB, WB);
   A(CW)[B12] |= B12_CADV;
   return L::NEXT;
 }
 
 // Compound: CW modifies WA.
 Label M18() {
-  A(CW)[AD] = WA;
-  A(WA)[GGV] = CW;
+  set_link(CW, AD, WA);
   return L::N19;
 }
 
@@ -859,8 +849,7 @@ Label R5() {
   if (bpq(WC) == 0x3E) {
     if (A(WA)[B34] & B34_MODADJ) return L::R5C;
     if (cat(CW, cat::MU) || is_number(CW) || is_number(pv(CW))) {
-      A(WA)[ADVVERB] = CW;
-      A(CW)[VERBADV] = WA;
+      set_link(WA, ADVVERB, CW);
       A(WA)[B12] |= B12_CADV;
       return L::DROP_CLOSE_NEXT;
     }
@@ -1241,8 +1230,7 @@ Label A7() {
   } else {
     return L::A8;
   }
-  A(CW)[B21] = WA;  // the INF link, back link INFGV
-  A(WA)[B31] = CW;
+  set_link(CW, B21, WA);  // the INF link, back link INFGV
   if (A(WA)[RMOD] != 0) clear_link(WA, RMOD);
   return L::A8;
 }
@@ -1558,8 +1546,7 @@ Label A25() {
 Label A26() {
   if (PRE.sw) {
     PRE.sw = 0;
-    A(PRE.wd)[OBJ] = CW;
-    A(CW)[B28] = PRE.wd;
+    set_link(PRE.wd, OBJ, CW);
   }
   CW = CWSAVE;
   return L::NEXT;
@@ -1595,8 +1582,7 @@ Label A28() {
   uint8_t before = pv(CW);
   if ((bpq_in(CW, {0x21, 0x22}) || word_ends(CW, "R")) && bpq(before) == 0x3D &&
       pos(pv(before)) == 0x60 && !in(A(WA)[HMNUM], {32, 33}) && !has_meaning(WA, 0x10)) {
-    A(WA)[RMOD] = CW;
-    A(CW)[MODR] = WA;
+    set_link(WA, RMOD, CW);
     return L::A9Q;
   }
   return L::A29;
@@ -1733,8 +1719,7 @@ Label P4() {
   uint8_t before = pv(CW);
   if (bpq(CW) == 0x29 && in_sentence(before) && word_is(before, "IF") &&
       A(before)[B140] == A(CW)[B140] && (NO2.sw || A(CW)[B140] > 0x20)) {
-    A(before)[OBJ] = CW;
-    A(CW)[B28] = before;
+    set_link(before, OBJ, CW);
     return L::NEXT;
   }
   return L::N14;

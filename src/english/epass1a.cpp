@@ -123,8 +123,7 @@ Np NP13() {
   if (A(CW)[B11] & 0xE0) return Np::N5;
   pass1a_agr_search();
   if (AGRFOUND) {
-    A(WA)[RMOD] = WB;
-    A(WB)[MODR] = WA;
+    set_link(WA, RMOD, WB);
     PRP.sw = 0;
     return Np::R1;
   }
@@ -139,8 +138,7 @@ Np N6() {
 
 // CW is the right-hand noun of WA.
 Np N5() {
-  A(WA)[RMOD] = CW;
-  A(CW)[MODR] = WA;
+  set_link(WA, RMOD, CW);
   A(WA)[B12] |= B12_CPART;
   if (A(WA)[OBJ2] != 0 && A(WA)[OBJ] == 0 && (bpq(WA) != 0x48 || (A(WA)[B3] & B3_PSV))) {
     WA = A(WA)[OBJ2];
@@ -169,8 +167,7 @@ Np N7() {
 Np N8() {
   pass1a_agr_search();
   if (!AGRFOUND) return Np::N5;
-  A(WA)[RMOD] = WB;
-  A(WB)[MODR] = WA;
+  set_link(WA, RMOD, WB);
   return Np::R1;
 }
 
@@ -203,8 +200,7 @@ Np NP19() {
 // WA is the infinitive of CW.
 Np N12() {
   if (A(CW)[LXMNG] == LXMNG_ICON && A(WA)[LXMNG] != LXMNG_ICON) return Np::R1;
-  A(CW)[B21] = WA;
-  A(WA)[B31] = CW;
+  set_link(CW, B21, WA);  // INF, back link INFGV
   INF.sw = 0;
   IN2.sw = 0;
   if (uint8_t old = A(WA)[RMOD]) {
@@ -269,8 +265,7 @@ Np R3() {
 }
 
 Np R4() {
-  A(WA)[B32] = CW;
-  A(CW)[ANTEC] = WA;
+  set_link(CW, ANTEC, WA);
   RPROSW = 0;
   return Np::DONE;
 }
