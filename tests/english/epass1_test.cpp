@@ -608,3 +608,39 @@ TEST(Pass1NounPhrase, PendingObjectOrQuestionWordIsNotJoined) {
 }
 
 }  // namespace
+
+// ---- robustness ------------------------------------------------------------------
+
+// Sentences of random classes and random link bytes inside the sentence (as
+// a faulty rule could leave them): the walk ends, and nothing past the end
+// pseudo-word changes.
+TEST(Pass1Walk, RandomLinksNeitherHangTheWalkNorWritePastTheSentence) {
+  const uint8_t classes[] = {0x10, 0x10, 0x10, 0x20, 0x24, 0x28, 0x3C, 0x70, 0x75, 0x04, 0x38,
+                             0x4C, 0x50, 0x60, 0x64, 0xA0, 0xC8, 0xD0, 0xD4, 0x30};
+  const unsigned link_bytes[] = {B16, B17, B18, B19, B20, B21, B22, B23, B26, B27, B28, B30,
+                                 B99, B100, B118, B119, B135, B141, B142};
+  uint32_t seed = 12345;
+  auto rnd = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int round = 0; round < 300; ++round) {
+    kt::AaBuilder b;
+    unsigned words = 2 + rnd(12);
+    for (unsigned i = 0; i < words; ++i) {
+      uint8_t w = b.word(rnd(4) == 0 ? "X" : "WORD", classes[rnd(sizeof classes)],
+                         static_cast<uint8_t>(rnd(4) == 0 ? 0x13 : rnd(0x80)));
+      for (unsigned n : {B2, B3, B4, B11, B12, B133}) A(w)[n] = static_cast<uint8_t>(rnd(256));
+      for (unsigned n : link_bytes)
+        if (rnd(5) == 0) A(w)[n] = static_cast<uint8_t>(rnd(words + 2));
+      if (rnd(6) == 0) A(w)[B51] = rnd(2) ? B51_SSU : B51_PART_START;
+    }
+    b.word(".", 0xCC);
+    b.finish();
+    pass1::dump_after_count = 0;
+    epass1();
+    for (unsigned w = EOS + 2u; w <= AA_WORDS_MAX; ++w)
+      for (unsigned n = 0; n < AA_BYTES; ++n)
+        ASSERT_EQ(A(w)[n], 0) << "round " << round << " record " << w << " byte " << n;
+  }
+}
