@@ -82,6 +82,7 @@ Label START() {
   NUMAGRSW = SLASHSW = PPCHSW = 0;
   LEXPVERB();
   dbg_printf("After lexpverb\n");
+  if (EOS < FW || EOS == 0) return L::DONE;  // no word: word zero is never dispatched
   CW = EOS;
   return L::PROCESS;
 }

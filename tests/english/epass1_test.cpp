@@ -135,6 +135,17 @@ TEST(Pass1Walk, EndRecordIsDispatchedFoldedAndNonClassWordsAreNotAndNoDumpWithou
   EXPECT_FALSE(trace.has("PASS1-AFTER"));
 }
 
+TEST(Pass1Walk, AnAreaWithoutWordsLeavesWordZeroAlone) {
+  kt::AaBuilder b;
+  b.finish();
+  ASSERT_EQ(EOS, 0);
+  word_zero()[POS] = 0x10;
+  HexStream hex;
+  epass1();
+  EXPECT_EQ(word_zero()[B12], 0);
+  EXPECT_EQ(hex.text(), "");
+}
+
 TEST(Pass1Walk, ClauseEndResetsTheSlotsUnlessTheWordIsSteppedOver) {
   for (bool folded : {false, true}) {
     kt::AaBuilder b;
