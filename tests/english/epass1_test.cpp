@@ -473,6 +473,30 @@ TEST(Pass1NounPhrase, MultiplicationSign) {
   }
 }
 
+TEST(Pass1NounPhrase, SentenceInitialLetterWithFullStopBeforeACapitalisedWordIsNoNoun) {
+  struct Row {
+    uint8_t next_b105, next_bpq;
+    bool noun;
+  } rows[] = {
+      {2, 0x10, false},
+      {2, 0x13, true},  // another letter or code
+      {0, 0x10, true},  // not capitalised
+  };
+  for (const Row& r : rows) {
+    kt::AaBuilder b;
+    uint8_t a = noun(b, "A.", B4_SINGULAR, 0x13);
+    uint8_t scope = noun(b, "SCOPE", B4_SINGULAR, r.next_bpq);
+    A(scope)[B105] = r.next_b105;
+    b.word(".", 0xCC);
+    b.finish();
+    A(a).B250 = 2;
+    kt::TraceFile trace;
+    epass1();
+    EXPECT_TRUE(trace.has("Word: 01 srclen test successful\n")) << trace.text();
+    EXPECT_EQ(A(a)[B12] & B12_CN, r.noun ? B12_CN : 0) << int(r.next_bpq) << " " << int(r.next_b105);
+  }
+}
+
 TEST(Pass1NounPhrase, PossessiveBeforeAWordThatIsNoNounBecomesAPlural) {
   for (bool before_noun : {false, true}) {
     kt::AaBuilder b;
