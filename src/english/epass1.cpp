@@ -1609,13 +1609,19 @@ Label A30A() {
   return L::A12;
 }
 
+// A31 from its B17 test: the slot word now in CW closes its phrase unless
+// it has a right-hand noun.
+Label a31_rmod_test() {
+  if (A(CW)[RMOD] == 0) return L::A30A;
+  CW = CWSAVE;
+  return L::A8;
+}
+
 Label A31() {
   CWSAVE = CW;
   CW = ADJ.wd;
   ADJ.sw = 0;
-  if (A(CW)[RMOD] == 0) return L::A30A;
-  CW = CWSAVE;
-  return L::A8;
+  return a31_rmod_test();
 }
 
 Label A32() {
@@ -1628,9 +1634,7 @@ Label A32() {
     CWSAVE = CW;
     CW = PAP.wd;
     PAP.sw = 0;
-    if (A(CW)[RMOD] == 0) return L::A30A;
-    CW = CWSAVE;
-    return L::A8;
+    return a31_rmod_test();
   }
   return L::A33;
 }
