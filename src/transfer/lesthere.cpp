@@ -13,8 +13,8 @@ namespace {
 inline constexpr uint32_t HABER_IMPERSONAL = 0xC0000035;
 
 void third_singular(unsigned w) {
-  A(w)[B42] = 0x20;
-  A(w)[B44] = 0x81;
+  lex_put(w, B42, 0x20);
+  lex_put(w, B44, 0x81);
 }
 
 // Value 3: the verb in WA agrees with its logical subject.

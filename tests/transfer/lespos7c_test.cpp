@@ -56,6 +56,17 @@ TEST(Lespos7c, TheRelativeTakesGenderAndNumberOfItsAntecedent) {
   EXPECT_EQ(A(none.which)[B44], 0);
 }
 
+TEST(Lespos7c, ACyclingCoordinationEndsTheWalk) {
+  Relative r;
+  r.coordinate();
+  A(r.first)[B44] = A(r.second)[B44] = 0x41;
+  A(r.second)[B47] = r.first;
+  kt::TraceFile trace;
+  LESPOS7C();
+  EXPECT_EQ(A(r.which)[B44], 0x42);
+  EXPECT_TRUE(trace.has("LESPOS7C conjuncts: walk stopped after 256 steps")) << trace.text();
+}
+
 // A (POS 0x2C) standing as a noun, with its context set by each case.
 struct PronounAdjective {
   kt::AaBuilder b;
