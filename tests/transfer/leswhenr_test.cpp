@@ -145,6 +145,8 @@ TEST(Leswhenr, TheTenseOfTheClauseStandsToThatOfTheMainClause) {
       LESWHENR();
       EXPECT_EQ(A(s.when)[LXMNG], c.value) << int(c.when_b3) << " " << main_first;
       EXPECT_EQ(main_text(s.when), c.value ? "CUANDO" : "") << int(c.when_b3) << " " << main_first;
+      // WHEN opening the sentence has no word before it to take as antecedent
+      EXPECT_EQ(word_zero()[ANTEC], 0);
     }
   }
 }
