@@ -476,8 +476,11 @@ R38 D3() {
 
 R38 D4() {
   if (one_of(pos(WA), {0xC0, 0xC4}) && word_begins(WD, "LANGUAGE")) {
-    WC = hm::first_reading(CW, [](unsigned r) { return has_cat(r) && Tst_cat(r, cat::NATION); });
-    return WC != NO_WORD ? R38::NOUN : R38::ADJ;
+    uint8_t nation =
+        hm::first_reading(CW, [](unsigned r) { return has_cat(r) && Tst_cat(r, cat::NATION); });
+    if (nation == NO_WORD) return R38::ADJ;
+    WC = nation;
+    return R38::NOUN;
   }
   return R38::D5;
 }
@@ -753,8 +756,9 @@ R38 J6() {
 R38 J7() { return be_form(WA) ? R38::J8 : R38::J9; }
 
 R38 J8() {
-  WP = hm::first_reading(CW, has_cat);
-  if (WP != NO_WORD && Tst_cat(WP, cat::NATION)) {
+  uint8_t bitmap = hm::first_reading(CW, has_cat);
+  if (bitmap != NO_WORD) WP = bitmap;
+  if (bitmap != NO_WORD && Tst_cat(WP, cat::NATION)) {
     bool language = hm::scan_left(WP, WA, [](unsigned w) { return word_is(w, "LANGUAGE"); });
     return language ? R38::NOUN : R38::ADJ;
   }
@@ -1061,8 +1065,9 @@ R38 R11() {
   if (pos(WC) == 0x10) {
     if (pos(WA) == 0x28 && pos(WP) == 0x10) {
       if (!(b4(WA) & B4_SINGULAR)) return R38::ADJ;
-      WD = cw_reading(0x10);
-      if (WD == NO_WORD) return R38::ADJ;
+      uint8_t noun = cw_reading(0x10);
+      if (noun == NO_WORD) return R38::ADJ;
+      WD = noun;
       if (!ms(WD) && (word_is(WA, "LITTLE") || word_is(WA, "MUCH"))) return R38::ADJ;
     }
     if (resolved(WC)) return R38::NOUN;

@@ -13,7 +13,7 @@
 #include "homograph/hmrtn.h"
 #include "real_sentence.h"
 #include "sem_codes.h"
-#include "steps.h"
+#include "step_path.h"
 
 namespace {
 
@@ -44,18 +44,6 @@ struct Case {
   const char* via = "";  // labels that the path passes, in order, one blank apart
   uint8_t walk = 1;
 };
-
-std::vector<std::string> path;
-
-void record(const char* procedure, int label) {
-  if (std::string(procedure) == "HMRTN038") path.emplace_back(hmrtn038_label(label));
-}
-
-std::string joined() {
-  std::string s;
-  for (const std::string& l : path) s += (s.empty() ? "" : " ") + l;
-  return s;
-}
 
 // Builds the sentence, runs the routine on CW and checks the outcome: the
 // POS, the resolved bit and the trace word; CW is where it was.
@@ -89,43 +77,32 @@ void check(const Case& c) {
   ASSERT_NE(cw, 0) << c.what;
   const uint8_t pos_before = A(cw)[POS];
   kt::TraceFile trace;
-  path.clear();
-  step_hook = record;
+  kt::StepPath::start("HMRTN038", hmrtn038_label);
   HM2SW = c.walk;
   CW = cw;
   HMRTN038();
-  step_hook = nullptr;
+  kt::StepPath::stop();
   EXPECT_EQ(CW, cw) << c.what;
   std::string t = trace.text();
   switch (c.out) {
     case Out::Noun:
-      EXPECT_EQ(A(cw)[POS], 0x10) << c.what << ": " << joined();
+      EXPECT_EQ(A(cw)[POS], 0x10) << c.what << ": " << kt::StepPath::text();
       EXPECT_TRUE(A(cw)[B53] & B53_RESOLVED) << c.what;
       EXPECT_TRUE(trace.has("HMNOUN\n")) << c.what;
       break;
     case Out::Adj:
-      EXPECT_EQ(A(cw)[POS], 0x20) << c.what << ": " << joined();
+      EXPECT_EQ(A(cw)[POS], 0x20) << c.what << ": " << kt::StepPath::text();
       EXPECT_TRUE(A(cw)[B53] & B53_RESOLVED) << c.what;
       EXPECT_TRUE(trace.has("HMADJ\n")) << c.what;
       break;
     case Out::Left:
-      EXPECT_EQ(A(cw)[POS], pos_before) << c.what << ": " << joined();
+      EXPECT_EQ(A(cw)[POS], pos_before) << c.what << ": " << kt::StepPath::text();
       EXPECT_FALSE(A(cw)[B53] & B53_RESOLVED) << c.what;
       EXPECT_TRUE(trace.has("SUBRSX\n")) << c.what;
       EXPECT_FALSE(trace.has("HMNOUN") || trace.has("HMADJ")) << c.what;
       break;
   }
-  // The labels of via appear in the path in this order.
-  std::string p = " " + joined() + " ", v = c.via;
-  size_t at = 0;
-  for (size_t start = 0; start < v.size();) {
-    size_t end = v.find(' ', start);
-    if (end == std::string::npos) end = v.size();
-    std::string label = " " + v.substr(start, end - start) + " ";
-    at = p.find(label, at);
-    ASSERT_NE(at, std::string::npos) << c.what << ": " << label << "not in " << joined();
-    start = end + 1;
-  }
+  EXPECT_TRUE(kt::StepPath::passes(c.via)) << c.what << ": " << c.via << " not in " << kt::StepPath::text();
 }
 
 const W dot{".", 0xCC};
@@ -323,15 +300,14 @@ TEST(Hmrtn038, SemanticComparisonOfS2KeepsCw) {
     (void)verb;
     b.finish();
     kt::TraceFile trace;
-    path.clear();
-    step_hook = record;
+    kt::StepPath::start("HMRTN038", hmrtn038_label);
     HM2SW = 1;
     CW = cw;
     HMRTN038();
-    step_hook = nullptr;
+    kt::StepPath::stop();
     EXPECT_EQ(CW, cw);
     EXPECT_TRUE(A(cw)[B53] & B53_RESOLVED);
-    return std::make_pair(A(cw)[POS], joined());
+    return std::make_pair(A(cw)[POS], kt::StepPath::text());
   };
   auto [none, none_path] = run(false, false);
   EXPECT_EQ(none, 0x10);

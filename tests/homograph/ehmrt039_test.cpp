@@ -10,7 +10,7 @@
 #include "homograph/ehmrt039.h"
 #include "homograph/hmrtn.h"
 #include "real_sentence.h"
-#include "steps.h"
+#include "step_path.h"
 
 namespace {
 
@@ -32,34 +32,10 @@ struct Case {
   uint8_t b54 = 0;
 };
 
-std::vector<std::string> path;  // "38" marks a step of HMRTN038
-int setadv_at_a3 = -1;          // CW's SETADV bit when A3 began, -1 when A3 never ran
+int setadv_at_a3 = -1;  // CW's SETADV bit when A3 began, -1 when A3 never ran
 
-void record(const char* procedure, int label) {
-  if (std::string(procedure) == "HMRTN039") {
-    path.emplace_back(hmrtn039_label(label));
-    if (path.back() == "A3") setadv_at_a3 = (A(CW)[B54] & B54_SETADV) != 0;
-  } else if (std::string(procedure) == "HMRTN038")
-    path.emplace_back("38");
-}
-
-std::string joined() {
-  std::string s;
-  for (const std::string& l : path) s += (s.empty() ? "" : " ") + l;
-  return s;
-}
-
-bool passes(const std::string& via) {
-  std::string p = " " + joined() + " ";
-  size_t at = 0;
-  for (size_t start = 0; start < via.size();) {
-    size_t end = via.find(' ', start);
-    if (end == std::string::npos) end = via.size();
-    at = p.find(" " + via.substr(start, end - start) + " ", at);
-    if (at == std::string::npos) return false;
-    start = end + 1;
-  }
-  return true;
+void note_a3(const std::string& label) {
+  if (label == "A3") setadv_at_a3 = (A(CW)[B54] & B54_SETADV) != 0;
 }
 
 // CW is a preposition with noun, adjective and adverb readings.
@@ -79,15 +55,16 @@ uint8_t run(const Case& c) {
     r[B6] = w.b6;
   }
   b.finish();
-  path.clear();
   setadv_at_a3 = -1;
-  step_hook = record;
+  kt::StepPath::start("HMRTN039", hmrtn039_label);
+  kt::StepPath::on_label = note_a3;
   HM2SW = c.walk;
   CW = cw;
   HMRTN039();
-  step_hook = nullptr;
+  kt::StepPath::stop();
+  kt::StepPath::on_label = nullptr;
   EXPECT_TRUE(A(cw)[B53] & B53_RESOLVED) << c.what;
-  EXPECT_TRUE(passes(c.via)) << c.what << ": " << c.via << " not in " << joined();
+  EXPECT_TRUE(kt::StepPath::passes(c.via)) << c.what << ": " << c.via << " not in " << kt::StepPath::text();
   return A(cw)[POS];
 }
 
@@ -153,12 +130,12 @@ TEST(Hmrtn039, SecondWalkByTheWordsAround) {
       {"an opening parenthesis that nothing closes: the end pseudo-word is WB",
        {{"GO", 0x04}, x, {"(", 0xD0}, houses}, "PAST", 0x10, "A3 A4 A5 A6 B1 B2 B3 B4 B5 T1 E1"},
   };
-  for (const Case& c : cases) EXPECT_EQ(run(c), c.pos_after) << c.what << ": " << joined();
+  for (const Case& c : cases) EXPECT_EQ(run(c), c.pos_after) << c.what << ": " << kt::StepPath::text();
 }
 
 TEST(Hmrtn039, AfterAPrepositionANounWithARoutineGoesToRoutine38) {
   Case c{"handed over", {{"FROM", 0x50}, x, {"LIGHTS", 0x10, 0x10, 38}, dot}, "OVER", 0x20,
-         "B3 TO38 38"};
+         "B3 TO38 HMRTN038"};
   kt::TraceFile trace;
   EXPECT_EQ(run(c), 0x20);
   EXPECT_TRUE(trace.has("HMADJ\n"));  // routine 38's trace: the decision is its own
