@@ -278,6 +278,21 @@ TEST(Hmrtn038, AfterAnArticleByTheNextWord) {
   for (const Case& c : cases) check(c);
 }
 
+TEST(Hmrtn038, NextWordOfRoutine25AndIngForms) {
+  const W the_both{"THE", 0x3C, 0, 0, 0, 0, B4_NUMBER}, works{"WORKS", 0x10, 0x12, 25};
+  const W says{"SAYS", 0x04, 0x04, 1, 0x20};
+  const Case cases[] = {
+      {"a finite verb after the -S form: the verb-seen flag makes F13 fall back",
+       {the_both, x, works, {"HE", 0x70}, says, dot}, {}, Out::Noun,
+       "R9 F1 F8 F8_SCAN F9 F8_SCAN F13 FALLBACK"},
+      {"the same verb after an adjective sets no flag",
+       {the_both, x, works, {"BIG", 0x20}, says, dot}, {}, Out::Noun, "F9 F8_SCAN F13 NOUN"},
+      {"an -ING form in a set phrase", {x, {"RUNNING", 0x4C, 0, 0, 0, 0, 0, 0, 0, 5}, dot}, {},
+       Out::Adj, "B13 G1 ADJ"},
+  };
+  for (const Case& c : cases) check(c);
+}
+
 TEST(Hmrtn038, SemanticComparisonOfS2KeepsCw) {
   // THE * AND WC(HMNUM 38, adjective, bitmap) NOUN: A9 -> K1 -> K2 -> S2.
   auto run = [](bool adjective, bool shared) {
