@@ -9,6 +9,7 @@
 #include "english/epass0.h"
 #include "rules/ls_lookup.h"
 #include "rules/ls_util.h"
+#include "spanish/esrearr.h"
 #include "transfer/eslexctl.h"
 #include "run/lexicon.h"         // lex_state_reset
 
@@ -176,6 +177,9 @@ void sentence_state_reset(bool run) {
   ls_wp_first = ls_wp_second = nullptr;
   // transfer: the lexical routines
   lexical_mode = 0;
+  // Spanish synthesis: the rearrangement pass
+  REARRSW = 0;
+  PHRASEEND = 0;
   if (run) {
     // state that lasts across the sentences of a run
     pass0::ML = pass0::ML_START;
