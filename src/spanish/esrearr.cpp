@@ -75,6 +75,11 @@ void move(unsigned lga, unsigned rga, unsigned ipa) {
 
 void trace_rp3(unsigned a, unsigned b, int c) { dbg_printf("RP3 %x %x %x\n", a, b, c); }
 
+// SCANCNT counts the steps of a scan of the words (1 at its first); the
+// scans end at the sentence's bounds, not at a count.
+void scan_start() { SCANCNT = 1; }
+void scan_step() { ++SCANCNT; }
+
 // ---- links -----------------------------------------------------------------
 
 // The last word reached from w along link byte n; a link to the word itself
@@ -93,12 +98,14 @@ const char* text_of(const char* t) { return t ? t : ""; }
 // Joins text onto the before-text (mode 0) or after-text (mode 2) of w and
 // sets its length byte.
 void join_before(unsigned w, const char* text) {
+  if (w == NO_WORD) return;
   AA& r = A(w);
   Join_str(&r.B218, text, 0);
   size_t n = std::strlen(text_of(r.B218));
   r[B120] = u8(n > 255 ? 255 : n);
 }
 void join_after(unsigned w, const char* text) {
+  if (w == NO_WORD) return;
   AA& r = A(w);
   Join_str(&r.B222, text, 2);
   size_t n = std::strlen(text_of(r.B222));
@@ -188,7 +195,8 @@ Ad AD4B() {
 
 Ad AD4C() {
   if (!A(WC)[MODL]) return Ad::AD5;
-  for (unsigned p = WA + 1u; p <= EOS && p <= CW; ++p) {
+  scan_start();
+  for (unsigned p = WA + 1u; p <= EOS && p <= CW; ++p, scan_step()) {
     WP = u8(p);
     if (!A(WP)[LMOD]) continue;
     if (A(WP)[LMOD] >= WC && (A(WP)[B45] & B45_BEFORE_NOUN)) WC = WP;
@@ -235,7 +243,8 @@ Ad AD6() {
     while (A(WA)[MODL] && A(WA)[MODL] != WA && limit.step()) WA = A(WA)[MODL], climbed = true;
     while (A(WA)[VERBADV] && A(WA)[VERBADV] != WA && limit.step()) WA = A(WA)[VERBADV], climbed = true;
   }
-  for (int p = CW - 1; p >= FW && p >= WA; --p) {
+  scan_start();
+  for (int p = CW - 1; p >= FW && p >= WA; --p, scan_step()) {
     WP = u8(static_cast<unsigned>(p));
     if (!In_list(A(WP)[BPQ], {0xD4, 0xD5, 0xC9, 0xCB})) continue;
     uint8_t before = next_record(WA, -1);
@@ -614,7 +623,8 @@ int appos() {
     uint8_t own = A(WC)[APP];
     if (own && own >= WC) {
       bool met = false;
-      for (unsigned b = WC + 1u; b <= EOS && b <= own; ++b) {
+      scan_start();
+      for (unsigned b = WC + 1u; b <= EOS && b <= own; ++b, scan_step()) {
         WB = u8(b);
         if (A(WB)[POS] != POS_OPEN_PAREN) continue;
         if (word_before(WB) == WC) {
