@@ -57,6 +57,26 @@ void coordinate(std::initializer_list<uint8_t> words) {
     EXPECT_TRUE(kt::output_order_is_inverse()) << (what);     \
   } while (0)
 
+// Cases that differ only in their links: each builds the sentence afresh,
+// sets the links that all cases share and its own, runs the step and checks
+// the order.
+struct OrderCase {
+  const char* what;
+  Links setup;
+  Order order;
+};
+void expect_orders(const std::vector<Word>& words, const Links& shared, int (*step)(),
+                   const std::vector<OrderCase>& cases) {
+  for (const OrderCase& c : cases) {
+    kt::AaBuilder b;
+    sentence(b, words);
+    shared();
+    c.setup();
+    step();
+    EXPECT_ORDER(c.order, c.what);
+  }
+}
+
 // ---- the pass ---------------------------------------------------------------
 
 const char* const STEP_TRACES[] = {
@@ -94,25 +114,15 @@ TEST(Esrearr, ASentenceWithoutLinksKeepsItsOrderAndEveryStepIsTraced) {
 // ---- preprr -----------------------------------------------------------------
 
 TEST(Esrearr, AStrandedPrepositionGoesBeforeItsObject) {
-  struct Case {
-    const char* what;
-    Links setup;
-    Order order;
-  } cases[] = {
+  // HOUSE HE LIVES IN .: the object of IN stands before it
+  std::vector<Word> words = {{"HOUSE", 0x10}, {"HE", 0x70}, {"LIVES", 0x04}, {"IN", 0x50}};
+  expect_orders(words, [] {}, preprr, {
       {"before the object", [] { link(4, B18, 1); }, {4, 1, 2, 3, 5}},
       {"before the object's article", [] { link(4, B18, 2), A(2)[B162] = 1; }, {4, 1, 2, 3, 5}},
       {"object after it", [] { link(4, B18, 5); }, {1, 2, 3, 4, 5}},
       {"no main text", [] { link(4, B18, 1), A(4)[B60] = 0; }, {1, 2, 3, 4, 5}},
       {"not a preposition", [] { link(4, B18, 1), A(4)[POS] = 0x30; }, {1, 2, 3, 4, 5}},
-  };
-  for (const Case& c : cases) {
-    kt::AaBuilder b;
-    // HOUSE HE LIVES IN .: the object of IN stands before it
-    sentence(b, {{"HOUSE", 0x10}, {"HE", 0x70}, {"LIVES", 0x04}, {"IN", 0x50}});
-    c.setup();
-    preprr();
-    EXPECT_ORDER(c.order, c.what);
-  }
+  });
 }
 
 TEST(Esrearr, APrepositionAtTheFirstWordIsNeverExamined) {
@@ -214,7 +224,8 @@ TEST(Esrearr, ALeftModifierMovesAfterItsNounOrKeepsItsPlace) {
   } cases[] = {
       {"adjective", [] {}, {1, 3, 2, 4}, 0},
       {"modified by ONLY: alone", [] { link(1, B23, 2); }, {1, 3, 2, 4}, 0},
-      {"modified by another adverb: with it", [] { A(1).B251 = const_cast<char*>("MOSTLY"); link(1, B23, 2); },
+      {"modified by another adverb: with it",
+       [] { A(1).B251 = const_cast<char*>("MOSTLY"), link(1, B23, 2); },
        {3, 1, 2, 4}, 0},
       {"another class", [] { A(2)[POS] = 0x10; }, {1, 2, 3, 4}, B45_BEFORE_NOUN},
       {"SMC 0x0404", [] { Set_smc(2, 0x0404); }, {1, 2, 3, 4}, B45_BEFORE_NOUN},
@@ -251,11 +262,9 @@ TEST(Esrearr, AParticiplesNounAdverbFollowsIt) {
 // ---- sprearr and transpr ---------------------------------------------------
 
 TEST(Esrearr, AMarkedPredicateGoesBeforeItsSubject) {
-  struct Case {
-    const char* what;
-    Links setup;
-    Order order;
-  } cases[] = {
+  // THE MAN SWIMS FAST .
+  std::vector<Word> words = {{"THE", 0x3C}, {"MAN", 0x10}, {"SWIMS", 0x04}, {"FAST", 0x48}};
+  expect_orders(words, [] {}, sprearr, {
       {"predicate", [] { A(3)[PSUBJ] = 2, A(3)[B45] = B45_PRED_FIRST; }, {1, 3, 2, 4, 5}},
       {"before the subject's article",
        [] { A(3)[PSUBJ] = 2, A(2)[B162] = 1, A(3)[B45] = B45_PRED_FIRST; },
@@ -273,40 +282,19 @@ TEST(Esrearr, AMarkedPredicateGoesBeforeItsSubject) {
        {1, 2, 3, 4, 5}},
       {"no subject", [] { A(3)[B45] = B45_PRED_FIRST; }, {1, 2, 3, 4, 5}},
       {"not marked", [] { A(3)[PSUBJ] = 2; }, {1, 2, 3, 4, 5}},
-  };
-  for (const Case& c : cases) {
-    kt::AaBuilder b;
-    // THE MAN CAN SWIM .
-    sentence(b, {{"THE", 0x3C}, {"MAN", 0x10}, {"SWIMS", 0x04}, {"FAST", 0x48}});
-    c.setup();
-    sprearr();
-    EXPECT_ORDER(c.order, c.what);
-  }
+  });
 }
 
 TEST(Esrearr, TheClauseOfAMarkedRelativePutsItsPredicateFirst) {
-  struct Case {
-    const char* what;
-    Links setup;
-    Order order;
-  } cases[] = {
+  // THE HOUSE THAT JOHN SEES .
+  std::vector<Word> words = {{"HOUSE", 0x10}, {"THAT", 0x7C, 0x7C}, {"JOHN", 0x10}, {"SEES", 0x04}};
+  expect_orders(words, [] { A(2)[B34] = B34_PRED_FIRST, A(2)[SPRED] = 4, A(4)[PSUBJ] = 3; }, sprearr, {
       {"relative object", [] {}, {1, 2, 4, 3, 5}},
       {"the relative is the subject", [] { A(4)[PSUBJ] = 2; }, {1, 2, 3, 4, 5}},
       {"the subject's left word is the relative", [] { A(3)[B26] = 2; }, {1, 2, 3, 4, 5}},
       {"no relative", [] { A(2)[BPQ] = 0x70; }, {1, 2, 3, 4, 5}},
       {"not marked", [] { A(2)[B34] = 0; }, {1, 2, 3, 4, 5}},
-  };
-  for (const Case& c : cases) {
-    kt::AaBuilder b;
-    // THE HOUSE THAT JOHN SEES .
-    sentence(b, {{"HOUSE", 0x10}, {"THAT", 0x7C, 0x7C}, {"JOHN", 0x10}, {"SEES", 0x04}});
-    A(2)[B34] = B34_PRED_FIRST;
-    A(2)[SPRED] = 4;
-    A(4)[PSUBJ] = 3;
-    c.setup();
-    sprearr();
-    EXPECT_ORDER(c.order, c.what);
-  }
+  });
 }
 
 TEST(Esrearr, AMarkedPhraseIsFrontedBeforeItsPredicate) {
@@ -342,7 +330,8 @@ TEST(Esrearr, ThePhraseScanFindsTheLastWordOfAPhrase) {
       {"through a preposition to its object", 1, [] { A(1)[B24] = 2, link(2, B18, 3); }, 3},
       {"the second attachment when the first is not further",
        1, [] { A(1)[B24] = 2, A(1)[B25] = 4, link(2, B18, 3); }, 4},
-      {"the first attachment when it is further", 1, [] { A(1)[B24] = 4, A(1)[B25] = 2, link(2, B18, 3); }, 4},
+      {"the first attachment when it is further",
+       1, [] { A(1)[B24] = 4, A(1)[B25] = 2, link(2, B18, 3); }, 4},
       {"a preposition without object ends it", 1, [] { A(1)[B24] = 2; }, 2},
       {"an attachment before it is no part", 3, [] { A(3)[B24] = 1, link(1, B18, 2); }, 3},
       {"to the end of an apposition", 1, [] { A(1)[APP] = 3; }, 3},
