@@ -148,6 +148,7 @@ inline constexpr uint8_t B12_CADV = 0x08, B12_CONJ = 0x04, B12_CSF = 0x02, B12_C
 inline constexpr uint8_t B34_CLSBJ = 0x01, B34_CLPRD = 0x02, B34_MODADJ = 0x04;
 inline constexpr uint8_t B34_MODINDF = 0x10, B34_MODDEF = 0x20;
 inline constexpr uint8_t B34_APPOSITION = 0x40;  // the word is an apposition (APGV set)
+inline constexpr uint8_t B34_PRED_FIRST = 0x08;  // a relative whose clause's predicate goes before its subject
 
 // B37 rule-language byte.
 inline constexpr uint8_t B37_PRED = 0x80;
@@ -172,7 +173,18 @@ inline constexpr uint8_t B43_COMPLETED_BY_A = 0x80;
 inline constexpr uint8_t B44_M = 0x80, B44_F = 0x40, B44_SINGULAR = 0x01, B44_PLURAL = 0x02;
 
 // B45 target placement; on word zero the predicate's verb form.
-inline constexpr uint8_t B45_POSTAD = 0x02;
+inline constexpr uint8_t B45_POSTAD = 0x02;      // an apposition put after its word
+inline constexpr uint8_t B45_BEFORE_NOUN = 0x80;  // a left modifier that stays before its noun
+inline constexpr uint8_t B45_AFTER_NOUN = 0x40;   // a modifier placed after its noun
+inline constexpr uint8_t B45_ADV_BEFORE = 0x20;   // an adverb placed before its word
+inline constexpr uint8_t B45_ADV_AFTER = 0x10;    // an adverb placed after its word
+inline constexpr uint8_t B45_HEAD_STAYS = 0x08;   // set by rules: no adnominal group moves before this head
+inline constexpr uint8_t B45_PRED_FIRST = 0x01;   // a predicate put before its subject
+
+// B49 voice marks read by the rearrangement.
+inline constexpr uint8_t B49_FRONTED = 0x02;        // a phrase put before its predicate (agent made subject)
+inline constexpr uint8_t B49_VOICE_SETTLED = 0x10;  // on a predicate
+inline constexpr uint8_t B49_PASSIVE_HUMAN = 0x05;  // on a subject: a human subject of a passive predicate
 
 // B50 mood. Bit 0x01 marks a word folded into another (a modal, an
 // auxiliary, NOT, a particle ...): the passes step over it and it is not
@@ -260,6 +272,8 @@ inline constexpr uint8_t B134_PASTAV = 0x01;
 inline constexpr uint8_t B138_TI = 0x80, B138_PLACE = 0x40, B138_MA = 0x20, B138_DEG = 0x10;
 inline constexpr uint8_t B138_FRQ = 0x08, B138_MODA = 0x04, B138_DIRCTN = 0x02;
 inline constexpr uint8_t B138_FUTADV = 0x01;
+// Adverbs that the rearrangement places beside their verb.
+inline constexpr uint8_t B138_BESIDE_VERB = B138_TI | B138_MA | B138_DEG | B138_FRQ | B138_MODA;  // 0xBC
 
 // B139 (dictionary code 20).
 inline constexpr uint8_t B139_INSAN = 0x20;

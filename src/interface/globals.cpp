@@ -15,6 +15,7 @@
 #include "rules/ls_lookup.h"
 #include "rules/cls_rule.h"
 #include "rules/ls_util.h"
+#include "spanish/esrearr.h"
 #include "transfer/eslexctl.h"
 #include "run/lexicon.h"         // lex_state_reset
 #include "spanish/inflect.h"
@@ -221,6 +222,9 @@ void sentence_state_reset(bool run) {
   MOVEDSW = OPENCLSW = LEFTENDSW = 0;
   CMSW = THERESW = CMCONJSW = 0;
   CANDSW = CANDWD = 0;
+  // Spanish synthesis: the rearrangement pass
+  REARRSW = 0;
+  PHRASEEND = 0;
   if (run) {
     // state that lasts across the sentences of a run
     pass0::ML = pass0::ML_START;

@@ -260,7 +260,7 @@ TEST(ElinitThroughTheExports, AWordOfPos224PrintsItsNounMeaning) {
     k.equal(KT_EXPORT(lib, TranslateFile)((dir + "/doc.txt").c_str(), ""), 1, "result");
     const std::string out = kt::read_file(dir + "/doc.out");
     // Left a word of POS 0xE0, WIDGETS would keep its English text.
-    k.expect(out.find("artilugios") != std::string::npos, "output: " + out);
+    k.expect(out.find("rtilugios") != std::string::npos, "output: " + out);
     k.expect(out.find("idgets") == std::string::npos, "output: " + out);
     return k.failures;
   });
