@@ -76,3 +76,15 @@ enum class LexMark { A, DE };
 void lex_bare_mark(unsigned w, LexMark mark);
 // B44 made singular or plural, its gender kept.
 void lex_set_number(unsigned w, bool plural);
+
+// ---- verbs with an object and an infinitive -------------------------------
+
+// The QUE clause of a verb with an object and an infinitive: WA := the
+// object (B18) and WP := the infinitive (B21) of CW; when CW has both, SMC
+// 0x0110 is set first when subjunctive is asked for, the clause builder runs
+// and CW is traced with label. False (nothing done) when a link is missing;
+// WA and WP are then as far as they were taken.
+bool lex_que_clause(bool subjunctive, const char* label);
+// The no-article mark B43 0x01 on the object (B18) of w, unless the object
+// carries a definite or indefinite modifier (B34 MODDEF, MODINDF).
+void lex_object_no_article(unsigned w);
