@@ -57,10 +57,8 @@ int LEXAPPRR() {
 }
 
 int LESAPPRR() {
-  LEXAPPRR();
-  uint8_t v = A(CW)[LXMNG];
+  uint8_t v = lex_decide(LEXAPPRR, true);
   if (v == 0) return 0;
-  Drop_smc(CW);
   if (v < 1 || v > 4) return 0;
   Set_dm(CW, 0xC0000078, "APARECER");
   if (v == 2 || v == 3) Set_smc(CW, SMC_BARE_INFINITIVE);

@@ -72,16 +72,14 @@ uint8_t pcomp_word(const char* t) {
 }  // namespace
 
 int LEXASKRT() {
-  if (uint8_t v = decide()) A(CW)[LXMNG] = v;
+  lex_value(decide());
   return 0;
 }
 
 int LESASKRT() {
-  LEXASKRT();
-  AA& w = A(CW);
-  uint8_t v = w[LXMNG];
+  uint8_t v = lex_decide(LEXASKRT, true);
   if (v == 0) return 0;
-  Drop_smc(CW);
+  AA& w = A(CW);
   switch (v) {
     case 1:
       pregunt();

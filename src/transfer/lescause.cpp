@@ -19,10 +19,8 @@ int LEXCAUSE() {
 }
 
 int LESCAUSE() {
-  LEXCAUSE();
-  uint8_t v = A(CW)[LXMNG];
+  uint8_t v = lex_decide(LEXCAUSE, true);
   if (v == 0) return 0;
-  Drop_smc(CW);
   if (v > 3) return 0;
   Set_dm(CW, 0xC0000088, "HACER");
   Set_smc(CW, 0x0110);

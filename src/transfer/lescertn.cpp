@@ -47,16 +47,14 @@ void seguro() {
 }  // namespace
 
 int LEXCERTN() {
-  if (uint8_t v = decide()) A(CW)[LXMNG] = v;
+  lex_value(decide());
   return 0;
 }
 
 int LESCERTN() {
-  LEXCERTN();
-  AA& w = A(CW);
-  uint8_t v = w[LXMNG];
+  uint8_t v = lex_decide(LEXCERTN, true);
   if (v == 0) return 0;
-  Drop_smc(CW);
+  AA& w = A(CW);
   switch (v) {
     case 1:
       seguro();

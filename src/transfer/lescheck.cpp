@@ -97,7 +97,7 @@ void object_articles() {
 }  // namespace
 
 int LEXCHECK() {
-  if (uint8_t v = decide()) A(CW)[LXMNG] = v;
+  lex_value(decide());
   return 0;
 }
 

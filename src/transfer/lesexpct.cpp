@@ -56,7 +56,7 @@ void que_clause_step() { lex_que_clause(true, nullptr); }
 }  // namespace
 
 int LEXEXPCT() {
-  if (uint8_t v = decide()) A(CW)[LXMNG] = v;
+  lex_value(decide());
   return 0;
 }
 

@@ -56,11 +56,9 @@ int LEXFAILR() {
 }
 
 int LESFAILR() {
-  LEXFAILR();
-  AA& w = A(CW);
-  uint8_t v = w[LXMNG];
+  uint8_t v = lex_decide(LEXFAILR, true);
   if (v == 0) return 0;
-  Drop_smc(CW);
+  AA& w = A(CW);
   switch (v) {
     case 1:
     case 2:

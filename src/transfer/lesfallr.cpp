@@ -55,7 +55,7 @@ void off_step(uint8_t p) {
 
 int LEXFALLR() {
   if (A(CW)[POS] == 0x10) return 0;
-  if (uint8_t v = decide()) A(CW)[LXMNG] = v;
+  lex_value(decide());
   return 0;
 }
 

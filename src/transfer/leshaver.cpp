@@ -391,10 +391,8 @@ int LEXHAVER() {
 }
 
 int LESHAVER() {
-  LEXHAVER();
-  uint8_t v = A(CW)[LXMNG];
+  uint8_t v = lex_decide(LEXHAVER, true);
   if (v == 0) return 0;
-  Drop_smc(CW);
   switch (v) {
     case 1:
     case 3:

@@ -62,15 +62,13 @@ uint8_t decide() {
 }  // namespace
 
 int LEXKNOWR() {
-  if (uint8_t v = decide()) A(CW)[LXMNG] = v;
+  lex_value(decide());
   return 0;
 }
 
 int LESKNOWR() {
-  LEXKNOWR();
-  uint8_t v = A(CW)[LXMNG];
+  uint8_t v = lex_decide(LEXKNOWR, true);
   if (v == 0) return 0;
-  Drop_smc(CW);
   switch (v) {
     case 1:
     case 5:

@@ -26,7 +26,7 @@ uint8_t decide() {
 }  // namespace
 
 int LEXLEAVE() {
-  if (uint8_t v = decide()) A(CW)[LXMNG] = v;
+  lex_value(decide());
   return 0;
 }
 

@@ -56,15 +56,13 @@ uint8_t decide() {
 }  // namespace
 
 int LEXLOCAT() {
-  if (uint8_t v = decide()) A(CW)[LXMNG] = v;
+  lex_value(decide());
   return 0;
 }
 
 int LESLOCAT() {
-  LEXLOCAT();
-  uint8_t v = A(CW)[LXMNG];
+  uint8_t v = lex_decide(LEXLOCAT, true);
   if (v == 0) return 0;
-  Drop_smc(CW);
   switch (v) {
     case 1:
       Set_dm(CW, 0xC0002069, "SITUAR");

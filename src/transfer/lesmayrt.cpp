@@ -39,7 +39,7 @@ void move_negation(uint8_t v) {
 }  // namespace
 
 int LEXMAYRT() {
-  if (uint8_t v = decide()) A(CW)[LXMNG] = v;
+  lex_value(decide());
   return 0;
 }
 

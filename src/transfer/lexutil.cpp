@@ -146,3 +146,14 @@ void lex_object_no_article(unsigned w) {
   if (o && !(A(o)[B34] & (B34_MODINDF | B34_MODDEF))) A(o)[B43] |= B43_NO_ARTICLE;
 }
 
+
+void lex_value(uint8_t v) {
+  if (v && lex_in_sentence(CW)) A(CW)[LXMNG] = v;
+}
+
+uint8_t lex_decide(int (*decision)(), bool drop_smc) {
+  decision();
+  uint8_t v = lex_get(CW, LXMNG);
+  if (v && drop_smc) Drop_smc(CW);
+  return v;
+}

@@ -88,3 +88,13 @@ bool lex_que_clause(bool subjunctive, const char* label);
 // The no-article mark B43 0x01 on the object (B18) of w, unless the object
 // carries a definite or indefinite modifier (B34 MODDEF, MODINDF).
 void lex_object_no_article(unsigned w);
+
+// ---- the frame of a pair ---------------------------------------------------
+
+// LXMNG of CW := v when v is not 0 (a decision that found a value; 0 leaves
+// the number as it stands).
+void lex_value(uint8_t v);
+// The start of a transfer routine: runs its decision routine and returns
+// LXMNG of CW; when that is not 0 and drop_smc is set, CW's SMC sets are
+// dropped (B156 0x80 cleared).
+uint8_t lex_decide(int (*decision)(), bool drop_smc);
