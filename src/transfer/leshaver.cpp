@@ -36,6 +36,17 @@ bool personal_pronoun(uint8_t w) {
   return p == 0x70 || p == 0x74 || p == 0x78;
 }
 
+// The infinitive marker TO nearest before v, searched back down to the
+// larger of FW and low; 0 when there is none.
+uint8_t marker_before(unsigned v, unsigned low) {
+  unsigned floor = low > FW ? low : FW;
+  for (unsigned w = v; w > floor;) {
+    --w;
+    if (lex_pos(w) == POS_INF_MARKER) return static_cast<uint8_t>(w);
+  }
+  return 0;
+}
+
 Hv value(uint8_t v) {
   A(CW)[LXMNG] = v;
   return Hv::DONE;
@@ -120,16 +131,7 @@ Hv S2() {
   if (pos != 0x44 && pos != POS_INFINITIVE && pos != 0x54) return Hv::S3;
   if (!lex_take(WP, CW, SEMOBJ)) return Hv::DONE;
   if (WA < CW) return value(1);
-  unsigned floor = CW > FW ? CW : FW;
-  uint8_t t = 0;
-  for (unsigned w = WA; w > floor;) {
-    --w;
-    if (lex_pos(w) == POS_INF_MARKER) {
-      t = static_cast<uint8_t>(w);
-      break;
-    }
-  }
-  if (t) {
+  if (uint8_t t = marker_before(WA, CW)) {
     if (A(t)[BPQ] == 0x6A) return value(1);
     if (human(WP)) {
       A(CW)[LXMNG] = 1;
@@ -341,15 +343,7 @@ void que_before_infinitives() {
     if (!lex_link(o, MODR)) return;
     WalkLimit verbs{"LESHAVER infinitives"};
     for (uint8_t v = lex_link(o, MODR); v && verbs.step(); v = lex_link(v, B48)) {
-      unsigned floor = o > FW ? o : FW;
-      uint8_t t = 0;
-      for (unsigned w = v; w > floor;) {
-        --w;
-        if (lex_pos(w) == POS_INF_MARKER) {
-          t = static_cast<uint8_t>(w);
-          break;
-        }
-      }
+      uint8_t t = marker_before(v, o);
       if (!t) return;
       Set_mn(t, "QUE");
       A(v)[B46] |= 0x80;
