@@ -42,8 +42,12 @@ uint8_t decide() {
     WP = w[SEMOBJ];
     if (A(WP)[B11] & (B11_HU | B11_AN | B11_AMB)) {
       uint8_t v = pcomp_is("FOR") ? 4 : pcomp_is("TO") ? 6 : 1;
-      if (w[OBJ] == WP) w[OBJ] = 0;
-      if (A(WP)[B28] == CW) A(WP)[B28] = 0;
+      // The object link goes on both sides; a B18 word other than WP would
+      // otherwise keep a back link to ASK.
+      uint8_t o = lex_link(CW, OBJ);
+      w[OBJ] = 0;
+      if (o && A(o)[B28] == CW) A(o)[B28] = 0;
+      A(WP)[B28] = 0;
       w[OBJ2] = WP;
       A(WP)[B29] = static_cast<uint8_t>(CW);
       w[SEMOBJ] = 0;
