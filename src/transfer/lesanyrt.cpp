@@ -71,7 +71,11 @@ uint8_t clause_rules(uint8_t noun) {
     uint8_t stop = 0;
     if (back_in_clause(CW, [](unsigned x) { return lex_text_is(x, "IF") || lex_text_is(x, "WHETHER"); }, &stop))
       return test_g(noun);
-    if (!lex_in_sentence(stop) || (A(stop)[B34] & 0x80)) return 0;
+    // Test H at the word where the scan stopped and, when that word lacks
+    // B34 0x80, at the nearest word before it that has it.
+    if (!lex_in_sentence(stop)) return 0;
+    if (test_h(stop)) return test_g(noun);
+    if (A(stop)[B34] & 0x80) return 0;
     for (unsigned w = stop; w > FW;) {
       --w;
       if (A(w)[B34] & 0x80) return test_h(static_cast<uint8_t>(w)) ? test_g(noun) : 0;

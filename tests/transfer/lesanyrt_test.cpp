@@ -68,6 +68,33 @@ TEST(Lesanyrt, TheValueFollowsTheContext) {
   }
 }
 
+TEST(Lesanyrt, InAConditionAMassNounIsAlguno) {
+  struct Case {
+    const char* first;
+    uint8_t b11;
+    uint8_t value;
+    const char* meaning;
+  };
+  for (Case c : {Case{"IF", B11_MS, 1, "ALGUNO"}, Case{"IF", B11_CT, 3, "CUALQUIERA"},
+                 Case{"SO", B11_MS, 4, "CUALQUIERA"}}) {
+    kt::AaBuilder b;
+    b.word(c.first, 0x5C);
+    uint8_t verb = b.word("HAVE", 0x04);
+    uint8_t any = b.word("ANY", 0x28);
+    uint8_t noun = b.word("MONEY", 0x10);
+    b.word(".", 0xCC);
+    b.finish();
+    set_link(any, LMOD, noun);
+    A(any)[SPRED] = verb;
+    A(any)[B140] = 2;
+    A(noun)[B11] = c.b11;
+    A(noun)[B44] = 0x81;
+    kt::run_lexical(any, ANY);
+    EXPECT_EQ(A(any)[LXMNG], c.value) << c.first << int(c.b11);
+    EXPECT_EQ(kt::lex_meaning(any), c.meaning);
+  }
+}
+
 TEST(Lesanyrt, ValueFourMakesThePluralNounSingular) {
   Any s("UP.TO", 0x50);
   kt::run_lexical(s.any, ANY);
