@@ -125,3 +125,21 @@ int LEXWHILE();
 // B44) and its person and number into ANDRES (in the layout of B2); WP is
 // left on the last conjunct the walk along B47 or B48 visited.
 int LEXDGDNO();
+int LEXANYRT();
+int LEXAPPRR();
+int LEXASKRT();
+int LEXCAUSE();
+int LEXCERTN();
+int LEXCHECK();
+int LEXEXPCT();
+int LEXEXTND();
+int LEXFAILR();
+int LEXFALLR();
+int LEXFLWNG();
+int LEXHAVER();
+int LEXKNOWR();
+int LEXLEAVE();
+int LEXLETSR();
+int LEXLIKER();
+int LEXLOCAT();
+int LEXMAYRT();

@@ -4,11 +4,6 @@
 // built in a unit of its own.
 #include "transfer/eslextbl.h"
 
-int LEXASMBL() { return 0; }
-int LEXFORMR() { return 0; }
-int LESANYRT() { return 0; }
-int LESAPPRR() { return 0; }
-int LESASKRT() { return 0; }
 int LESASRTN() { return 0; }
 int LESBCOMR() { return 0; }
 int LESBOTHR() { return 0; }
@@ -16,9 +11,6 @@ int LESBUTRT() { return 0; }
 int LESBYRTN() { return 0; }
 int LESCANRT() { return 0; }
 int LESCASER() { return 0; }
-int LESCAUSE() { return 0; }
-int LESCERTN() { return 0; }
-int LESCHECK() { return 0; }
 int LESCNDTN() { return 0; }
 int LESCOULD() { return 0; }
 int LESDATER() { return 0; }
@@ -26,24 +18,11 @@ int LESDVLOP() { return 0; }
 int LESEITHR() { return 0; }
 int LESENDRT() { return 0; }
 int LESENTER() { return 0; }
-int LESEXPCT() { return 0; }
-int LESEXTND() { return 0; }
-int LESFAILR() { return 0; }
-int LESFALLR() { return 0; }
-int LESFLWNG() { return 0; }
 int LESFORTO() { return 0; }
 int LESFRTHR() { return 0; }
 int LESGONCR() { return 0; }
 int LESGORTN() { return 0; }
 int LESGRADE() { return 0; }
-int LESHAVER() { return 0; }
-int LESKNOWR() { return 0; }
-int LESLEAVE() { return 0; }
-int LESLETSR() { return 0; }
-int LESLIKER() { return 0; }
-int LESLOCAT() { return 0; }
-int LESMAKER() { return 0; }
-int LESMAYRT() { return 0; }
 int LESMEASR() { return 0; }
 int LESNEGRT() { return 0; }
 int LESOCLOK() { return 0; }

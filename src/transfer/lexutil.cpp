@@ -9,6 +9,7 @@
 #include "globals.h"
 #include "messages.h"
 #include "tmalloc.h"
+#include "transfer/lesnwcls.h"
 
 namespace {
 
@@ -145,4 +146,29 @@ void lex_set_number(unsigned w, bool plural) {
   if (!names_word(w)) return;
   uint8_t b = A(w)[B44] & static_cast<uint8_t>(~(B44_SINGULAR | B44_PLURAL));
   A(w)[B44] = b | (plural ? B44_PLURAL : B44_SINGULAR);
+}
+
+bool lex_que_clause(bool subjunctive, const char* label) {
+  if (!lex_take(WA, CW, OBJ) || !lex_take(WP, CW, INF)) return false;
+  if (subjunctive) Set_smc(CW, 0x0110);
+  lesnwcls();
+  if (label) trace_word(CW, label);
+  return true;
+}
+
+void lex_object_no_article(unsigned w) {
+  uint8_t o = lex_link(w, OBJ);
+  if (o && !(A(o)[B34] & (B34_MODINDF | B34_MODDEF))) A(o)[B43] |= B43_NO_ARTICLE;
+}
+
+
+void lex_value(uint8_t v) {
+  if (v && lex_in_sentence(CW)) A(CW)[LXMNG] = v;
+}
+
+uint8_t lex_decide(int (*decision)(), bool drop_smc) {
+  decision();
+  uint8_t v = lex_get(CW, LXMNG);
+  if (v && drop_smc) Drop_smc(CW);
+  return v;
 }

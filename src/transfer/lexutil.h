@@ -82,3 +82,25 @@ enum class LexMark { A, DE };
 void lex_bare_mark(unsigned w, LexMark mark);
 // B44 made singular or plural, its gender kept.
 void lex_set_number(unsigned w, bool plural);
+
+// ---- verbs with an object and an infinitive -------------------------------
+
+// The QUE clause of a verb with an object and an infinitive: WA := the
+// object (B18) and WP := the infinitive (B21) of CW; when CW has both, SMC
+// 0x0110 is set first when subjunctive is asked for, the clause builder runs
+// and CW is traced with label. False (nothing done) when a link is missing;
+// WA and WP are then as far as they were taken.
+bool lex_que_clause(bool subjunctive, const char* label);
+// The no-article mark B43 0x01 on the object (B18) of w, unless the object
+// carries a definite or indefinite modifier (B34 MODDEF, MODINDF).
+void lex_object_no_article(unsigned w);
+
+// ---- the frame of a pair ---------------------------------------------------
+
+// LXMNG of CW := v when v is not 0 (a decision that found a value; 0 leaves
+// the number as it stands).
+void lex_value(uint8_t v);
+// The start of a transfer routine: runs its decision routine and returns
+// LXMNG of CW; when that is not 0 and drop_smc is set, CW's SMC sets are
+// dropped (B156 0x80 cleared).
+uint8_t lex_decide(int (*decision)(), bool drop_smc);

@@ -1,0 +1,30 @@
+// LESMAKER: MAKE + object + infinitive as a QUE clause in the indicative.
+#include <gtest/gtest.h>
+
+#include "aa_builder.h"
+#include "dictionary/sget.h"
+#include "globals.h"
+#include "lex_fixture.h"
+
+namespace {
+
+TEST(Lesmaker, ObjectAndInfinitiveWithGoiMakeAnIndicativeClause) {
+  for (uint8_t goi : {B6_GOI, uint8_t{0}}) {
+    kt::AaBuilder b;
+    uint8_t make = b.word("MADE", 0x04);
+    uint8_t him = b.word("HIM", 0x74);
+    uint8_t go = b.word("GO", 0x48);
+    b.word(".", 0xCC);
+    b.finish();
+    A(make)[B3] = B3_PA;
+    A(make)[B6] = goi;
+    set_link(make, OBJ, him);
+    set_link(make, INF, go);
+    kt::TraceFile trace;
+    kt::run_lexical(make, 51);
+    EXPECT_EQ(trace.has("Word: 01 LESMAKER SETS UP ''THAT'' CLAUSE\n"), goi != 0) << trace.text();
+    EXPECT_EQ(A(go)[B41], goi ? 0x80 : 0);
+  }
+}
+
+}  // namespace
