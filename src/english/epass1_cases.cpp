@@ -698,16 +698,22 @@ C G4() {
   return C::G5;
 }
 
+// The word of slot s, when it has no right-hand noun, leaves the slot and
+// closes its noun phrase (CW is that word meanwhile). True when it did.
+bool close_slot_phrase(Slot& s) {
+  if (A(s.wd)[RMOD] != 0) return false;
+  uint8_t saved = CW;
+  CW = s.wd;
+  s.sw = 0;
+  pass1a_np_attach();
+  CW = saved;
+  return true;
+}
+
 C G5() {
   if (NSW) return C::G6;
   if (!PRP.sw) return C::G13;
-  uint8_t saved = CW;
-  CW = PRP.wd;
-  if (A(CW)[RMOD] == 0) {
-    PRP.sw = 0;
-    pass1a_np_attach();
-  }
-  CW = saved;
+  close_slot_phrase(PRP);
   return C::G6;
 }
 
@@ -999,17 +1005,7 @@ C G13V() {
 // G13, no noun is pending.
 C G13() {
   // 1.
-  if (ADJ.sw) {
-    uint8_t saved = CW;
-    CW = ADJ.wd;
-    if (A(CW)[RMOD] == 0) {
-      ADJ.sw = 0;
-      pass1a_np_attach();
-      CW = saved;
-      return C::G6;
-    }
-    CW = saved;
-  }
+  if (ADJ.sw && close_slot_phrase(ADJ)) return C::G6;
   // 2.
   if (ADV.sw) {
     WA = ADV.wd;
