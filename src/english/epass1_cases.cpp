@@ -685,6 +685,7 @@ C G2() {
 
 C G3() {
   PPCHSW = PPSTOPSW = PPVERBSW = PPCLSW = BEMODSW = ADSAVESW = 0;
+  PPVERBWD = 0;  // an earlier preposition's word never outlives its case
   return C::G4;
 }
 
@@ -768,7 +769,7 @@ C G8S() {
       continue;
     }
     if (A(WB)[OBJ] > WB && A(WB)[OBJ] <= EOS) {
-      WB = static_cast<uint8_t>(A(WB)[OBJ] - 1);  // the object is looked at next
+      WB = A(WB)[OBJ];  // the scan goes on after the object
       continue;
     }
     if (A(WB)[APGV] || pos(WB) == 0x4C) continue;

@@ -281,6 +281,22 @@ TEST(Pass1Separators, InfinitiveAcrossAnd) {
   }
 }
 
+// 5 OR SO: SO and OR are passed over as one; after a noun SO is a
+// coordinator.
+TEST(Pass1Separators, SoAfterANumberAndOrIsPassedOver) {
+  for (bool number : {true, false}) {
+    kt::AaBuilder b;
+    number ? b.word("5", 0xA0, 0x1E) : noun(b, "TIME");
+    uint8_t orw = b.word("OR", 0x68, 0x68);
+    uint8_t so = b.word("SO", 0x68, 0x68);
+    b.word(".", 0xCC);
+    b.finish();
+    epass1();
+    EXPECT_EQ(A(so)[B40], number ? 0 : 0x80) << number;
+    EXPECT_EQ(A(orw)[B40], number ? 0 : 0x80) << number;
+  }
+}
+
 // "HOUSE": the closing mark opens the quotation, the noun is put aside in
 // NO2, the opening mark restores it as the pending noun.
 TEST(Pass1Separators, QuotationMarksRestoreTheQuotedNoun) {
