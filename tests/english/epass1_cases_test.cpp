@@ -172,24 +172,9 @@ TEST(Pass1Adverbs, NotAfterAModalFoldsIntoIt) {
   EXPECT_EQ(A(no)[ADVVERB], can);
 }
 
-// IT IS MORE BEAUTIFUL; MORE THAN 5 (THAN made an adverb by the THAN
-// routine, so that MORE modifies it).
-TEST(Pass1Adverbs, MoreMakesItsAdjectiveComparativeButNotThan) {
-  {
-    kt::AaBuilder b;
-    noun(b, "IT");
-    b.word("IS", 0x40, 0x04);
-    uint8_t more = b.word("MORE", 0x30, 0x32);
-    uint8_t beautiful = b.word("BEAUTIFUL", 0x20, 0x20);
-    b.word(".", 0xCC);
-    b.finish();
-    epass1();
-    EXPECT_EQ(A(more)[LMOD], beautiful);
-    EXPECT_EQ(A(beautiful)[MODL], more);
-    EXPECT_EQ(A(beautiful)[BPQ], 0x21);
-    EXPECT_EQ(A(beautiful)[B4] & 0x08, 0x08);
-    EXPECT_EQ(A(more)[B50] & B50_FOLDED, B50_FOLDED);
-  }
+// MORE THAN 5: the THAN routine makes THAN an adverb that MORE modifies;
+// THAN is not made comparative.
+TEST(Pass1Adverbs, ThanAfterMoreIsNotMadeComparative) {
   {
     kt::AaBuilder b;
     uint8_t more = b.word("MORE", 0x30, 0x32);
@@ -204,6 +189,36 @@ TEST(Pass1Adverbs, MoreMakesItsAdjectiveComparativeButNotThan) {
     EXPECT_EQ(A(than)[BPQ], 0x6C);
     EXPECT_EQ(A(than)[B4] & 0x08, 0);
     EXPECT_EQ(A(more)[B50] & B50_FOLDED, 0);
+  }
+}
+
+// IT IS <word> GOOD: the comparison word before an adjective.
+TEST(Pass1Adverbs, ComparisonWordsMarkTheirAdjective) {
+  struct Row {
+    const char* text;
+    uint8_t bpq, adj_bpq, adj_b4, b165;
+    bool folded;
+  } rows[] = {
+      {"MORE", 0x32, 0x21, 0x08, 0x00, true},
+      {"MOST", 0x30, 0x22, 0x04, 0x00, true},
+      {"LESS", 0x30, 0x20, 0x00, 0x08, false},
+      {"LEAST", 0x30, 0x20, 0x00, 0x04, false},
+      {"VERY", 0x30, 0x20, 0x00, 0x00, false},
+  };
+  for (const Row& r : rows) {
+    kt::AaBuilder b;
+    noun(b, "IT");
+    b.word("IS", 0x40, 0x04);
+    uint8_t adv = b.word(r.text, 0x30, r.bpq);
+    uint8_t good = b.word("GOOD", 0x20, 0x20);
+    b.word(".", 0xCC);
+    b.finish();
+    epass1();
+    EXPECT_EQ(A(adv)[LMOD], good) << r.text;
+    EXPECT_EQ(A(good)[BPQ], r.adj_bpq) << r.text;
+    EXPECT_EQ(A(good)[B4] & 0x0C, r.adj_b4) << r.text;
+    EXPECT_EQ(A(good)[B165], r.b165) << r.text;
+    EXPECT_EQ((A(adv)[B50] & B50_FOLDED) != 0, r.folded) << r.text;
   }
 }
 
