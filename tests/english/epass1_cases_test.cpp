@@ -155,6 +155,36 @@ TEST(Pass1Prepositions, ClauseInitialPhraseBeforeAVerbIsCut) {
   }
 }
 
+// IN HOUSE AND BIG CAR RUNS FAST: the re-examination after IN cuts CAR's AD
+// link before the verb; no earlier preposition left in PPVERBWD by another
+// case is given the cut part.
+TEST(Pass1Prepositions, ReexaminationCutsTheChainBeforeAVerbAndLinksNoStalePreposition) {
+  kt::AaBuilder b;
+  uint8_t in = b.word("IN", 0x50, 0x50);
+  uint8_t house = noun(b, "HOUSE");
+  b.word("AND", 0x64, 0x64);
+  uint8_t big = b.word("BIG", 0x20, 0x20);
+  uint8_t car = noun(b, "CAR");
+  b.word("RUNS", 0x04, 0x04);
+  uint8_t fast = b.word("FAST", 0x10, 0x10);
+  uint8_t with = b.word("WITH", 0x50, 0x50);
+  b.word(".", 0xCC);
+  b.finish();
+  A(big)[LMOD] = car;
+  A(car)[MODL] = big;
+  A(car)[AD] = fast;
+  A(fast)[GGV] = car;
+  clear_slots();
+  pass1::NSW = 1;
+  pass1::NP = house;
+  pass1::PPVERBWD = with;
+  run_case_at(in, Label::PREPOSITION);
+  EXPECT_EQ(A(in)[OBJ], house);
+  EXPECT_EQ(A(car)[AD], 0);
+  EXPECT_EQ(A(fast)[GGV], 0);
+  EXPECT_EQ(A(with)[OBJ], 0);
+}
+
 // ---- adverbs ---------------------------------------------------------------------
 
 // HE CAN NOT GO.
