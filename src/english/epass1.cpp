@@ -9,13 +9,14 @@
 // determiners (A1-A33) and pronouns (P1-P5).
 //
 // Not in this unit: the noun-phrase attachment and the agreement search
-// (epass1a). The cases of the verb forms, adverbs, prepositions,
-// separators and numbers are entered by their labels and go on at the next
-// word until they are built.
+// (epass1a); the cases of adverbs, prepositions, separators and numbers
+// (epass1_cases). The cases of the verb forms are entered by their labels
+// and go on at the next word until they are built.
 #include "english/epass1.h"
 
 #include <cstdio>
 
+#include "english/epass1_int.h"
 #include "english/lexp12.h"
 #include "english/pass1_words.h"
 #include "globals.h"
@@ -1751,11 +1752,14 @@ Label step(Label l) {
     case L::END_WALK: return END_WALK();
     case L::CLOSE_NEXT: return CLOSE_NEXT();
     case L::DROP_CLOSE_NEXT: return DROP_CLOSE_NEXT();
-    // The cases of the verb forms, adverbs, prepositions, separators and
-    // numbers: the next word until they are built.
+    // The cases of the verb forms: the next word until they are built.
     case L::VERB: case L::MODAL: case L::INFINITIVE: case L::PARTICIPLE: case L::BE:
-    case L::BE_HAVE: case L::ADVERB: case L::PREPOSITION: case L::SEPARATOR: case L::NUMBER:
+    case L::BE_HAVE:
       return L::NEXT;
+    case L::ADVERB: return adverb_case();
+    case L::PREPOSITION: return preposition_case();
+    case L::SEPARATOR: return separator_case();
+    case L::NUMBER: return number_case();
     case L::N1: return N1();
     case L::N2: return N2();
     case L::N3: return N3();

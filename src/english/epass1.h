@@ -88,6 +88,14 @@ enum class Label {
 // The name of a label ("N13", "NOUN15M") for traces and tests.
 const char* label_name(Label l);
 
+// The state of the adverb, preposition, separator and number cases.
+// The preposition case clears its flags when it starts; a sentence starts
+// with all of them clear.
+extern uint8_t PPSTOPSW;            // stop after the left modifiers of a cut chain moved
+extern uint8_t PPVERBSW, PPVERBWD;  // an earlier preposition lost its object and gets it back
+extern uint8_t PPCLSW;              // the re-examination jumped over an embedded part
+extern uint8_t ADSAVESW, ADSAVE;    // the first word of the AD chain being cut
+
 }  // namespace pass1
 
 // The pass: links the words FW to EOS. Returns 0.
