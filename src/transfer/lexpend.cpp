@@ -45,12 +45,7 @@ int LESLOCAT() { return 0; }
 int LESMAKER() { return 0; }
 int LESMAYRT() { return 0; }
 int LESMEASR() { return 0; }
-int LESNEGRT() { return 0; }
-int LESOCLOK() { return 0; }
 int LESONERT() { return 0; }
-int LESORDER() { return 0; }
-int LESORRTN() { return 0; }
-int LESOTHER() { return 0; }
 int LESPARAI() { return 0; }
 int LESPARTR() { return 0; }
 int LESPLAYR() { return 0; }
@@ -58,13 +53,6 @@ int LESPRVNT() { return 0; }
 int LESRQUIR() { return 0; }
 int LESSAMER() { return 0; }
 int LESSCHAS() { return 0; }
-int LESSHLDR() { return 0; }
-int LESSINCE() { return 0; }
-int LESSOMER() { return 0; }
-int LESSTART() { return 0; }
-int LESSTATE() { return 0; }
-int LESSTILL() { return 0; }
-int LESTHANR() { return 0; }
 int LESTIMER() { return 0; }
 int LESTORTN() { return 0; }
 int LESUSDTO() { return 0; }

@@ -85,24 +85,7 @@ uint8_t lex_chain_end(unsigned w, unsigned n) {
   return at;
 }
 
-uint8_t lex_clause_back(unsigned from, bool test_jumped) {
-  WalkLimit limit{"clause walk back"};
-  unsigned w = from;
-  while (limit.step()) {
-    bool jumped = false;
-    if (uint8_t to = lex_link(w, B142)) {
-      w = to;
-      jumped = true;
-    } else {
-      if (w <= FW) return 0;
-      --w;
-    }
-    if (jumped && !test_jumped) continue;
-    if (w < FW) return 0;
-    if (A(w)[B51] == B51_SSU || A(w)[B99]) return static_cast<uint8_t>(w);
-  }
-  return 0;
-}
+uint8_t lex_clause_back(unsigned from, bool test_jumped) { return lex_clause_back_by(from, B142, test_jumped); }
 
 uint8_t lex_clause_forward(unsigned from) {
   for (unsigned w = from + 1; w <= EOS; ++w)
@@ -145,4 +128,23 @@ void lex_set_number(unsigned w, bool plural) {
   if (!names_word(w)) return;
   uint8_t b = A(w)[B44] & static_cast<uint8_t>(~(B44_SINGULAR | B44_PLURAL));
   A(w)[B44] = b | (plural ? B44_PLURAL : B44_SINGULAR);
+}
+
+uint8_t lex_clause_back_by(unsigned from, unsigned jump, bool test_jumped) {
+  WalkLimit limit{"clause walk back"};
+  unsigned w = from;
+  while (limit.step()) {
+    bool jumped = false;
+    if (uint8_t to = lex_link(w, jump)) {
+      w = to;
+      jumped = true;
+    } else {
+      if (w <= FW) return 0;
+      --w;
+    }
+    if (jumped && !test_jumped) continue;
+    if (w < FW) return 0;
+    if (A(w)[B51] == B51_SSU || A(w)[B99]) return static_cast<uint8_t>(w);
+  }
+  return 0;
 }

@@ -82,3 +82,9 @@ enum class LexMark { A, DE };
 void lex_bare_mark(unsigned w, LexMark mark);
 // B44 made singular or plural, its gender kept.
 void lex_set_number(unsigned w, bool plural);
+
+// ---- clause walks by another jump link ---------------------------------------
+
+// The backward clause walk of lex_clause_back, jumping through link byte
+// jump (B142, B100 ...) instead of B142.
+uint8_t lex_clause_back_by(unsigned from, unsigned jump, bool test_jumped = false);
