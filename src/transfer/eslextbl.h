@@ -109,6 +109,9 @@ int LESYOURT();
 // stands when it finds no value.
 int LEXALLOW();
 int LEXALLRT();
+int LEXBCOMR();
+int LEXBOTHR();
+int LEXBUTRT();
 int LEXIMPAD();
 int LEXITSLF();
 int LEXJUSTR();

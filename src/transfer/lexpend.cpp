@@ -10,9 +10,6 @@ int LESANYRT() { return 0; }
 int LESAPPRR() { return 0; }
 int LESASKRT() { return 0; }
 int LESASRTN() { return 0; }
-int LESBCOMR() { return 0; }
-int LESBOTHR() { return 0; }
-int LESBUTRT() { return 0; }
 int LESBYRTN() { return 0; }
 int LESCANRT() { return 0; }
 int LESCASER() { return 0; }
