@@ -109,6 +109,7 @@ int LESYOURT();
 // stands when it finds no value.
 int LEXALLOW();
 int LEXALLRT();
+int LEXASRTN();
 int LEXBCOMR();
 int LEXBOTHR();
 int LEXBUTRT();

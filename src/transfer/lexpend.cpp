@@ -9,7 +9,6 @@ int LEXFORMR() { return 0; }
 int LESANYRT() { return 0; }
 int LESAPPRR() { return 0; }
 int LESASKRT() { return 0; }
-int LESASRTN() { return 0; }
 int LESBYRTN() { return 0; }
 int LESCANRT() { return 0; }
 int LESCASER() { return 0; }
