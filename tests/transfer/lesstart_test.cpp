@@ -4,6 +4,7 @@
 #include <string>
 
 #include "aa_builder.h"
+#include "real_sentence.h"
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "transfer/eslextbl.h"
@@ -211,4 +212,29 @@ TEST(Lesthanr, ThanUsual) {
   EXPECT_EQ(A(more)[SEMHDN], noun);
 }
 
+
+constexpr char STILL_STEMS[] = R"(
+entry ","
+  B pos=0x60 class=0x60
+  F sel=0x01 gloss=0 num=1 text=","
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "STILL"
+  B pos=0x30 class=0x30
+  F sel=0x01 gloss=0 num=1 text="AU'N"
+entry "HE"
+  B pos=0x70 class=0x70 gn=0x81 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="E'L"
+entry "STARTS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="EMPEZ"
+)";
+
+TEST(LesstillSentence, StillOpeningTheSentenceIsNoObstante) {
+  kt::RealSentence s("lesstill-first", {.stem = STILL_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  std::string spanish = s.translate("Still, he starts.");
+  EXPECT_EQ(spanish, "No obstante, e'l comienza.");
+}
 }  // namespace
