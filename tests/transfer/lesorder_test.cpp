@@ -43,8 +43,12 @@ TEST(Lesorder, TheNounByItsGovernor) {
     document_type = 0;
     EXPECT_EQ(A(order)[LXMNG], c.value) << c.prep;
     EXPECT_EQ(meaning(order), c.text);
-    if (c.code) EXPECT_EQ(A(order).B194->meaning_code, c.code);
-    if (c.value == 1) EXPECT_EQ(A(order)[B44], B44_F | B44_SINGULAR);
+    if (c.code) {
+      EXPECT_EQ(A(order).B194->meaning_code, c.code);
+    }
+    if (c.value == 1) {
+      EXPECT_EQ(A(order)[B44], B44_F | B44_SINGULAR);
+    }
   }
 }
 
