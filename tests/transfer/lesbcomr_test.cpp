@@ -142,6 +142,25 @@ TEST(Lesbothr, AFloatingBothMovesBeforeItsAntecedent) {
   EXPECT_EQ(A(they)[B43], B43_NO_ARTICLE);
 }
 
+// An antecedent found before: the decision takes no word into WP, so the
+// DE of a BPQ 0x27 modifier has no word to go to.
+TEST(Lesbothr, DeGoesNowhereWithoutAWordInWp) {
+  kt::AaBuilder b;
+  uint8_t my = b.word("MY", 0x2C, 0x27), friends = b.word("FRIENDS", 0x10), are = b.word("ARE", 0x40),
+          both = b.word("BOTH", 0x24);
+  b.word(".", 0xCC);
+  b.finish();
+  A(both)[LINKGVR] = are;
+  A(both)[B32] = friends;
+  A(friends)[MODL] = my;
+  A(NO_WORD).B198 = nullptr;
+  CW = both;
+  LESBOTHR();
+  EXPECT_EQ(A(NO_WORD).B198, nullptr);
+  EXPECT_EQ(main_text(are), "");
+  EXPECT_EQ(A(friends)[B43], B43_NO_ARTICLE);
+}
+
 // IT IS NOT ONLY CHEAP BUT FAST .
 TEST(Lesbutrt, NotOnlyXButYIsSinoWithOnlyBeforeItsVerb) {
   kt::AaBuilder b;

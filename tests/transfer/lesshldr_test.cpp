@@ -131,7 +131,8 @@ TEST(Lessince, OpeningSinceLooksForTheMainClause) {
   } cases[] = {{"HE", 0xF0, B3_PRFCT, "DESDE QUE"},
                {"HE", 0xF0, B3_PA, "PUESTO QUE"},
                {"SE", 0x00, 0, "PUESTO QUE"},  // sorts at "SE"
-               {"THEY", 0x00, 0, "PUESTO QUE"}};
+               {"THEY", 0x00, 0, "PUESTO QUE"},
+               {"HE", 0x00, 0, "-"}};  // no main clause before the sentence's end
   for (const Case& c : cases) {
     kt::AaBuilder b;
     uint8_t since = b.word("SINCE", 0x5C), came = b.word("CAME", 0x44), comma = b.word(",", 0x60);
