@@ -4,10 +4,6 @@
 // built in a unit of its own.
 #include "transfer/eslextbl.h"
 
-int LESASRTN() { return 0; }
-int LESBCOMR() { return 0; }
-int LESBOTHR() { return 0; }
-int LESBUTRT() { return 0; }
 int LESBYRTN() { return 0; }
 int LESCANRT() { return 0; }
 int LESCASER() { return 0; }
@@ -24,12 +20,7 @@ int LESGONCR() { return 0; }
 int LESGORTN() { return 0; }
 int LESGRADE() { return 0; }
 int LESMEASR() { return 0; }
-int LESNEGRT() { return 0; }
-int LESOCLOK() { return 0; }
 int LESONERT() { return 0; }
-int LESORDER() { return 0; }
-int LESORRTN() { return 0; }
-int LESOTHER() { return 0; }
 int LESPARAI() { return 0; }
 int LESPARTR() { return 0; }
 int LESPLAYR() { return 0; }
@@ -37,13 +28,6 @@ int LESPRVNT() { return 0; }
 int LESRQUIR() { return 0; }
 int LESSAMER() { return 0; }
 int LESSCHAS() { return 0; }
-int LESSHLDR() { return 0; }
-int LESSINCE() { return 0; }
-int LESSOMER() { return 0; }
-int LESSTART() { return 0; }
-int LESSTATE() { return 0; }
-int LESSTILL() { return 0; }
-int LESTHANR() { return 0; }
 int LESTIMER() { return 0; }
 int LESTORTN() { return 0; }
 int LESUSDTO() { return 0; }

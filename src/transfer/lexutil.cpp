@@ -86,24 +86,7 @@ uint8_t lex_chain_end(unsigned w, unsigned n) {
   return at;
 }
 
-uint8_t lex_clause_back(unsigned from, bool test_jumped) {
-  WalkLimit limit{"clause walk back"};
-  unsigned w = from;
-  while (limit.step()) {
-    bool jumped = false;
-    if (uint8_t to = lex_link(w, B142)) {
-      w = to;
-      jumped = true;
-    } else {
-      if (w <= FW) return 0;
-      --w;
-    }
-    if (jumped && !test_jumped) continue;
-    if (w < FW) return 0;
-    if (A(w)[B51] == B51_SSU || A(w)[B99]) return static_cast<uint8_t>(w);
-  }
-  return 0;
-}
+uint8_t lex_clause_back(unsigned from, bool test_jumped) { return lex_clause_back_by(from, B142, test_jumped); }
 
 uint8_t lex_clause_forward(unsigned from) {
   for (unsigned w = from + 1; w <= EOS; ++w)
@@ -161,7 +144,6 @@ void lex_object_no_article(unsigned w) {
   if (o && !(A(o)[B34] & (B34_MODINDF | B34_MODDEF))) A(o)[B43] |= B43_NO_ARTICLE;
 }
 
-
 void lex_value(uint8_t v) {
   if (v && lex_in_sentence(CW)) A(CW)[LXMNG] = v;
 }
@@ -171,4 +153,23 @@ uint8_t lex_decide(int (*decision)(), bool drop_smc) {
   uint8_t v = lex_get(CW, LXMNG);
   if (v && drop_smc) Drop_smc(CW);
   return v;
+}
+
+uint8_t lex_clause_back_by(unsigned from, unsigned jump, bool test_jumped) {
+  WalkLimit limit{"clause walk back"};
+  unsigned w = from;
+  while (limit.step()) {
+    bool jumped = false;
+    if (uint8_t to = lex_link(w, jump)) {
+      w = to;
+      jumped = true;
+    } else {
+      if (w <= FW) return 0;
+      --w;
+    }
+    if (jumped && !test_jumped) continue;
+    if (w < FW) return 0;
+    if (A(w)[B51] == B51_SSU || A(w)[B99]) return static_cast<uint8_t>(w);
+  }
+  return 0;
 }

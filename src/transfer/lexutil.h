@@ -104,3 +104,8 @@ void lex_value(uint8_t v);
 // LXMNG of CW; when that is not 0 and drop_smc is set, CW's SMC sets are
 // dropped (B156 0x80 cleared).
 uint8_t lex_decide(int (*decision)(), bool drop_smc);
+// ---- clause walks by another jump link ---------------------------------------
+
+// The backward clause walk of lex_clause_back, jumping through link byte
+// jump (B142, B100 ...) instead of B142.
+uint8_t lex_clause_back_by(unsigned from, unsigned jump, bool test_jumped = false);
