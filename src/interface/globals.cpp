@@ -199,6 +199,7 @@ void sentence_state_reset(bool run) {
     PARTSW = PARTWD = LISTSW = LISTWD = ENUMSW = ENUMWD = CLCOMSW = QUOTSW = QUOTWD = 0;
     QNOUNSW = SLSSW = BETSW = BEMODSW = PVBSW = PVBWD = QSW = QWD = BEPASW = 0;
     NUMAGRSW = SLASHSW = PPCHSW = BEINGSW = pass1::CONJSW = COMMASW = AGRFOUND = AGRSTOP = 0;
+    RETRYSW = LINKSW = 0;
   }
   // rules: the LS rule engine (its word-state rows are cleared by each
   // look-up point before its first rule)
