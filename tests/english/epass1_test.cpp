@@ -193,8 +193,7 @@ TEST(Pass1Walk, SkippingAPartFindsItsRelativeWord) {
   HexStream hex;
   epass1();
   // MAN is dispatched with WHO in the RPR slot (and SLEPT as the clause
-  // verb); closing MAN's phrase takes
-  // it as the relative's antecedent.
+  // verb); closing MAN's phrase takes it as the relative's antecedent.
   EXPECT_NE(hex.text().find(" WD=01  RPR-02  VRB-04\n"), std::string::npos) << hex.text();
   EXPECT_EQ(A(1)[ANTEC], 2);
   EXPECT_EQ(A(2)[B32], 1);
