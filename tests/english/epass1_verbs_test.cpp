@@ -64,6 +64,54 @@ TEST(Pass1Auxiliaries, ItHasBeenDone) {
 }
 
 
+constexpr char HAS_BEEN_DONE[] = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "BEEN"
+  B pos=0x88 class=0x88
+  F sel=0x01 gloss=0 num=1 code=0x10000001 text="SIDO"
+entry "DONE"
+  B pos=0x38 class=0x38
+  F sel=0x01 gloss=0 num=1 code=0x10000002 text="HECHO"
+entry "HAS"
+  B pos=0x54 class=0x54 pn=0x20 form=0x80 gn=0x01
+  F sel=0x01 gloss=0 num=1 code=0x10000003 text="HA"
+entry "IT"
+  B pos=0x24 class=0x24
+  F sel=0x01 gloss=0 num=1 code=0x80000004 text="LO"
+)";
+
+TEST(Pass1Auxiliaries, ItHasBeenDoneThroughTheExports) {
+  kt::DictBuilder dict("pass1-has-been-done");
+  ASSERT_TRUE(dict.build("es_st", HAS_BEEN_DONE, "--compress") && dict.build("es_ls", "") &&
+              dict.build("es_idr", ""))
+      << dict.output();
+  std::string dir = kt::make_temp_dir("pass1-has-been-done");
+  kt::write_file(dir + "/doc.txt", "It has been done.\n");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    kt::LoadedLibrary lib{kt::library_path()};
+    KT_EXPORT(lib, SetDictionaryPath)(dict.dir().c_str());
+    KT_EXPORT(lib, SetDebugOptions)(0x200);
+    KT_EXPORT(lib, SetDebugFile)((dir + "/debug.txt").c_str());
+    KT_EXPORT(lib, SetHexPass)("1");
+    k.equal(KT_EXPORT(lib, TranslateFile)((dir + "/doc.txt").c_str(), ""), 1, "result");
+    KT_EXPORT(lib, SetDebugFile)("");
+    std::string debug = kt::read_file(dir + "/debug.txt");
+    k.expect(debug.find("CW: 04 NSW:") != std::string::npos, "the complements of DONE");
+    // After pass 1 DONE is the finite verb (POS 4, its BPQ kept).
+    std::string s = kt::read_file(dir + "/doc.ae1");
+    k.expect(s.find("\n04 0438") != std::string::npos, "DONE is finite\n" + s);
+    // HAS is folded into it (B50 bit 0x01).
+    size_t has = s.find("\n02 5454"), been = s.find("\n03 8888");
+    std::string has_block = has < been && been != std::string::npos ? s.substr(has, been - has) : "";
+    k.expect(has_block.find("048-. . 01") != std::string::npos, "HAS is folded\n" + has_block);
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
 // IS TIRED AND HAPPY: a participle coordinated with an adjective is no
 // passive; BE is the main verb and takes it as its predicate.
 TEST(Pass1Auxiliaries, ParticipleCoordinatedWithAnAdjectiveIsNotFolded) {
