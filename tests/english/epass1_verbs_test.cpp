@@ -456,4 +456,44 @@ TEST(Pass1aVerbCompl, AVerbTakesTheClauseAfterIt) {
   }
 }
 
+// ---- robustness ------------------------------------------------------------------
+
+// Sentences of random verb forms, government bits and link bytes (as a
+// faulty rule could leave them): the walk, with its calls of the verb
+// routines and their restarts, ends, and nothing past the end pseudo-word
+// changes.
+TEST(Pass1Verbs, RandomVerbFormsAndLinksNeitherHangNorWritePastTheSentence) {
+  const uint8_t classes[] = {0x04, 0x08, 0x10, 0x10, 0x20, 0x24, 0x30, 0x38, 0x38, 0x40, 0x44,
+                             0x48, 0x4C, 0x4C, 0x50, 0x54, 0x58, 0x5C, 0x60, 0x64, 0x6C, 0x74,
+                             0x84, 0x88, 0x8C, 0xA0, 0xA8, 0xC4, 0xD0, 0xD4};
+  const unsigned link_bytes[] = {B16, B17, B18, B19, B20, B21, B23, B26, B27, B28, B29, B30,
+                                 B99, B100, B135, B141, B142};
+  uint32_t seed = 4242;
+  auto rnd = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  const char* texts[] = {"X", "WORD", "PROVIDE", "ALLOW", "OF", "AND", "TO", "IF", "BE", "HAD"};
+  for (int round = 0; round < 400; ++round) {
+    kt::AaBuilder b;
+    unsigned words = 2 + rnd(14);
+    for (unsigned i = 0; i < words; ++i) {
+      uint8_t pos = classes[rnd(sizeof classes)];
+      uint8_t w = b.word(texts[rnd(10)], pos, rnd(3) ? pos : static_cast<uint8_t>(rnd(256)));
+      for (unsigned n : {B2, B3, B4, B6, B7, B10, B11, B12, B50, B106, B131, B133, B134, B140})
+        A(w)[n] = static_cast<uint8_t>(rnd(256));
+      for (unsigned n : link_bytes)
+        if (rnd(5) == 0) A(w)[n] = static_cast<uint8_t>(rnd(words + 2));
+      if (rnd(6) == 0) A(w)[B51] = rnd(2) ? B51_SSU : B51_PART_START;
+    }
+    b.word(".", 0xCC);
+    b.finish();
+    pass1::dump_after_count = 0;
+    epass1();
+    for (unsigned w = EOS + 2u; w <= AA_WORDS_MAX; ++w)
+      for (unsigned n = 0; n < AA_BYTES; ++n)
+        ASSERT_EQ(A(w)[n], 0) << "round " << round << " record " << w << " byte " << n;
+  }
+}
+
 }  // namespace
