@@ -292,6 +292,36 @@ TEST(Pass1aVerbUse, AnIngFormAsksItsSubjectOfTheNounAfterIt) {
   }
 }
 
+// MAN , SEEN CARS: the subject scan passes a first comma and comes back to
+// it, so a participle that governs an object is a verb after a comma; a
+// second comma (MAN , OFTEN , SEEN CARS) is passed and forgets the first,
+// and the scan stops at the noun.
+TEST(Pass1aVerbUse, TheSubjectScanComesBackToASingleComma) {
+  for (int commas : {0, 1, 2}) {
+    SCOPED_TRACE(commas);
+    kt::AaBuilder b;
+    noun(b, "MAN");
+    if (commas == 2) {
+      b.word(",", 0x60, 0x60);
+      b.word("OFTEN", 0x30, 0x30);
+    }
+    if (commas >= 1) b.word(",", 0x60, 0x60);
+    uint8_t seen = b.word("SEEN", 0x38, 0x38);
+    uint8_t cars = noun(b, "CARS", B4_PLURAL);
+    b.word(".", 0xCC, 0xCC);
+    b.finish();
+    A(seen)[B7] = B7_GOO;
+    pass1::NSW = 1;
+    pass1::NP = cars;
+    CW = seen;
+    pass1a_verb_use();
+    bool adjective = commas != 1;
+    EXPECT_EQ(A(seen)[LMOD], adjective ? cars : 0);
+    EXPECT_EQ(A(seen)[B12] == B12_CADJ, adjective);
+    EXPECT_EQ(pass1::COMMASW, 0);
+  }
+}
+
 TEST(Pass1aVerbUse, AnIngFormAloneInParenthesesIsTheApposition) {
   kt::AaBuilder b;
   uint8_t man = noun(b, "MAN");
