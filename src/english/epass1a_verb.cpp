@@ -69,7 +69,8 @@ void give_back() { CW = CWSAVE; }
 namespace vc {
 
 // The labels of pass1a_verb_compl: its own labels and, for the unlabelled
-// steps, the label before them with a letter.
+// steps, the label before them with a letter. The steps of labels B1 to B9
+// are named step_B1 ... step_B9, since B1 ... B9 name record bytes.
 enum class Vc {
   START, X, M1, M1B, M1C, M1D, M1E, M2, M3, M3B, M4, Y, V1, M5, M6, M6B, V3, M8, M9, M7, M10,
   M11, M11N, M12, P0, P1, P2, P4, P3, P5, O1, O2, O2B, O3, K1, B1, B2, B3, B6, B7, B4, B8, B9,
