@@ -64,6 +64,40 @@ TEST(Pass1Auxiliaries, ItHasBeenDone) {
 }
 
 
+// The progressive, the perfect and the BE infinitive with their main verb.
+TEST(Pass1Auxiliaries, TheAuxiliaryFoldsItsMainVerb) {
+  struct Row {
+    const char *aux, *main;
+    uint8_t aux_pos, main_pos;
+    // expected
+    uint8_t main_after, main_b3;
+  } rows[] = {
+      {"IS", "RUNNING", 0x40, 0x4C, 0x04, B3_PROG | B3_PR},
+      {"HAD", "GONE", 0x54, 0x38, 0x04, B3_PRFCT | B3_PA},
+      {"BE", "DONE", 0x44, 0x38, 0x48, B3_PSV},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.aux);
+    kt::AaBuilder b;
+    b.word("HE", 0x78, 0x78);
+    uint8_t aux = b.word(r.aux, r.aux_pos, r.aux_pos);
+    uint8_t main = b.word(r.main, r.main_pos, r.main_pos);
+    b.word(".", 0xCC, 0xCC);
+    b.finish();
+    A(aux)[B3] = r.aux_pos == 0x54 ? B3_PA : r.aux_pos == 0x44 ? 0 : B3_PR;
+    A(aux)[B2] = 0x24;
+    epass1();
+    EXPECT_EQ(A(main)[POS], r.main_after);
+    EXPECT_EQ(A(main)[B3], r.main_b3);
+    EXPECT_EQ(A(aux)[B50] & B50_FOLDED, B50_FOLDED);
+    EXPECT_EQ(A(main)[B12] & B12_CPART, 0);
+    if (r.main_after == 0x04) {
+      EXPECT_EQ(A(main)[B2], 0x24);
+      EXPECT_EQ(A(main)[B12] & B12_CVB, B12_CVB);
+    }
+  }
+}
+
 constexpr char HAS_BEEN_DONE[] = R"(
 entry "."
   B pos=0xCC class=0xCC
