@@ -6,12 +6,14 @@
 // the dumps, the set-phrase and BE tests, and the cases of the noun phrase:
 // the noun (N1-N19), noun-to-noun links (M1-M23), the reduced relative
 // clause after a noun (R1-R20, NOUN15M ...), adjectives, articles,
-// determiners (A1-A33) and pronouns (P1-P5).
+// determiners (A1-A33) and pronouns (P1-P5), and the verb forms: finite
+// verbs, infinitives, modals (MD2-MD7), participles and the auxiliaries
+// (AX2-AX20) that fold them.
 //
 // Not in this unit: the noun-phrase attachment and the agreement search
-// (epass1a); the cases of adverbs, prepositions, separators and numbers
-// (epass1_cases). The cases of the verb forms are entered by their labels
-// and go on at the next word until they are built.
+// (epass1a), the participle use and the verb complements (epass1a_verb);
+// the cases of adverbs, prepositions, separators and numbers
+// (epass1_cases).
 #include "english/epass1.h"
 
 #include <cstdio>
@@ -1737,6 +1739,394 @@ Label P5() {
   return L::A26;
 }
 
+// ---- verbs and auxiliaries ----
+//
+// The walk meets a participle or infinitive before its auxiliary or modal:
+// it waits in PAP, PRP or INF, and the auxiliary or modal folds it into one
+// finite verb (person, number, tense and mood of the auxiliary, CVB, the
+// VRB slot); the folded word gets B50 bit 0x01.
+
+// The clause verb WA takes the pending adverb; VRB := WA.
+Label V_LINK() {
+  if (ADV.sw) set_link(ADV.wd, ADVVERB, WA);
+  pass1_reset();
+  VRB = Slot{1, WA};
+  return L::NEXT;
+}
+
+// CW is the clause's finite verb.
+Label V_FIN() {
+  A(CW)[B12] |= B12_CVB;
+  if (ADV.sw) {
+    set_link(ADV.wd, ADVVERB, CW);
+    if (AV2.sw) A(AV2.wd)[ADVVERB] = CW;  // no back link
+  }
+  pass1_reset();
+  VRB = Slot{1, CW};
+  return L::NEXT;
+}
+
+// Finite verb: after AS only the slots are reset.
+Label VERB() {
+  WA = pv(CW);
+  if (word_is(WA, "AS")) {
+    pass1_reset();
+    return L::NEXT;
+  }
+  return L::VB2;
+}
+
+Label VB2() {
+  pass1a_verb_compl();
+  return L::V_FIN;
+}
+
+// Infinitive; one of BPQ 8 is a modal.
+Label INFINITIVE() { return bpq(CW) == 8 ? L::MODAL : L::IF2; }
+
+Label IF2() {
+  pass1a_verb_compl();
+  if (ADV.sw) set_link(ADV.wd, ADVVERB, CW);
+  return L::IF3;
+}
+
+Label IF3() {
+  pass1_reset();
+  INF = Slot{1, CW};
+  return L::NEXT;
+}
+
+// Modal: the infinitive that waits.
+Label MODAL() {
+  if (INF.sw) {
+    WA = INF.wd;
+    return L::MD3;
+  }
+  if (IN2.sw) {
+    WA = IN2.wd;
+    return L::MD3;
+  }
+  return L::MD2;
+}
+
+// No infinitive waits: the modal is the finite verb.
+Label MD2() {
+  A(CW)[POS] = 0x04;
+  A(CW)[B12] |= B12_CVB;
+  WA = CW;
+  return L::V_LINK;
+}
+
+// SHALL in a question keeps its infinitive.
+Label MD3() {
+  if (word_is(CW, "SHALL") && bpq(EOS) == BPQ_QUESTION) return L::MD7;
+  return L::MD4;
+}
+
+// The finite form of WA's POS.
+uint8_t finite_of(uint8_t p, uint8_t other) {
+  if (p == 0x44) return 0x40;
+  if (p == 0x58) return 0x54;
+  return other;
+}
+
+Label MD4() {
+  if (bpq(CW) == 8) return L::MD6;
+  A(WA)[POS] = finite_of(pos(WA), bpq(CW) == 0x0B && bpq(WA) == 8 ? 0x08 : 0x04);
+  A(CW)[B50] |= B50_FOLDED;
+  return L::MD5;
+}
+
+// WA takes the modal's tense, mood, person and number.
+Label MD5() {
+  A(CW)[B12] &= static_cast<uint8_t>(~B12_CVB);
+  A(WA)[B12] |= B12_CVB;
+  switch (bpq(CW)) {
+    case 9: A(WA)[B3] |= B3_FUT; break;
+    case 0x0A:
+      A(WA)[B3] |= B3_PA;
+      A(WA)[B50] |= B50_CONDL;
+      break;
+    default:
+      A(WA)[B3] |= A(CW)[B3];
+      if (bpq(CW) == 0x0B && !word_is(nx(CW), "NOT")) A(WA)[B3] |= 0x02;
+  }
+  A(WA)[B2] = A(CW)[B2];
+  A(WA)[B4] = A(CW)[B4];
+  return L::V_LINK;
+}
+
+// A modal of BPQ 8: SHOULD in an inverted clause folds its infinitive and
+// is not itself marked as folded.
+Label MD6() {
+  if (word_begins(CW, "SHO") && A(CW)[B140] == 0x10) {
+    A(WA)[POS] = finite_of(pos(WA), 0x04);
+    return L::MD5;
+  }
+  return L::MD7;
+}
+
+// The infinitive stays linked to its modal.
+Label MD7() {
+  set_link(CW, B21, WA);
+  if (word_is(pv(CW), "TO"))
+    A(CW)[B12] &= static_cast<uint8_t>(~B12_CVB);
+  else
+    A(CW)[B12] |= B12_CVB;
+  A(WA)[B12] &= static_cast<uint8_t>(~B12_CVB);
+  return L::V_LINK;
+}
+
+// Past participle and -ING form.
+Label PARTICIPLE() {
+  if (bpq(CW) == 8) return L::MODAL;
+  if (A(CW)[LXMNG] == LXMNG_ICON && bpq(CW) == 0x4C) return L::N10;
+  return L::PT3;
+}
+
+Label PT3() {
+  pass1a_verb_use();
+  if (!has_cn(CW)) return L::NEXT;
+  PRP.sw = 0;
+  return L::N14;
+}
+
+// Finite BE: BE that is not the first word may be a subjunctive.
+Label BE() {
+  if (word_is(CW, "BE") && CW != FW) A(CW)[B50] |= B50_POTNT;
+  return L::BE_HAVE;
+}
+
+// The auxiliary CW folds WA into itself and is stepped over from now on.
+Label FOLD() {
+  A(CW)[B50] |= B50_FOLDED;
+  if (ADV.sw) {
+    set_link(ADV.wd, ADVVERB, WA);
+    ADV.sw = 0;
+  }
+  return L::NEXT;
+}
+
+// Auxiliary step 1 (BE_HAVE): a participle that pass 1a found to be a verb
+// goes straight to its fold.
+Label BE_HAVE() {
+  if (A(CW)[B12] & B12_CVB) A(CW)[B12] &= static_cast<uint8_t>(~B12_CVB);
+  if (PVBSW) {
+    PVBSW = 0;
+    WA = PVBWD;
+    if (pos(CW) == 0x54) return L::AX10;
+    if (pos(WA) == 0x4C) return L::AX11;
+    return L::AX8;
+  }
+  if (QSW) return L::AX2;
+  return NSW ? L::AX2 : L::AX3;
+}
+
+// HAS with a pending noun: only BEEN on the left of the participle lets it
+// fold.
+Label AX2() {
+  if (pos(CW) == 0x54 && PAP.sw && A(PAP.wd)[RMOD] == 0) {
+    uint8_t p = pv(PAP.wd);
+    WalkLimit limit{"pass 1 adverbs before a participle"};
+    while (in_sentence(p) && pos(p) == 0x30 && limit.step()) p = pv(p);
+    if (in_sentence(p) && pos(p) == 0x88) return L::AX4;
+  }
+  return L::AX15;
+}
+
+Label AX3() {
+  if (PAP.sw) return L::AX4;
+  return L::AX3P;
+}
+
+// The PRP test of step 3.
+Label AX3P() { return PRP.sw ? L::AX5 : L::AX15; }
+
+Label AX4() {
+  WA = PAP.wd;
+  if (A(WA)[RMOD] > CW) return L::AX3P;
+  if (A(WA)[B29] == CW) return L::AX16;
+  if (A(WA)[MODL] != 0) return L::AX15;
+  return L::AX6;
+}
+
+Label AX5() {
+  if (NSW) {
+    PRP.sw = 0;
+    return L::AX15;
+  }
+  WA = PRP.wd;
+  if (A(WA)[RMOD] || A(WA)[MODL]) return L::AX15;
+  return L::AX6;
+}
+
+// HAVE takes only a past participle; BE not one coordinated with an
+// adjective or -ING word (IS TIRED AND HUNGRY).
+Label AX6() {
+  if (pos_in(CW, {0x54, 0x58, 0x8C})) return PRP.sw ? L::AX15 : L::AX10;
+  WB = nx(WA);
+  uint8_t conj = 0;
+  if (pos(WB) == 0x60 && (A(nx(WB))[B12] & B12_CPART)) {
+    uint8_t c = nx(nx(WB));
+    if (pos(c) == 0x64) conj = c;
+    else if (pos(c) == 0x60) conj = pos(nx(c)) == 0x64 ? nx(c) : c;
+  } else if (pos(WB) == 0x64) {
+    conj = WB;
+  }
+  if (conj && conj <= EOS) {
+    uint8_t after = nx(conj);
+    if ((A(after)[B12] & B12_CPART) && pos_in(after, {0x20, 0x4C})) return L::AX15;
+  }
+  return L::AX7;
+}
+
+Label AX7() { return PRP.sw ? L::AX11 : L::AX8; }
+
+// Passive.
+Label AX8() {
+  A(WA)[B3] |= B3_PSV;
+  return L::AX9;
+}
+
+// WA becomes finite with the auxiliary's person, number and tense (the
+// perfect enters after the B50 bits).
+Label make_finite() {
+  A(WA)[B2] = A(CW)[B2];
+  A(WA)[B3] |= A(CW)[B3];
+  A(WA)[B4] = A(CW)[B4];
+  if (pos_in(WA, {0x84, 0x88}))
+    A(WA)[POS] = 0x40;
+  else if (pos(WA) == 0x8C || word_is(WA, "HAD"))
+    A(WA)[POS] = 0x54;
+  else
+    A(WA)[POS] = 0x04;
+  A(WA)[B12] |= B12_CVB;
+  pass1_reset();
+  VRB = Slot{1, WA};
+  return L::AX14;
+}
+
+Label AX9() {
+  if (pos_in(CW, {0x44, 0x84, 0x88})) return L::AX12;
+  A(WA)[B50] |= A(CW)[B50];
+  return make_finite();
+}
+
+// Perfect.
+Label AX10() {
+  A(WA)[B3] |= B3_PRFCT;
+  switch (pos(CW)) {
+    case 0x54: return make_finite();
+    case 0x58: return L::AX13;
+    case 0x8C:
+      PAP.sw = 0;
+      PRP = Slot{1, WA};
+      A(WA)[POS] = 0x4C;
+      return L::FOLD;
+    default: return L::AX14;
+  }
+}
+
+// Progressive.
+Label AX11() {
+  A(WA)[B3] |= B3_PROG;
+  return L::AX9;
+}
+
+// Infinitive BE, BEING, BEEN: the participle waits for the next auxiliary.
+Label AX12() {
+  switch (pos(CW)) {
+    case 0x44:
+      A(WA)[POS] = pos(WA) == 0x8C ? 0x58 : 0x48;
+      INF = Slot{1, WA};
+      return L::AX14;
+    case 0x84:
+      A(WA)[POS] = 0x4C;
+      if (quest(CW)) return L::AX17;
+      PRP = Slot{1, WA};
+      PAP.sw = 0;
+      return L::FOLD;
+    default:  // 0x88
+      if (quest(CW)) return L::AX17;
+      PAP = Slot{1, WA};
+      PRP.sw = 0;
+      return L::FOLD;
+  }
+}
+
+// HAVE infinitive with a participle.
+Label AX13() {
+  if (pos(WA) == 0x88)
+    A(WA)[POS] = 0x44;
+  else if (word_is(WA, "HAD") || pos(WA) == 0x8C)
+    A(WA)[POS] = 0x58;
+  else
+    A(WA)[POS] = 0x48;
+  INF = Slot{1, WA};
+  return L::AX14;
+}
+
+Label AX14() {
+  A(WA)[B12] &= static_cast<uint8_t>(~B12_CPART);
+  PRP.sw = 0;
+  PAP.sw = 0;
+  return L::FOLD;
+}
+
+// The auxiliary has no participle of its own: a main verb.
+Label AX15() {
+  pass1a_verb_compl();
+  if (pos_in(CW, {0x54, 0x58, 0x8C})) return L::AX16;
+  if (INF.sw && A(INF.wd)[RMOD] == 0) {
+    A(CW)[PRDNADJ] = INF.wd;
+    A(INF.wd)[LINKGVR] = CW;
+    A(INF.wd)[B34] |= 0x80;
+    A(INF.wd)[B12] |= B12_CN;
+    INF.sw = 0;
+  }
+  switch (pos(CW)) {
+    case 0x44: INF = Slot{1, CW}; return L::NEXT;
+    case 0x84: return L::AX18;
+    case 0x88: return L::AX19;
+    default: return L::V_FIN;
+  }
+}
+
+Label AX16() {
+  switch (pos(CW)) {
+    case 0x8C: return L::AX18;
+    case 0x58: INF = Slot{1, CW}; return L::NEXT;
+    default: return L::V_FIN;
+  }
+}
+
+Label AX17() {
+  A(WA)[B12] |= B12_CVB;
+  PVBSW = 1;
+  PVBWD = WA;
+  return L::AX14;
+}
+
+Label AX18() {
+  if (quest(CW)) return L::AX20;
+  PRP = Slot{1, CW};
+  A(CW)[B12] |= B12_CPART;
+  return L::NEXT;
+}
+
+Label AX19() {
+  if (quest(CW)) return L::AX20;
+  PAP = Slot{1, CW};
+  return L::NEXT;
+}
+
+Label AX20() {
+  A(CW)[B12] |= B12_CVB;
+  PVBSW = 1;
+  PVBWD = CW;
+  return L::NEXT;
+}
+
 // ============================================================================
 // The procedure
 // ============================================================================
@@ -1752,9 +2142,6 @@ Label step(Label l) {
     case L::END_WALK: return END_WALK();
     case L::CLOSE_NEXT: return CLOSE_NEXT();
     case L::DROP_CLOSE_NEXT: return DROP_CLOSE_NEXT();
-    // The cases of the verb forms: the next word until they are built.
-    case L::VERB: case L::MODAL: case L::INFINITIVE: case L::PARTICIPLE: case L::BE:
-    case L::BE_HAVE:
       return L::NEXT;
     case L::ADVERB: return adverb_case();
     case L::PREPOSITION: return preposition_case();
@@ -1880,6 +2267,46 @@ Label step(Label l) {
     case L::P3: return P3();
     case L::P4: return P4();
     case L::P5: return P5();
+    // verbs and auxiliaries
+    case L::V_LINK: return V_LINK();
+    case L::V_FIN: return V_FIN();
+    case L::VERB: return VERB();
+    case L::VB2: return VB2();
+    case L::INFINITIVE: return INFINITIVE();
+    case L::IF2: return IF2();
+    case L::IF3: return IF3();
+    case L::MODAL: return MODAL();
+    case L::MD2: return MD2();
+    case L::MD3: return MD3();
+    case L::MD4: return MD4();
+    case L::MD5: return MD5();
+    case L::MD6: return MD6();
+    case L::MD7: return MD7();
+    case L::PARTICIPLE: return PARTICIPLE();
+    case L::PT3: return PT3();
+    case L::BE: return BE();
+    case L::FOLD: return FOLD();
+    case L::BE_HAVE: return BE_HAVE();
+    case L::AX2: return AX2();
+    case L::AX3: return AX3();
+    case L::AX3P: return AX3P();
+    case L::AX4: return AX4();
+    case L::AX5: return AX5();
+    case L::AX6: return AX6();
+    case L::AX7: return AX7();
+    case L::AX8: return AX8();
+    case L::AX9: return AX9();
+    case L::AX10: return AX10();
+    case L::AX11: return AX11();
+    case L::AX12: return AX12();
+    case L::AX13: return AX13();
+    case L::AX14: return AX14();
+    case L::AX15: return AX15();
+    case L::AX16: return AX16();
+    case L::AX17: return AX17();
+    case L::AX18: return AX18();
+    case L::AX19: return AX19();
+    case L::AX20: return AX20();
     case L::DONE: return L::DONE;
   }
   return L::DONE;
@@ -1899,7 +2326,10 @@ const char* const label_names[] = {
     "DET", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A9Q", "A9E", "A10", "A11",
     "A12", "A13", "A14", "A15", "A16", "A17", "A18", "A18B", "A18S", "A18C", "A19", "A19B",
     "A20", "A21", "A22", "A23", "A24", "A25", "A26", "A27", "A28", "A29", "A30", "A30A", "A31",
-    "A32", "A33", "P1", "P2", "P3", "P4", "P5", "DONE",
+    "A32", "A33", "P1", "P2", "P3", "P4", "P5",
+    // verbs and auxiliaries
+    "V_LINK", "V_FIN", "VB2", "IF2", "IF3", "MD2", "MD3", "MD4", "MD5", "MD6", "MD7", "PT3", "FOLD", "AX2", "AX3", "AX3P", "AX4", "AX5", "AX6", "AX7", "AX8", "AX9", "AX10", "AX11", "AX12", "AX13", "AX14", "AX15", "AX16", "AX17", "AX18", "AX19", "AX20",
+    "DONE",
 };
 static_assert(sizeof label_names / sizeof label_names[0] == static_cast<size_t>(L::DONE) + 1,
               "one name per label");

@@ -58,13 +58,16 @@ extern uint8_t PPCHSW;            // case flag of the preposition case
 extern uint8_t BEINGSW, CONJSW, COMMASW;
 // Results of pass1a_agr_search.
 extern uint8_t AGRFOUND, AGRSTOP;
+// Verb forms and their complements (pass 1a).
+extern uint8_t RETRYSW;  // pass1a_verb_compl started its object analysis again
+extern uint8_t LINKSW;   // pass1a_verb_compl took the BE or linking-verb path
 
 // Call counters of the two dumps, from 0 when the library is loaded.
 extern unsigned dump_after_count, dump_hex_count;
 
-// The labels of the walk and of the cases. The cases of the verb forms,
-// adverbs, prepositions, separators and numbers are entered by their labels
-// and go on at NEXT until they are built.
+// The labels of the walk and of the cases. The cases of the adverbs,
+// prepositions, separators and numbers are entered by their labels and go
+// on at NEXT until they are built.
 enum class Label {
   START, PROCESS, DISPATCH,
   NEXT, BUMP, SKIP_PART, END_WALK,
@@ -82,6 +85,8 @@ enum class Label {
   A18, A18B, A18S, A18C, A19, A19B, A20, A21, A22, A23, A24, A25, A26, A27, A28, A29, A30,
   A30A, A31, A32, A33,
   P1, P2, P3, P4, P5,
+  // verbs and auxiliaries
+  V_LINK, V_FIN, VB2, IF2, IF3, MD2, MD3, MD4, MD5, MD6, MD7, PT3, FOLD, AX2, AX3, AX3P, AX4, AX5, AX6, AX7, AX8, AX9, AX10, AX11, AX12, AX13, AX14, AX15, AX16, AX17, AX18, AX19, AX20,
   DONE,
 };
 
@@ -130,6 +135,13 @@ void pass1_dump_hex();
 // Pass 1a: CW closes the noun phrase: it becomes the pending noun and is
 // attached to the pending word it belongs to.
 void pass1a_np_attach();
+// Pass 1a: how the participle or -ING form CW is used (verb, open
+// participle with its RMOD head, adjective, noun). CW.B12 bit 0x80 on
+// return: it ended as a noun.
+void pass1a_verb_use();
+// Pass 1a: the objects, predicates, infinitives and clause complements of
+// the verb form CW, from the pending-word slots.
+void pass1a_verb_compl();
 // Pass 1a: the noun to the left that the semantic requirement (B133) of a
 // verb form fits: AGRFOUND with the noun in WB, or AGRSTOP. ORs into TC.
 void pass1a_agr_search();

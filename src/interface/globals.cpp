@@ -201,6 +201,7 @@ void sentence_state_reset(bool run) {
     QNOUNSW = SLSSW = BETSW = BEMODSW = PVBSW = PVBWD = QSW = QWD = BEPASW = 0;
     NUMAGRSW = SLASHSW = PPCHSW = BEINGSW = pass1::CONJSW = COMMASW = AGRFOUND = AGRSTOP = 0;
     PPSTOPSW = PPVERBSW = PPVERBWD = PPCLSW = ADSAVESW = ADSAVE = 0;
+    RETRYSW = LINKSW = 0;
   }
   // rules: the LS rule engine (its word-state rows are cleared by each
   // look-up point before its first rule)

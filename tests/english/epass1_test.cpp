@@ -192,9 +192,9 @@ TEST(Pass1Walk, SkippingAPartFindsItsRelativeWord) {
   embed(1, 2, 3);
   HexStream hex;
   epass1();
-  // MAN is dispatched with WHO in the RPR slot; closing MAN's phrase takes
-  // it as the relative's antecedent.
-  EXPECT_NE(hex.text().find(" WD=01  RPR-02\n"), std::string::npos) << hex.text();
+  // MAN is dispatched with WHO in the RPR slot (and SLEPT as the clause
+  // verb); closing MAN's phrase takes it as the relative's antecedent.
+  EXPECT_NE(hex.text().find(" WD=01  RPR-02  VRB-04\n"), std::string::npos) << hex.text();
   EXPECT_EQ(A(1)[ANTEC], 2);
   EXPECT_EQ(A(2)[B32], 1);
   EXPECT_EQ(RPROSW, 0);

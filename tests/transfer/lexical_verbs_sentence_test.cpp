@@ -29,7 +29,8 @@ TEST(LexicalVerbsSentence, KnowWithoutObjectIsSaberAndAPersonIsSeguro) {
   kt::RealSentence s("lexical-verbs", {.stem = STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
   EXPECT_EQ(s.translate("He knows."), "E'l sabe.");
-  EXPECT_EQ(s.translate("He is certain."), "E'l es seguro.");
+  // Pass 1 links CERTAIN to IS as its predicate: the copula becomes ESTAR.
+  EXPECT_EQ(s.translate("He is certain."), "E'l esta' seguro.");
 }
 
 }  // namespace
