@@ -1,0 +1,107 @@
+// What the pronoun-or-determiner routines share (HMRTN046 to HMRTN049, and
+// routines 45 and 12 that hand their words to HMRTN046): the left and right
+// word scans, the noun group after a word, the verb stop, number agreement
+// through ANDRES, and the names of the routines' step labels for traces and
+// tests.
+//
+// A left scan from X looks at X - 1 down to FW and, when it runs out,
+// leaves its pointer on word zero. A right scan from X looks at X + 1
+// (plain, the index grows by one) up to EOS and, when it runs out, leaves
+// its pointer on EOS + 1, the empty end pseudo-word. Neither ever looks
+// past those bounds, so a scan started on EOS + 1 runs out at once.
+#pragma once
+
+#include <cstdint>
+
+#include "globals.h"
+#include "homograph/hmcommon.h"
+
+namespace hm {
+
+inline bool noun(unsigned w) { return pos(w) == 0x10; }
+inline bool singular(unsigned w) { return A(w)[B4] & B4_SINGULAR; }
+inline bool plural(unsigned w) { return A(w)[B4] & B4_PLURAL; }
+inline bool no_number(unsigned w) { return !(A(w)[B4] & B4_NUMBER); }
+inline bool both_numbers(unsigned w) { return (A(w)[B4] & B4_NUMBER) == B4_NUMBER; }
+// Exactly one of the two number bits.
+inline bool one_number(unsigned w) { return Tm_mixed(A(w)[B4], B4_NUMBER); }
+// A finite verb class word or a modal.
+inline bool verb_stop(unsigned w) { return bpq(w) == 0x04 || pos(w) == 0x08; }
+// The four forms of BE.
+inline bool be_form(unsigned w) { return In_list(pos(w), {0x40, 0x44, 0x84, 0x88}); }
+// The word after w, plain: the index grows by one, never past EOS + 1.
+inline uint8_t plain_next(unsigned w) {
+  return static_cast<uint8_t>(w >= EOS ? EOS + 1u : w + 1u);
+}
+
+// Agreement of a and b under mask m: ANDRES := a.B4 AND b.B4; they agree
+// when it is non-zero and still non-zero after ANDRES := ANDRES AND m.
+// ANDRES keeps the last value computed.
+inline bool agree(unsigned a, unsigned b, uint8_t m) {
+  ANDRES = A(a)[B4] & A(b)[B4];
+  if (!ANDRES) return false;
+  ANDRES &= m;
+  return ANDRES != 0;
+}
+
+// Left scan from x with pointer p (SCANCNT counts from 1): true with p on
+// the first word for which stop holds; false when it runs out (p on word
+// zero) or, with a limit, after limit words (p on the last word looked at).
+template <typename Stop>
+bool scan_left(uint8_t& p, unsigned x, Stop stop, unsigned limit = 0) {
+  SCANCNT = 1;
+  for (p = step(x, -1); p >= FW && p != WORD_ZERO; p = step(p, -1), ++SCANCNT) {
+    if (limit && SCANCNT > limit) return false;
+    if (stop(p)) return true;
+  }
+  p = WORD_ZERO;
+  return false;
+}
+template <typename Stop>
+bool scan_left(unsigned x, Stop stop, unsigned limit = 0) {
+  return scan_left(WP, x, stop, limit);
+}
+
+// Right scan from x with pointer p: true with p on the first word for which
+// stop holds; false when it runs out (p on EOS + 1).
+template <typename Stop>
+bool scan_right(uint8_t& p, unsigned x, Stop stop) {
+  SCANCNT = 1;
+  for (p = plain_next(x); p <= EOS; p = plain_next(p), ++SCANCNT)
+    if (stop(p)) return true;
+  p = static_cast<uint8_t>(EOS + 1u);
+  return false;
+}
+template <typename Stop>
+bool scan_right(unsigned x, Stop stop) {
+  return scan_right(WP, x, stop);
+}
+
+// From the noun at WP, WP goes on right while the next word is a noun (not
+// past EOS) and stands on the last noun of the run.
+inline void noun_run_end() {
+  while (WP < EOS && noun(WP + 1u)) WP = static_cast<uint8_t>(WP + 1u);
+}
+// The noun group after x: a right scan for the first noun, then WP on the
+// last noun of its run. False when no noun stands up to EOS (WP on EOS + 1).
+inline bool noun_group_after(unsigned x) {
+  if (!scan_right(x, noun)) return false;
+  noun_run_end();
+  return true;
+}
+
+// The first word of POS p from `from` up to EOS, or EOS + 1 when none.
+inline uint8_t find_right(unsigned from, uint8_t p) {
+  for (unsigned w = from; w <= EOS; ++w)
+    if (pos(w) == p) return static_cast<uint8_t>(w);
+  return static_cast<uint8_t>(EOS + 1u);
+}
+
+}  // namespace hm
+
+// The label names of the routines' steps ("S19h", "Z3", "K4", ...), as the
+// step hook reports them by number; "?" for a number outside the routine.
+const char* hmrtn046_label(int label);
+const char* hmrtn047_label(int label);
+const char* hmrtn048_label(int label);
+const char* hmrtn049_label(int label);
