@@ -51,8 +51,8 @@ template <typename Stop>
 bool scan_left(uint8_t& p, unsigned x, Stop stop, unsigned limit = 0) {
   SCANCNT = 1;
   for (p = step(x, -1); p >= FW && p != WORD_ZERO; p = step(p, -1), ++SCANCNT) {
-    if (limit && SCANCNT > limit) return false;
     if (stop(p)) return true;
+    if (limit && SCANCNT >= limit) return false;
   }
   p = WORD_ZERO;
   return false;

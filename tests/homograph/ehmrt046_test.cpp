@@ -1,0 +1,164 @@
+// HMRTN046: pronoun, determiner or conjunction for demonstratives and
+// quantifiers; and the scans and agreement test of its family.
+#include <gtest/gtest.h>
+
+#include "hm046_fixture.h"
+#include "real_sentence.h"
+
+namespace {
+
+using kt46::Case;
+using kt46::W;
+
+constexpr uint8_t PRON = 0x24, DET = 0x28, CONJ = 0x5C;
+
+void run(const std::vector<Case>& cases) { kt46::run_cases(HMRTN046, 46, {DET, CONJ}, cases); }
+
+TEST(Hmrtn046, PronounDeterminerOrConjunction) {
+  const W dot{".", 0xCC};
+  run({
+      {"THAT ... OF opening the sentence: the conjunction",
+       {{"*THAT", PRON, 0, 0, 45}, {"STUDENTS", 0x10, 0, 2, 25}, {"OF", 0x50}, {"MATHS", 0x10}},
+       CONJ, "S4 S23 S24 CONJUNCTION"},
+      {"the same after a coordinator: the pronoun",
+       {{"AND", 0x64}, {"*THAT", PRON, 0, 0, 45}, {"STUDENTS", 0x10, 0, 2, 25}, {"OF", 0x50}},
+       PRON, "S23 S24 PRONOUN"},
+      {"the same for a word not of the THAT class: the pronoun",
+       {{"*THAT", PRON, 0, 0, 46}, {"STUDENTS", 0x10, 0, 2, 25}, {"OF", 0x50}},
+       PRON, "S23 S24 PRONOUN"},
+      {"a settled noun after CW: the determiner",
+       {{"*THAT", PRON}, {"BOOK", 0x10, 0, 1, 38}, {"IS", 0x40}}, DET, "S3 DETERMINER"},
+      {"an agreeing noun: the determiner",
+       {{"*THIS", PRON, 0, 1}, {"BOOK", 0x10, 0, 1, 25}, {"IS", 0x40}}, DET, "S4 S5 DETERMINER"},
+      {"nothing after CW: the pronoun",
+       {{"I", 0x70}, {"LIKE", 0x04}, {"*THAT", PRON}}, PRON, "S19 S28 PRONOUN"},
+      {"a quotation mark: WB moves on, WC stays on the noun",
+       {{"*THIS", PRON, 0, 1}, {"\"", 0xC8}, {"BOOK", 0x10, 0, 1, 25}, dot},
+       DET, "S19 S2 S3 S4 S5 DETERMINER"},
+      {"an adverb, then an adjective before a noun: judged as after CW",
+       {{"*THAT", PRON}, {"VERY", 0x30}, {"BIG", 0x20}, {"HOUSE", 0x10}}, DET,
+       "S27 S9c S10 DETERMINER"},
+      {"an adverb, then an adjective at the end: the pronoun",
+       {{"*THAT", PRON}, {"VERY", 0x30}, {"BIG", 0x20}, dot}, PRON, "S27 S9c S10 PRONOUN"},
+      {"an adjective right after CW at the end: the same",
+       {{"*THAT", PRON}, {"BIG", 0x20}, dot}, PRON, "S9c S10 PRONOUN"},
+      {"after a verb governing an object, a noun agreeing with CW: the determiner",
+       {{"GIVE", 0x04, 0, 0, 0, B7_GOO}, {"*HER", PRON, 0, 1}, {"BOOK", 0x10, 0, 1}, dot},
+       DET, "S2 S29 S32 S34 DETERMINER"},
+      {"the same with a noun of the other number: the pronoun",
+       {{"GIVE", 0x04, 0, 0, 0, B7_GOO}, {"*HER", PRON, 0, 1}, {"BOOKS", 0x10, 0, 2}, dot},
+       PRON, "S2 S29 S32 S34 PRONOUN"},
+      {"the same with MORE before the noun: the pronoun",
+       {{"GIVE", 0x04, 0, 0, 0, B7_GOO}, {"*HER", PRON, 0, 1}, {"MORE", 0x28},
+        {"BOOKS", 0x10, 0, 2}, dot},
+       PRON, "S29 PRONOUN"},
+  });
+}
+
+TEST(Hmrtn046, AnUnclosedParenthesisLeavesWbOnTheEmptyRecord) {
+  kt::AaBuilder b;
+  uint8_t cw = kt46::build(b, {{"*THAT", PRON}, {"(", 0xD0}, {"THE", 0x3C}, {"BOOK", 0x10}}, 46,
+                           {DET, CONJ});
+  CW = cw;
+  WA = WB = WC = WD = WP = 200;  // a caller's pointers do not matter
+  HMRTN046();
+  EXPECT_EQ(WB, EOS + 1);
+  EXPECT_EQ(A(WB)[POS], 0);
+  EXPECT_EQ(WC, cw + 2) << "WC keeps the word after the parenthesis";
+  EXPECT_EQ(A(cw)[POS], PRON);
+  EXPECT_TRUE(A(cw)[B53] & B53_RESOLVED);
+}
+
+TEST(Hm046Scans, ScansRunOutOnWordZeroAndTheEndPseudoWord) {
+  kt::AaBuilder b;
+  uint8_t first = b.word("THE", 0x3C);
+  b.word("BOYS", 0x10);
+  uint8_t noun2 = b.word("CLUB", 0x10);
+  b.word("GROWS", 0x04, 0x04);
+  b.word(".", 0xCC);
+  b.finish();
+  auto never = [](unsigned) { return false; };
+  EXPECT_FALSE(hm::scan_left(noun2, never));
+  EXPECT_EQ(WP, WORD_ZERO);
+  EXPECT_FALSE(hm::scan_left(first, never));
+  EXPECT_EQ(WP, WORD_ZERO);
+  EXPECT_FALSE(hm::scan_right(first, never));
+  EXPECT_EQ(WP, EOS + 1);
+  EXPECT_FALSE(hm::scan_right(EOS + 1u, never)) << "a scan from the end record runs out at once";
+  EXPECT_EQ(WP, EOS + 1);
+  EXPECT_FALSE(hm::scan_left(EOS, never, 2));
+  EXPECT_EQ(WP, EOS - 2) << "a limited scan stops after its words";
+  ASSERT_TRUE(hm::noun_group_after(first));
+  EXPECT_EQ(WP, noun2) << "the last noun of the first run";
+  EXPECT_FALSE(hm::noun_group_after(noun2 + 1u));
+  EXPECT_TRUE(hm::verb_stop(noun2 + 1u));
+}
+
+TEST(Hm046Scans, AgreementLeavesTheMaskedAndInAndres) {
+  kt::AaBuilder b;
+  uint8_t a = b.word("A", 0x10), c = b.word("C", 0x10);
+  b.finish();
+  struct Row {
+    uint8_t a, c, mask;
+    bool agree;
+    uint8_t andres;
+  } rows[] = {
+      {0x81, 0x41, 0x03, true, 0x01},   // number shared, gender not
+      {0x80, 0x80, 0x03, false, 0x00},  // only gender shared: masked away
+      {0x01, 0x02, 0x0F, false, 0x00},  // nothing shared
+      {0x03, 0x02, 0x0F, true, 0x02},
+  };
+  for (const Row& r : rows) {
+    A(a)[B4] = r.a;
+    A(c)[B4] = r.c;
+    EXPECT_EQ(hm::agree(a, c, r.mask), r.agree) << int(r.a) << " " << int(r.c);
+    EXPECT_EQ(ANDRES, r.andres);
+  }
+  A(a)[B4] = 0x01;
+  EXPECT_TRUE(hm::one_number(a));
+  A(a)[B4] = 0x03;
+  EXPECT_FALSE(hm::one_number(a));
+}
+
+constexpr const char* THAT_STEMS = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "THEY"
+  B pos=0x70 class=0x70 gn=0x02 pn=0x04
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="ELLOS"
+entry "LIKE"
+  B pos=0x04 class=0x04 gn=0x03 pn=0xDC form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="GUSTAR"
+entry "BOOK"
+  B pos=0x10 class=0x10 gn=0x01
+  F sel=0x01 gloss=0 num=1 code=0x40000001 text="LIBRO"
+entry "THAT"
+record   # pronoun
+  - ls=0x000010 c6=0x01
+  B pos=0x24 class=0x24 hm=46
+  F sel=0x01 gloss=0 num=1 code=0x40000001 text="ESO"
+record   # determiner
+  - ls=0x000011 c6=0x02
+  B pos=0x28 class=0x28 hm=46
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="ESE"
+)";
+
+TEST(Hmrtn046, RealSentencesThatAloneAndBeforeItsNoun) {
+  kt::RealSentence s("homograph-that", {.stem = THAT_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  struct {
+    const char* text;
+    uint8_t that;
+    uint8_t pos;
+  } rows[] = {{"They like that.", 3, PRON}, {"They like that book.", 3, DET}};
+  for (const auto& r : rows) {
+    ASSERT_EQ(s.read(r.text), 1);
+    s.run_to('h');
+    ASSERT_STREQ(A(r.that).B251, "THAT");
+    EXPECT_EQ(A(r.that)[POS], r.pos) << r.text;
+    EXPECT_TRUE(A(r.that)[B53] & B53_RESOLVED) << r.text;
+  }
+}
+
+}  // namespace

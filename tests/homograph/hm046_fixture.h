@@ -1,0 +1,120 @@
+// Hand-made sentences for the tests of the pronoun-or-determiner routines
+// (46 to 49): a list of words in which the one whose text begins with '*'
+// is CW, and a recorder of the step labels a routine goes through.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "aa_builder.h"
+#include "globals.h"
+#include "homograph/hm046.h"
+#include "homograph/hmrtn.h"
+#include "steps.h"
+
+namespace kt46 {
+
+struct W {
+  const char* text;  // "*THAT" is CW with the text THAT
+  uint8_t pos;
+  uint8_t bpq = 0;  // the POS when 0
+  uint8_t b4 = 0;
+  uint8_t hm = 0;
+  uint8_t b7 = 0;
+};
+
+// Builds the sentence (end punctuation added unless the last word is one);
+// CW gets the readings of the given POS after its own. Returns CW.
+inline uint8_t build(kt::AaBuilder& b, const std::vector<W>& words, uint8_t cw_hm,
+                     const std::vector<uint8_t>& readings) {
+  uint8_t cw = 0;
+  for (const W& w : words) {
+    bool is_cw = w.text[0] == '*';
+    uint8_t at = b.word(is_cw ? w.text + 1 : w.text, w.pos, w.bpq ? w.bpq : w.pos);
+    AA& r = A(at);
+    r[B4] = w.b4;
+    r[HMNUM] = is_cw && !w.hm ? cw_hm : w.hm;
+    r[B7] = w.b7;
+    if (is_cw) {
+      cw = at;
+      for (uint8_t p : readings) b.reading(at, p);
+    }
+  }
+  if (words.empty() || words.back().pos != 0xCC) b.word(".", 0xCC);
+  b.finish();
+  return cw;
+}
+
+// The labels the routines pass, as "S1 S2 ... DETERMINER DONE".
+inline std::string& recorded_path() {
+  static std::string path;
+  return path;
+}
+inline void record_label(const char* proc, int label) {
+  const char* (*name)(int) = nullptr;
+  if (!std::strcmp(proc, "HMRTN046")) name = hmrtn046_label;
+  if (!std::strcmp(proc, "HMRTN047")) name = hmrtn047_label;
+  if (!std::strcmp(proc, "HMRTN048")) name = hmrtn048_label;
+  if (!std::strcmp(proc, "HMRTN049")) name = hmrtn049_label;
+  std::string& p = recorded_path();
+  if (!p.empty()) p += ' ';
+  p += name ? name(label) : "?";
+}
+struct PathRecorder {
+  PathRecorder() {
+    recorded_path().clear();
+    step_hook = record_label;
+  }
+  ~PathRecorder() { step_hook = nullptr; }
+  PathRecorder(const PathRecorder&) = delete;
+  PathRecorder& operator=(const PathRecorder&) = delete;
+};
+
+// True when the labels of want (blank-separated) occur in path in that order.
+inline bool visits(const std::string& path, const std::string& want) {
+  std::istringstream p(path), w(want);
+  std::string label, at;
+  while (w >> label) {
+    bool found = false;
+    while (p >> at)
+      if (at == label) {
+        found = true;
+        break;
+      }
+    if (!found) return false;
+  }
+  return true;
+}
+
+struct Case {
+  const char* what;
+  std::vector<W> words;
+  uint8_t pos_after;
+  const char* labels = "";                       // visited in this order
+  std::function<void(uint8_t cw)> setup = nullptr;  // further bytes
+};
+
+// Runs routine r on each case and checks CW's POS and the labels.
+inline void run_cases(int (*r)(), uint8_t cw_hm, const std::vector<uint8_t>& readings,
+                      const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    kt::AaBuilder b;
+    uint8_t cw = build(b, c.words, cw_hm, readings);
+    if (c.setup) c.setup(cw);
+    HM2SW = 1;
+    CW = cw;
+    PathRecorder rec;
+    r();
+    EXPECT_EQ(A(cw)[POS], c.pos_after) << c.what << "\n  path: " << recorded_path();
+    EXPECT_TRUE(A(cw)[B53] & B53_RESOLVED) << c.what;
+    EXPECT_TRUE(visits(recorded_path(), c.labels))
+        << c.what << "\n  want: " << c.labels << "\n  path: " << recorded_path();
+  }
+}
+
+}  // namespace kt46
