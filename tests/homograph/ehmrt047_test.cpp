@@ -1,0 +1,105 @@
+// HMRTN047: determiner, pronoun or adverb for quantifiers and degree words.
+#include <gtest/gtest.h>
+
+#include "homograph/ehomor.h"
+#include "hm046_fixture.h"
+
+namespace {
+
+using kt46::Case;
+using kt46::W;
+
+constexpr uint8_t PRON = 0x24, DET = 0x28, ADV = 0x30;
+
+void run(const std::vector<Case>& cases) { kt46::run_cases(HMRTN047, 47, {DET, ADV}, cases); }
+
+const W dot{".", 0xCC};
+
+TEST(Hmrtn047, QuantifierAfterANumber) {
+  run({
+      {"EACH right after a number: the adverb",
+       {{"THEY", 0x70}, {"COST", 0x04, 0x04}, {"5", 0xA0}, {"*EACH", PRON}}, ADV, "S8 ADVERB"},
+      {"a number opening a list: the pronoun tests give the adverb",
+       {{"5", 0xA0, 0x1F}, {"*EACH", PRON}}, ADV, "S8 S10 S19 ADVERB"},
+      {"ALL after a number is not taken for the adverb there",
+       {{"THEY", 0x70}, {"ATE", 0x04, 0x04}, {"5", 0xA0}, {"*ALL", PRON}}, PRON, "S8 S10 S19 PRONOUN"},
+  });
+}
+
+TEST(Hmrtn047, AllThat) {
+  run({
+      {"ALL THAT at the end: the determiner",
+       {{"I", 0x70}, {"KNOW", 0x04, 0x04}, {"*ALL", PRON}, {"THAT", PRON}}, DET,
+       "S4 S22 S22c S22d DETERMINER"},
+      {"NOT ALL THAT before an adjective and the end: the adverb",
+       {{"IT", 0x70}, {"IS", 0x40, 0x04}, {"NOT", 0x30}, {"*ALL", PRON}, {"THAT", PRON},
+        {"BAD", 0x20}, dot},
+       ADV, "S22 ADVERB"},
+      {"the same before an adjective, a comma or a coordinator",
+       {{"NOT", 0x30}, {"*ALL", PRON}, {"THAT", PRON}, {"BAD", 0x20}, {"AND", 0x64}}, ADV,
+       "S22 ADVERB"},
+      {"NOT ALL THAT before an adjective and a noun: the determiner",
+       {{"NOT", 0x30}, {"*ALL", PRON}, {"THAT", PRON}, {"BAD", 0x20}, {"IDEAS", 0x10, 0, 2},
+        dot},
+       DET, "S22 S22d DETERMINER"},
+  });
+}
+
+TEST(Hmrtn047, APairAfterCwRunsTheTestsAgainWithTheRepeatMark) {
+  // The repeat mark keeps step 16 from putting WB back on OR: the noun
+  // after GOOD then decides (a mass noun: the determiner).
+  auto mass = [](uint8_t cw) { A(cw + 4)[B11] = B11_MS; };
+  run({
+      {"MORE OR LESS GOOD WATER",
+       {{"*MORE", PRON}, {"OR", 0x64, 0x66}, {"LESS", 0x30}, {"GOOD", 0x20},
+        {"WATER", 0x10, 0, 1}, dot},
+       DET, "S10 S2d S4 S5 S8 S12 S12b S16 S16e S15 DETERMINER", mass},
+      {"MORE AND MORE GOOD WATER",
+       {{"*MORE", PRON}, {"AND", 0x64, 0x65}, {"MORE", 0x30}, {"GOOD", 0x20},
+        {"WATER", 0x10, 0, 1}, dot},
+       DET, "S10 S2d S16 S16e S15 DETERMINER", mass},
+      {"EACH AND EVERY: the determiner",
+       {{"*EACH", PRON}, {"AND", 0x64, 0x65}, {"EVERY", 0x28}, {"DAY", 0x10, 0, 1}}, DET,
+       "S10 DETERMINER"},
+  });
+}
+
+TEST(Hmrtn047, AFurtherReadingOfTheNextWordStandsInForIt) {
+  // WB of routine 2 after a finite verb: its adjective reading is read from
+  // then on, here its BPQ (0x23 gives the adverb).
+  for (uint8_t reading_bpq : {0x23, 0x20}) {
+    kt::AaBuilder b;
+    uint8_t cw = kt46::build(b,
+                             {{"THEY", 0x70}, {"FOUND", 0x04, 0x04}, {"*ALL", PRON},
+                              {"RIGHT", 0x30, 0, 0, 2}},
+                             47, {DET, ADV});
+    A(cw - 1)[B2] = 0x04;
+    uint8_t r = b.reading(cw + 1, 0x20);
+    A(r)[BPQ] = reading_bpq;
+    kt46::PathRecorder rec;
+    CW = cw;
+    HMRTN047();
+    EXPECT_EQ(WB, r);
+    EXPECT_EQ(A(cw)[POS], reading_bpq == 0x23 ? ADV : PRON) << kt46::recorded_path();
+  }
+}
+
+int handed_over;
+int stand_in() {
+  ++handed_over;
+  return 0;
+}
+
+TEST(Hmrtn047, AnOpenNounGoesToRoutine46) {
+  handed_over = 0;
+  HmRoutine before = homograph_routine_replace(46, stand_in);
+  kt::AaBuilder b;
+  uint8_t cw = kt46::build(b, {{"*MUCH", PRON}, {"WATER", 0x10, 0, 1, 25}}, 47, {DET, ADV});
+  CW = cw;
+  HMRTN047();
+  homograph_routine_replace(46, before);
+  EXPECT_EQ(handed_over, 1);
+  EXPECT_EQ(A(cw)[POS], PRON) << "routine 46's choice stands";
+}
+
+}  // namespace
