@@ -21,11 +21,9 @@ namespace {
   X(S12e) X(S13) X(S14) X(S15) X(S16) X(S17) X(S18) X(S19) X(S20) X(S20d) X(S21) X(S22) X(S23)    \
   X(S24) X(S25) X(S26) X(S27) X(S28) X(S28c) X(S29) X(S30) X(S31) X(S32) X(S33) X(S34)           \
   X(PRONOUN) X(DETERMINER) X(CONJUNCTION) X(DONE)
-#define LABEL_ENUM(l) l,
-#define LABEL_TEXT(l) #l,
 
-enum class R46 { R46_LABELS(LABEL_ENUM) };
-const char* const r46_names[] = {R46_LABELS(LABEL_TEXT)};
+enum class R46 { R46_LABELS(HM_LABEL_ENUM) };
+const char* const r46_names[] = {R46_LABELS(HM_LABEL_TEXT)};
 
 using hm::agree;
 using hm::both_numbers;
@@ -533,9 +531,7 @@ R46 S34() {
 
 R46 r46_step(R46 l) {
   switch (l) {
-#define LABEL_CASE(s) \
-  case R46::s:        \
-    return s();
+#define LABEL_CASE(s) HM_LABEL_CASE(R46, s)
     LABEL_CASE(S1) LABEL_CASE(S2) LABEL_CASE(S3) LABEL_CASE(S4) LABEL_CASE(S5) LABEL_CASE(S6)
     LABEL_CASE(S7) LABEL_CASE(S7b) LABEL_CASE(S7c) LABEL_CASE(S8) LABEL_CASE(S9) LABEL_CASE(S9c)
     LABEL_CASE(S10) LABEL_CASE(S11) LABEL_CASE(S12) LABEL_CASE(S12e) LABEL_CASE(S13)
@@ -563,8 +559,7 @@ const StepProc<R46> r46_proc{"HMRTN046", r46_step, [](R46 l) { return l == R46::
 }  // namespace
 
 const char* hmrtn046_label(int label) {
-  constexpr int n = sizeof r46_names / sizeof r46_names[0];
-  return label >= 0 && label < n ? r46_names[label] : "?";
+  return hm::label_name(r46_names, label);
 }
 
 int HMRTN046() {

@@ -19,11 +19,9 @@ namespace {
   X(S12b) X(S13) X(S13c) X(S13d) X(S13e) X(S14) X(S15) X(S16) X(S16e) X(S17) X(S18) X(S19)       \
   X(S20) X(S20b) X(S20c) X(S20d) X(S21) X(S22) X(S22c) X(S22d) X(S22g) X(S22h)                   \
   X(DETERMINER) X(PRONOUN) X(ADVERB) X(TO046) X(DONE)
-#define LABEL_ENUM(l) l,
-#define LABEL_TEXT(l) #l,
 
-enum class R47 { R47_LABELS(LABEL_ENUM) };
-const char* const r47_names[] = {R47_LABELS(LABEL_TEXT)};
+enum class R47 { R47_LABELS(HM_LABEL_ENUM) };
+const char* const r47_names[] = {R47_LABELS(HM_LABEL_TEXT)};
 
 using hm::bpq;
 using hm::hmnum;
@@ -589,9 +587,7 @@ R47 S22h() {
 
 R47 r47_step(R47 l) {
   switch (l) {
-#define LABEL_CASE(s) \
-  case R47::s:        \
-    return s();
+#define LABEL_CASE(s) HM_LABEL_CASE(R47, s)
     LABEL_CASE(S1) LABEL_CASE(S2) LABEL_CASE(S2d) LABEL_CASE(S3) LABEL_CASE(S4) LABEL_CASE(S5)
     LABEL_CASE(S6) LABEL_CASE(S6c) LABEL_CASE(S6e) LABEL_CASE(S7) LABEL_CASE(S8) LABEL_CASE(S9)
     LABEL_CASE(S10) LABEL_CASE(S11) LABEL_CASE(S12) LABEL_CASE(S12b) LABEL_CASE(S13)
@@ -618,8 +614,7 @@ const StepProc<R47> r47_proc{"HMRTN047", r47_step, [](R47 l) { return l == R47::
 }  // namespace
 
 const char* hmrtn047_label(int label) {
-  constexpr int n = sizeof r47_names / sizeof r47_names[0];
-  return label >= 0 && label < n ? r47_names[label] : "?";
+  return hm::label_name(r47_names, label);
 }
 
 int HMRTN047() {

@@ -17,11 +17,9 @@ namespace {
 #define R48_LABELS(X)                                                                         \
   X(S1) X(S5) X(S6) X(S_SCAN) X(S_VERB) X(S_COMMA) X(Z) X(Z1) X(Z1_NOUNS) X(Z2) X(Z3) X(Z4)  \
   X(K) X(K1) X(K6) X(K_PTEST) X(PRONOUN) X(DETERMINER) X(CONJUNCTION) X(TO046) X(DONE)
-#define LABEL_ENUM(l) l,
-#define LABEL_TEXT(l) #l,
 
-enum class R48 { R48_LABELS(LABEL_ENUM) };
-const char* const r48_names[] = {R48_LABELS(LABEL_TEXT)};
+enum class R48 { R48_LABELS(HM_LABEL_ENUM) };
+const char* const r48_names[] = {R48_LABELS(HM_LABEL_TEXT)};
 
 using hm::bpq;
 using hm::hmnum;
@@ -276,9 +274,7 @@ R48 K_PTEST() {
 
 R48 r48_step(R48 l) {
   switch (l) {
-#define LABEL_CASE(s) \
-  case R48::s:        \
-    return s();
+#define LABEL_CASE(s) HM_LABEL_CASE(R48, s)
     LABEL_CASE(S1) LABEL_CASE(S5) LABEL_CASE(S6) LABEL_CASE(S_SCAN) LABEL_CASE(S_VERB)
     LABEL_CASE(S_COMMA) LABEL_CASE(Z) LABEL_CASE(Z1) LABEL_CASE(Z1_NOUNS) LABEL_CASE(Z2)
     LABEL_CASE(Z3) LABEL_CASE(Z4) LABEL_CASE(K) LABEL_CASE(K1) LABEL_CASE(K6) LABEL_CASE(K_PTEST)
@@ -300,8 +296,7 @@ const StepProc<R48> r48_proc{"HMRTN048", r48_step, [](R48 l) { return l == R48::
 }  // namespace
 
 const char* hmrtn048_label(int label) {
-  constexpr int n = sizeof r48_names / sizeof r48_names[0];
-  return label >= 0 && label < n ? r48_names[label] : "?";
+  return hm::label_name(r48_names, label);
 }
 
 int HMRTN048() {

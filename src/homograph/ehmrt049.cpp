@@ -15,11 +15,9 @@ namespace {
 
 #define R49_LABELS(X) \
   X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(PRONOUN) X(DETERMINER) X(ADVERB) X(CONJUNCTION) X(TO046) X(DONE)
-#define LABEL_ENUM(l) l,
-#define LABEL_TEXT(l) #l,
 
-enum class R49 { R49_LABELS(LABEL_ENUM) };
-const char* const r49_names[] = {R49_LABELS(LABEL_TEXT)};
+enum class R49 { R49_LABELS(HM_LABEL_ENUM) };
+const char* const r49_names[] = {R49_LABELS(HM_LABEL_TEXT)};
 
 using hm::bpq;
 using hm::hmnum;
@@ -148,8 +146,7 @@ const StepProc<R49> r49_proc{"HMRTN049", r49_step, [](R49 l) { return l == R49::
 }  // namespace
 
 const char* hmrtn049_label(int label) {
-  constexpr int n = sizeof r49_names / sizeof r49_names[0];
-  return label >= 0 && label < n ? r49_names[label] : "?";
+  return hm::label_name(r49_names, label);
 }
 
 int HMRTN049() {

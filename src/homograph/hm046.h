@@ -11,6 +11,7 @@
 // past those bounds, so a scan started on EOS + 1 runs out at once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "globals.h"
@@ -97,6 +98,24 @@ inline uint8_t find_right(unsigned from, uint8_t p) {
   return static_cast<uint8_t>(EOS + 1u);
 }
 
+}  // namespace hm
+
+// The label enum and name table of a routine come from one list of labels:
+//   #define R46_LABELS(X) X(S1) X(S2) ... X(DONE)
+//   enum class R46 { R46_LABELS(HM_LABEL_ENUM) };
+//   const char* const r46_names[] = {R46_LABELS(HM_LABEL_TEXT)};
+#define HM_LABEL_ENUM(l) l,
+#define HM_LABEL_TEXT(l) #l,
+#define HM_LABEL_CASE(E, l) \
+  case E::l:                \
+    return l();
+
+namespace hm {
+// names[label], or "?" for a number outside the table.
+template <size_t N>
+const char* label_name(const char* const (&names)[N], int label) {
+  return label >= 0 && label < static_cast<int>(N) ? names[label] : "?";
+}
 }  // namespace hm
 
 // The label names of the routines' steps ("S19h", "Z3", "K4", ...), as the

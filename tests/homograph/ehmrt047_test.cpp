@@ -1,7 +1,6 @@
 // HMRTN047: determiner, pronoun or adverb for quantifiers and degree words.
 #include <gtest/gtest.h>
 
-#include "homograph/ehomor.h"
 #include "hm046_fixture.h"
 
 namespace {
@@ -84,22 +83,15 @@ TEST(Hmrtn047, AFurtherReadingOfTheNextWordStandsInForIt) {
   }
 }
 
-int handed_over;
-int stand_in() {
-  ++handed_over;
-  return 0;
-}
-
 TEST(Hmrtn047, AnOpenNounGoesToRoutine46) {
-  handed_over = 0;
-  HmRoutine before = homograph_routine_replace(46, stand_in);
+  kt46::StandIn46 stand_in;
   kt::AaBuilder b;
   uint8_t cw = kt46::build(b, {{"*MUCH", PRON}, {"WATER", 0x10, 0, 1, 25}}, 47, {DET, ADV});
   CW = cw;
   HMRTN047();
-  homograph_routine_replace(46, before);
-  EXPECT_EQ(handed_over, 1);
-  EXPECT_EQ(A(cw)[POS], PRON) << "routine 46's choice stands";
+  EXPECT_EQ(kt46::StandIn46::calls, 1);
+  EXPECT_EQ(A(cw)[POS], PRON);
+  EXPECT_FALSE(A(cw)[B53] & B53_RESOLVED) << "only routine 46 chooses";
 }
 
 }  // namespace

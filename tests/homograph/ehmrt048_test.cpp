@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "hm046_fixture.h"
-#include "homograph/ehomor.h"
 
 namespace {
 
@@ -51,23 +50,15 @@ TEST(Hmrtn048, BothAndNeither) {
   });
 }
 
-int handed_over;
-int stand_in() {
-  ++handed_over;
-  return 0;
-}
-
 TEST(Hmrtn048, AQuestionOnCwGoesToRoutine46) {
-  handed_over = 0;
-  HmRoutine before = homograph_routine_replace(46, stand_in);
+  kt46::StandIn46 stand_in;
   kt::AaBuilder b;
   uint8_t cw = kt46::build(b, {{"*BOTH", PRON}, {"BOYS", 0x10, 0, 2}, {"CAME", 0x04, 0x04}}, 48,
                            {DET, CONJ});
   A(cw)[B50] = B50_QUEST;
   CW = cw;
   HMRTN048();
-  homograph_routine_replace(46, before);
-  EXPECT_EQ(handed_over, 1);
+  EXPECT_EQ(kt46::StandIn46::calls, 1);
   EXPECT_EQ(A(cw)[POS], PRON);
   EXPECT_FALSE(A(cw)[B53] & B53_RESOLVED) << "only routine 46 chooses";
 }

@@ -13,6 +13,7 @@
 
 #include "aa_builder.h"
 #include "globals.h"
+#include "homograph/ehomor.h"
 #include "homograph/hm046.h"
 #include "homograph/hmrtn.h"
 #include "steps.h"
@@ -90,6 +91,21 @@ inline bool visits(const std::string& path, const std::string& want) {
   }
   return true;
 }
+
+// For its life, table entry 46 is a routine that only counts its calls
+// (a hand-over to routine 46 then runs it).
+struct StandIn46 {
+  static inline int calls = 0;
+  static int count() {
+    ++calls;
+    return 0;
+  }
+  HmRoutine before;
+  StandIn46() : before(homograph_routine_replace(46, count)) { calls = 0; }
+  ~StandIn46() { homograph_routine_replace(46, before); }
+  StandIn46(const StandIn46&) = delete;
+  StandIn46& operator=(const StandIn46&) = delete;
+};
 
 struct Case {
   const char* what;
