@@ -51,8 +51,8 @@ bool start_or_marker(unsigned w) { return pos(w) == 0 || pos(w) == 0xE4; }
 R46 S1() {
   if (A(WB)[B135]) return R46::DETERMINER;
   if (word_is(WA, "NOR") && pos(WB) != 0xCC && pos(WB) != 0x60) return R46::DETERMINER;
-  if (pos(WB) == 0xE0) WB = step(WB, 1);
-  WC = step(WB, 1);
+  if (pos(WB) == 0xE0) WB = plain_next(WB);
+  WC = plain_next(WB);
   return R46::S2;
 }
 
@@ -61,8 +61,8 @@ R46 S2() {
   if (pos(WB) == 0xD0) {
     uint8_t close = hm::find_right(WB + 1u, 0xD4);
     if (close <= EOS) {
-      WB = step(close, 1);
-      WC = step(WB, 1);
+      WB = plain_next(close);
+      WC = plain_next(WB);
     } else {
       WB = close;  // EOS + 1, the empty record; WC stays
     }
@@ -106,7 +106,7 @@ R46 S7() {
     if (A(WP)[B51] == B51_SSU || In_list(p, {0x60, 0x5C, 0x7C})) return R46::S7b;
     if (verb_stop(WP)) return R46::DETERMINER;
     if (p == 0x64 || p == 0x68) {
-      if (pos(step(WP, 1)) != 0x48) return R46::S7b;
+      if (pos(plain_next(WP)) != 0x48) return R46::S7b;
       SCANCNT = 0;  // goes on from the word before, counting from 1 again
       continue;
     }
@@ -134,7 +134,7 @@ R46 S7b() {
 }
 
 R46 S7c() {
-  WP = step(WP, 1);
+  WP = plain_next(WP);
   return In_list(pos(WP), {0x50, 0x4C, 0x5C, 0xA8}) ? R46::DETERMINER : R46::PRONOUN;
 }
 
@@ -220,8 +220,8 @@ R46 S14() {
   for (WP = plain_next(WC), SCANCNT = 1; WP <= EOS; WP = plain_next(WP), ++SCANCNT) {
     if (bpq(WP) == 0x7C || pos(WP) == 0x5C) return R46::PRONOUN;
     if (pos(WP) == 0x08 || (bpq(WP) == 0x04 && (pos(WP) == 0x40 || pos(WP) == 0x54))) {
-      WP = step(WP, 1);
-      while (WP <= EOS && In_list(pos(WP), {0x30, 0x44, 0x54, 0x84, 0x88})) WP = step(WP, 1);
+      WP = plain_next(WP);
+      while (WP <= EOS && In_list(pos(WP), {0x30, 0x44, 0x54, 0x84, 0x88})) WP = plain_next(WP);
       return R46::S15;
     }
     if (bpq(WP) == 0x04) return R46::S15;
@@ -243,9 +243,9 @@ R46 S16() {
     WP = WC;
     return R46::S15;
   }
-  if (pos(WC) == 0x60) return bpq(step(WC, 1)) == 0x7C ? R46::DETERMINER : R46::S18;
+  if (pos(WC) == 0x60) return bpq(plain_next(WC)) == 0x7C ? R46::DETERMINER : R46::S18;
   if (pos(WC) == 0x64) {
-    if (A(WB)[B6] & B6_ATRAN) return pos(step(WC, 1)) == 0x04 ? R46::S7 : R46::DETERMINER;
+    if (A(WB)[B6] & B6_ATRAN) return pos(plain_next(WC)) == 0x04 ? R46::S7 : R46::DETERMINER;
     uint8_t person = A(WB)[B2];
     for (WP = plain_next(WC), SCANCNT = 1; WP <= EOS; WP = plain_next(WP), ++SCANCNT) {
       if (pos(WP) == 0x08) return R46::DETERMINER;
@@ -290,7 +290,7 @@ R46 S19() {
   if (p == 0x30) return R46::S27;
   if (p == 0xC8) {
     // 19(h): past the quotation mark; WC stays, so WB and WC may be one word.
-    WB = step(WB, 1);
+    WB = plain_next(WB);
     return R46::S2;
   }
   return R46::S28;
@@ -328,7 +328,7 @@ R46 S20d() {
     if (pos(WP) == 0x08) return R46::S21;
     if (bpq(WP) != 0x04) continue;
     if (hmnum(WP) == 0 || hmnum(WP) == 255) return R46::S21;
-    uint8_t after = step(WP, 1), before = step(WP, -1);
+    uint8_t after = plain_next(WP), before = step(WP, -1);
     if ((A(WP)[B6] & B6_ATRAN) && In_list(pos(after), {0x50, 0xCC, 0x5C, 0x7C})) continue;
     if (In_list(pos(before), {0x50, 0x3C, 0x28})) continue;
     uint8_t before2 = step(before, -1);
@@ -355,13 +355,13 @@ R46 S22() {
   }
   if (!cw_is("THAT") && !one_number(CW)) return R46::DETERMINER;
   do {
-    WC = step(WC, 1);
-    if (hmnum(WC) == 25 && In_list(pos(step(WC, 1)), {0x3C, 0x28, 0x10, 0x20, 0xA0})) break;
+    WC = plain_next(WC);
+    if (hmnum(WC) == 25 && In_list(pos(plain_next(WC)), {0x3C, 0x28, 0x10, 0x20, 0xA0})) break;
   } while (WC <= EOS && (pos(WC) == 0x10 || pos(WC) == 0x20));
   WC = step(WC, -1);
   if (pos(WC) == 0x04) {
     WB = WC;
-    WC = step(WB, 1);
+    WC = plain_next(WB);
     return R46::S12;
   }
   if (cw_is("THAT")) return singular(WC) ? R46::DETERMINER : R46::PRONOUN;
@@ -373,7 +373,7 @@ R46 S23() {
   if (noun(WC)) {
     if (singular(CW) || cw_is("THAT")) {
       if (!singular(WC)) return R46::S24;
-      WP = step(WC, 1);
+      WP = plain_next(WC);
       if (pos(WP) == 0x08) return R46::DETERMINER;
       if (bpq(WP) != 0x04) return R46::S7;
       return hmnum(WP) == 0 ? R46::DETERMINER : R46::PRONOUN;
@@ -385,7 +385,7 @@ R46 S23() {
   }
   if (In_list(hmnum(WC), {3, 25, 5})) {
     WB = WC;
-    WC = step(WB, 1);
+    WC = plain_next(WB);
     return verb_stop(WC) ? R46::S12 : R46::PRONOUN;
   }
   return R46::S24;
@@ -425,7 +425,7 @@ R46 S26() {
 R46 S27() {
   if (pos(WC) == 0x20) {
     WB = WC;
-    WC = step(WB, 1);
+    WC = plain_next(WB);
     return R46::S9c;
   }
   if (In_list(pos(WC), {0x3C, 0x28}) || (bpq(WC) == 0x04 && hmnum(WC) == 0) ||
@@ -445,7 +445,7 @@ R46 S28() {
     if (cw_is("ALL")) return R46::DETERMINER;
     if (!cw_is("BOTH")) return R46::PRONOUN;
     if (!scan_right(WB, noun)) return R46::S28c;
-    for (; WP <= EOS && noun(WP); WP = step(WP, 1))
+    for (; WP <= EOS && noun(WP); WP = plain_next(WP))
       if (plural(WP)) return R46::DETERMINER;
     return R46::PRONOUN;
   }
@@ -523,9 +523,9 @@ R46 S34() {
   if (!plural(WP) && !(A(WP)[B11] & B11_MS)) return R46::DETERMINER;
   if ((A(WA)[B7] & B7_GOO) || word_begins(WA, "PROVID")) return R46::DETERMINER;
   if (!cw_is("HER") && !cw_is("EACH")) return R46::DETERMINER;
-  uint8_t to = step(WP, 1);
+  uint8_t to = plain_next(WP);
   if (!word_is(to, "TO")) return R46::PRONOUN;
-  uint8_t n = hmnum(step(to, 1));
+  uint8_t n = hmnum(plain_next(to));
   return n == 0 || n >= 32 ? R46::DETERMINER : R46::PRONOUN;
 }
 
@@ -564,7 +564,7 @@ const char* hmrtn046_label(int label) {
 
 int HMRTN046() {
   WA = step(CW, -1);
-  WB = step(CW, 1);
+  WB = plain_next(CW);
   if (run_steps(r46_proc, R46::S1) != R46::DONE) r46_step(R46::PRONOUN);
   return 0;
 }

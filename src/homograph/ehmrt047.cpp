@@ -52,7 +52,7 @@ R47 S1() {
   if (pos(WB) == 0xE0) return R47::TO046;
   if (pos(WB) == 0xD0) {
     uint8_t close = hm::find_right(WB + 1u, 0xD4);
-    WB = close <= EOS ? step(close, 1) : close;  // an unclosed one: EOS + 1
+    WB = close <= EOS ? plain_next(close) : close;  // an unclosed one: EOS + 1
   }
   return R47::S2;
 }
@@ -63,7 +63,7 @@ R47 S2() {
 }
 
 R47 S2d() {
-  WD = step(WB, 1);
+  WD = plain_next(WB);
   return cw_begins("EN") ? R47::S3 : R47::S4;
 }
 
@@ -221,8 +221,8 @@ R47 S10() {
   }
   if (word_is(WB, "THAN")) return R47::S21;
   if (pos(WB) == 0xC8) {
-    WB = step(WB, 1);
-    uint8_t quote = step(WB, 1), after = step(quote, 1);
+    WB = plain_next(WB);
+    uint8_t quote = plain_next(WB), after = plain_next(quote);
     if (adjective(WB) && pos(quote) == 0xC8 && (noun(after) || adjective(after)))
       return R47::DETERMINER;
     return R47::S5;
@@ -238,16 +238,16 @@ R47 S10() {
     pair = true;
   }
   if (!pair) return R47::S19;
-  WB = step(WD, 1);
+  WB = plain_next(WD);
   repeat_mark = true;
   return R47::S2d;
 }
 
 // 11: an article after the quantifier.
 R47 S11() {
-  WB = step(WB, 1);
+  WB = plain_next(WB);
   if (bpq(WB) == 0x21) {
-    WB = step(WB, 2);
+    WB = plain_next(plain_next(WB));
     return noun(WB) || hmnum(WB) == 25 ? R47::DETERMINER : R47::ADVERB;
   }
   return cw_is("THIS") ? R47::PRONOUN : R47::DETERMINER;
@@ -272,7 +272,7 @@ R47 S12b() {
 // 13: pronoun or adverb by what follows WB.
 R47 S13() {
   if (pos(WD) == 0x50) return R47::S13d;
-  uint8_t after = step(WD, 1);
+  uint8_t after = plain_next(WD);
   if (cw_is("ALL") && pos(WB) == 0x4C && pos(WD) == 0x64 && pos(after) == 0x04 &&
       hmnum(after) == 0)
     return R47::DETERMINER;
@@ -334,7 +334,7 @@ R47 S15() {
     if (pos(before) != POS_NUM) return R47::DETERMINER;
     return bpq(step(before, -1)) == 0x3D ? R47::ADVERB : R47::DETERMINER;
   }
-  uint8_t c = step(WP, 1), same = step(c, 1), last = step(same, 1);
+  uint8_t c = plain_next(WP), same = plain_next(c), last = plain_next(same);
   if (pos(c) == 0x64 && word_text(same) == word_text(CW) && noun(last) && hmnum(last) == 0)
     return R47::DETERMINER;
   if (plural(WP)) {
@@ -350,8 +350,8 @@ R47 S15() {
 R47 S16() {
   if (!cw_is("LESS") && (A(WB)[B134] & 0x10)) return R47::S13c;
   if (!repeat_mark) {
-    WB = step(CW, 1);
-    WD = step(WB, 1);
+    WB = plain_next(CW);
+    WD = plain_next(WB);
   }
   if (In_list(pos(WD), {0x50, 0x6C, 0xCC, 0x5C})) return R47::ADVERB;
   if (pos(WA) == 0x64) {
@@ -390,7 +390,7 @@ R47 S16e() {
 
 // 17: a number after the quantifier.
 R47 S17() {
-  WB = step(WB, 1);
+  WB = plain_next(WB);
   if (Tst_cat(WB, 0x3608) || Tst_cat(WB, 0x2802)) return R47::DETERMINER;
   return cw_mo_or_less() ? R47::PRONOUN : R47::DETERMINER;
 }
@@ -398,11 +398,11 @@ R47 S17() {
 // 18: an adverb after the quantifier.
 R47 S18() {
   if (In_list(hmnum(WB), {57, 9}) && noun(WD)) return R47::S12b;
-  WB = step(WB, 1);
+  WB = plain_next(WB);
   if (In_list(pos(WB), {0x20, 0x4C, 0x38}) || In_list(hmnum(WB), {20, 21, 38})) {
     if (In_list(bpq(WB), {0x21, 0x22})) return R47::DETERMINER;
     if (cw_begins("MO") || cw_begins("LE")) return R47::S16;
-    uint8_t after = step(WB, 1);
+    uint8_t after = plain_next(WB);
     if (!noun(after)) return R47::TO046;
     if (cw_is("ALL")) {
       WP = after;
@@ -499,11 +499,11 @@ R47 S21() {
 
 // 22: ALL THAT.
 R47 S22() {
-  while (WD < EOS && (pos(WD) == 0x30 || pos(WD) == 0x34)) WD = step(WD, 1);
+  while (WD < EOS && (pos(WD) == 0x30 || pos(WD) == 0x34)) WD = plain_next(WD);
   bool link = A(WA)[B7] & B7_LINK;
   if (word_is(WA, "NOT") || (link && word_is(WC, "NOT"))) {
     if (In_list(pos(WD), {0x20, 0x4C, 0x38}) || In_list(hmnum(WD), {20, 21})) {
-      if (In_list(pos(step(WD, 1)), {0xCC, 0x60, 0x64, 0x68, 0x5C})) return R47::ADVERB;
+      if (In_list(pos(plain_next(WD)), {0xCC, 0x60, 0x64, 0x68, 0x5C})) return R47::ADVERB;
       return R47::S22d;
     }
     return R47::S22c;
@@ -527,7 +527,7 @@ R47 S22d() {
   if (pos(WA) == 0x40 && (A(WA)[B2] & 0x04)) return R47::PRONOUN;
   uint8_t person = A(WD)[B2];
   if ((hmnum(WD) == 25 || (bpq(WD) == 0x04 && (person & 0x20) && !(person & 0x04))) &&
-      bpq(step(WD, 1)) == 0x04)
+      bpq(plain_next(WD)) == 0x04)
     return R47::PRONOUN;
   // (f)
   if (!scan_right(WB, [](unsigned w) { return clause_start(w) || verb_stop(w); }) ||
@@ -543,7 +543,7 @@ R47 S22d() {
 R47 S22g() {
   bool other_verb = pos(WP) != 0x04 && pos(WP) != 0x08;
   if (pos(WP) == 0x08) {
-    do WP = step(WP, 1);
+    do WP = plain_next(WP);
     while (WP < EOS && adverb(WP));
     if (pos(WP) == 0x54 || pos(WP) == 0x44) {
       other_verb = true;
@@ -552,7 +552,7 @@ R47 S22g() {
     }
   }
   if (other_verb) {
-    do WP = step(WP, 1);
+    do WP = plain_next(WP);
     while (WP < EOS && In_list(pos(WP), {0x30, 0x84, 0x88}));
     if (!In_list(hmnum(WP), {20, 21})) WP = step(WP, -1);
   }
@@ -567,8 +567,8 @@ R47 S22h() {
   uint8_t at = 0;
   if (scan_left(at, WC, clause_start)) return R47::DETERMINER;
   if (A(WA)[B7] & B7_NCO) return R47::DETERMINER;
-  WD = step(WB, 1);
-  WP = step(WB, 2);
+  WD = plain_next(WB);
+  WP = plain_next(plain_next(WB));
   if (pos(WP) == 0xCC) {
     if (!In_list(hmnum(WD), {3, 5})) return R47::PRONOUN;
     unsigned r = A(WD)[B55];
@@ -620,7 +620,7 @@ const char* hmrtn047_label(int label) {
 int HMRTN047() {
   repeat_mark = false;
   WA = step(CW, -1);
-  WB = step(CW, 1);
+  WB = plain_next(CW);
   if (run_steps(r47_proc, R47::S1) != R47::DONE) r47_step(R47::TO046);
   return 0;
 }

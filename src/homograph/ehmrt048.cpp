@@ -78,7 +78,7 @@ R48 S5() {
   else
     return R48::S6;
   if (A(x)[B4] & B4_SINGULAR) return R48::S6;
-  uint8_t c = step(WB, 1);
+  uint8_t c = plain_next(WB);
   if (In_list(pos(c), {0x04, 0x08, 0x54, 0x40, 0x5C}) || hmnum(c) == 45 || word_is(c, "OF"))
     return R48::DETERMINER;
   if (bpq(c) == 0x13) return among_after(c, 3, coordinator) ? R48::CONJUNCTION : R48::DETERMINER;
@@ -133,7 +133,7 @@ R48 S_VERB() {
 }
 
 R48 S_COMMA() {
-  uint8_t q = step(P, 1);
+  uint8_t q = plain_next(P);
   if (In_list(pos(q), {0x50, 0x30}) || bpq(q) == 0x7C || (pos(q) == 0x64 && !RELSEEN)) {
     for (P = plain_next(P); P <= EOS && pos(P) != 0x60; P = plain_next(P)) {
     }
@@ -197,7 +197,7 @@ R48 Z4() {
 // Section K: P is a coordinator after CW.
 R48 K() {
   WC = step(P, -1);
-  P = step(P, 1);
+  P = plain_next(P);
   return R48::K1;
 }
 
@@ -221,7 +221,7 @@ R48 K1() {
   if (adjective_side(WB)) {
     if (adjective_side(P)) return R48::CONJUNCTION;
     if (noun(P) && noun(WC) && !(A(WC)[B4] & B4_SINGULAR)) {
-      uint8_t after = step(P, 1);
+      uint8_t after = plain_next(P);
       if (!noun(after)) return R48::DETERMINER;
       return plural(after) ? R48::CONJUNCTION : R48::DETERMINER;
     }
@@ -231,17 +231,17 @@ R48 K1() {
   }
   // 4
   if (noun(WB)) {
-    uint8_t after = step(WB, 1);
+    uint8_t after = plain_next(WB);
     if (!plural(WB)) {
       if (!noun(after) || (A(after)[B4] & B4_SINGULAR)) return R48::CONJUNCTION;
-      after = step(after, 1);
+      after = plain_next(after);
     }
     if (bpq(after) == 0x04 || pos(after) == 0x08 || pos(after) == 0x4C) return R48::DETERMINER;
     return R48::K_PTEST;
   }
   // 5
   if (ing(WB)) {
-    uint8_t n = step(WB, 1);
+    uint8_t n = plain_next(WB);
     if (noun(n) && (A(n)[B4] & B4_SINGULAR)) return R48::CONJUNCTION;
     if (among_after(P, 3, ing)) return R48::CONJUNCTION;
     if (noun(n)) return R48::DETERMINER;
@@ -269,7 +269,7 @@ R48 K6() {
 R48 K_PTEST() {
   if (!noun(P) && pos(P) != 0x20) return R48::DETERMINER;
   if (hmnum(P) == 0 || hm::resolved(P)) return R48::CONJUNCTION;
-  return In_list(pos(step(P, 1)), {0x3C, 0x28}) ? R48::DETERMINER : R48::CONJUNCTION;
+  return In_list(pos(plain_next(P)), {0x3C, 0x28}) ? R48::DETERMINER : R48::CONJUNCTION;
 }
 
 R48 r48_step(R48 l) {
@@ -302,8 +302,8 @@ const char* hmrtn048_label(int label) {
 int HMRTN048() {
   RELSEEN = PAIR = false;
   WA = step(CW, -1);
-  WB = step(CW, 1);
-  WD = step(WB, 1);
+  WB = plain_next(CW);
+  WD = plain_next(WB);
   P = WB;
   if (run_steps(r48_proc, R48::S1) != R48::DONE) r48_step(R48::TO046);
   return 0;

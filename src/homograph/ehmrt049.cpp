@@ -53,7 +53,7 @@ R49 S1() {
 R49 S2() {
   if (bpq(WB) != 0x66) return R49::S3;
   ORNEXT = true;
-  WB = step(WB, 2);
+  WB = plain_next(plain_next(WB));
   return R49::S5;
 }
 
@@ -62,7 +62,7 @@ R49 S3() {
   ORNEXT = bpq(WD) == 0x66;
   uint8_t close = hm::find_right(WD + 1u, 0xD4);
   if (close > EOS) return R49::PRONOUN;
-  WB = step(close, 1);
+  WB = plain_next(close);
   return R49::S5;
 }
 
@@ -88,7 +88,7 @@ R49 S4() {
 // 5: no OR word (or none that decides).
 R49 S5() {
   if (noun(WB) || In_list(hmnum(WB), {3, 5})) return R49::DETERMINER;
-  WB = step(WB, 1);
+  WB = plain_next(WB);
   if (noun(WB)) return R49::DETERMINER;
   if (ORNEXT) return R49::PRONOUN;
   if (WB >= EOS && In_list(bpq(WA), {0x04, 0x48, 0x38})) {
@@ -104,7 +104,7 @@ R49 S5() {
 // 6: the OR word at P; WA becomes the word before it.
 R49 S6() {
   WA = step(P, -1);
-  uint8_t c = step(P, 1);
+  uint8_t c = plain_next(P);
   if (word_is(c, "EITHER")) return R49::DETERMINER;
   if (VERBSEEN && bpq(c) != 0x04) {
     bool verb_after = false;
@@ -152,8 +152,8 @@ const char* hmrtn049_label(int label) {
 int HMRTN049() {
   ORNEXT = VERBSEEN = false;
   WA = step(CW, -1);
-  WB = step(CW, 1);
-  WD = step(WB, 1);
+  WB = plain_next(CW);
+  WD = plain_next(WB);
   if (run_steps(r49_proc, R49::S1) != R49::DONE) r49_step(R49::PRONOUN);
   return 0;
 }

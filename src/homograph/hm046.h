@@ -30,7 +30,10 @@ inline bool one_number(unsigned w) { return Tm_mixed(A(w)[B4], B4_NUMBER); }
 inline bool verb_stop(unsigned w) { return bpq(w) == 0x04 || pos(w) == 0x08; }
 // The four forms of BE.
 inline bool be_form(unsigned w) { return In_list(pos(w), {0x40, 0x44, 0x84, 0x88}); }
-// The word after w, plain: the index grows by one, never past EOS + 1.
+// The word after w: the index grows by one, and stops at EOS + 1, the empty
+// end pseudo-word (the records after it are empty too), so that a pointer
+// moved on from it never leaves the sentence. Every rightward step of these
+// routines is one of these.
 inline uint8_t plain_next(unsigned w) {
   return static_cast<uint8_t>(w >= EOS ? EOS + 1u : w + 1u);
 }

@@ -162,3 +162,65 @@ TEST(Hmrtn046, RealSentencesThatAloneAndBeforeItsNoun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sentences of random words drawn from the classes the routines test: every
+// run of routines 46 to 49 ends in a choice (their own or routine 46's),
+// without spending a step budget and without moving WA to WD past the end
+// record.
+TEST(Hmrtn046, EveryPathOfTheFamilyEndsInAChoice) {
+  struct Routine {
+    int (*run)();
+    const char* cw;
+    std::vector<uint8_t> readings;
+  } routines[] = {{HMRTN046, "THAT", {DET, CONJ}},
+                  {HMRTN047, "MORE", {DET, 0x30}},
+                  {HMRTN048, "BOTH", {DET, 0x68}},
+                  {HMRTN049, "EITHER", {DET, 0x30, 0x68}}};
+  const uint8_t classes[] = {0x04, 0x08, 0x10, 0x20, 0x24, 0x28, 0x2C, 0x30, 0x38, 0x3C,
+                             0x40, 0x48, 0x4C, 0x50, 0x54, 0x5C, 0x60, 0x64, 0x68, 0x6C,
+                             0x7C, 0xA0, 0xC0, 0xC8, 0xD0, 0xD4, 0xE0, 0xE4};
+  const uint8_t numbers[] = {0, 3, 5, 13, 20, 21, 25, 38, 45, 47};
+  const char* texts[] = {"THAT", "OF", "ALL", "NOR", "HER", "MORE", "TO", "NOT", "LESS", "OR"};
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  kt::TraceFile trace;
+  for (int run = 0; run < 8000; ++run) {
+    const Routine& routine = routines[run % 4];
+    kt::AaBuilder b;
+    unsigned n = 1 + next(9), at = next(n);
+    uint8_t cw = 0;
+    for (unsigned i = 0; i < n; ++i) {
+      uint8_t p = i == at ? PRON : classes[next(sizeof classes)];
+      uint8_t w = b.word(i == at ? routine.cw : texts[next(10)], p, next(4) ? p : 0x04 + 4 * next(40));
+      AA& r = A(w);
+      r[B4] = static_cast<uint8_t>(next(4));
+      r[HMNUM] = numbers[next(sizeof numbers)];
+      r[BPQ] = next(8) ? r[BPQ] : static_cast<uint8_t>(0x65 + next(2));
+      r[B50] = next(16) ? 0 : B50_QUEST;
+      r[B6] = static_cast<uint8_t>(next(2) ? 0 : next(256));
+      r[B7] = static_cast<uint8_t>(next(2) ? 0 : next(256));
+      r[B134] = static_cast<uint8_t>(next(2) ? 0 : next(256));
+      if (i == at) {
+        cw = w;
+        r[HMNUM] = static_cast<uint8_t>(run % 4 == 0 ? 45 + next(2) : 46 + run % 4);
+        for (uint8_t reading : routine.readings) b.reading(w, reading);
+      }
+    }
+    b.word(".", 0xCC);
+    b.finish();
+    A(WORD_ZERO)[B45] = next(2) ? 0x40 : 0;
+    CW = cw;
+    routine.run();
+    ASSERT_TRUE(A(cw)[B53] & B53_RESOLVED) << "run " << run;
+    ASSERT_TRUE(In_list(A(cw)[POS], {PRON, DET, CONJ, 0x30, 0x68})) << "run " << run;
+    for (uint8_t w : {WA, WB, WC, WD}) ASSERT_LE(w, EOS + 1) << "run " << run;
+  }
+  EXPECT_FALSE(trace.has("step budget spent"));
+}
+
+}  // namespace
