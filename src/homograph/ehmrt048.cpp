@@ -16,7 +16,7 @@ namespace {
 
 #define R48_LABELS(X)                                                                         \
   X(S1) X(S5) X(S6) X(S_SCAN) X(S_VERB) X(S_COMMA) X(Z) X(Z1) X(Z1_NOUNS) X(Z2) X(Z3) X(Z4)  \
-  X(K) X(K1) X(K6) X(K_PTEST) X(PRONOUN) X(DETERMINER) X(CONJUNCTION) X(TO046) X(DONE)
+  X(K) X(K1) X(K2) X(K3) X(K4) X(K5) X(K6) X(K_PTEST) X(PRONOUN) X(DETERMINER) X(CONJUNCTION) X(TO046) X(DONE)
 
 enum class R48 { R48_LABELS(HM_LABEL_ENUM) };
 const char* const r48_names[] = {R48_LABELS(HM_LABEL_TEXT)};
@@ -201,10 +201,10 @@ R48 K() {
   return R48::K1;
 }
 
-R48 K1() {
-  // 1
-  if (pos(WB) == pos(P)) return R48::CONJUNCTION;
-  // 2
+// K1 to K6 repeat from K1 while K2 moves P or WB on.
+R48 K1() { return pos(WB) == pos(P) ? R48::CONJUNCTION : R48::K2; }
+
+R48 K2() {
   if (pos(P) == 0x30) {
     P = plain_next(P);
     return R48::K1;
@@ -217,7 +217,11 @@ R48 K1() {
     P = plain_next(P);
     return R48::K1;
   }
-  // 3: the adjective side
+  return R48::K3;
+}
+
+// K3: the adjective side.
+R48 K3() {
   if (adjective_side(WB)) {
     if (adjective_side(P)) return R48::CONJUNCTION;
     if (noun(P) && noun(WC) && !(A(WC)[B4] & B4_SINGULAR)) {
@@ -229,7 +233,10 @@ R48 K1() {
     PAIR = true;
     return R48::Z1;
   }
-  // 4
+  return R48::K4;
+}
+
+R48 K4() {
   if (noun(WB)) {
     uint8_t after = plain_next(WB);
     if (!plural(WB)) {
@@ -239,7 +246,10 @@ R48 K1() {
     if (bpq(after) == 0x04 || pos(after) == 0x08 || pos(after) == 0x4C) return R48::DETERMINER;
     return R48::K_PTEST;
   }
-  // 5
+  return R48::K5;
+}
+
+R48 K5() {
   if (ing(WB)) {
     uint8_t n = plain_next(WB);
     if (noun(n) && (A(n)[B4] & B4_SINGULAR)) return R48::CONJUNCTION;
@@ -277,7 +287,8 @@ R48 r48_step(R48 l) {
 #define LABEL_CASE(s) HM_LABEL_CASE(R48, s)
     LABEL_CASE(S1) LABEL_CASE(S5) LABEL_CASE(S6) LABEL_CASE(S_SCAN) LABEL_CASE(S_VERB)
     LABEL_CASE(S_COMMA) LABEL_CASE(Z) LABEL_CASE(Z1) LABEL_CASE(Z1_NOUNS) LABEL_CASE(Z2)
-    LABEL_CASE(Z3) LABEL_CASE(Z4) LABEL_CASE(K) LABEL_CASE(K1) LABEL_CASE(K6) LABEL_CASE(K_PTEST)
+    LABEL_CASE(Z3) LABEL_CASE(Z4) LABEL_CASE(K) LABEL_CASE(K1) LABEL_CASE(K2) LABEL_CASE(K3) LABEL_CASE(K4)
+    LABEL_CASE(K5) LABEL_CASE(K6) LABEL_CASE(K_PTEST)
 #undef LABEL_CASE
     case R48::PRONOUN: hm::choose(0x24); return R48::DONE;
     case R48::DETERMINER: hm::choose(0x28); return R48::DONE;

@@ -25,6 +25,17 @@ TEST(Hmrtn047, QuantifierAfterANumber) {
   });
 }
 
+TEST(Hmrtn047, ANumberAfterTheQuantifierAndAUnitOfMeasure) {
+  auto unit = [](unsigned code) { return [code](uint8_t cw) { Set_cat(cw + 2, code); }; };
+  const std::vector<W> less_5_miles{{"*LESS", PRON}, {"5", 0xA0}, {"MILES", 0x10, 0, 2}, dot};
+  run({
+      {"LESS 5 MILES, a length unit: the determiner", less_5_miles, DET, "S10 S17 DETERMINER",
+       unit(0x3608)},
+      {"the same with a measure unit", less_5_miles, DET, "S17 DETERMINER", unit(0x2802)},
+      {"without the unit: the pronoun", less_5_miles, PRON, "S17 PRONOUN"},
+  });
+}
+
 TEST(Hmrtn047, AllThat) {
   run({
       {"ALL THAT at the end: the determiner",

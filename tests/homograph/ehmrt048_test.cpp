@@ -33,7 +33,7 @@ TEST(Hmrtn048, BothAndNeither) {
        "K K1 CONJUNCTION"},
       {"BOTH MEN AND THE WOMEN: section K passes the article after AND",
        {{"*BOTH", PRON}, {"MEN", 0x10, 0, 2}, {"AND", 0x64}, the, {"WOMEN", 0x10, 0, 2}, dot},
-       CONJ, "K K1 K1 CONJUNCTION"},
+       CONJ, "K K1 K2 K1 CONJUNCTION"},
       {"after a participle after BE: the determiner",
        {{"THEY", 0x70}, {"WERE", 0x40, 0x04}, {"KILLED", 0x38}, {"*BOTH", PRON}}, DET,
        "Z Z3 Z4 DETERMINER"},
