@@ -73,6 +73,10 @@ extern uint8_t ENTERSW;  // the caller has placed a scan's start itself
 extern uint8_t CWSAVE;   // a saved CW
 extern uint8_t PARENSW;  // pass 0: a parenthesis directly followed by an opener;
                          // pass 2: its right scan met a closing parenthesis
+// Pass 1's RPR slot (a relative word waiting for its antecedent): switch
+// and word. The homograph routines read the switch as one of their path
+// flags.
+extern uint8_t RPROSW, RPROWP;
 
 // ---- homograph resolution: the driver, the reading choice and the routines --
 // Per sentence, start value 0 (sentence_state_reset()). HM2SW is written only

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "dictionary/sem_name.h"
+#include "rules/lsmacro.h"
 
 namespace kd {
 namespace {
@@ -435,16 +436,55 @@ std::string write_text_line(const Bytes& b) {
   return "M text=" + quote(b.data() + 1, b.size() - 1);
 }
 
-// The entries of an X line: six hex digits each, or a key (`@KEY`, marked
-// `@*KEY`) that resolve_keys fills in.
+bool is_six_hex_digits(const std::string& g) {
+  return g.size() == 6 && std::all_of(g.begin(), g.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// The comma pieces of an X line's code, with the pieces of a dot-command
+// term joined again: a term (".B3,O,04", ".PW=CW,B16,B26") runs up to the
+// next piece that begins with '.' or '@', is six hex digits, or is "+" or
+// "/" (except in ".B0,+,n" and ".B0,-,n").
+std::vector<std::string> code_items(const std::string& v) {
+  std::vector<std::string> pieces, items;
+  for (size_t start = 0;;) {
+    size_t comma = v.find(',', start);
+    pieces.push_back(v.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  for (const std::string& g : pieces) {
+    bool in_term = !items.empty() && !items.back().empty() && items.back()[0] == '.';
+    bool own = g.empty() || g[0] == '.' || g[0] == '@' || is_six_hex_digits(g);
+    if ((g == "+" || g == "/") && !(in_term && items.back() == ".B0")) own = true;
+    if (in_term && !own) {
+      items.back() += "," + g;
+    } else {
+      items.push_back(g);
+    }
+  }
+  return items;
+}
+
+// The rows of a dot-command term, compiled as the engine compiles them.
+void append_term(Bytes& b, const std::string& term) {
+  ls_row rows[LSMACRO_MAX_ROWS] = {};
+  unsigned count = 0;
+  uint8_t m_flag = 0;
+  lsmacro_expand_expr(term, rows, &count, LSMACRO_MAX_ROWS, 'E', &m_flag);
+  if (rows[0][0] == 0 && rows[0][1] == 0 && rows[0][2] == 0) throw Bad{"field code: '" + term + "' is no LS term"};
+  for (unsigned i = 0; i < count; ++i) b.insert(b.end(), rows[i], rows[i] + 3);
+}
+
+// The entries of an X line: six hex digits each, a key (`@KEY`, marked
+// `@*KEY`) that resolve_keys fills in, or a dot-command term (".HU",
+// ".CLS12", ".B3,O,04") with its one or two rows.
 Bytes parse_ls_code(const Fields& f, std::vector<KeyRef>& refs) {
   Bytes b{'X'};
   const std::string& v = f.get("code");
-  size_t start = 0;
-  while (!v.empty()) {
-    size_t comma = v.find(',', start);
-    std::string g = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (!g.empty() && g[0] == '@') {
+  for (const std::string& g : v.empty() ? std::vector<std::string>{} : code_items(v)) {
+    if (!g.empty() && (g[0] == '.' || g == "+" || g == "/")) {
+      append_term(b, g);
+    } else if (!g.empty() && g[0] == '@') {
       KeyRef ref;
       ref.marked = g.size() > 1 && g[1] == '*';
       ref.key = g.substr(ref.marked ? 2 : 1);
@@ -455,8 +495,6 @@ Bytes parse_ls_code(const Fields& f, std::vector<KeyRef>& refs) {
     } else {
       for (const Bytes& e : hex_groups(g, 3, "code")) append(b, e);
     }
-    if (comma == std::string::npos) break;
-    start = comma + 1;
   }
   if ((b.size() - 1) / 3 > 255) throw Bad{"an X line holds more than 255 entries"};
   return b;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "dictionary/sget.h"
 #include "globals.h"
@@ -24,6 +25,74 @@ inline bool infinitive(unsigned w) { return bpq(w) == 0x48 || pos(w) == 0x48; }
 inline void choose(uint8_t tc) {
   TC = tc;
   Findhm();
+}
+
+}  // namespace hm
+
+namespace hm {
+
+// c is one of the bytes of list; unlike In_list, 0 can be found.
+inline bool one_of(uint8_t c, std::initializer_list<uint8_t> list) {
+  for (uint8_t x : list)
+    if (x == c) return true;
+  return false;
+}
+
+// The first of w's readings for which has(r) holds: w itself first, then
+// each further reading along B55 until a B55 of 0. NO_WORD when none has
+// it, or when the chain is longer than a walk may be.
+template <typename Has>
+uint8_t first_reading(unsigned w, Has has) {
+  WalkLimit limit{"reading chain"};
+  for (unsigned r = w;;) {
+    if (has(r)) return static_cast<uint8_t>(r);
+    r = A(r)[B55];
+    if (r == 0 || !limit.step()) return NO_WORD;
+  }
+}
+
+// The same over w's further readings only (NO_WORD when w has none).
+template <typename Has>
+uint8_t first_further_reading(unsigned w, Has has) {
+  return A(w)[B55] ? first_reading(A(w)[B55], has) : NO_WORD;
+}
+
+// The first word of POS 0xD4 (closing parenthesis) from index from up to
+// EOS; EOS + 1 when there is none.
+inline uint8_t closing_paren(unsigned from) {
+  unsigned w = from;
+  while (w <= EOS && pos(w) != 0xD4) ++w;
+  return static_cast<uint8_t>(w <= EOS ? w : EOS + 1u);
+}
+
+// The scans of the routines that keep their cursor in a word pointer. A
+// left scan looks at the words from the one before `from` down to FW, a
+// right scan at those after `from` up to EOS (at most `most` words either
+// way); SCANCNT is 1 at the first word and counts the words looked at. The
+// scan stops at the first word for which stop(cursor) is true and returns
+// true with the cursor on it; a scan that runs out returns false with the
+// cursor past its bound. stop may set SCANCNT to 0 so that the next word
+// counts as the first again.
+template <typename Stop>
+bool scan_left(uint8_t& cursor, unsigned from, Stop stop, unsigned most = WALK_LIMIT) {
+  SCANCNT = 1;
+  cursor = static_cast<uint8_t>(from ? from - 1u : 0u);
+  for (unsigned n = 0; cursor >= FW && cursor != 0 && n < most; ++n, ++SCANCNT) {
+    if (stop(cursor)) return true;
+    cursor = static_cast<uint8_t>(cursor - 1u);
+  }
+  return false;
+}
+
+template <typename Stop>
+bool scan_right(uint8_t& cursor, unsigned from, Stop stop, unsigned most = WALK_LIMIT) {
+  SCANCNT = 1;
+  cursor = step(from, 1);
+  for (unsigned n = 0; cursor <= EOS && n < most; ++n, ++SCANCNT) {
+    if (stop(cursor)) return true;
+    cursor = step(cursor, 1);
+  }
+  return false;
 }
 
 }  // namespace hm

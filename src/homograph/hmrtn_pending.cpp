@@ -37,8 +37,6 @@ int HMRTN034() { return 0; }
 int HMRTN035() { return 0; }
 int HMRTN036() { return 0; }
 int HMRTN037() { return 0; }
-int HMRTN038() { return 0; }
-int HMRTN039() { return 0; }
 int HMRTN040() { return 0; }
 int HMRTN041() { return 0; }
 int HMRTN042() { return hm_handover(HMRTN041); }

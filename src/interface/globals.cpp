@@ -2,6 +2,8 @@
 // same sections.
 #include "globals.h"
 
+#include <initializer_list>
+
 #include "steps.h"
 #include "dictionary/dlu_lib.h"  // ll_csd_word_lookup
 #include "english/lexp12.h"
@@ -9,7 +11,9 @@
 #include "english/qlinit.h"
 #include "english/epass0.h"
 #include "english/equest.h"
+#include "english/epass1.h"
 #include "rules/ls_lookup.h"
+#include "rules/cls_rule.h"
 #include "rules/ls_util.h"
 #include "transfer/eslexctl.h"
 #include "run/lexicon.h"         // lex_state_reset
@@ -35,6 +39,7 @@ uint8_t PREPID = 0, PREPBYTE = 0, PREPMASK = 0;
 
 // ---- English analysis ----------------------------------------------------
 uint8_t ENTERSW = 0, CWSAVE = 0, PARENSW = 0;
+uint8_t RPROSW = 0, RPROWP = 0;
 
 // ---- homograph resolution -------------------------------------------------
 uint8_t HM2SW = 0, SWA = 0, SWB = 0, TESTSW = 0, VBSAVE = 0, PREVNOUNSW = 0;
@@ -186,12 +191,22 @@ void sentence_state_reset(bool run) {
     INNEROPSW = VB2SW = VB2WORD = COORDSEENSW = VB2MISMATCHSW = VB2COORD = RELCOORDSW = 0;
     COMMAKEEP = CLSTART = OPENERKEEP = PARENWC = REOPENLAST = 0;
   }
+  RPROSW = RPROWP = 0;
+  {
+    using namespace pass1;
+    for (Slot* s : {&ADJ, &ADV, &AV2, &NO2, &PAP, &PRP, &VRB, &pass1::INF, &IN2, &PRE, &PON}) *s = Slot{0, 0};
+    NSW = NP = 0;
+    PARTSW = PARTWD = LISTSW = LISTWD = ENUMSW = ENUMWD = CLCOMSW = QUOTSW = QUOTWD = 0;
+    QNOUNSW = SLSSW = BETSW = BEMODSW = PVBSW = PVBWD = QSW = QWD = BEPASW = 0;
+    NUMAGRSW = SLASHSW = PPCHSW = BEINGSW = pass1::CONJSW = COMMASW = AGRFOUND = AGRSTOP = 0;
+  }
   // rules: the LS rule engine (its word-state rows are cleared by each
   // look-up point before its first rule)
   ls_poe = 0;
   ls_rebuild = 1;
   ls_if_cw = 0;
   ls_wp_first = ls_wp_second = nullptr;
+  cls_saved_word = cls_group_allow_ad = 0;
   // transfer: the lexical routines
   lexical_mode = 0;
   // Spanish synthesis: the switches of the conjugation and the inflection.

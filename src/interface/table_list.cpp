@@ -14,6 +14,7 @@
 #include "rules/lexsetup.h"
 #include "spanish/bstems.h"
 #include "spanish/ssynvtbl.h"
+#include "rules/lsmacro.h"
 
 namespace {
 
@@ -121,6 +122,8 @@ constexpr EngineTable TABLES[] = {
      print_verb_endings},
     {"verb_stem_table", "Spanish verb stems: H, verb type and infinitive pattern; then class and stem of each stem",
      print_verb_stems},
+    {"syntax_macros", "LS language terms: source language, name, expansion", print_syntax_macros},
+    {"semcat_macros", "LS language semantic names: code and name", print_semcat_macros},
 };
 
 }  // namespace

@@ -49,5 +49,5 @@ int ls_check(const uint8_t* entry, ls_match* st, int right_to_left, const ls_nod
 // value logged. A byte from 194 on, or w 255, is left alone.
 void ls_logged_set(unsigned w, unsigned n, uint8_t value);
 
-// A class command (op 0xF0 with its number); 1 when it holds.
+// A class command (op 0xF0 with its number; cls_rule); 1 when it holds.
 int cls_exec(unsigned number, ls_match* st);

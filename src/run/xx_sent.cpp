@@ -25,6 +25,7 @@
 #include "run/safeling.h"
 #include "run/nextsent.h"
 #include "run/mceanal.h"
+#include "run/pdiagd.h"
 #include "run/nfw.h"
 #include "run/rtrprint.h"
 #include "run/sentsplit.h"
@@ -110,7 +111,7 @@ void analyse_sentence(llin_word*& list, LoopState& state, unsigned words) {
 
 // Step 14: the source check, the passes, the printing and the snapshots of
 // the printed part, again for each part of a cut sentence. False when the
-// run must end. (The sentence selection comes with its unit.)
+// run must end.
 bool translate_parts(RunStreams& s, rtr_printer* output, rtr_printer* console) {
   for (;;) {
     if (mce_run) mce_write(base_name, 0);
@@ -118,6 +119,11 @@ bool translate_parts(RunStreams& s, rtr_printer* output, rtr_printer* console) {
       xx_set_stage("linguistics");
       if (EOS) xx_run_passes(base_name);
       if (ling_refused) return false;
+    }
+    if (pdiag_run) {
+      int failed_before = xx_run_failed;
+      pdiag(base_name, 0);
+      if (!failed_before && xx_run_failed) return false;
     }
     xx_set_stage("rtrprint");
     rtrprint(output, console, s.top);
@@ -168,7 +174,8 @@ void xx_bypass_sentence() {
 
 bool xx_sentence_loop(RunStreams& s, rtr_printer* output, rtr_printer* console, long total) {
   LoopState state;
-  while (!xx_run_failed) {
+  // Every selection request full ends the run after the sentence, as a success.
+  while (!xx_run_failed && !pdiag_full) {
     if (!begin_sentence(state, s.input, total)) return true;
     xx_set_stage("llin_next_sent");
     llin_word* list = nullptr;
@@ -181,5 +188,5 @@ bool xx_sentence_loop(RunStreams& s, rtr_printer* output, rtr_printer* console, 
     if (!bypass) put_nfw(s.nfw);
     if (!translate_parts(s, output, console)) return false;
   }
-  return false;
+  return !xx_run_failed;
 }

@@ -41,6 +41,7 @@
 #include "rules/kelverb.h"
 #include "run/hex_mush.h"
 #include "run/mceanal.h"
+#include "run/pdiagd.h"
 #include "run/lexicon.h"
 #include "run/safeling.h"
 #include "run/snapshot.h"
@@ -111,6 +112,7 @@ int end_early(RunStreams& s, bool remove_work_files = true) {
   snapshot_close();
   mush_file_close();
   mce_close();
+  pdiag_close_all();
   if (remove_work_files) xx_remove_temp_files();
   xx_set_stage("\"Unknown Module\"");
   return 0;
@@ -134,6 +136,7 @@ int run_file() {
   RunStreams s;
   precvt_reset();
   nextsent_reset();
+  pdiag_reset();
   const char* read_name = xx_convert_input(input_file_name);
   if (!read_name) return end_early(s, false);
   if (!xx_open_files(read_name, s)) return end_early(s, read_name != input_file_name);
@@ -160,7 +163,8 @@ int run_file() {
 
   rtr_wrap_print("\n", &output);
   if (mce_run) mce_write(base_name, 1);
-  bool closed = xx_close_files(s, base_name);
+  bool selections_closed = !pdiag_run || pdiag(base_name, 1) == 0;
+  bool closed = xx_close_files(s, base_name) && selections_closed;
   bool merged = !lexicon_run || lex_merge(base_name);
   bool converted = !closed || interactive_mode == 1 || xx_convert_output(output_file_name);
   xx_remove_temp_files();

@@ -109,3 +109,19 @@ int LESYOURT();
 // stands when it finds no value.
 int LEXALLOW();
 int LEXALLRT();
+int LEXIMPAD();
+int LEXITSLF();
+int LEXJUSTR();
+int LEXMSABV();
+int LEXMUSTR();
+int LEXPOS40();
+int LEXTHENR();
+int LEXTHERE();
+int LEXTHRUR();
+int LEXWHENR();
+int LEXWHILE();
+
+// The Spanish gender and number of the word in WP into TC (in the layout of
+// B44) and its person and number into ANDRES (in the layout of B2); WP is
+// left on the last conjunct the walk along B47 or B48 visited.
+int LEXDGDNO();

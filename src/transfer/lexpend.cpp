@@ -6,9 +6,6 @@
 
 int LEXASMBL() { return 0; }
 int LEXFORMR() { return 0; }
-int LEXPOS2C() { return 0; }
-int LEXTHEIR() { return 0; }
-int LEXTHESE() { return 0; }
 int LESANYRT() { return 0; }
 int LESAPPRR() { return 0; }
 int LESASKRT() { return 0; }
@@ -40,12 +37,6 @@ int LESGONCR() { return 0; }
 int LESGORTN() { return 0; }
 int LESGRADE() { return 0; }
 int LESHAVER() { return 0; }
-int LESICONR() { return 0; }
-int LESIMPAD() { return 0; }
-int LESINSOB() { return 0; }
-int LESITRTN() { return 0; }
-int LESITSLF() { return 0; }
-int LESJUSTR() { return 0; }
 int LESKNOWR() { return 0; }
 int LESLEAVE() { return 0; }
 int LESLETSR() { return 0; }
@@ -54,11 +45,6 @@ int LESLOCAT() { return 0; }
 int LESMAKER() { return 0; }
 int LESMAYRT() { return 0; }
 int LESMEASR() { return 0; }
-int LESMIGHT() { return 0; }
-int LESMORER() { return 0; }
-int LESMSABV() { return 0; }
-int LESMSAUX() { return 0; }
-int LESMUSTR() { return 0; }
 int LESNEGRT() { return 0; }
 int LESOCLOK() { return 0; }
 int LESONERT() { return 0; }
@@ -68,8 +54,6 @@ int LESOTHER() { return 0; }
 int LESPARAI() { return 0; }
 int LESPARTR() { return 0; }
 int LESPLAYR() { return 0; }
-int LESPOS40() { return 0; }
-int LESPOS7C() { return 0; }
 int LESPRVNT() { return 0; }
 int LESRQUIR() { return 0; }
 int LESSAMER() { return 0; }
@@ -81,21 +65,13 @@ int LESSTART() { return 0; }
 int LESSTATE() { return 0; }
 int LESSTILL() { return 0; }
 int LESTHANR() { return 0; }
-int LESTHATR() { return 0; }
-int LESTHENR() { return 0; }
-int LESTHERE() { return 0; }
-int LESTHERT() { return 0; }
-int LESTHEYR() { return 0; }
-int LESTHRUR() { return 0; }
 int LESTIMER() { return 0; }
 int LESTORTN() { return 0; }
 int LESUSDTO() { return 0; }
 int LESUSING() { return 0; }
 int LESVIEWR() { return 0; }
 int LESWANTR() { return 0; }
-int LESWHENR() { return 0; }
 int LESWHERE() { return 0; }
-int LESWHILE() { return 0; }
 int LESWITHN() { return 0; }
 int LESWITHR() { return 0; }
 int LESWKDAY() { return 0; }

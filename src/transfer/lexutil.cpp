@@ -25,6 +25,13 @@ void set_fixed(char*& held, uint8_t& length, const char* text) {
   length = n > 255 ? 255 : static_cast<uint8_t>(n);
 }
 
+void join_fixed(unsigned w, char*& held, uint8_t& length, const char* text, int mode) {
+  Join_str(&held, text, mode);
+  size_t n = held ? std::strlen(held) : 0;
+  if (n > 255) dbg_printf("Word: %02x text of %zu characters, length byte cut at 255\n", w, n);
+  length = n > 255 ? 255 : static_cast<uint8_t>(n);
+}
+
 }  // namespace
 
 bool lex_in_sentence(unsigned w) { return w >= FW && w <= EOS && w != NO_WORD; }
@@ -117,6 +124,14 @@ void lex_set_before(unsigned w, const char* text) {
 
 void lex_set_after(unsigned w, const char* text) {
   if (names_word(w)) set_fixed(A(w).B222, A(w)[B124], text);
+}
+
+void lex_join_before(unsigned w, const char* text, int mode) {
+  if (names_word(w)) join_fixed(w, A(w).B218, A(w)[B120], text, mode);
+}
+
+void lex_join_after(unsigned w, const char* text, int mode) {
+  if (names_word(w)) join_fixed(w, A(w).B222, A(w)[B124], text, mode);
 }
 
 void lex_bare_mark(unsigned w, LexMark mark) {

@@ -65,6 +65,12 @@ bool lex_text_ends(unsigned w, std::string_view t);
 // it in place.
 void lex_set_before(unsigned w, const char* text);
 void lex_set_after(unsigned w, const char* text);
+// Join_str of text onto the before-text (after-text) of w in the given mode
+// (0: text, blank, old; 2: old, blank, text), and the length byte B120
+// (B124) := the length of the result, cut at 255 with a trace line when the
+// text is longer (the text itself is kept whole).
+void lex_join_before(unsigned w, const char* text, int mode);
+void lex_join_after(unsigned w, const char* text, int mode);
 
 // ---- marks -----------------------------------------------------------------
 

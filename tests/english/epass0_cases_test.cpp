@@ -386,7 +386,9 @@ TEST_F(ClauseEnd, ClosingParenthesisEndsTheClauseOnlyAfterAnOpenerOpenedIt) {
     pass0_clause_end();
     EXPECT_EQ(CLFOUNDSW, 1);
     EXPECT_EQ(CLENDSW, parensw) << int(parensw);
-    if (parensw) EXPECT_EQ(WC, 4);
+    if (parensw) {
+      EXPECT_EQ(WC, 4);
+    }
     EXPECT_EQ(PARENSW, 0);
   }
 }
@@ -403,7 +405,9 @@ TEST_F(ClauseEnd, CommaAndRelativeAfterTheVerbTestEachLaterCommaUpToTheFirstNo) 
     run(1);
     EXPECT_EQ(CLFOUNDSW, 1) << r.tail;
     EXPECT_EQ(CLENDSW, r.ends) << r.tail;
-    if (r.ends) EXPECT_EQ(WC, 13) << r.tail;
+    if (r.ends) {
+      EXPECT_EQ(WC, 13) << r.tail;
+    }
   }
 }
 

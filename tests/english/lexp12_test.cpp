@@ -74,8 +74,9 @@ TEST(LexthanrPass1, ComparativesBeforeThanBecomeAdverbs) {
     LEXTHANR_PASS1();
     EXPECT_EQ(A(comp)[POS] == 0x30, c.changes) << c.before << " " << int(c.comparative_bpq);
     EXPECT_EQ(A(than)[POS] == 0x30, c.changes);
-    if (c.changes)
+    if (c.changes) {
       EXPECT_EQ(A(than)[B131], c.after_pos == 0xA0 ? 0x30 : 0x20);
+    }
   }
 }
 
@@ -129,7 +130,9 @@ TEST(LextortnPass1, Spans) {
     CW = to;
     LEXTORTN_PASS1();
     EXPECT_EQ(A(to)[POS], c.to_pos) << c.words[0] << " " << int(c.first_b9);
-    if (from) EXPECT_EQ(A(from)[POS], c.from_pos) << c.words[0] << " " << int(c.first_b9);
+    if (from) {
+      EXPECT_EQ(A(from)[POS], c.from_pos) << c.words[0] << " " << int(c.first_b9);
+    }
   }
 }
 

@@ -231,8 +231,12 @@ TEST_F(QlinitTest, TitleKinds) {
     CW = FW;
     qtitlecase();
     EXPECT_EQ(A(1)[B105] & 0x0C, c.mark) << c.words[1].first;
-    if (c.mark == 0x08) EXPECT_TRUE(trace.has(" TC IS SET TO X08 AT T65, QTITLE\n"));
-    if (!c.mark) EXPECT_EQ(trace.count("QTITLE"), 0u);
+    if (c.mark == 0x08) {
+      EXPECT_TRUE(trace.has(" TC IS SET TO X08 AT T65, QTITLE\n"));
+    }
+    if (!c.mark) {
+      EXPECT_EQ(trace.count("QTITLE"), 0u);
+    }
   }
 }
 
@@ -421,8 +425,12 @@ TEST_F(QlinitTest, SemanticFlags) {
     qsemflags();
     EXPECT_EQ(A(w)[B11], c.want_b11) << int(c.pos) << " " << c.cat;
     EXPECT_EQ(A(w)[POTCLO], c.want_b136) << int(c.pos);
-    if (c.want_cat) EXPECT_TRUE(Tst_cat(w, c.want_cat)) << int(c.pos);
-    if (c.trace) EXPECT_TRUE(trace.has(c.trace)) << c.trace;
+    if (c.want_cat) {
+      EXPECT_TRUE(Tst_cat(w, c.want_cat)) << int(c.pos);
+    }
+    if (c.trace) {
+      EXPECT_TRUE(trace.has(c.trace)) << c.trace;
+    }
   }
 }
 

@@ -51,6 +51,8 @@ TEST(TableListTest, EachTablePrintsItsRowsInOrder) {
       {"lex_exact", 0, "A A 6", nullptr},
       {"english_endings", 129, "A 0x10 0x10 0x21 0x00 0x00", nullptr},
       {"kelverb_table_1", 0, nullptr, nullptr},
+      {"syntax_macros", 289, "E .ABLCS .B3,O,04", "E .VBPREP .CLS4"},
+      {"semcat_macros", 518, nullptr, nullptr},
       {"kelverb_results_1", 1, "0x00 0x00 0x00 0x00 0x00 0x00 null", nullptr},
       {"verb_endings", 80, "0 ", "79 pres - ES E EMOS E'IS EN; impf I'A I'AS I'A I'AMOS I'AIS I'AN; pret I' ISTE IO' IMOS "
        "ISTEIS IERON; isubj IERA IERAS IERA IE'RAMOS IERAIS IERAN; inf ER; ger IENDO; part IDO"},

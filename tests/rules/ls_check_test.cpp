@@ -232,10 +232,10 @@ TEST_F(LsWalk, ReadingMoveAndItsSwitches) {
   EXPECT_EQ(attempt(node({W(1), 0xEF0100}, 1), 1), 0);
 }
 
-TEST_F(LsWalk, ClassCommandsFailUntilTheyAreBuilt) {
+TEST_F(LsWalk, UnknownClassCommandsFailTheRule) {
   kt::TraceFile trace;
-  EXPECT_EQ(attempt(node({W(1), 0xF08001}, 1), 1), 0);
-  EXPECT_EQ(attempt(node({W(1), 0xF0002B}, 1), 1), 0);  // a word-like class command
+  EXPECT_EQ(attempt(node({W(1), 0xF0800F}, 1), 1), 0);
+  EXPECT_EQ(attempt(node({W(1), 0xF00016}, 1), 1), 0);
   EXPECT_EQ(trace.count("unknown cls command\n"), 2u);
 }
 

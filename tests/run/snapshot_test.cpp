@@ -141,6 +141,18 @@ TEST(SnapshotTest, HexPassLettersGiveAFileBeforeAndAfterEachOfThosePasses) {
   EXPECT_EQ(report, "");
 }
 
+// The text without the lines that begin " WD=".
+std::string without_slot_lines(const std::string& s) {
+  std::string out;
+  for (size_t at = 0; at < s.size();) {
+    size_t end = s.find('\n', at);
+    end = end == std::string::npos ? s.size() : end + 1;
+    if (s.compare(at, 4, " WD=") != 0) out.append(s, at, end - at);
+    at = end;
+  }
+  return out;
+}
+
 TEST(SnapshotTest, HexFileOfTheRunHoldsEachSentenceWithItsSnapshotAfterTheLastPass) {
   std::string dir = kt::make_temp_dir("hexfile");
   kt::write_file(dir + "/doc.txt", "The man sees the house. The house is big.\n");
@@ -151,6 +163,10 @@ TEST(SnapshotTest, HexFileOfTheRunHoldsEachSentenceWithItsSnapshotAfterTheLastPa
     k.equal(e.translate(dir + "/doc.txt"), 1, "result");
     k.equal(files_in(dir), std::string("doc.hex doc.out doc.txt "), "files: " + files_in(dir));
     std::string s = kt::read_file(dir + "/doc.hex");
+    // Pass 1 writes its slot line (" WD=..") for every word it visits into
+    // the open file; the rest is the run's own.
+    k.expect(s.find("\n WD=06\n") != std::string::npos, "pass 1 slot lines");
+    s = without_slot_lines(s);
     k.equal(count(s, "\nSnapshot "), size_t{2}, "snapshots");
     k.equal(count(s, "\nSnapshot aer - esrearr\n\n00 "), size_t{2}, "snapshot headers");
     size_t first = s.find("\nInput:\nTHE MAN SEES THE HOUSE . \n\nSnapshot aer - esrearr\n\n");
@@ -164,7 +180,7 @@ TEST(SnapshotTest, HexFileOfTheRunHoldsEachSentenceWithItsSnapshotAfterTheLastPa
     kt::write_file(dir + "/two.txt", "The dog sleeps.\n");
     k.equal(e.translate(dir + "/two.txt"), 1, "second result");
     k.equal(count(kt::read_file(dir + "/two.hex"), "\nSnapshot "), size_t{1}, "second file");
-    k.equal(kt::read_file(dir + "/doc.hex"), s, "first file kept");
+    k.equal(without_slot_lines(kt::read_file(dir + "/doc.hex")), s, "first file kept");
     return k.failures;
   });
   EXPECT_EQ(report, "");

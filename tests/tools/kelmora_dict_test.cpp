@@ -127,6 +127,23 @@ TEST(ToolSource, CategoryNamesOnADLineCompileToTheirRawPairs) {
       << b.output();
 }
 
+TEST(ToolSource, DotCommandTermsOnAnXLineCompileToTheirRows) {
+  kt::DictBuilder b("tool-dot");
+  const std::string raw =
+      "entry \"A\"\n  X code=000013,F3800B,F50403,F08002,F0000C,F00020,FD0002,FF0000,F14E03,FC0101,E1101A,4E0000,"
+      "F30403\n";
+  ASSERT_TRUE(b.build("raw", raw)) << b.output();
+  ASSERT_TRUE(b.build("dot", "entry \"A\"\n  X code=000013,.B11,O,80,.N-ABLCS,.MODNOUN2,R,.CLS12,.SC2,.MID=2,"
+                             ".DOPM,.B0,+,3,.PW=CW,B16,B26,+,.ABLCS\n"))
+      << b.output();
+  EXPECT_EQ(kt::read_file(b.path("dot.esd")), kt::read_file(b.path("raw.esd")));
+  ASSERT_EQ(b.run("dump '" + b.path("dot.esd") + "'"), 0);
+  EXPECT_EQ(b.output(), raw);  // written back as the rows
+  ASSERT_TRUE(kt::write_file(b.path("x.dict"), "entry \"A\"\n  X code=.XYZ\n"));
+  EXPECT_EQ(b.run("check '" + b.path("x.dict") + "'"), 1);
+  EXPECT_NE(b.output().find("2: field code: '.XYZ' is no LS term"), std::string::npos) << b.output();
+}
+
 TEST(ToolSource, ErrorsNameTheFileAndLine) {
   struct Case {
     const char* source;

@@ -107,6 +107,20 @@ TEST_F(LexUtil, FixedTextsAreWritableCopiesWithTheirLength) {
   EXPECT_STREQ(de, "DE");
 }
 
+TEST_F(LexUtil, JoinedTextsGoBeforeOrAfterTheOldOneWithTheirLength) {
+  lex_join_before(3, "ES", 0);
+  EXPECT_STREQ(A(3).B218, "ES");
+  EXPECT_EQ(A(3)[B120], 2);
+  lex_join_before(3, "NO", 0);
+  EXPECT_STREQ(A(3).B218, "NO ES");
+  lex_join_after(3, "YA", 2);
+  lex_join_after(3, "EN ELLO", 2);
+  EXPECT_STREQ(A(3).B222, "YA EN ELLO");
+  EXPECT_EQ(A(3)[B124], 10);
+  lex_join_before(NO_WORD, "ES", 0);
+  EXPECT_EQ(A(NO_WORD)[B120], 0);
+}
+
 TEST_F(LexUtil, TheBareMarkIsSetAfterTheEmptyMeaning) {
   Set_smc(4, 0x0004);
   lex_bare_mark(4, LexMark::DE);
