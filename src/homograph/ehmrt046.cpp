@@ -59,7 +59,7 @@ R46 S1() {
 R46 S2() {
   if (A(WB)[B50] & B50_QUEST) return R46::PRONOUN;
   if (pos(WB) == 0xD0) {
-    uint8_t close = hm::find_right(WB + 1u, 0xD4);
+    uint8_t close = hm::closing_paren(WB + 1u);
     if (close <= EOS) {
       WB = plain_next(close);
       WC = plain_next(WB);

@@ -51,7 +51,7 @@ R47 S1() {
   if (A(WB)[B50] & B50_QUEST) return R47::PRONOUN;
   if (pos(WB) == 0xE0) return R47::TO046;
   if (pos(WB) == 0xD0) {
-    uint8_t close = hm::find_right(WB + 1u, 0xD4);
+    uint8_t close = hm::closing_paren(WB + 1u);
     WB = close <= EOS ? plain_next(close) : close;  // an unclosed one: EOS + 1
   }
   return R47::S2;

@@ -96,7 +96,7 @@ R48 S6() {
 R48 S_SCAN() {
   for (P = plain_next(P); P <= EOS; P = plain_next(P)) {
     if (pos(P) == 0xD0) {
-      P = hm::find_right(P + 1u, 0xD4);
+      P = hm::closing_paren(P + 1u);
       if (P > EOS) return R48::Z;  // no closing one: ends as past EOS
       continue;
     }

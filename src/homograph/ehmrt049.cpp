@@ -60,7 +60,7 @@ R49 S2() {
 R49 S3() {
   if (pos(WB) != 0xD0) return R49::S4;
   ORNEXT = bpq(WD) == 0x66;
-  uint8_t close = hm::find_right(WD + 1u, 0xD4);
+  uint8_t close = hm::closing_paren(WD + 1u);
   if (close > EOS) return R49::PRONOUN;
   WB = plain_next(close);
   return R49::S5;
@@ -71,7 +71,7 @@ R49 S4() {
   for (P = plain_next(CW); P <= EOS; P = plain_next(P)) {
     if (pos(P) == 0xD4 || pos(P) == 0x5C || bpq(P) == 0x7C) return R49::S5;
     if (pos(P) == 0xD0) {
-      P = hm::find_right(P + 1u, 0xD4);
+      P = hm::closing_paren(P + 1u);
       if (P > EOS) return R49::S5;  // no closing one: no OR word
       continue;
     }

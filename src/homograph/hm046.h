@@ -48,37 +48,21 @@ inline bool agree(unsigned a, unsigned b, uint8_t m) {
   return ANDRES != 0;
 }
 
-// Left scan from x with pointer p (SCANCNT counts from 1): true with p on
-// the first word for which stop holds; false when it runs out (p on word
-// zero) or, with a limit, after limit words (p on the last word looked at).
+// The scans of these routines with WP as their cursor (hmcommon.h has them
+// for any pointer): true with WP on the first word for which stop holds.
+// A left scan that runs out leaves WP on word zero, a right scan on EOS + 1;
+// a left scan limited to n words gives up after the n-th.
 template <typename Stop>
-bool scan_left(uint8_t& p, unsigned x, Stop stop, unsigned limit = 0) {
-  SCANCNT = 1;
-  for (p = step(x, -1); p >= FW && p != WORD_ZERO; p = step(p, -1), ++SCANCNT) {
-    if (stop(p)) return true;
-    if (limit && SCANCNT >= limit) return false;
-  }
-  p = WORD_ZERO;
-  return false;
-}
-template <typename Stop>
-bool scan_left(unsigned x, Stop stop, unsigned limit = 0) {
-  return scan_left(WP, x, stop, limit);
-}
-
-// Right scan from x with pointer p: true with p on the first word for which
-// stop holds; false when it runs out (p on EOS + 1).
-template <typename Stop>
-bool scan_right(uint8_t& p, unsigned x, Stop stop) {
-  SCANCNT = 1;
-  for (p = plain_next(x); p <= EOS; p = plain_next(p), ++SCANCNT)
-    if (stop(p)) return true;
-  p = static_cast<uint8_t>(EOS + 1u);
+bool scan_left(unsigned x, Stop stop, unsigned limit = WALK_LIMIT) {
+  if (scan_left(WP, x, stop, limit)) return true;
+  if (WP < FW) WP = WORD_ZERO;
   return false;
 }
 template <typename Stop>
 bool scan_right(unsigned x, Stop stop) {
-  return scan_right(WP, x, stop);
+  if (scan_right(WP, x, stop)) return true;
+  WP = static_cast<uint8_t>(EOS + 1u);
+  return false;
 }
 
 // From the noun at WP, WP goes on right while the next word is a noun (not
@@ -92,13 +76,6 @@ inline bool noun_group_after(unsigned x) {
   if (!scan_right(x, noun)) return false;
   noun_run_end();
   return true;
-}
-
-// The first word of POS p from `from` up to EOS, or EOS + 1 when none.
-inline uint8_t find_right(unsigned from, uint8_t p) {
-  for (unsigned w = from; w <= EOS; ++w)
-    if (pos(w) == p) return static_cast<uint8_t>(w);
-  return static_cast<uint8_t>(EOS + 1u);
 }
 
 }  // namespace hm

@@ -96,8 +96,10 @@ TEST(Hm046Scans, ScansRunOutOnWordZeroAndTheEndPseudoWord) {
   EXPECT_EQ(WP, EOS + 1);
   EXPECT_FALSE(hm::scan_right(EOS + 1u, never)) << "a scan from the end record runs out at once";
   EXPECT_EQ(WP, EOS + 1);
-  EXPECT_FALSE(hm::scan_left(EOS, never, 2));
-  EXPECT_EQ(WP, EOS - 2) << "a limited scan stops after its words";
+  auto the = [](unsigned w) { return word_is(w, "THE"); };
+  EXPECT_FALSE(hm::scan_left(EOS, the, 3)) << "a limited scan gives up after its words";
+  EXPECT_TRUE(hm::scan_left(EOS, the, 4));
+  EXPECT_EQ(WP, first);
   ASSERT_TRUE(hm::noun_group_after(first));
   EXPECT_EQ(WP, noun2) << "the last noun of the first run";
   EXPECT_FALSE(hm::noun_group_after(noun2 + 1u));
