@@ -12,7 +12,7 @@ using kt46::W;
 
 constexpr uint8_t PRON = 0x24, DET = 0x28, CONJ = 0x5C;
 
-void run(const std::vector<Case>& cases) { kt46::run_cases(HMRTN046, 46, {DET, CONJ}, cases); }
+void run(const std::vector<Case>& cases) { kt46::run_cases(kt46::R046, 46, {DET, CONJ}, cases); }
 
 TEST(Hmrtn046, PronounDeterminerOrConjunction) {
   const W dot{".", 0xCC};

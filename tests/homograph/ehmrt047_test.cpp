@@ -10,7 +10,7 @@ using kt46::W;
 
 constexpr uint8_t PRON = 0x24, DET = 0x28, ADV = 0x30;
 
-void run(const std::vector<Case>& cases) { kt46::run_cases(HMRTN047, 47, {DET, ADV}, cases); }
+void run(const std::vector<Case>& cases) { kt46::run_cases(kt46::R047, 47, {DET, ADV}, cases); }
 
 const W dot{".", 0xCC};
 
@@ -86,11 +86,9 @@ TEST(Hmrtn047, AFurtherReadingOfTheNextWordStandsInForIt) {
     A(cw - 1)[B2] = 0x04;
     uint8_t r = b.reading(cw + 1, 0x20);
     A(r)[BPQ] = reading_bpq;
-    kt46::PathRecorder rec;
-    CW = cw;
-    HMRTN047();
+    kt46::run_recorded(kt46::R047, cw);
     EXPECT_EQ(WB, r);
-    EXPECT_EQ(A(cw)[POS], reading_bpq == 0x23 ? ADV : PRON) << kt46::recorded_path();
+    EXPECT_EQ(A(cw)[POS], reading_bpq == 0x23 ? ADV : PRON) << kt::StepPath::text();
   }
 }
 

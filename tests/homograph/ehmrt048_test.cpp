@@ -10,7 +10,7 @@ using kt46::W;
 
 constexpr uint8_t PRON = 0x24, DET = 0x28, CONJ = 0x68;
 
-void run(const std::vector<Case>& cases) { kt46::run_cases(HMRTN048, 48, {DET, CONJ}, cases); }
+void run(const std::vector<Case>& cases) { kt46::run_cases(kt46::R048, 48, {DET, CONJ}, cases); }
 
 const W dot{".", 0xCC};
 const W the{"THE", 0x3C, 0x3D};
@@ -70,12 +70,10 @@ TEST(Hmrtn048, AnUnclosedParenthesisInTheClueScanEndsInSectionZ) {
     std::vector<W> words{{"*BOTH", PRON}, {"MEN", 0x10, 0, 3}, {"(", 0xD0}, {"ALL", 0x24}};
     if (closed) words.insert(words.end(), {{")", 0xD4}, {"AND", 0x64}, {"WOMEN", 0x10, 0, 2}});
     uint8_t cw = kt46::build(b, words, 48, {DET, CONJ});
-    CW = cw;
-    kt46::PathRecorder rec;
-    HMRTN048();
-    EXPECT_EQ(A(cw)[POS], closed ? CONJ : DET) << kt46::recorded_path();
+    kt46::run_recorded(kt46::R048, cw);
+    EXPECT_EQ(A(cw)[POS], closed ? CONJ : DET) << kt::StepPath::text();
     EXPECT_TRUE(A(cw)[B53] & B53_RESOLVED);
-    if (!closed) EXPECT_TRUE(kt46::visits(kt46::recorded_path(), "S_SCAN Z Z1 DETERMINER"));
+    if (!closed) EXPECT_TRUE(kt::StepPath::passes("S_SCAN Z Z1 DETERMINER"));
     for (uint8_t w : {WA, WB, WC, WD}) EXPECT_LE(w, EOS + 1);  // WP is the choice's own
   }
 }

@@ -12,7 +12,7 @@ using kt46::W;
 constexpr uint8_t PRON = 0x24, DET = 0x28, ADV = 0x30, CONJ = 0x68;
 
 void run(const std::vector<Case>& cases) {
-  kt46::run_cases(HMRTN049, 49, {DET, ADV, CONJ}, cases);
+  kt46::run_cases(kt46::R049, 49, {DET, ADV, CONJ}, cases);
 }
 
 const W dot{".", 0xCC};
@@ -59,12 +59,10 @@ TEST(Hmrtn049, AnUnclosedParenthesisInTheScanMeansNoOrWord) {
     if (closed) words.push_back({")", 0xD4});
     words.insert(words.end(), {or_word, {"NOT", 0x30}});
     uint8_t cw = kt46::build(b, words, 49, {DET, ADV, CONJ});
-    CW = cw;
-    kt46::PathRecorder rec;
-    HMRTN049();
-    EXPECT_EQ(A(cw)[POS], closed ? CONJ : DET) << kt46::recorded_path();
+    kt46::run_recorded(kt46::R049, cw);
+    EXPECT_EQ(A(cw)[POS], closed ? CONJ : DET) << kt::StepPath::text();
     EXPECT_TRUE(A(cw)[B53] & B53_RESOLVED);
-    EXPECT_EQ(kt46::visits(kt46::recorded_path(), "S6"), closed) << kt46::recorded_path();
+    EXPECT_EQ(kt::StepPath::passes("S6"), closed) << kt::StepPath::text();
     for (uint8_t w : {WA, WB, WC, WD}) EXPECT_LE(w, EOS + 1);
   }
 }

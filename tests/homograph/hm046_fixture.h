@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,7 @@
 #include "homograph/ehomor.h"
 #include "homograph/hm046.h"
 #include "homograph/hmrtn.h"
-#include "steps.h"
+#include "step_path.h"
 
 namespace kt46 {
 
@@ -51,47 +49,6 @@ inline uint8_t build(kt::AaBuilder& b, const std::vector<W>& words, uint8_t cw_h
   return cw;
 }
 
-// The labels the routines pass, as "S1 S2 ... DETERMINER DONE".
-inline std::string& recorded_path() {
-  static std::string path;
-  return path;
-}
-inline void record_label(const char* proc, int label) {
-  const char* (*name)(int) = nullptr;
-  if (!std::strcmp(proc, "HMRTN046")) name = hmrtn046_label;
-  if (!std::strcmp(proc, "HMRTN047")) name = hmrtn047_label;
-  if (!std::strcmp(proc, "HMRTN048")) name = hmrtn048_label;
-  if (!std::strcmp(proc, "HMRTN049")) name = hmrtn049_label;
-  std::string& p = recorded_path();
-  if (!p.empty()) p += ' ';
-  p += name ? name(label) : "?";
-}
-struct PathRecorder {
-  PathRecorder() {
-    recorded_path().clear();
-    step_hook = record_label;
-  }
-  ~PathRecorder() { step_hook = nullptr; }
-  PathRecorder(const PathRecorder&) = delete;
-  PathRecorder& operator=(const PathRecorder&) = delete;
-};
-
-// True when the labels of want (blank-separated) occur in path in that order.
-inline bool visits(const std::string& path, const std::string& want) {
-  std::istringstream p(path), w(want);
-  std::string label, at;
-  while (w >> label) {
-    bool found = false;
-    while (p >> at)
-      if (at == label) {
-        found = true;
-        break;
-      }
-    if (!found) return false;
-  }
-  return true;
-}
-
 // For its life, table entry 46 is a routine that only counts its calls
 // (a hand-over to routine 46 then runs it).
 struct StandIn46 {
@@ -115,21 +72,39 @@ struct Case {
   std::function<void(uint8_t cw)> setup = nullptr;  // further bytes
 };
 
+// A routine of the family with its name and label names.
+struct Routine {
+  int (*run)();
+  const char* name;
+  const char* (*label)(int);
+};
+inline const Routine R046{HMRTN046, "HMRTN046", hmrtn046_label};
+inline const Routine R047{HMRTN047, "HMRTN047", hmrtn047_label};
+inline const Routine R048{HMRTN048, "HMRTN048", hmrtn048_label};
+inline const Routine R049{HMRTN049, "HMRTN049", hmrtn049_label};
+
+// Runs r for CW, recording its labels (kt::StepPath).
+inline void run_recorded(const Routine& r, uint8_t cw) {
+  CW = cw;
+  kt::StepPath::start(r.name, r.label);
+  r.run();
+  kt::StepPath::stop();
+}
+
 // Runs routine r on each case and checks CW's POS and the labels.
-inline void run_cases(int (*r)(), uint8_t cw_hm, const std::vector<uint8_t>& readings,
+inline void run_cases(const Routine& r, uint8_t cw_hm, const std::vector<uint8_t>& readings,
                       const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     kt::AaBuilder b;
     uint8_t cw = build(b, c.words, cw_hm, readings);
     if (c.setup) c.setup(cw);
     HM2SW = 1;
-    CW = cw;
-    PathRecorder rec;
-    r();
-    EXPECT_EQ(A(cw)[POS], c.pos_after) << c.what << "\n  path: " << recorded_path();
+    run_recorded(r, cw);
+    const std::string path = kt::StepPath::text();
+    EXPECT_EQ(A(cw)[POS], c.pos_after) << c.what << "\n  path: " << path;
     EXPECT_TRUE(A(cw)[B53] & B53_RESOLVED) << c.what;
-    EXPECT_TRUE(visits(recorded_path(), c.labels))
-        << c.what << "\n  want: " << c.labels << "\n  path: " << recorded_path();
+    EXPECT_TRUE(kt::StepPath::passes(c.labels))
+        << c.what << "\n  want: " << c.labels << "\n  path: " << path;
   }
 }
 
