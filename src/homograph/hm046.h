@@ -98,7 +98,7 @@ const char* label_name(const char* const (&names)[N], int label) {
 }
 }  // namespace hm
 
-// The label names of the routines' steps ("S19h", "Z3", "K4", ...), as the
+// The label names of the routines' steps ("S7b", "Z3", "K4", ...), as the
 // step hook reports them by number; "?" for a number outside the routine.
 const char* hmrtn046_label(int label);
 const char* hmrtn047_label(int label);
