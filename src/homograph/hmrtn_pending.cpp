@@ -42,10 +42,6 @@ int HMRTN041() { return 0; }
 int HMRTN042() { return hm_handover(HMRTN041); }
 int HMRTN043() { return 0; }
 int HMRTN045() { return 0; }
-int HMRTN046() { return 0; }
-int HMRTN047() { return 0; }
-int HMRTN048() { return 0; }
-int HMRTN049() { return 0; }
 int HMRTN052() { return 0; }
 int HMRTN053() { return 0; }
 int HMRTN054() { return 0; }
