@@ -73,7 +73,9 @@ TEST(Hmrtn048, AnUnclosedParenthesisInTheClueScanEndsInSectionZ) {
     kt46::run_recorded(kt46::R048, cw);
     EXPECT_EQ(A(cw)[POS], closed ? CONJ : DET) << kt::StepPath::text();
     EXPECT_TRUE(A(cw)[B53] & B53_RESOLVED);
-    if (!closed) EXPECT_TRUE(kt::StepPath::passes("S_SCAN Z Z1 DETERMINER"));
+    if (!closed) {
+      EXPECT_TRUE(kt::StepPath::passes("S_SCAN Z Z1 DETERMINER"));
+    }
     for (uint8_t w : {WA, WB, WC, WD}) EXPECT_LE(w, EOS + 1);  // WP is the choice's own
   }
 }
