@@ -13,6 +13,7 @@
 #include "rules/kelverb.h"
 #include "rules/lexsetup.h"
 #include "spanish/bstems.h"
+#include "spanish/infltab.h"
 #include "spanish/ssynvtbl.h"
 
 namespace {
@@ -96,6 +97,30 @@ void print_verb_stems(FILE* out) {
   }
 }
 
+void print_infl_ending(FILE* out, const InflEnding& e) { std::fprintf(out, " %u %s", e.drop, *e.text ? e.text : "-"); }
+
+// One row a class: the class, then drop count and text of each column ("-"
+// adds nothing).
+void print_noun_plurals(FILE* out) {
+  for (unsigned c = 0; c < NOUN_PLURAL_CLASSES; ++c) {
+    std::fprintf(out, "%u", c);
+    print_infl_ending(out, noun_plural_table[c]);
+    std::fputc('\n', out);
+  }
+}
+
+void print_adjective_forms(FILE* out) {
+  for (unsigned c = 0; c < ADJECTIVE_CLASSES; ++c) {
+    std::fprintf(out, "%u", c);
+    for (const InflEnding& e : adjective_form_table[c]) print_infl_ending(out, e);
+    std::fputc('\n', out);
+  }
+}
+
+void print_short_form_classes(FILE* out) {
+  for (const uint8_t* p = short_form_classes; *p; ++p) std::fprintf(out, "%u\n", *p);
+}
+
 constexpr EngineTable TABLES[] = {
     {"es_ling", "the pass sequence: pass letter and step name", print_steps},
     {"exprptbl", "English prepositions: id, text, record byte and bit of their governance", print_exprptbl},
@@ -121,6 +146,13 @@ constexpr EngineTable TABLES[] = {
      print_verb_endings},
     {"verb_stem_table", "Spanish verb stems: H, verb type and infinitive pattern; then class and stem of each stem",
      print_verb_stems},
+    {"noun_plural_table", "Spanish noun plurals: class, characters cut and ending added", print_noun_plurals},
+    {"adjective_form_table",
+     "Spanish adjective forms: class, then cut and ending of the feminine singular, masculine plural, feminine "
+     "plural and short form",
+     print_adjective_forms},
+    {"short_form_classes", "adjective classes whose short form stands before a masculine singular noun",
+     print_short_form_classes},
 };
 
 }  // namespace
