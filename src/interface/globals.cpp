@@ -130,6 +130,7 @@ char* print_word_start = nullptr;
 char* print_ptr = nullptr;
 DM *DMCUR = nullptr, *DMADJ = nullptr, *DMNOUN = nullptr, *DMVERB = nullptr;
 uint8_t ADJINSW = 0, OBJASW = 0;
+uint8_t DAARSW = 0;
 
 // ---- the start values of the sentence state ------------------------------
 // Each subsystem resets its own switches in its section below; the per-run
@@ -183,6 +184,7 @@ void sentence_state_reset(bool run) {
   // Spanish synthesis: the switches of the conjugation and the inflection.
   AUX1SW = AUX2SW = CLITSW = NOFORMSW = NEXTVBSW = 0;
   ADJINSW = OBJASW = 0;
+  DAARSW = 0;
   meaning_rest = {"", 0};
   if (run) {
     // state that lasts across the sentences of a run

@@ -19,6 +19,7 @@
 #include "globals.h"
 #include "messages.h"
 #include "run/safeling.h"
+#include "spanish/synnoun.h"
 #include "spanish/synverb.h"
 #include "spanish/tf.h"
 #include "tmalloc.h"
@@ -53,7 +54,7 @@ const SynHandler SSYNBTBL[64] = {
     /* 0x04 */ VERBPHR,
     /* 0x08 */ VERBPHR,
     /* 0x0C */ SYNDEFLT,
-    /* 0x10 NOUNPHR */ SYNDEFLT,
+    /* 0x10 */ NOUNPHR,
     /* 0x14 */ SYNDEFLT,
     /* 0x18 */ SYNDEFLT,
     /* 0x1C */ SYNDEFLT,

@@ -7,7 +7,6 @@
 
 #include "spanish/verbsyn.h"
 
-int OBJART() { return 0; }
 int SYNPOS38() { return VERBSYN(); }
 int SYNPOS44() { return VERBSYN(); }
 int prespart() { return VERBSYN(); }

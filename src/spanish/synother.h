@@ -4,8 +4,6 @@
 // SYNPOS44 and prespart conjugate the word with VERBSYN.
 #pragma once
 
-// The article of the object of the verb WC.
-int OBJART();
 // Past participles (classes 0x38, 0x88).
 int SYNPOS38();
 // Infinitives (classes 0x44, 0x48, 0x58).

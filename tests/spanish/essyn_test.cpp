@@ -137,7 +137,7 @@ TEST_F(EssynTest, MeaningPointersOfAnEarlierSentenceAreNotFollowed) {
   essyn();
   EXPECT_EQ(DMVERB, nullptr);
   EXPECT_EQ(DMADJ, nullptr);
-  EXPECT_EQ(DMNOUN, nullptr);
+  EXPECT_EQ(DMNOUN, A(1).B194);  // the noun of this sentence
   EXPECT_NE(DMCUR, &stale);
 }
 
