@@ -16,6 +16,7 @@
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "spanish/synnoun.h"
+#include "spanish/synadj.h"
 #include "spanish/synother.h"
 #include "spanish/verbsyn.h"
 #include "steps.h"
