@@ -415,7 +415,10 @@ void clear_a_mark() {
 }
 
 Pr PR1() {
-  A(CW)[B42] = A(CW)[B2];
+  AA& w = A(CW);
+  w[B42] = w[B2];
+  // A pronoun whose Spanish gender is not set keeps its English one.
+  if (!(w[B44] & 0xC0)) w[B44] |= static_cast<uint8_t>(w[B4] & 0xC0);
   return Pr::PR2;
 }
 

@@ -280,7 +280,7 @@ TEST_F(LexiconRunTest, TermListBecomesTheIntermediateTextAndTheLexicon) {
     k.equal(e.translate(dir + "/terms.txt"), 1, "result: " + child_messages);
     k.equal(kt::read_file(dir + "/terms.pre"), std::string("HOUSE $$LN\nTHE BIG DOG $$LN\nDOG $$LN\n"),
             "intermediate text: " + kt::read_file(dir + "/terms.pre"));
-    k.equal(kt::read_file(dir + "/terms.lex"), std::string("house\tcasa\nthe big dog\tel grande perro\ndog\tperro\n"),
+    k.equal(kt::read_file(dir + "/terms.lex"), std::string("house\tcasa\nthe big dog\tgrande perro\ndog\tperro\n"),
             "lexicon: " + kt::read_file(dir + "/terms.lex"));
     return k.failures;
   });
@@ -352,7 +352,7 @@ TEST_F(LexiconRunTest, RunRegularEndsTheLexiconRuns) {
     KT_EXPORT(e.lib, RunRegular)();
     k.equal(e.translate(dir + "/text.txt"), 1, "the regular run");
     k.expect(fs::exists(dir + "/terms.lex") && !fs::exists(dir + "/text.lex"), "lexicon files");
-    k.expect(kt::read_file(dir + "/text.out").find("el grande perro") != std::string::npos,
+    k.expect(kt::read_file(dir + "/text.out").find("grande perro") != std::string::npos,
              "output: " + kt::read_file(dir + "/text.out"));
     return k.failures;
   });

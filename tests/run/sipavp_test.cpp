@@ -180,7 +180,9 @@ entry "LO"
   kt::HostMessages messages;
   EXPECT_EQ(xx_translate_file((dir + "/in.txt").c_str()), 1) << messages.text();
   std::string out = kt::read_file(dir + "/in.out");
-  EXPECT_NE(out.find("give it"), std::string::npos) << out;
+  // Both parts were found: the pronoun has its meaning, not its source text.
+  EXPECT_NE(out.find("give "), std::string::npos) << out;
+  EXPECT_EQ(out.find("lo"), std::string::npos) << out;
   kelmora_attach();
 }
 

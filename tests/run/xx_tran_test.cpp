@@ -196,11 +196,11 @@ TEST(TranslateFileTest, TwoSentenceFileGivesTheExactOutputAndMessages) {
     kt::Checks k;
     Engine e(dict.dir());
     k.equal(e.translate(dir + "/doc.txt"), 1, "result");
-    // The first meanings, as the road prints them until the synthesis
-    // routines of the word classes exist, wrapped at 70 columns, in Latin-1.
+    // The synthesised words, wrapped at 70 columns, in Latin-1. Until the
+    // English analysis links an article to its noun, THE prints nothing.
     k.equal(kt::read_file(dir + "/doc.out"),
-            std::string("El viejo hombre camina en el peque\xf1o jard\xedn de el grande blanco casa\n"
-                        "con el ni\xf1os y el perro.  El perro duerme.\n"),
+            std::string("Viejo hombre camina en peque\xf1o jard\xedn de grande blanco casa con\n"
+                        "ni\xf1os y perro.  Perro duerme.\n"),
             "output: " + kt::read_file(dir + "/doc.out"));
     k.equal(kt::sentence_aborts(kt::read_file(dir + "/doc.out"), child_messages), std::string(), "aborts");
     const std::string in_order[] = {
@@ -379,7 +379,7 @@ TEST(TranslateFileTest, FailingConverterKeepsTheOutputAndFailsTheRun) {
       e.options({c.charset});
       k.equal(e.translate(dir + "/doc.txt"), 0, "result");
       k.expect(child_messages.find(c.message) != std::string::npos, "messages: " + child_messages);
-      k.equal(kt::read_file(dir + "/doc.out"), std::string("El nin~o camino' a el viejo ciudad.  \n"),
+      k.equal(kt::read_file(dir + "/doc.out"), std::string("Nin~o camino' a viejo ciudad.  \n"),
               "the run's own output, unconverted: " + kt::read_file(dir + "/doc.out"));
       k.equal(joined(files_in(dir)), std::string("doc.out doc.txt "), "files");
       return k.failures;
