@@ -12,6 +12,7 @@
 #include "rules/ls_util.h"
 #include "transfer/eslexctl.h"
 #include "run/lexicon.h"         // lex_state_reset
+#include "spanish/esprep.h"
 #include "spanish/inflect.h"
 #include "spanish/verbsyn.h"
 
@@ -185,6 +186,7 @@ void sentence_state_reset(bool run) {
   AUX1SW = AUX2SW = CLITSW = NOFORMSW = NEXTVBSW = 0;
   ADJINSW = OBJASW = 0;
   DAARSW = 0;
+  B5301SW = 0;
   meaning_rest = {"", 0};
   if (run) {
     // state that lasts across the sentences of a run

@@ -15,6 +15,7 @@
 #include "spanish/bstems.h"
 #include "spanish/infltab.h"
 #include "spanish/ssynvtbl.h"
+#include "spanish/xsprptbl.h"
 
 namespace {
 
@@ -121,6 +122,11 @@ void print_short_form_classes(FILE* out) {
   for (const uint8_t* p = short_form_classes; *p; ++p) std::fprintf(out, "%u\n", *p);
 }
 
+// One entry a line: its number and text (entry 68 beyond the count).
+void print_spanish_prepositions(FILE* out) {
+  for (unsigned n = 0; n < SPANISH_PREPOSITIONS + 2; ++n) std::fprintf(out, "%u %s\n", n, spanish_preposition_table[n]);
+}
+
 constexpr EngineTable TABLES[] = {
     {"es_ling", "the pass sequence: pass letter and step name", print_steps},
     {"exprptbl", "English prepositions: id, text, record byte and bit of their governance", print_exprptbl},
@@ -153,6 +159,7 @@ constexpr EngineTable TABLES[] = {
      print_adjective_forms},
     {"short_form_classes", "adjective classes whose short form stands before a masculine singular noun",
      print_short_form_classes},
+    {"xsprptbl", "Spanish prepositions: number and text (one blank: not a preposition)", print_spanish_prepositions},
 };
 
 }  // namespace

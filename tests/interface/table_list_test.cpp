@@ -58,6 +58,7 @@ TEST(TableListTest, EachTablePrintsItsRowsInOrder) {
       {"noun_plural_table", 11, "0 0 -", "10 1 'IS"},
       {"adjective_form_table", 20, "0 0 - 0 - 0 - 0 -", "19 0 A 1 CES 0 AS 0 -"},
       {"short_form_classes", 6, "7", "17"},
+      {"xsprptbl", 69, "0  ", "68 BAD-CODE"},
   };
   for (const Case& c : cases) {
     const EngineTable* t = engine_table(c.name);
