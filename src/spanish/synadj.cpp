@@ -33,15 +33,6 @@ uint8_t kind_of(const DM* n) { return static_cast<uint8_t>(n->meaning_code >> 24
 void make_plural(unsigned w) { A(w)[B44] = static_cast<uint8_t>((A(w)[B44] | 0x02) & ~0x01); }
 void make_singular(unsigned w) { A(w)[B44] = static_cast<uint8_t>((A(w)[B44] | 0x01) & ~0x02); }
 
-// A fixed after-text, copied into the temporary store so that no later edit
-// writes into a constant.
-void set_after(unsigned w, const char* text) {
-  char* copy = tmalloc_strdup(text);
-  if (!copy) return;
-  A(w).B222 = copy;
-  A(w)[B124] = static_cast<uint8_t>(std::strlen(copy));
-}
-
 // The first conjunction between from (exclusive) and to (inclusive).
 unsigned conjunction_after(unsigned from, unsigned to) {
   for (unsigned x = from + 1; x <= to && x <= EOS; ++x)
@@ -61,54 +52,45 @@ unsigned conjunction_before(unsigned from) {
 
 namespace {
 
-void predagr_coordinated(unsigned r) {
+// One step of the agreement walk from the conjunct cur to the conjunct n
+// over the conjunction conj; true when the walk stops.
+bool agreement_step(unsigned cur, unsigned n, unsigned conj, bool& first) {
   AA& w = A(CW);
+  if (conj && A(conj)[BPQ] == 0x66) {
+    w[B44] = A(n)[B44];  // agrees with the nearer noun
+    return true;
+  }
+  if (first) {
+    first = false;
+    w[B44] = static_cast<uint8_t>((w[B44] | 0x02) & ~0x01);
+    if (A(cur)[B44] & 0x80) return true;
+  }
+  if (A(n)[B44] & 0x80) {
+    w[B44] = static_cast<uint8_t>((w[B44] | 0x80) & ~0x40);
+    return true;
+  }
+  return false;
+}
+
+void predagr_coordinated(unsigned r) {
   bool first = true;
-  bool stepped = false;
   unsigned cur = r;
   WalkLimit limit{"PREDAGR conjuncts"};
-  if (valid(A(r)[B47]) && !(w[B45] & 0x80)) {
+  if (valid(A(r)[B47]) && !(A(CW)[B45] & 0x80)) {
+    bool stepped = false;
     while (limit.step()) {
       const unsigned n = A(cur)[B47];
       if (!valid(n) || n > CW) break;
       stepped = true;
-      const unsigned conj = conjunction_after(cur, n);
-      if (conj && A(conj)[BPQ] == 0x66) {
-        w[B44] = A(n)[B44];
-        return;
-      }
-      if (first) {
-        first = false;
-        w[B44] = static_cast<uint8_t>((w[B44] | 0x02) & ~0x01);
-        if (A(cur)[B44] & 0x80) return;
-      }
-      if (A(n)[B44] & 0x80) {
-        w[B44] = static_cast<uint8_t>((w[B44] | 0x80) & ~0x40);
-        return;
-      }
+      if (agreement_step(cur, n, conjunction_after(cur, n), first)) return;
       cur = n;
     }
+    if (stepped) return;
   }
-  if (stepped) return;
-  first = true;
-  cur = r;
   while (limit.step()) {
     const unsigned n = A(cur)[B48];
     if (!valid(n) || n < CW) break;
-    const unsigned conj = conjunction_before(cur);
-    if (conj && A(conj)[BPQ] == 0x66) {
-      w[B44] = A(n)[B44];
-      return;
-    }
-    if (first) {
-      first = false;
-      w[B44] = static_cast<uint8_t>((w[B44] | 0x02) & ~0x01);
-      if (A(cur)[B44] & 0x80) return;
-    }
-    if (A(n)[B44] & 0x80) {
-      w[B44] = static_cast<uint8_t>((w[B44] | 0x80) & ~0x40);
-      return;
-    }
+    if (agreement_step(cur, n, conjunction_before(cur), first)) return;
     cur = n;
   }
 }
@@ -307,7 +289,7 @@ int SYNPOS30() {
   if ((w[B4] & 0x0C) && (kind_of(m) & 0x0F) < 0x0F && w[BPQ] != 0x32 && w[BPQ] != 0x36) {
     if (!(w[B4] & 0x08)) {
       TFword("LO ");
-      set_after(CW, "POSIBLE");
+      set_after_text(CW, "POSIBLE");
     }
     TFword("MA'S ");
   }
@@ -462,7 +444,7 @@ int SYNPOSA0() {
     }
     if (t.ends_with("DRED")) return SYNPOS20();
     if (!t.starts_with("MIL")) return SYNDEFLT();
-    set_after(CW, "DE");
+    set_after_text(CW, "DE");
     A(n)[B43] |= 0x01;
     as_noun = true;
   }

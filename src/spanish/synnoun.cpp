@@ -23,6 +23,7 @@
 #include "spanish/tf.h"
 #include "spanish/synverb.h"
 #include "steps.h"
+#include "tmalloc.h"
 #include "typesdlu.h"
 
 namespace {
@@ -547,6 +548,21 @@ int NOUNPREP() {
   return 0;
 }
 
+void join_before(unsigned w, const char* text) {
+  char* joined = Join_str(&A(w).B218, text, 0);
+  if (!joined) joined = A(w).B218;
+  size_t n = joined ? std::strlen(joined) : 0;
+  A(w)[B120] = static_cast<uint8_t>(n > 255 ? 255 : n);
+}
+
+void set_after_text(unsigned w, const char* text) {
+  char* copy = tmalloc_strdup(text);
+  if (!copy) return;
+  A(w).B222 = copy;
+  size_t n = std::strlen(copy);
+  A(w)[B124] = static_cast<uint8_t>(n > 255 ? 255 : n);
+}
+
 // ---- ARTPRT -----------------------------------------------------------------
 
 namespace {
@@ -604,12 +620,7 @@ int ARTPRT() {
   if (!((written && !DAARSW) || (!written && (A(at)[B43] & B43_ARTICLE_WRITTEN)))) {
     ARTMASC();
     const char* t = article_text(w[B161], w[B43], w[B44]);
-    if (*t) {
-      char* joined = Join_str(&A(at).B218, t, 0);
-      if (!joined) joined = A(at).B218;
-      size_t n = joined ? std::strlen(joined) : 0;
-      A(at)[B120] = static_cast<uint8_t>(n > 255 ? 255 : n);
-    }
+    if (*t) join_before(at, t);
     // The masculine article leaves the noun's own inflection feminine.
     w[B44] = kept_wa44;
   }

@@ -27,3 +27,10 @@ int OBJART();
 // The article text of a noun by its contraction mark, article bits and
 // gender and number ("" for none).
 const char* article_text(unsigned char b161, unsigned char b43, unsigned char b44);
+
+// text, a blank and w's old before-text become w's before-text, with its
+// length byte.
+void join_before(unsigned w, const char* text);
+// w's after-text becomes a copy of text in the temporary store, with its
+// length byte (no later edit writes into a constant).
+void set_after_text(unsigned w, const char* text);

@@ -35,14 +35,6 @@ bool valid(unsigned w) { return w != 0 && w <= HMEND && w != 255; }
 uint8_t pos_of(unsigned w) { return A(w)[POS]; }
 uint8_t kind_of(const DM* n) { return static_cast<uint8_t>(n->meaning_code >> 24); }
 
-// The fixed text goes before the word's before-text.
-void prepend_before(unsigned w, const char* text) {
-  char* joined = Join_str(&A(w).B218, text, 0);
-  if (!joined) joined = A(w).B218;
-  size_t n = joined ? std::strlen(joined) : 0;
-  A(w)[B120] = static_cast<uint8_t>(n > 255 ? 255 : n);
-}
-
 void make_infinitive() {
   A(CW)[B46] |= 0x80;
   A(CW)[B44] &= 0x1F;
@@ -92,7 +84,7 @@ Pp PP3() {
   else if (Tst_smc(g, SMC_PARA_INFINITIVE))
     before = "PARA";
   if (!before) return (A(CW)[B12] & 0x80) ? Pp::PP5_NOUN : Pp::PP5_NOMINAL;
-  if (*before) prepend_before(CW, before);
+  if (*before) join_before(CW, before);
   make_infinitive();
   return Pp::PP6;
 }
@@ -132,7 +124,7 @@ Pp PP4() {
   if (Setwpdm(&noun, CW, 0x10)) {
     w[B43] |= 0x21;
     if (valid(w[B16]) && valid(A(w[B16])[B30])) {
-      prepend_before(CW, "DE");
+      join_before(CW, "DE");
       DMNOUN = noun;
       NOUNSYN();
       return Pp::PP7;
@@ -142,12 +134,7 @@ Pp PP4() {
     return Pp::PP7;
   }
   if (w[B4] & 0x0C) {
-    const char* after = (w[B4] & 0x08) ? "MA'S" : "LO MA'S";
-    char* copy = tmalloc_strdup(after);
-    if (copy) {
-      w.B222 = copy;
-      w[B124] = static_cast<uint8_t>(std::strlen(copy));
-    }
+    set_after_text(CW, (w[B4] & 0x08) ? "MA'S" : "LO MA'S");
   }
   return Pp::PP4_THEN;
 }
