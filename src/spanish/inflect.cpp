@@ -259,7 +259,7 @@ int ADJSYN() {
       else
         column = ADJ_FEM_SING;
       if (column >= 0) {
-        dbg_printf("CW:%x flag:%x", CW, column + 1);
+        dbg_printf("CW:%x flag:%x\n", CW, column + 1);
         if (c < ADJECTIVE_CLASSES) apply(adjective_form_table[c][column]);
       }
     }
