@@ -161,4 +161,36 @@ TEST_F(SynAdjTest, EnglishArticle) {
   EXPECT_TRUE(A(adj)[B43] & 0x10);
 }
 
+TEST_F(SynAdjTest, AdjectiveAskingForDeContractsWithTheNounsArticle) {
+  uint8_t adj = word("FULL", 0x20, 0x80000005u, "LLENO");
+  uint8_t n = word("WATER", 0x10, 0x41000001u, "AGUA");
+  s.finish();
+  A(adj)[B16] = n;
+  A(n)[B44] = 0x41;
+  A(n)[B34] = 0x20;
+  A(n)[B28] = adj;
+  A(adj)[B45] = 0x80;  // stays before the noun; one placed after it contracts nothing
+  Set_smc(adj, 0x0402);
+  EXPECT_EQ(run(adj, SYNPOS20), "LLENA");
+  EXPECT_STREQ(A(n).B218, "DE LA");
+  EXPECT_EQ(A(n)[B43] & 0x0D, 0x01);  // no further article
+  EXPECT_EQ(DAARSW, 0);
+}
+
+TEST_F(SynAdjTest, PossessiveDeterminerAndTheInfinitiveParticle) {
+  uint8_t det = word("MINE", 0x24, 0x80000005u, "MI'O", 0x27);
+  uint8_t ante = word("HOUSES", 0x10);
+  uint8_t to = word("TO", 0xA8, 0, "A", 0x6A);
+  uint8_t adv = word("ALWAYS", 0x30);
+  uint8_t inf = word("GO", 0x48);
+  s.finish();
+  A(det)[B32] = ante;
+  A(det)[B4] = 0x02;
+  A(ante)[B44] = 0x41;
+  EXPECT_EQ(run(det, SYNPOS24), "LAS MI'AS");
+  (void)adv;
+  EXPECT_EQ(run(to, SYNPOSA8), "A");
+  EXPECT_TRUE(A(inf)[B46] & 0x80);
+}
+
 }  // namespace
