@@ -307,3 +307,8 @@ extern DM *DMCUR, *DMADJ, *DMNOUN, *DMVERB;
 // OBJASW: set while VERBOBJCL has the clitic form of an object marked for A
 // written (the pronoun then takes its dative form), cleared after.
 extern uint8_t ADJINSW, OBJASW;
+// Per sentence, start value 0 (sentence_state_reset()): set while the
+// contraction step after an adjective or adverb writes the article of the
+// noun after it; LOCART then starts after CW and ARTPRT writes an article
+// for a noun that already has one.
+extern uint8_t DAARSW;

@@ -205,6 +205,7 @@ inline constexpr uint8_t B53_MA_JOINED = 0x20;   // after-text joins the main te
 inline constexpr uint8_t B53_RESOLVED = 0x10;    // homograph resolved
 inline constexpr uint8_t B53_MOVED_IN = 0x08;    // reading moved in by MVEHM
 inline constexpr uint8_t B53_NO_BLANK = 0x04;    // no blank after the word
+inline constexpr uint8_t B53_PREP_CHOSEN = 0x02;  // Spanish preposition text chosen by the preposition pass
 inline constexpr uint8_t B53_PREP_LINKED = 0x01;  // preposition linked
 
 // B54 requests and look-up flags.

@@ -18,6 +18,7 @@
 #include "spanish/esrearr.h"
 #include "transfer/eslexctl.h"
 #include "run/lexicon.h"         // lex_state_reset
+#include "spanish/esprep.h"
 #include "spanish/inflect.h"
 #include "spanish/verbsyn.h"
 #include "homograph/ehmrt001.h"
@@ -147,6 +148,7 @@ char* print_word_start = nullptr;
 char* print_ptr = nullptr;
 DM *DMCUR = nullptr, *DMADJ = nullptr, *DMNOUN = nullptr, *DMVERB = nullptr;
 uint8_t ADJINSW = 0, OBJASW = 0;
+uint8_t DAARSW = 0;
 
 // ---- the start values of the sentence state ------------------------------
 // Each subsystem resets its own switches in its section below; the per-run
@@ -215,6 +217,8 @@ void sentence_state_reset(bool run) {
   // Spanish synthesis: the switches of the conjugation and the inflection.
   AUX1SW = AUX2SW = CLITSW = NOFORMSW = NEXTVBSW = 0;
   ADJINSW = OBJASW = 0;
+  DAARSW = 0;
+  B5301SW = 0;
   meaning_rest = {"", 0};
   // homograph resolution
   HM2SW = SWA = SWB = TESTSW = VBSAVE = PREVNOUNSW = 0;

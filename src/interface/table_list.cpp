@@ -13,8 +13,10 @@
 #include "rules/kelverb.h"
 #include "rules/lexsetup.h"
 #include "spanish/bstems.h"
+#include "spanish/infltab.h"
 #include "spanish/ssynvtbl.h"
 #include "rules/lsmacro.h"
+#include "spanish/xsprptbl.h"
 
 namespace {
 
@@ -97,6 +99,35 @@ void print_verb_stems(FILE* out) {
   }
 }
 
+void print_infl_ending(FILE* out, const InflEnding& e) { std::fprintf(out, " %u %s", e.drop, *e.text ? e.text : "-"); }
+
+// One row a class: the class, then drop count and text of each column ("-"
+// adds nothing).
+void print_noun_plurals(FILE* out) {
+  for (unsigned c = 0; c < NOUN_PLURAL_CLASSES; ++c) {
+    std::fprintf(out, "%u", c);
+    print_infl_ending(out, noun_plural_table[c]);
+    std::fputc('\n', out);
+  }
+}
+
+void print_adjective_forms(FILE* out) {
+  for (unsigned c = 0; c < ADJECTIVE_CLASSES; ++c) {
+    std::fprintf(out, "%u", c);
+    for (const InflEnding& e : adjective_form_table[c]) print_infl_ending(out, e);
+    std::fputc('\n', out);
+  }
+}
+
+void print_short_form_classes(FILE* out) {
+  for (const uint8_t* p = short_form_classes; *p; ++p) std::fprintf(out, "%u\n", *p);
+}
+
+// One entry a line: its number and text (entry 68 beyond the count).
+void print_spanish_prepositions(FILE* out) {
+  for (unsigned n = 0; n < SPANISH_PREPOSITIONS + 2; ++n) std::fprintf(out, "%u %s\n", n, spanish_preposition_table[n]);
+}
+
 constexpr EngineTable TABLES[] = {
     {"es_ling", "the pass sequence: pass letter and step name", print_steps},
     {"exprptbl", "English prepositions: id, text, record byte and bit of their governance", print_exprptbl},
@@ -124,6 +155,14 @@ constexpr EngineTable TABLES[] = {
      print_verb_stems},
     {"syntax_macros", "LS language terms: source language, name, expansion", print_syntax_macros},
     {"semcat_macros", "LS language semantic names: code and name", print_semcat_macros},
+    {"noun_plural_table", "Spanish noun plurals: class, characters cut and ending added", print_noun_plurals},
+    {"adjective_form_table",
+     "Spanish adjective forms: class, then cut and ending of the feminine singular, masculine plural, feminine "
+     "plural and short form",
+     print_adjective_forms},
+    {"short_form_classes", "adjective classes whose short form stands before a masculine singular noun",
+     print_short_form_classes},
+    {"xsprptbl", "Spanish prepositions: number and text (one blank: not a preposition)", print_spanish_prepositions},
 };
 
 }  // namespace

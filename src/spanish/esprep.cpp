@@ -1,13 +1,361 @@
-// The Spanish preposition pass: three steps over the sentence, then the
-// word-zero link B35 moves into B36.
+// The Spanish preposition pass.
 //
-// Built so far: the verb pre-pass lestempd, which runs first. The steps
-// that choose the prepositions are not built yet.
+// English prepositions are translated by the words that govern them: a
+// verb's, noun's or adjective's dictionary clues give, for each English
+// preposition, the number of the Spanish preposition to use when the
+// preposition depends on the word (governs number) and when it introduces
+// the word as its object (object number). The pass runs the verb pre-pass
+// lestempd, gives every preposition its Spanish number in B161 and its text
+// (PREPRTN, PREPMEAN, INSMEAN), gives every noun-like word its Spanish
+// gender and number (MARKRTN), and moves the gender and number of the word
+// the sentence header names into the header. The texts are in xsprptbl.
 #include "spanish/esprep.h"
 
+#include <cstring>
+
+#include "dictionary/sget.h"
+#include "globals.h"
+#include "messages.h"
+#include "rules/preplu.h"
+#include "spanish/xsprptbl.h"
+#include "steps.h"
+#include "tmalloc.h"
 #include "transfer/lestempd.h"
+#include "typesdlu.h"
+
+uint8_t B5301SW = 0;
+
+namespace {
+
+constexpr unsigned SMC_A_FOLLOWS = 0x0401, SMC_DE_FOLLOWS = 0x0402, SMC_PLURAL_USE = 0x0408,
+                   SMC_SINGULAR_USE = 0x0420;
+constexpr uint8_t PGV_AFTER_OBJECT = 0x01;  // B53: the governor is tried only after the object
+
+bool valid(unsigned w) { return w != 0 && w <= HMEND && w != 255; }
+uint8_t kind_of(const DM* n) { return static_cast<uint8_t>(n->meaning_code >> 24); }
+
+bool in_range(unsigned n, unsigned lo, unsigned hi) { return n >= lo && n <= hi; }
+
+// The main text becomes a copy of text, not settled.
+void set_main_text(unsigned w, const char* text) {
+  char* copy = tmalloc_strdup(text);
+  if (!copy) return;
+  A(w).B198 = copy;
+  size_t n = std::strlen(copy);
+  A(w)[B60] = static_cast<uint8_t>(n > 255 ? 255 : n);
+  A(w)[B53] &= static_cast<uint8_t>(~B53_SETTR);
+}
+
+void empty_meaning(unsigned w) { Set_dm(w, 0, "$$$"); }
+
+}  // namespace
+
+// ---- PREPMEAN -----------------------------------------------------------------
+
+int PREPMEAN() {
+  AA& w = A(CW);
+  const uint8_t* p = valid(WP) ? prepclu_word(WP) : nullptr;
+  dbg_printf("CW = %x WP= %x X15 = %x\n", CW, WP, p ? (p[0] << 8 | p[1]) : 0);
+  if (!p) return 0;
+  if (WP == w[PGV]) {
+    const uint8_t n = p[0];
+    dbg_printf("CW = %x prepnum = %x\n", CW, n);
+    w[B161] = n;
+    return n;
+  }
+  uint8_t n = p[1];
+  w[B161] = n;
+  const unsigned object = w[OBJ];
+  if (WP == object || (valid(object) && valid(A(object)[B32]))) return n;
+  WalkLimit limit{"PREPMEAN conjuncts"};
+  while (limit.step()) {
+    const unsigned next = A(WP)[B47];
+    if (!valid(next) || next > object) break;
+    WP = static_cast<uint8_t>(next);
+    p = prepclu_word(WP);
+    if (!p) return n;
+    n = p[1];
+    if (n == w[B161]) return n;
+    A(WP)[B161] = n;
+  }
+  return n;
+}
+
+// ---- INSMEAN ------------------------------------------------------------------
+
+namespace {
+
+// IN after a superlative (THE BEST IN THE WORLD) is DE.
+bool in_after_superlative() {
+  if (!word_is(CW, "IN")) return false;
+  const unsigned g = A(CW)[PGV];
+  if (!valid(g)) return false;
+  if (A(g)[B4] & 0x04) return true;
+  const unsigned m = A(g)[B26];
+  if (!valid(m)) return false;
+  for (unsigned x = m + 1; x < g && x <= EOS; ++x)
+    if (A(x)[B4] & 0x04) return true;
+  return false;
+}
+
+}  // namespace
+
+void INSMEAN(const char* p) {
+  AA& w = A(CW);
+  const unsigned n = w[B161];
+  dbg_printf("Entering INSMEAN, CW:%x B161:%x\n", CW, n);
+  if (in_range(n, 1, 19) || in_range(n, 30, 51) || in_range(n, 60, 67)) {
+    Drop_smc(CW);
+    if (n == 1) return;
+    const bool alone = n == 40 || n == 60;
+    if (alone) {
+      empty_meaning(CW);
+      p = w.B194 ? w.B194->text : nullptr;
+    }
+    if (in_range(n, 30, 51)) {
+      w[B43] |= 0x20;
+      Set_smc(CW, SMC_DE_FOLLOWS);
+    } else if (in_range(n, 60, 67)) {
+      Set_smc(CW, SMC_A_FOLLOWS);
+      w[B43] |= 0x80;
+    }
+    if (alone || !p) return;
+    set_main_text(CW, p);
+    return;
+  }
+  w[B53] &= static_cast<uint8_t>(~B53_PREP_CHOSEN);
+  if (in_after_superlative()) {
+    empty_meaning(CW);
+    Set_smc(CW, SMC_DE_FOLLOWS);
+  }
+  if (Tst_smc(CW, SMC_DE_FOLLOWS))
+    w[B43] |= 0x20;
+  else if (Tst_smc(CW, SMC_A_FOLLOWS))
+    w[B43] |= 0x80;
+  if (w.B194 && w.B194->text && std::strcmp(w.B194->text, "$$$") != 0) set_main_text(CW, w.B194->text);
+}
+
+// ---- PREPRTN ------------------------------------------------------------------
+
+namespace {
+
+enum class Pr { PREP1, PREP2, PREP3, PREP4, PREP5, PREP6, PREP7, DONE };
+
+Pr PREP1() {
+  B5301SW = 0;
+  return (A(CW)[B106] & 0xF8) ? Pr::PREP7 : Pr::PREP2;
+}
+
+Pr PREP2() {
+  prep_set_prepid();
+  dbg_printf("Just did preplu: CW = %x PREPID = %x\n", CW, PREPID);
+  return PREPID ? Pr::PREP3 : Pr::PREP7;
+}
+
+Pr PREP3() {
+  const unsigned g = A(CW)[PGV];
+  if (!valid(g)) return Pr::PREP4;
+  if (!(A(CW)[B53] & PGV_AFTER_OBJECT)) {
+    WP = static_cast<uint8_t>(g);
+    return Pr::PREP5;
+  }
+  B5301SW = 1;
+  return Pr::PREP4;
+}
+
+Pr PREP4() {
+  unsigned o = A(CW)[OBJ];
+  if (!valid(o)) return Pr::PREP6;
+  WalkLimit limit{"PREPRTN object conjuncts"};
+  while (valid(A(o)[B48]) && A(o)[B48] >= CW && limit.step()) o = A(o)[B48];
+  if (valid(A(o)[B32])) o = A(o)[B32];
+  WP = static_cast<uint8_t>(o);
+  return Pr::PREP5;
+}
+
+Pr PREP5() {
+  const int n = PREPMEAN();
+  dbg_printf("CW = %x E line mean = %x\n", CW, n);
+  if (n == 0) return Pr::PREP6;
+  A(CW)[B53] |= B53_PREP_CHOSEN;
+  const char* p = getpp(A(CW)[B161]);
+  if (!p) return Pr::PREP7;
+  dbg_printf("At PREP300+ CW:%x B161:%x\n", CW, A(CW)[B161]);
+  INSMEAN(p);
+  return Pr::DONE;
+}
+
+Pr PREP6() {
+  if (B5301SW) {
+    dbg_printf("Word: %02x %s\n", CW, "B5301SW on");
+    B5301SW = 0;
+    WP = A(CW)[PGV];
+    return Pr::PREP5;
+  }
+  INSMEAN(getpp(A(CW)[B161]));
+  return Pr::DONE;
+}
+
+Pr PREP7() {
+  dbg_printf("At PREPDM: CW = %x PREPID = %x\n", CW, PREPID);
+  A(CW)[B53] &= static_cast<uint8_t>(~B53_PREP_CHOSEN);
+  return Pr::DONE;
+}
+
+Pr pr_step(Pr l) {
+  switch (l) {
+    case Pr::PREP1: return PREP1();
+    case Pr::PREP2: return PREP2();
+    case Pr::PREP3: return PREP3();
+    case Pr::PREP4: return PREP4();
+    case Pr::PREP5: return PREP5();
+    case Pr::PREP6: return PREP6();
+    case Pr::PREP7: return PREP7();
+    case Pr::DONE: break;
+  }
+  return Pr::DONE;
+}
+
+const StepProc<Pr> pr_proc{"PREPRTN", pr_step, [](Pr l) { return l == Pr::DONE; }, Pr::DONE};
+
+}  // namespace
+
+int PREPRTN() {
+  run_steps(pr_proc, Pr::PREP1);
+  return 0;
+}
+
+// ---- MARKRTN ------------------------------------------------------------------
+
+namespace {
+
+void set_singular(AA& w) { w[B44] = static_cast<uint8_t>((w[B44] | 0x01) & ~0x02); }
+void set_plural(AA& w) { w[B44] = static_cast<uint8_t>((w[B44] | 0x02) & ~0x01); }
+void set_feminine(AA& w) { w[B44] |= 0x40; }
+void set_masculine(AA& w) { w[B44] |= 0x80; }
+
+void english_gender(AA& w) {
+  if ((w[B4] & 0x40) && !(w[B4] & 0x80))
+    set_feminine(w);
+  else
+    set_masculine(w);
+}
+
+void non_human_gender(AA& w) {
+  DM* m = nullptr;
+  if (!Setwpdm(&m, CW, 0x10) && !Setwpdm(&m, CW, 0)) return;
+  if (kind_of(m) & 0x01)
+    set_feminine(w);
+  else
+    set_masculine(w);
+}
+
+void human_gender(AA& w) {
+  DM* six = nullptr;
+  DM* m = nullptr;
+  Setwpdm(&six, CW, 6);
+  if (six)
+    m = six;
+  else
+    Setwpdm(&m, CW, 0x10);
+  if (!m) {
+    if (In_list(w[POS], {0x70, 0x74, 0x78}) && w.B194)
+      english_gender(w);
+    else
+      set_masculine(w);
+    return;
+  }
+  const uint8_t flag = (w[B39] & 0x40) ? 0x01 : 0x02;
+  if ((kind_of(m) & flag) || (m->next && (kind_of(m->next) & flag))) {
+    if (flag == 0x01)
+      set_feminine(w);
+    else
+      set_masculine(w);
+    return;
+  }
+  if (six) {
+    if (kind_of(six) & 0x01)
+      set_feminine(w);
+    else
+      set_masculine(w);
+    return;
+  }
+  non_human_gender(w);
+}
+
+void mark_word() {
+  AA& w = A(CW);
+  const uint8_t c = w[POS];
+  if (c == 0x20 || c == 0x2C || c == 0x7C) return;
+  DM* noun = nullptr;
+  const bool has_noun = Setwpdm(&noun, CW, 0x10) != 0;
+  if (c == 0x24) {
+    if (!has_noun) {
+      if (!(w[B44] & 0x03)) {
+        if (!(w[B39] & 0x01) && (w[B4] & 0x02))
+          set_plural(w);
+        else
+          set_singular(w);
+      }
+      return;
+    }
+    if ((w[B44] & 0xC0) || !(kind_of(noun) & 0x03)) return;
+  }
+  if (c == 0x48 || c == 0x4C) {
+    if (!has_noun) {
+      w[B44] = 0x81;
+      return;
+    }
+    Set_hmdm(CW, noun);
+  }
+  if (Tst_smc(CW, SMC_SINGULAR_USE))
+    set_singular(w);
+  else if (Tst_smc(CW, SMC_PLURAL_USE))
+    set_plural(w);
+  else if (w[B44] & 0x03) {
+  } else if (w[B39] & 0x02)
+    set_plural(w);
+  else
+    set_singular(w);
+  if (w[B44] & 0xC0) return;
+  if (w[B11] & 0x80) {
+    if (w[BPQ] != 0x11)
+      human_gender(w);
+    else if (w[B101] == 'X')
+      english_gender(w);
+    else
+      non_human_gender(w);
+  } else {
+    non_human_gender(w);
+  }
+}
+
+}  // namespace
+
+int MARKRTN() {
+  mark_word();
+  A(CW)[B145] = 0;
+  return 0;
+}
+
+// ---- the pass -------------------------------------------------------------------
 
 int esprep() {
   lestempd();
+  for (unsigned w = FW; w <= EOS && w < AA_RECORDS; ++w)
+    if (A(w)[POS] == 0x50) {
+      CW = static_cast<uint8_t>(w);
+      PREPRTN();
+    }
+  for (unsigned w = FW; w <= EOS && w < AA_RECORDS; ++w)
+    if ((A(w)[B12] & 0x80) || (A(w)[POS] == 0x4C && valid(A(w)[B31]))) {
+      CW = static_cast<uint8_t>(w);
+      MARKRTN();
+    }
+  AA& zero = A(0);
+  if (valid(zero[B35])) {
+    zero[B36] = A(zero[B35])[B44];
+    zero[B35] = 0;
+  }
   return 0;
 }

@@ -8,9 +8,10 @@
 // zero to EOS then gets the possessive cut POSSCUT.
 //
 // The class handlers are not in this unit: finite verbs and modals go to
-// the verb phrase (synverb); the noun phrase, adjectives, adverbs, numbers,
-// verbals, prepositions and pronouns go to SYNDEFLT, which prints the
-// word's first dictionary meaning, until their handlers are built.
+// the verb phrase (synverb), nouns to the noun phrase (synnoun), the words
+// that agree with or qualify another to synadj, verbals, prepositions and
+// pronouns to synother; the other classes print their first dictionary
+// meaning through SYNDEFLT.
 #include "spanish/essyn.h"
 
 #include <cstring>
@@ -19,6 +20,9 @@
 #include "globals.h"
 #include "messages.h"
 #include "run/safeling.h"
+#include "spanish/synadj.h"
+#include "spanish/synnoun.h"
+#include "spanish/synother.h"
 #include "spanish/synverb.h"
 #include "spanish/tf.h"
 #include "tmalloc.h"
@@ -46,52 +50,51 @@ char* left_out_text() {
 
 }  // namespace
 
-// SSYNBTBL: POS / 4 -> handler. The handler named in each comment takes the
-// class over when it is built; until then the class prints its first meaning.
+// SSYNBTBL: POS / 4 -> handler.
 const SynHandler SSYNBTBL[64] = {
     /* 0x00 */ SYNDEFLT,
     /* 0x04 */ VERBPHR,
     /* 0x08 */ VERBPHR,
     /* 0x0C */ SYNDEFLT,
-    /* 0x10 NOUNPHR */ SYNDEFLT,
+    /* 0x10 */ NOUNPHR,
     /* 0x14 */ SYNDEFLT,
     /* 0x18 */ SYNDEFLT,
     /* 0x1C */ SYNDEFLT,
-    /* 0x20 SYNPOS20 */ SYNDEFLT,
-    /* 0x24 SYNPOS24 */ SYNDEFLT,
-    /* 0x28 SYNPOS28 */ SYNDEFLT,
-    /* 0x2C SYNPOS2C */ SYNDEFLT,
-    /* 0x30 SYNPOS30 */ SYNDEFLT,
+    /* 0x20 */ SYNPOS20,
+    /* 0x24 */ SYNPOS24,
+    /* 0x28 */ SYNPOS28,
+    /* 0x2C */ SYNPOS2C,
+    /* 0x30 */ SYNPOS30,
     /* 0x34 */ SYNDEFLT,
-    /* 0x38 SYNPOS38 */ SYNDEFLT,
-    /* 0x3C SYNPOS3C */ SYNDEFLT,
+    /* 0x38 */ SYNPOS38,
+    /* 0x3C */ SYNPOS3C,
     /* 0x40 */ VERBPHR,
-    /* 0x44 SYNPOS44 */ SYNDEFLT,
-    /* 0x48 SYNPOS44 */ SYNDEFLT,
-    /* 0x4C prespart */ SYNDEFLT,
-    /* 0x50 SYNPOS50 */ SYNDEFLT,
+    /* 0x44 */ SYNPOS44,
+    /* 0x48 */ SYNPOS44,
+    /* 0x4C */ prespart,
+    /* 0x50 */ SYNPOS50,
     /* 0x54 */ VERBPHR,
-    /* 0x58 SYNPOS44 */ SYNDEFLT,
+    /* 0x58 */ SYNPOS44,
     /* 0x5C */ SYNDEFLT,
     /* 0x60 */ SYNDEFLT,
     /* 0x64 */ SYNDEFLT,
     /* 0x68 */ SYNDEFLT,
-    /* 0x6C SYNPOS6C */ SYNDEFLT,
-    /* 0x70 SYNPOS70 */ SYNDEFLT,
-    /* 0x74 SYNPOS70 */ SYNDEFLT,
-    /* 0x78 SYNPOS70 */ SYNDEFLT,
-    /* 0x7C SYNPOS7C */ SYNDEFLT,
-    /* 0x80 SYNPOS7C */ SYNDEFLT,
-    /* 0x84 prespart */ SYNDEFLT,
-    /* 0x88 SYNPOS38 */ SYNDEFLT,
-    /* 0x8C prespart */ SYNDEFLT,
+    /* 0x6C */ SYNPOS6C,
+    /* 0x70 */ SYNPOS70,
+    /* 0x74 */ SYNPOS70,
+    /* 0x78 */ SYNPOS70,
+    /* 0x7C */ SYNPOS7C,
+    /* 0x80 */ SYNPOS7C,
+    /* 0x84 */ prespart,
+    /* 0x88 */ SYNPOS38,
+    /* 0x8C */ prespart,
     /* 0x90 */ SYNDEFLT,
     /* 0x94 */ SYNDEFLT,
     /* 0x98 */ SYNDEFLT,
     /* 0x9C */ SYNDEFLT,
-    /* 0xA0 SYNPOSA0 */ SYNDEFLT,
+    /* 0xA0 */ SYNPOSA0,
     /* 0xA4 */ SYNDEFLT,
-    /* 0xA8 SYNPOSA8 */ SYNDEFLT,
+    /* 0xA8 */ SYNPOSA8,
     /* 0xAC */ SYNDEFLT,
     /* 0xB0 */ SYNDEFLT,
     /* 0xB4 */ SYNDEFLT,

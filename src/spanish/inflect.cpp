@@ -7,12 +7,18 @@
 // drop_accent add or remove the apostrophe that marks a written accent in
 // the word being printed, the text between the word start of the print
 // area and the write pointer; they never move a character outside it.
-// The inflection of nouns and adjectives themselves is not in this unit.
+// NOUNSYN, ADJSYN and MENTESYN write the inflected noun, adjective and
+// -MENTE adverb of the meaning node their caller chose, by the tables of
+// infltab.
 #include "spanish/inflect.h"
 
 #include <cstring>
 
+#include "dictionary/sget.h"
 #include "globals.h"
+#include "messages.h"
+#include "spanish/infltab.h"
+#include "types.h"
 #include "spanish/tf.h"
 #include "typesdlu.h"
 
@@ -141,8 +147,144 @@ void drop_accent() {
   }
 }
 
+namespace {
+
+constexpr unsigned SMC_ADJ_BEFORE_NOUN = 0x0310, SMC_ADJ_AFTER_NOUN = 0x0380, SMC_FURTHER_NOUN = 0x0340,
+                   SMC_FURTHER_ADJ = 0x0320;
+
+uint8_t infl_class(const DM* node) { return static_cast<uint8_t>(node->meaning_code & 0xFF); }
+uint8_t kind_of(const DM* node) { return static_cast<uint8_t>(node->meaning_code >> 24); }
+bool noun_node(const DM* node) { return (kind_of(node) & 0xC0) == 0x40; }
+bool adjective_node(const DM* node) { return (kind_of(node) & 0xC0) == 0x80; }
+
+void apply(const InflEnding& e) { TFending(e.text, e.drop); }
+
+bool short_form_class(uint8_t c) {
+  for (const uint8_t* p = short_form_classes; *p; ++p)
+    if (*p == c) return true;
+  return false;
+}
+
+}  // namespace
+
+int NOUNSYN() {
+  AA& w = A(CW);
+  save_meaning_number();
+  DM* adj = nullptr;
+  if (Tst_smc(CW, SMC_ADJ_BEFORE_NOUN) && Setwpdm(&adj, CW, 0x20)) {
+    DMADJ = adj;
+    ADJINSW = 1;
+    ADJSYN();
+    infl_space();
+  }
+  WalkLimit limit{"NOUNSYN nouns"};
+  while (DMNOUN && limit.step()) {
+    print_meaning_word(DMNOUN);
+    uint8_t c = infl_class(DMNOUN);
+    if ((w[B44] & 0x02) && noun_node(DMNOUN) && c != 0 && c < NOUN_PLURAL_CLASSES) {
+      if (c == 9) ADDACCNT();
+      apply(noun_plural_table[c]);
+    }
+    print_meaning_rest();
+    if (Tst_smc(CW, SMC_ADJ_AFTER_NOUN)) {
+      infl_space();
+      ++w[B145];
+      if (DMNOUN->next) {
+        DMADJ = DMNOUN->next;
+        ADJINSW = 1;
+        ADJSYN();
+      }
+      break;
+    }
+    if (!Tst_smc(CW, SMC_FURTHER_NOUN)) break;
+    infl_space();
+    ++w[B145];
+    if (!DMNOUN->next) break;
+    DMNOUN = DMNOUN->next;
+  }
+  restore_meaning_number();
+  return 0;
+}
+
+void adj_degree_prefix() {
+  AA& w = A(CW);
+  if (!(w[B4] & 0x0C)) return;
+  if ((w[B4] & 0x0C) == 0x04 && !w[B16] && !w[B17]) {
+    uint8_t m = w[B26];
+    if (!m || (A(m)[BPQ] != 0x27 && A(m)[BPQ] != 0x3D)) {
+      switch (w[B44]) {
+        case 0x82: TFword("LOS "); break;
+        case 0x42: TFword("LAS "); break;
+        case 0x81: TFword("EL "); break;
+        default: TFword("LA "); break;
+      }
+    }
+  }
+  if ((DMADJ && (kind_of(DMADJ) & 0x0F) == 0x0F) || w[BPQ] == 0x36) return;
+  TFword("MA'S ");
+}
+
 int ADJSYN() {
+  AA& w = A(CW);
+  const bool inside = ADJINSW != 0;
+  if (!inside) {
+    save_meaning_number();
+    if (w[B50] & 0x20) TFword("NO ");
+  }
+  adj_degree_prefix();
+  WalkLimit limit{"ADJSYN adjectives"};
+  while (DMADJ && limit.step()) {
+    print_meaning_word(DMADJ);
+    uint8_t c = infl_class(DMADJ);
+    if (c != 0) {
+      if (!(w[B44] & 0xC0)) w[B44] |= 0x80;
+      if (!(w[B44] & 0x03)) w[B44] |= 0x01;
+      const bool plural = (w[B44] & 0x02) != 0;
+      if (c == 13 && plural)
+        drop_accent();
+      else if (c == 14 && w[B44] != 0x81)
+        drop_accent();
+      else if (c == 18 && plural)
+        ADDACCNT();
+      const bool before = (w[B45] & 0x80) != 0;
+      int column = -1;
+      if (w[B44] == 0x81)
+        column = short_form_class(c) && before ? static_cast<int>(ADJ_SHORT) : -1;
+      else if (w[B44] == 0x82)
+        column = ADJ_MASC_PLUR;
+      else if (w[B44] == 0x42)
+        column = ADJ_FEM_PLUR;
+      else if ((c == 9 || c == 15) && before)
+        column = ADJ_SHORT;
+      else
+        column = ADJ_FEM_SING;
+      if (column >= 0) {
+        dbg_printf("CW:%x flag:%x\n", CW, column + 1);
+        if (c < ADJECTIVE_CLASSES) apply(adjective_form_table[c][column]);
+      }
+    }
+    print_meaning_rest();
+    if (!Tst_smc(CW, SMC_FURTHER_ADJ)) break;
+    infl_space();
+    ++w[B145];
+    if (!DMADJ->next || !adjective_node(DMADJ->next)) break;
+    DMADJ = DMADJ->next;
+  }
+  if (!inside) restore_meaning_number();
   ADJINSW = 0;
-  if (DMADJ && DMADJ->text) TFword(DMADJ->text);
+  return 0;
+}
+
+int MENTESYN() {
+  if (A(CW)[B50] & 0x20) TFword("NO ");
+  if (!DMADJ) return 0;
+  print_meaning_word(DMADJ);
+  switch (kind_of(DMADJ) & 0x0F) {
+    case 1: TFword("MENTE"); break;
+    case 2: TFending("AMENTE", 1); break;
+    case 3: TFword("AMENTE"); break;
+    default: break;
+  }
+  print_meaning_rest();
   return 0;
 }

@@ -31,6 +31,13 @@ void ADDACCNT();
 // Removes the last accent mark of the word being printed.
 void drop_accent();
 
-// The adjective inflection of the node DMADJ by B44 of CW. Until the
-// adjective inflection is built it prints the node's text.
+// The noun DMNOUN inflected for CW's number, with the adjectives its
+// meaning holds before or after it.
+int NOUNSYN();
+// The adjective DMADJ made to agree with CW's B44 (which it completes), in
+// its short form before a noun, after its degree prefix.
 int ADJSYN();
+// The article and MA'S before a compared adjective.
+void adj_degree_prefix();
+// The -MENTE adverb of the adjective DMADJ.
+int MENTESYN();

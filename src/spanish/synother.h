@@ -1,16 +1,15 @@
-// The synthesis handlers of the noun phrase, adjectives, participles,
-// verbals and pronouns that the verb phrase hands words to. Until their
-// own handlers are built: OBJART and SYNPOS70 do nothing, SYNPOS38,
-// SYNPOS44 and prespart conjugate the word with VERBSYN.
+// The synthesis handlers of verbals, prepositions and pronouns.
 #pragma once
 
-// The article of the object of the verb WC.
-int OBJART();
-// Past participles (classes 0x38, 0x88).
-int SYNPOS38();
-// Infinitives (classes 0x44, 0x48, 0x58).
-int SYNPOS44();
 // -ING forms (classes 0x4C, 0x84, 0x8C).
 int prespart();
+// Infinitives (classes 0x44, 0x48, 0x58).
+int SYNPOS44();
+// Prepositions (class 0x50).
+int SYNPOS50();
+// THAN (class 0x6C).
+int SYNPOS6C();
 // Personal pronouns (classes 0x70, 0x74, 0x78).
 int SYNPOS70();
+// Relative pronouns (classes 0x7C, 0x80).
+int SYNPOS7C();

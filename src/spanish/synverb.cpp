@@ -15,6 +15,8 @@
 
 #include "dictionary/sget.h"
 #include "globals.h"
+#include "spanish/synnoun.h"
+#include "spanish/synadj.h"
 #include "spanish/synother.h"
 #include "spanish/verbsyn.h"
 #include "steps.h"

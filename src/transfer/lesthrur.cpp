@@ -9,7 +9,6 @@
 
 namespace {
 
-inline constexpr uint8_t B53_PREP_CHOSEN = 0x02;
 inline constexpr unsigned SMC_OBJECT_DE = 0x0402;
 
 }  // namespace

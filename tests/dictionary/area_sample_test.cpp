@@ -239,7 +239,7 @@ TEST(InlineSentenceTest, RunsAChosenListOfStepsAndStopsBeforeAPass) {
 TEST(InlineSentenceTest, TranslatesASentenceToItsPrintedSpanish) {
   kt::RealSentence s("inline-print", {.stem = INLINE_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  EXPECT_EQ(s.translate("The man sees the big house."), "El hombre ve el casa grande.");
+  EXPECT_EQ(s.translate("The man sees the big house."), "El hombre ve la casa grande.");
 }
 
 TEST(InlineSentenceTest, ABadDictionarySourceIsReported) {

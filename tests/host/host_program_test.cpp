@@ -128,9 +128,10 @@ TEST(HostProgramTest, TranslatesTheSampleTextOfTheReadme) {
       kt::run_program({host(), "-o", dir + "/sample.out", kt::source_dir() + "/data/sample.txt"});
   EXPECT_EQ(r.status, 0) << r.err;
   for (const char* word : {"hombre", "casa", "ciudad", "pan"}) EXPECT_NE(r.out.find(word), std::string::npos) << r.out;
-  // The verbs come out conjugated, in the engine's notation on standard output.
-  for (const char* verb : {"El hombre compra ", "Ella vive ", "camino' ", "E'l abre ", "El hombre vio ", "ella duerme ",
-                           "E'l tiene "})
+  // The verbs come out conjugated and the articles agree with their nouns,
+  // in the engine's notation on standard output.
+  for (const char* verb : {"El hombre compra una casa grande.", "Ella vive en la casa ", "Los nin~os camino' ",
+                           "E'l abre las puertas ", "El hombre vio la ciudad ", "ella duerme ", "E'l tiene una casa "})
     EXPECT_NE(r.out.find(verb), std::string::npos) << verb << "\n" << r.out;
   EXPECT_NE(kt::read_file(dir + "/sample.out").find("casa"), std::string::npos);
   EXPECT_NE(r.err.find("Translation Time"), std::string::npos) << r.err;

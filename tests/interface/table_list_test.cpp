@@ -57,6 +57,10 @@ TEST(TableListTest, EachTablePrintsItsRowsInOrder) {
       {"verb_endings", 80, "0 ", "79 pres - ES E EMOS E'IS EN; impf I'A I'AS I'A I'AMOS I'AIS I'AN; pret I' ISTE IO' IMOS "
        "ISTEIS IERON; isubj IERA IERAS IERA IE'RAMOS IERAIS IERAN; inf ER; ger IENDO; part IDO"},
       {"verb_stem_table", 953, "H 101 CARBONIZAR", "77 YEND"},
+      {"noun_plural_table", 11, "0 0 -", "10 1 'IS"},
+      {"adjective_form_table", 20, "0 0 - 0 - 0 - 0 -", "19 0 A 1 CES 0 AS 0 -"},
+      {"short_form_classes", 6, "7", "17"},
+      {"xsprptbl", 69, "0  ", "68 BAD-CODE"},
   };
   for (const Case& c : cases) {
     const EngineTable* t = engine_table(c.name);

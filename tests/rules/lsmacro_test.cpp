@@ -220,7 +220,7 @@ TEST(LsMacro, EveryMacroCompilesForEnglishOnly) {
 namespace {
 
 const char kStems[] =
-    "entry \"THE\"\n  - ls=0x000010\n  B pos=0x3C class=0x3C\n  F sel=0x01 gloss=0 num=1 text=\"EL\"\n"
+    "entry \"THE\"\n  - ls=0x000010\n  B pos=0x3C class=0x3D\n  F sel=0x01 gloss=0 num=1 code=0x80000010 text=\"EL\"\n"
     "entry \"OLD\"\n  - ls=0x000013\n  B pos=0x20 class=0x20\n  F sel=0x01 gloss=0 num=1 code=0x80000001 text=\"VIEJO\"\n"
     "entry \"MAN\"\n  - ls=0x000011\n  B pos=0x10 class=0x10\n"
     "  F sel=0x01 gloss=0 num=1 code=0x42000001 text=\"HOMBRE\"\n"
@@ -252,7 +252,7 @@ TEST(LsMacroRule, ADotCommandRuleCompiledByTheToolMatchesInATranslation) {
     ASSERT_EQ(s.read("The old man sees."), 1);
     s.run_all();
     std::string spanish = s.printed();
-    EXPECT_EQ(spanish.find("ANCIANO") != std::string::npos || spanish.find("anciano") != std::string::npos,
+    EXPECT_EQ(spanish.find("NCIANO") != std::string::npos || spanish.find("nciano") != std::string::npos,
               c.matches)
         << c.tests << ": " << spanish;
   }

@@ -231,8 +231,8 @@ entry "NIL"
   F sel=0x01 gloss=0 num=1 text="$$$"
 entry "THE"
   - ls=0x000009
-  B pos=0x3C class=0x3C
-  F sel=0x01 gloss=0 num=1 text="EL"
+  B pos=0x3C class=0x3D
+  F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
 )";
 
 class LexiconRunTest : public ::testing::Test {

@@ -180,7 +180,7 @@ TEST_F(LingThreadTest, PassPastTheTimeOutGivesTheFallbackAndTheNextSentenceIsNor
     sentence();
     es_ling_steps = SYNTHESIS;
     EXPECT_EQ(ling_thread_run("t"), 0);
-    EXPECT_EQ(printed(), "El gato purrs.  \n");
+    EXPECT_EQ(printed(), "Gato purrs.  \n");
     EXPECT_EQ(ling_abort_count, 1);
   }));
   EXPECT_FALSE(on_host_thread());
@@ -196,7 +196,7 @@ TEST_F(LingThreadTest, EachSentenceHasItsOwnTimeOut) {
       sentence();
       es_ling_steps = SLOW;
       EXPECT_EQ(ling_thread_run("t"), 0);
-      EXPECT_EQ(printed(), "El gato purrs.  \n") << i;
+      EXPECT_EQ(printed(), "Gato purrs.  \n") << i;
     }
   }));
   EXPECT_EQ(ling_abort_count, aborts_before);
@@ -217,7 +217,7 @@ TEST_F(LingThreadTest, DeliberateFaultInAPassAbortsThatSentenceOnly) {
     es_ling_steps = SYNTHESIS;
     EXPECT_EQ(ling_thread_run("t"), 0);
     EXPECT_EQ(text(), "");
-    EXPECT_EQ(printed(), "El gato purrs.  \n");
+    EXPECT_EQ(printed(), "Gato purrs.  \n");
 
     // The same thread is guarded again: a later fault is caught as the first.
     messages->clear();
@@ -274,7 +274,7 @@ TEST_F(LingThreadTest, DebugBitTwoRunsThePassesOnTheDriversThread) {
       sentence();
       es_ling_steps = SYNTHESIS;
       xx_run_passes("t");
-      EXPECT_EQ(printed(), "El gato purrs.  \n");
+      EXPECT_EQ(printed(), "Gato purrs.  \n");
     }));
     EXPECT_EQ(on_host_thread(), c.host_thread) << c.debug;
     EXPECT_EQ(ling_threads_created - created, c.host_thread ? 0 : 1) << c.debug;
@@ -287,7 +287,7 @@ TEST_F(LingThreadTest, ThreadThatCannotBeCreatedLeavesThePassesGuardedHere) {
     sentence();
     es_ling_steps = SYNTHESIS;
     EXPECT_EQ(ling_thread_run("t"), 0);
-    EXPECT_EQ(printed(), "El gato purrs.  \n");
+    EXPECT_EQ(printed(), "Gato purrs.  \n");
   }));
   ling_stack_size = LING_STACK_SIZE;
   EXPECT_EQ(text(), "Linguistics Thread Creation Failed\n");

@@ -180,7 +180,12 @@ entry "LO"
   kt::HostMessages messages;
   EXPECT_EQ(xx_translate_file((dir + "/in.txt").c_str()), 1) << messages.text();
   std::string out = kt::read_file(dir + "/in.out");
-  EXPECT_NE(out.find("give it"), std::string::npos) << out;
+  // The word was split and its verb found: the verb has its meaning, and
+  // the unsplit word is nowhere (the pronoun is written by the Spanish
+  // pronoun forms).
+  EXPECT_NE(out.find("give "), std::string::npos) << out;
+  EXPECT_EQ(out.find("darlo"), std::string::npos) << out;
+  EXPECT_EQ(out.find("DARLO"), std::string::npos) << out;
   kelmora_attach();
 }
 

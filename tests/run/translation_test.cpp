@@ -21,7 +21,7 @@ TEST(SentenceAbortsTest, FindsEveryFallbackSentenceAndAbortMessage) {
     const char* messages;
     const char* report;
   } cases[] = {
-      {"El hombre compra un casa grande.\n", "Translation Time: 0 Hours\n", ""},
+      {"El hombre compra una casa grande.\n", "Translation Time: 0 Hours\n", ""},
       {"abend y ABEND no son marcas.\n", "", ""},
       {"Uno.  **abend** el gato purrs.\nDos.\n", "", "output: **abend** el gato purrs.\n"},
       {"**abend** uno.\n**abend** dos.\n", "", "output: **abend** uno.\noutput: **abend** dos.\n"},
@@ -35,7 +35,7 @@ TEST(SentenceAbortsTest, FindsEveryFallbackSentenceAndAbortMessage) {
 TEST(TranslationTest, SampleTextTranslatesWithoutAnAbort) {
   std::string sample = kt::read_file(kt::source_dir() + "/data/sample.txt");
   for (const kt::Translation& t : {kt::translate(sample), kt::translate_with_host(sample)}) {
-    EXPECT_NE(t.output.find("El hombre compra un casa grande."), std::string::npos) << t.output;
+    EXPECT_NE(t.output.find("El hombre compra una casa grande."), std::string::npos) << t.output;
     EXPECT_EQ(kt::sentence_aborts(t.output, t.messages), "");
   }
 }

@@ -154,13 +154,15 @@ struct Word {
   const char* key;
   unsigned pos;
   const char* meaning;
+  unsigned cls = 0;   // the class byte when it is not the part of speech
+  unsigned code = 0;  // the meaning code, when it has one
 };
 constexpr Word DICTIONARY_WORDS[] = {
     {"AND", 0x64, "Y"},          {"BIG", 0x20, "GRANDE"},      {"CHILDREN", 0x10, "NIN~OS"},
     {"DOG", 0x10, "PERRO"},      {"GARDEN", 0x10, "JARDI'N"},  {"HOUSE", 0x10, "CASA"},
     {"IN", 0x50, "EN"},          {"MAN", 0x10, "HOMBRE"},      {"OF", 0x50, "DE"},
     {"OLD", 0x20, "VIEJO"},      {"SLEEPS", 0x04, "DUERME"},   {"SMALL", 0x20, "PEQUEN~O"},
-    {"THE", 0x3C, "EL"},         {"WALKS", 0x04, "CAMINA"},    {"WHITE", 0x20, "BLANCO"},
+    {"THE", 0x3C, "EL", 0x3D, 0x80000010},       {"WALKS", 0x04, "CAMINA"},    {"WHITE", 0x20, "BLANCO"},
     {"WITH", 0x50, "CON"},
 };
 
@@ -169,10 +171,12 @@ std::string dictionary_source() {
   unsigned ls = 2;
   for (const Word& w : DICTIONARY_WORDS) {
     char entry[256];
+    char code[32] = "";
+    if (w.code) std::snprintf(code, sizeof code, " code=0x%08X", w.code);
     std::snprintf(entry, sizeof entry,
                   "entry \"%s\"\n  - ls=0x%06X\n  B pos=0x%02X class=0x%02X\n"
-                  "  F sel=0x01 gloss=0 num=1 text=\"%s\"\n",
-                  w.key, ls++, w.pos, w.pos, w.meaning);
+                  "  F sel=0x01 gloss=0 num=1%s text=\"%s\"\n",
+                  w.key, ls++, w.pos, w.cls ? w.cls : w.pos, code, w.meaning);
     source += entry;
   }
   return source;
@@ -382,7 +386,7 @@ TEST(TranslateFileTest, FailingConverterKeepsTheOutputAndFailsTheRun) {
       e.options({c.charset});
       k.equal(e.translate(dir + "/doc.txt"), 0, "result");
       k.expect(child_messages.find(c.message) != std::string::npos, "messages: " + child_messages);
-      k.equal(kt::read_file(dir + "/doc.out"), std::string("El nin~o camino' a el ciudad viejo.  \n"),
+      k.equal(kt::read_file(dir + "/doc.out"), std::string("Los nin~os camino' a la ciudad viejo.  \n"),
               "the run's own output, unconverted: " + kt::read_file(dir + "/doc.out"));
       k.equal(joined(files_in(dir)), std::string("doc.out doc.txt "), "files");
       return k.failures;

@@ -33,14 +33,14 @@ class EssynTest : public ::testing::Test {
 };
 
 TEST_F(EssynTest, EveryClassPrintsItsFirstMeaning) {
-  word("THE", 0x3C, "EL");
-  s.meaning(1, 0, "LA");
+  word("HOWEVER", 0x34, "SIN EMBARGO");  // a sentence adverb
+  s.meaning(1, 0, "NO OBSTANTE");
   word("CAT", 0x10, "GATO");
   word("SLEEPS", 0x04, "DORMIR", 3);
   word("WELL", 0x31, "BIEN");  // low bits set: no part of speech
   word(".", 0xCC, ".");
   EXPECT_EQ(essyn(), 0);
-  const char* expected[] = {"EL", "GATO", "DORMIR", "BIEN", "."};
+  const char* expected[] = {"SIN EMBARGO", "GATO", "DORMIR", "BIEN", "."};
   for (unsigned i = 1; i <= 5; ++i) {
     EXPECT_STREQ(A(i).B198, expected[i - 1]) << i;
     EXPECT_TRUE(in_print_area(A(i).B198)) << i;
@@ -137,7 +137,7 @@ TEST_F(EssynTest, MeaningPointersOfAnEarlierSentenceAreNotFollowed) {
   essyn();
   EXPECT_EQ(DMVERB, nullptr);
   EXPECT_EQ(DMADJ, nullptr);
-  EXPECT_EQ(DMNOUN, nullptr);
+  EXPECT_EQ(DMNOUN, A(1).B194);  // the noun of this sentence
   EXPECT_NE(DMCUR, &stale);
 }
 

@@ -191,8 +191,10 @@ TEST_F(VerbphrTest, ObjectPronounBecomesAClitic) {
   s.main_text(it, "LO");
   A(it)[B43] = 0x80;
   A(it)[B161] = '<';
+  A(it)[B2] = 0x20;
+  A(it)[B28] = v;
   A(v)[OBJ] = it;
-  EXPECT_EQ(phrase(v), "LO COMPRA ");
+  EXPECT_EQ(phrase(v), "LE COMPRA ");  // marked for A: the dative
   EXPECT_EQ(A(v)[B46] & 0x02, 0x02);
   EXPECT_EQ(A(it)[B43] & 0x80, 0);  // the A mark is removed
   EXPECT_EQ(A(it)[B161], 0);
@@ -205,6 +207,8 @@ TEST_F(VerbphrTest, IndirectObjectThroughTo) {
   A(to)[LXMNG] = 0x10;
   uint8_t him = noun("HIM", 0x70, 0x81);
   s.main_text(him, "LE");
+  A(him)[B2] = 0x20;
+  A(him)[B28] = to;
   A(to)[OBJ] = him;
   A(v)[PCOMP] = to;
   EXPECT_EQ(phrase(v), "LE COMPRA ");

@@ -9,7 +9,7 @@
 // that it expects one:
 //
 //   kt::Translation t = kt::translate("The man buys a big house.\n");
-//   EXPECT_EQ(t.output, "El hombre compra un casa grande.\n");
+//   EXPECT_EQ(t.output, "El hombre compra una casa grande.\n");
 //
 // Tests that translate some other way (a child process loading the
 // library, their own runs of the host) check with sentence_aborts.
