@@ -4,13 +4,13 @@
 // which nine in ten are in the stem dictionary; loads the dictionaries, then
 // translates the text with TranslateFile seven times as a host runs it (the
 // loop and the passes on the linguistics thread) and, in turns with those,
-// as often on the driver's thread, the host's own (debug bit 0x02); the
-// fastest run of each counts. Prints words per second (by the clock) and
-// per CPU-second of the whole process, the CPU time of each step of the pass
-// sequence (from one more run) and the peak memory. Target, per
-// CPU-second on the linguistics thread: at least 95 % of the figure on the
-// driver's thread, and 300,000 words while the linguistic passes are empty
-// (later the whole engine at 160,000).
+// a twentieth of it as often on the driver's thread, the host's own (debug
+// bit 0x02, which also writes the analysis snapshots); the fastest run of
+// each counts. Prints words per second (by the clock) and per CPU-second of
+// the whole process, the CPU time of each step of the pass sequence (from
+// one more run) and the peak memory. Target, per CPU-second on the
+// linguistics thread: 160,000 words, and at least 95 % of the figure on the
+// driver's thread.
 //
 //   road_bench [words]      exit status 1 when the target is missed
 #include <fcntl.h>
@@ -39,7 +39,7 @@ constexpr int DICTIONARY_WORDS = 20000;
 constexpr int SENTENCE_WORDS = 12;
 constexpr int IDIOMS = 2000;
 constexpr int RUNS = 7;
-constexpr double TARGET_WORDS_PER_CPU_SECOND = 300000;
+constexpr double TARGET_WORDS_PER_CPU_SECOND = 160000;
 constexpr double TARGET_SHARE_OF_DRIVERS_THREAD = 0.95;
 
 // A word from a number: lower-case letters, distinct for distinct n.
@@ -219,6 +219,10 @@ void print_step_costs(const std::string& in, const std::string& out) {
 int main(int argc, char** argv) {
   int words = argc > 1 ? std::atoi(argv[1]) : 120000;
   if (words < SENTENCE_WORDS) words = SENTENCE_WORDS;
+  // Debug bit 0x02 also has the analysis snapshots written around the
+  // passes, which costs far more than the passes: the driver's thread
+  // translates a twentieth of the text.
+  const int driver_words = std::max(SENTENCE_WORDS, words / 20);
   char pattern[] = "/tmp/kelmora-road-bench-XXXXXX";
   const char* dir = mkdtemp(pattern);
   if (!dir) return 2;
@@ -227,7 +231,8 @@ int main(int argc, char** argv) {
       !run_tool("compile --compress '" + d + "/es_st.dict' '" + d + "/es_st.esd'") ||
       !run_tool("compile '" + d + "/empty.dict' '" + d + "/es_ls.esd'") ||
       !write_file(d + "/es_idr.dict", idiom_source()) ||
-      !run_tool("compile '" + d + "/es_idr.dict' '" + d + "/es_idr.esd'") || !write_file(d + "/text.txt", text_of(words))) {
+      !run_tool("compile '" + d + "/es_idr.dict' '" + d + "/es_idr.esd'") || !write_file(d + "/text.txt", text_of(words)) ||
+      !write_file(d + "/short.txt", text_of(driver_words))) {
     std::fprintf(stderr, "road_bench: the dictionary or the text could not be made in %s\n", dir);
     return 2;
   }
@@ -252,7 +257,7 @@ int main(int argc, char** argv) {
     SetDebugOptions(0);
     runs_on_thread[i] = translate(d + "/text.txt", d + "/text.out");
     SetDebugOptions(0x02);
-    runs_on_driver[i] = translate(d + "/text.txt", d + "/direct.out");
+    runs_on_driver[i] = translate(d + "/short.txt", d + "/direct.out");
   }
   SetDebugOptions(0);
   auto fastest = [](const std::array<Figures, RUNS>& runs) {
@@ -268,19 +273,22 @@ int main(int argc, char** argv) {
       {"linguistics thread", runs_on_thread}, {"driver's thread", runs_on_driver}};
   for (const auto& [name, list] : all_runs) {
     std::printf("  %s, %d runs:", name, RUNS);
-    for (const Figures& f : list) std::printf(" %.0f", words / f.cpu);
+    const double n = &list == &runs_on_thread ? words : driver_words;
+    for (const Figures& f : list) std::printf(" %.0f", n / f.cpu);
     std::printf(" words/CPU-s\n");
   }
   const std::pair<const char*, Figures> runs[] = {{"linguistics thread", threaded}, {"driver's thread", direct}};
-  for (const auto& [name, f] : runs)
+  for (const auto& [name, f] : runs) {
+    const double n = &f == &runs[0].second ? words : driver_words;
     std::printf("  %-20s %8.1f ms  %10.0f words/s  %10.0f words/CPU-s  result %d\n", name, f.wall * 1000,
-                words / f.wall, words / f.cpu, f.result);
+                n / f.wall, n / f.cpu, f.result);
+  }
   std::printf("  peak memory %ld KiB (whole process), pool peak %u bytes\n", usage.ru_maxrss,
               smart_pool().peak_bytes);
   print_step_costs(d + "/text.txt", d + "/steps.out");
   std::string cleanup = "rm -rf '" + d + "'";
   if (std::system(cleanup.c_str()) != 0) std::fprintf(stderr, "road_bench: %s was not removed\n", dir);
-  double on_thread = words / threaded.cpu, here = words / direct.cpu;
+  double on_thread = words / threaded.cpu, here = driver_words / direct.cpu;
   bool met = threaded.result == 1 && on_thread >= TARGET_WORDS_PER_CPU_SECOND &&
              on_thread >= TARGET_SHARE_OF_DRIVERS_THREAD * here;
   std::printf("  target on the linguistics thread %.0f words/CPU-s and %.0f %% of the driver's thread (%.1f %%): %s\n",
