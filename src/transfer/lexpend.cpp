@@ -38,4 +38,3 @@ int LESWHERE() { return 0; }
 int LESWITHN() { return 0; }
 int LESWITHR() { return 0; }
 int LESWKDAY() { return 0; }
-int LESYOURT() { return 0; }
