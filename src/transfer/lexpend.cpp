@@ -35,6 +35,5 @@ int LESUSING() { return 0; }
 int LESVIEWR() { return 0; }
 int LESWANTR() { return 0; }
 int LESWHERE() { return 0; }
-int LESWITHN() { return 0; }
 int LESWITHR() { return 0; }
 int LESWKDAY() { return 0; }
