@@ -36,4 +36,3 @@ int LESVIEWR() { return 0; }
 int LESWANTR() { return 0; }
 int LESWHERE() { return 0; }
 int LESWITHR() { return 0; }
-int LESWKDAY() { return 0; }
