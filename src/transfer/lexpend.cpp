@@ -33,6 +33,5 @@ int LESTORTN() { return 0; }
 int LESUSDTO() { return 0; }
 int LESUSING() { return 0; }
 int LESVIEWR() { return 0; }
-int LESWANTR() { return 0; }
 int LESWHERE() { return 0; }
 int LESWITHR() { return 0; }
