@@ -31,7 +31,6 @@ int LESSCHAS() { return 0; }
 int LESTIMER() { return 0; }
 int LESTORTN() { return 0; }
 int LESUSDTO() { return 0; }
-int LESUSING() { return 0; }
 int LESVIEWR() { return 0; }
 int LESWHERE() { return 0; }
 int LESWITHR() { return 0; }
