@@ -136,6 +136,7 @@ int LEXTHRUR();
 int LEXWHENR();
 int LEXWHILE();
 int LEXWITHN();
+int LEXWITHR();
 int LEXWKDAY();
 
 // The Spanish gender and number of the word in WP into TC (in the layout of

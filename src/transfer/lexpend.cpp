@@ -33,4 +33,3 @@ int LESTORTN() { return 0; }
 int LESUSDTO() { return 0; }
 int LESVIEWR() { return 0; }
 int LESWHERE() { return 0; }
-int LESWITHR() { return 0; }
