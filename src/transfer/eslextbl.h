@@ -137,6 +137,7 @@ int LEXWHENR();
 int LEXWHILE();
 int LEXWITHN();
 int LEXWITHR();
+int LEXTORTN();
 int LEXWKDAY();
 
 // The Spanish gender and number of the word in WP into TC (in the layout of
