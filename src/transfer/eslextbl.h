@@ -138,6 +138,7 @@ int LEXWHILE();
 int LEXWITHN();
 int LEXWITHR();
 int LEXTORTN();
+int LEXUSDTO();
 int LEXWKDAY();
 
 // The Spanish gender and number of the word in WP into TC (in the layout of

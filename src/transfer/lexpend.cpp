@@ -29,6 +29,5 @@ int LESRQUIR() { return 0; }
 int LESSAMER() { return 0; }
 int LESSCHAS() { return 0; }
 int LESTIMER() { return 0; }
-int LESUSDTO() { return 0; }
 int LESVIEWR() { return 0; }
 int LESWHERE() { return 0; }
