@@ -139,6 +139,7 @@ int LEXWITHN();
 int LEXWITHR();
 int LEXTORTN();
 int LEXUSDTO();
+int LEXVIEWR();
 int LEXWKDAY();
 
 // The Spanish gender and number of the word in WP into TC (in the layout of

@@ -29,5 +29,4 @@ int LESRQUIR() { return 0; }
 int LESSAMER() { return 0; }
 int LESSCHAS() { return 0; }
 int LESTIMER() { return 0; }
-int LESVIEWR() { return 0; }
 int LESWHERE() { return 0; }
