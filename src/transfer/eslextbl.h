@@ -140,6 +140,7 @@ int LEXWITHR();
 int LEXTORTN();
 int LEXUSDTO();
 int LEXVIEWR();
+int LEXTIMER();
 int LEXWKDAY();
 
 // The Spanish gender and number of the word in WP into TC (in the layout of

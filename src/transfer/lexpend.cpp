@@ -28,5 +28,4 @@ int LESPRVNT() { return 0; }
 int LESRQUIR() { return 0; }
 int LESSAMER() { return 0; }
 int LESSCHAS() { return 0; }
-int LESTIMER() { return 0; }
 int LESWHERE() { return 0; }
