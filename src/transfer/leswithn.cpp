@@ -33,9 +33,7 @@ int LESWITHN() {
   switch (w[LXMNG]) {
     case 1:
       w[B43] &= static_cast<uint8_t>(~(B43_COMPLETED_BY_A | B43_COMPLETED_BY_DE));
-      lex_bare_mark(CW, LexMark::A);
-      Clr_mn(CW);
-      w[B53] &= static_cast<uint8_t>(~B53_SETTR);
+      lex_bare_prep(CW, LexMark::A);
       break;
     case 2:
       Set_dm(CW, 0, "DENTRO");

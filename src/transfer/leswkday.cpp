@@ -36,9 +36,7 @@ int LESWKDAY() {
   LEXWKDAY();
   uint8_t g = lex_link(CW, B28);
   if (g && lex_text_is(g, "THROUGH")) {
-    lex_bare_mark(g, LexMark::A);
-    Clr_mn(g);
-    A(g)[B53] &= static_cast<uint8_t>(~B53_SETTR);
+    lex_bare_prep(g, LexMark::A);
     return 0;
   }
   uint8_t p = weekday_preposition();
@@ -51,10 +49,7 @@ int LESWKDAY() {
       A(CW)[B43] |= B43_NO_ARTICLE;
       break;
     case 2:
-      if (!p) break;
-      lex_bare_mark(p, LexMark::DE);
-      A(p)[B53] &= static_cast<uint8_t>(~B53_SETTR);
-      Clr_mn(p);
+      lex_bare_prep(p, LexMark::DE);
       break;
     case 4:
       lex_set_before(CW, "DE");
