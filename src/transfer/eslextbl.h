@@ -135,6 +135,13 @@ int LEXTHERE();
 int LEXTHRUR();
 int LEXWHENR();
 int LEXWHILE();
+int LEXWITHN();
+int LEXWITHR();
+int LEXTORTN();
+int LEXUSDTO();
+int LEXVIEWR();
+int LEXTIMER();
+int LEXWKDAY();
 
 // The Spanish gender and number of the word in WP into TC (in the layout of
 // B44) and its person and number into ANDRES (in the layout of B2); WP is

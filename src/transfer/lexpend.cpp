@@ -28,14 +28,4 @@ int LESPRVNT() { return 0; }
 int LESRQUIR() { return 0; }
 int LESSAMER() { return 0; }
 int LESSCHAS() { return 0; }
-int LESTIMER() { return 0; }
-int LESTORTN() { return 0; }
-int LESUSDTO() { return 0; }
-int LESUSING() { return 0; }
-int LESVIEWR() { return 0; }
-int LESWANTR() { return 0; }
 int LESWHERE() { return 0; }
-int LESWITHN() { return 0; }
-int LESWITHR() { return 0; }
-int LESWKDAY() { return 0; }
-int LESYOURT() { return 0; }

@@ -173,3 +173,10 @@ uint8_t lex_clause_back_by(unsigned from, unsigned jump, bool test_jumped) {
   }
   return 0;
 }
+
+void lex_bare_prep(unsigned w, LexMark mark) {
+  if (!names_word(w)) return;
+  lex_bare_mark(w, mark);
+  Clr_mn(w);
+  A(w)[B53] &= static_cast<uint8_t>(~B53_SETTR);
+}

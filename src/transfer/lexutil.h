@@ -109,3 +109,9 @@ uint8_t lex_decide(int (*decision)(), bool drop_smc);
 // The backward clause walk of lex_clause_back, jumping through link byte
 // jump (B142, B100 ...) instead of B142.
 uint8_t lex_clause_back_by(unsigned from, unsigned jump, bool test_jumped = false);
+
+// ---- a preposition turned into a bare mark -------------------------------------
+
+// lex_bare_mark, then the main text cleared (Clr_mn) and B53 0x80 cleared,
+// so that the synthesis prints the preposition only through its mark.
+void lex_bare_prep(unsigned w, LexMark mark);
