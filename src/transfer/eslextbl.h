@@ -115,6 +115,7 @@ int LEXJUSTR();
 int LEXMSABV();
 int LEXMUSTR();
 int LEXPOS40();
+int LEXSAMER();
 int LEXTHENR();
 int LEXTHERE();
 int LEXTHRUR();

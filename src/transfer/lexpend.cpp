@@ -55,7 +55,6 @@ int LESPARAI() { return 0; }
 int LESPARTR() { return 0; }
 int LESPLAYR() { return 0; }
 int LESPRVNT() { return 0; }
-int LESSAMER() { return 0; }
 int LESSCHAS() { return 0; }
 int LESSHLDR() { return 0; }
 int LESSINCE() { return 0; }

@@ -146,3 +146,22 @@ void lex_set_number(unsigned w, bool plural) {
   uint8_t b = A(w)[B44] & static_cast<uint8_t>(~(B44_SINGULAR | B44_PLURAL));
   A(w)[B44] = b | (plural ? B44_PLURAL : B44_SINGULAR);
 }
+
+void lex_mark_conjuncts_traced(unsigned first, unsigned n, uint8_t bits, unsigned floor, const char* label) {
+  if (!lex_in_sentence(first)) return;
+  WalkLimit limit{"conjunct chain"};
+  unsigned w = first;
+  while (limit.step()) {
+    A(w)[n] |= bits;
+    trace_word(w, label);
+    uint8_t next = lex_link(w, B48);
+    if (!next || next < floor) return;
+    w = next;
+  }
+}
+
+void lex_copy_number(unsigned to, unsigned from) {
+  if (!names_word(to)) return;
+  uint8_t number = lex_get(from, B44) & (B44_SINGULAR | B44_PLURAL);
+  A(to)[B44] = static_cast<uint8_t>((A(to)[B44] & ~(B44_SINGULAR | B44_PLURAL)) | number);
+}

@@ -82,3 +82,8 @@ enum class LexMark { A, DE };
 void lex_bare_mark(unsigned w, LexMark mark);
 // B44 made singular or plural, its gender kept.
 void lex_set_number(unsigned w, bool plural);
+// lex_mark_conjuncts with a trace line (label, with the word) for each word
+// marked.
+void lex_mark_conjuncts_traced(unsigned first, unsigned n, uint8_t bits, unsigned floor, const char* label);
+// The number bits of B44 (0x03) of `to` := those of `from`.
+void lex_copy_number(unsigned to, unsigned from);
