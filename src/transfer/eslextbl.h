@@ -114,6 +114,7 @@ int LEXITSLF();
 int LEXJUSTR();
 int LEXMSABV();
 int LEXMUSTR();
+int LEXPLAYR();
 int LEXPOS40();
 int LEXSAMER();
 int LEXTHENR();
