@@ -116,6 +116,7 @@ int LEXMSABV();
 int LEXMUSTR();
 int LEXPLAYR();
 int LEXPOS40();
+int LEXPRVNT();
 int LEXSAMER();
 int LEXTHENR();
 int LEXTHERE();

@@ -53,7 +53,6 @@ int LESORRTN() { return 0; }
 int LESOTHER() { return 0; }
 int LESPARAI() { return 0; }
 int LESPARTR() { return 0; }
-int LESPRVNT() { return 0; }
 int LESSCHAS() { return 0; }
 int LESSHLDR() { return 0; }
 int LESSINCE() { return 0; }
