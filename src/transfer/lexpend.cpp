@@ -51,7 +51,6 @@ int LESONERT() { return 0; }
 int LESORDER() { return 0; }
 int LESORRTN() { return 0; }
 int LESOTHER() { return 0; }
-int LESPARAI() { return 0; }
 int LESPARTR() { return 0; }
 int LESSCHAS() { return 0; }
 int LESSHLDR() { return 0; }
