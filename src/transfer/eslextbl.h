@@ -109,6 +109,10 @@ int LESYOURT();
 // stands when it finds no value.
 int LEXALLOW();
 int LEXALLRT();
+int LEXDVLOP();
+int LEXEITHR();
+int LEXGORTN();
+int LEXGRADE();
 int LEXIMPAD();
 int LEXITSLF();
 int LEXJUSTR();

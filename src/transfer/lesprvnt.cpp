@@ -14,7 +14,6 @@ namespace {
 
 inline constexpr unsigned SMC_SUBJUNCTIVE = 0x0110;
 inline constexpr unsigned TEST_NOUN = 0x10;
-inline constexpr uint8_t B156_ROUTINE_PENDING = 0x80;
 
 bool is_ing_word(uint8_t pos) { return In_list(pos, {0x4C, 0x84, 0x8C}) != 0; }
 bool is_first_object_of_from(uint8_t pos) { return In_list(pos, {0x38, 0x4C, 0x84, 0x88, 0x8C}) != 0; }
@@ -85,7 +84,7 @@ int LESPRVNT() {
   AA& w = A(CW);
   uint8_t value = w[LXMNG];
   if (value == 0) return 0;
-  w[B156] &= static_cast<uint8_t>(~B156_ROUTINE_PENDING);
+  w[B156] &= static_cast<uint8_t>(~B156_SMC);
   if (value != 1 && value != 2) return 0;
   if (value == 2 && lex_in_sentence(WC)) {
     // the clause builder reads the subjunctive request; Set_dm below drops it

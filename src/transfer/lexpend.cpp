@@ -22,8 +22,6 @@ int LESCHECK() { return 0; }
 int LESCNDTN() { return 0; }
 int LESCOULD() { return 0; }
 int LESDATER() { return 0; }
-int LESDVLOP() { return 0; }
-int LESEITHR() { return 0; }
 int LESENDRT() { return 0; }
 int LESENTER() { return 0; }
 int LESEXPCT() { return 0; }
@@ -34,8 +32,6 @@ int LESFLWNG() { return 0; }
 int LESFORTO() { return 0; }
 int LESFRTHR() { return 0; }
 int LESGONCR() { return 0; }
-int LESGORTN() { return 0; }
-int LESGRADE() { return 0; }
 int LESHAVER() { return 0; }
 int LESKNOWR() { return 0; }
 int LESLEAVE() { return 0; }
