@@ -118,6 +118,7 @@ int LEXITSLF();
 int LEXJUSTR();
 int LEXMSABV();
 int LEXMUSTR();
+int LEXPARTR();
 int LEXPLAYR();
 int LEXPOS40();
 int LEXPRVNT();
