@@ -123,6 +123,7 @@ int LEXPLAYR();
 int LEXPOS40();
 int LEXPRVNT();
 int LEXSAMER();
+int LEXSCHAS();
 int LEXTHENR();
 int LEXTHERE();
 int LEXTHRUR();

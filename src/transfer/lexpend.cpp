@@ -47,7 +47,6 @@ int LESONERT() { return 0; }
 int LESORDER() { return 0; }
 int LESORRTN() { return 0; }
 int LESOTHER() { return 0; }
-int LESSCHAS() { return 0; }
 int LESSHLDR() { return 0; }
 int LESSINCE() { return 0; }
 int LESSOMER() { return 0; }
