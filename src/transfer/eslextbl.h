@@ -109,6 +109,7 @@ int LESYOURT();
 // stands when it finds no value.
 int LEXALLOW();
 int LEXALLRT();
+int LEXBYRTN();
 int LEXDVLOP();
 int LEXEITHR();
 int LEXGORTN();
