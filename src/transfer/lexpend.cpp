@@ -14,7 +14,6 @@ int LESBCOMR() { return 0; }
 int LESBOTHR() { return 0; }
 int LESBUTRT() { return 0; }
 int LESCANRT() { return 0; }
-int LESCASER() { return 0; }
 int LESCAUSE() { return 0; }
 int LESCERTN() { return 0; }
 int LESCHECK() { return 0; }
