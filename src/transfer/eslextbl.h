@@ -110,6 +110,7 @@ int LESYOURT();
 int LEXALLOW();
 int LEXALLRT();
 int LEXBYRTN();
+int LEXCANRT();
 int LEXCASER();
 int LEXDVLOP();
 int LEXEITHR();

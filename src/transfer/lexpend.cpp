@@ -13,7 +13,6 @@ int LESASRTN() { return 0; }
 int LESBCOMR() { return 0; }
 int LESBOTHR() { return 0; }
 int LESBUTRT() { return 0; }
-int LESCANRT() { return 0; }
 int LESCAUSE() { return 0; }
 int LESCERTN() { return 0; }
 int LESCHECK() { return 0; }
