@@ -111,6 +111,7 @@ int LEXALLOW();
 int LEXALLRT();
 int LEXBYRTN();
 int LEXCANRT();
+int LEXCNDTN();
 int LEXCASER();
 int LEXDVLOP();
 int LEXEITHR();

@@ -16,7 +16,6 @@ int LESBUTRT() { return 0; }
 int LESCAUSE() { return 0; }
 int LESCERTN() { return 0; }
 int LESCHECK() { return 0; }
-int LESCNDTN() { return 0; }
 int LESCOULD() { return 0; }
 int LESDATER() { return 0; }
 int LESENDRT() { return 0; }
