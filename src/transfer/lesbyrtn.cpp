@@ -30,9 +30,7 @@ void de_through_synthesis(const char* text) {
 // BY with a mass noun right after it: the noun and its unmodified later
 // conjuncts take the definite article.
 void definite_mass_nouns(uint8_t object) {
-  uint8_t first = object;
-  WalkLimit back{"conjunct chain"};
-  while (lex_link(first, B48) && A(first)[B48] != first && back.step()) first = A(first)[B48];
+  uint8_t first = lex_first_conjunct(object);
   if (first != CW + 1u || A(first)[POS] != POS_NOUN || !(A(first)[B39] & B39_SINGULAR) || !(A(first)[B11] & B11_MS))
     return;
   A(first)[B43] |= B43_DEFINITE;

@@ -20,7 +20,7 @@ bool is_first_object_of_from(uint8_t pos) { return In_list(pos, {0x38, 0x4C, 0x8
 
 // Links the subject WA to the -ING word WP (moved to its first conjunct).
 void link_pair() {
-  WP = lex_chain_end(WP, B48);
+  WP = lex_first_conjunct(WP);
   if (A(WP)[B3] & B3_PSV) {
     A(WP)[SEMOBJ] = WA;
     A(WA)[SEMGVR] = WP;

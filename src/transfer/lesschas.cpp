@@ -80,8 +80,7 @@ uint8_t choose_antecedent() {
   } else if (A(WP)[B39] & B39_SINGULAR) {
     return WB;
   }
-  WalkLimit limit{"conjunct chain"};
-  while (lex_link(WC, B48) && A(WC)[B48] != WC && limit.step()) WC = A(WC)[B48];
+  WC = lex_first_conjunct(WC);
   if (!(A(WP)[B11] & B11_HU) || (lex_get(WC, B11) & B11_HU)) return WP;
   return WB;
 }

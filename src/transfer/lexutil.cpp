@@ -165,3 +165,11 @@ void lex_copy_number(unsigned to, unsigned from) {
   uint8_t number = lex_get(from, B44) & (B44_SINGULAR | B44_PLURAL);
   A(to)[B44] = static_cast<uint8_t>((A(to)[B44] & ~(B44_SINGULAR | B44_PLURAL)) | number);
 }
+
+uint8_t lex_first_conjunct(unsigned w) {
+  if (!lex_in_sentence(w)) return 0;
+  uint8_t at = static_cast<uint8_t>(w);
+  WalkLimit limit{"conjunct chain"};
+  for (uint8_t next = lex_link(at, B48); next && next != at && limit.step(); next = lex_link(at, B48)) at = next;
+  return at;
+}

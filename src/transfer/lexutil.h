@@ -87,3 +87,6 @@ void lex_set_number(unsigned w, bool plural);
 void lex_mark_conjuncts_traced(unsigned first, unsigned n, uint8_t bits, unsigned floor, const char* label);
 // The number bits of B44 (0x03) of `to` := those of `from`.
 void lex_copy_number(unsigned to, unsigned from);
+// The first conjunct of w: B48 followed while it is set and does not name
+// the word it stands on; w itself when it has none.
+uint8_t lex_first_conjunct(unsigned w);
