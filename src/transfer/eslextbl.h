@@ -115,6 +115,7 @@ int LEXCNDTN();
 int LEXCASER();
 int LEXDVLOP();
 int LEXEITHR();
+int LEXENDRT();
 int LEXGORTN();
 int LEXGRADE();
 int LEXIMPAD();
