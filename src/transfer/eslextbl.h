@@ -116,6 +116,7 @@ int LEXCASER();
 int LEXDVLOP();
 int LEXEITHR();
 int LEXENDRT();
+int LEXENTER();
 int LEXGORTN();
 int LEXGRADE();
 int LEXIMPAD();

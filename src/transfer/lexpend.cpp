@@ -18,7 +18,6 @@ int LESCERTN() { return 0; }
 int LESCHECK() { return 0; }
 int LESCOULD() { return 0; }
 int LESDATER() { return 0; }
-int LESENTER() { return 0; }
 int LESEXPCT() { return 0; }
 int LESEXTND() { return 0; }
 int LESFAILR() { return 0; }
