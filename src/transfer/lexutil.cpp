@@ -180,3 +180,30 @@ void lex_bare_prep(unsigned w, LexMark mark) {
   Clr_mn(w);
   A(w)[B53] &= static_cast<uint8_t>(~B53_SETTR);
 }
+
+void lex_mark_conjuncts_traced(unsigned first, unsigned n, uint8_t bits, unsigned floor, const char* label) {
+  if (!lex_in_sentence(first)) return;
+  WalkLimit limit{"conjunct chain"};
+  unsigned w = first;
+  while (limit.step()) {
+    A(w)[n] |= bits;
+    trace_word(w, label);
+    uint8_t next = lex_link(w, B48);
+    if (!next || next < floor) return;
+    w = next;
+  }
+}
+
+void lex_copy_number(unsigned to, unsigned from) {
+  if (!names_word(to)) return;
+  uint8_t number = lex_get(from, B44) & (B44_SINGULAR | B44_PLURAL);
+  A(to)[B44] = static_cast<uint8_t>((A(to)[B44] & ~(B44_SINGULAR | B44_PLURAL)) | number);
+}
+
+uint8_t lex_first_conjunct(unsigned w) {
+  if (!lex_in_sentence(w)) return 0;
+  uint8_t at = static_cast<uint8_t>(w);
+  WalkLimit limit{"conjunct chain"};
+  for (uint8_t next = lex_link(at, B48); next && next != at && limit.step(); next = lex_link(at, B48)) at = next;
+  return at;
+}

@@ -115,3 +115,11 @@ uint8_t lex_clause_back_by(unsigned from, unsigned jump, bool test_jumped = fals
 // lex_bare_mark, then the main text cleared (Clr_mn) and B53 0x80 cleared,
 // so that the synthesis prints the preposition only through its mark.
 void lex_bare_prep(unsigned w, LexMark mark);
+// lex_mark_conjuncts with a trace line (label, with the word) for each word
+// marked.
+void lex_mark_conjuncts_traced(unsigned first, unsigned n, uint8_t bits, unsigned floor, const char* label);
+// The number bits of B44 (0x03) of `to` := those of `from`.
+void lex_copy_number(unsigned to, unsigned from);
+// The first conjunct of w: B48 followed while it is set and does not name
+// the word it stands on; w itself when it has none.
+uint8_t lex_first_conjunct(unsigned w);
