@@ -71,6 +71,8 @@ extern uint8_t PREPID, PREPBYTE, PREPMASK;
 // them too).
 extern uint8_t ENTERSW;  // the caller has placed a scan's start itself
 extern uint8_t CWSAVE;   // a saved CW
+// Further saved words of passes 2 to 4.
+extern uint8_t WBSAVE, WCSAVE, WAHOLD, WBHOLD, WCHOLD;
 extern uint8_t PARENSW;  // pass 0: a parenthesis directly followed by an opener;
                          // pass 2: its right scan met a closing parenthesis
 // Pass 1's RPR slot (a relative word waiting for its antecedent): switch

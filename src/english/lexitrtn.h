@@ -6,3 +6,6 @@
 // Chooses the word a later IT refers to and keeps its gender and number in
 // word zero's B44. Moves no word and writes no text. Result 0.
 int LEXITRTN_REARR();
+
+// Pass 4's lexical pass: the IT antecedent of the word at CW. Result 0.
+int LEXITRTN();

@@ -7,3 +7,6 @@
 // plural bit, in word zero's B46. Moves no word and writes no text.
 // Result 0.
 int LEXTHEYR_REARR();
+
+// Pass 4's lexical pass: the THEY and THEM antecedent of the word at CW. Result 0.
+int LEXTHEYR();

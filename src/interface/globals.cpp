@@ -12,6 +12,7 @@
 #include "english/epass0.h"
 #include "english/equest.h"
 #include "english/epass1.h"
+#include "english/epass2_int.h"
 #include "rules/ls_lookup.h"
 #include "rules/cls_rule.h"
 #include "rules/ls_util.h"
@@ -41,6 +42,7 @@ uint8_t PREPID = 0, PREPBYTE = 0, PREPMASK = 0;
 
 // ---- English analysis ----------------------------------------------------
 uint8_t ENTERSW = 0, CWSAVE = 0, PARENSW = 0;
+uint8_t WBSAVE = 0, WCSAVE = 0, WAHOLD = 0, WBHOLD = 0, WCHOLD = 0;
 uint8_t RPROSW = 0, RPROWP = 0;
 
 // ---- homograph resolution -------------------------------------------------
@@ -181,6 +183,7 @@ void sentence_state_reset(bool run) {
   lexdater::entry = 0;
   // English analysis
   ENTERSW = CWSAVE = PARENSW = 0;
+  WBSAVE = WCSAVE = WAHOLD = WBHOLD = WCHOLD = 0;
   equest_state_reset();  // question analysis
   {
     using namespace pass0;
@@ -195,6 +198,7 @@ void sentence_state_reset(bool run) {
     COMMAKEEP = CLSTART = OPENERKEEP = PARENWC = REOPENLAST = 0;
   }
   RPROSW = RPROWP = 0;
+  pass2::reset_state();  // pass 2's three units
   {
     using namespace pass1;
     for (Slot* s : {&ADJ, &ADV, &AV2, &NO2, &PAP, &PRP, &VRB, &pass1::INF, &IN2, &PRE, &PON}) *s = Slot{0, 0};

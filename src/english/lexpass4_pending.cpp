@@ -1,0 +1,23 @@
+// The lexical routines of pass 4 that are still to come: each leaves the
+// sentence as it stands. A routine moves out of this file into its own unit
+// when it is built.
+#include "english/lexitrtn.h"
+#include "english/lexpass4.h"
+#include "english/lextheyr.h"
+
+int LEXOFRTN() { return 0; }
+int LEXGOIVB() { return 0; }
+int LEXNCOVB() { return 0; }
+int LEXPOS5C() { return 0; }
+int LEXPOS7C() { return 0; }
+int LEXTENSR() { return 0; }
+int LEXCOMPR() { return 0; }
+int LEXITRTN() { return 0; }
+int LEXTHEYR() { return 0; }
+int LEXTHERT() { return 0; }
+int LEXPOS24() { return 0; }
+int LEXNATNR() { return 0; }
+int LEXNMRTN() { return 0; }
+int LEXAMBHU() { return 0; }
+int LEXAMBGN() { return 0; }
+int LEXARTIC() { return 0; }
