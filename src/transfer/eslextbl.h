@@ -155,6 +155,7 @@ int LEXWITHR();
 int LEXTORTN();
 int LEXUSDTO();
 int LEXVIEWR();
+int LEXWHERE();
 int LEXTIMER();
 int LEXWKDAY();
 

@@ -11,4 +11,3 @@ int LESFRTHR() { return 0; }
 int LESGONCR() { return 0; }
 int LESMEASR() { return 0; }
 int LESONERT() { return 0; }
-int LESWHERE() { return 0; }
