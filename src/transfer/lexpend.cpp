@@ -5,7 +5,6 @@
 #include "transfer/eslextbl.h"
 
 int LESCOULD() { return 0; }
-int LESDATER() { return 0; }
 int LESFORTO() { return 0; }
 int LESFRTHR() { return 0; }
 int LESGONCR() { return 0; }

@@ -82,7 +82,7 @@ uint8_t lex_chain_end(unsigned w, unsigned n) {
   if (!lex_in_sentence(w)) return 0;
   WalkLimit limit{"link chain"};
   uint8_t at = static_cast<uint8_t>(w);
-  for (uint8_t next = lex_link(at, n); next && limit.step(); next = lex_link(at, n)) at = next;
+  for (uint8_t next = lex_link(at, n); next && next != at && limit.step(); next = lex_link(at, n)) at = next;
   return at;
 }
 

@@ -38,7 +38,8 @@ uint8_t lex_pos(unsigned w);
 // marks nothing.
 void lex_mark_conjuncts(unsigned first, unsigned n, uint8_t bits, unsigned floor);
 // The last word reached from w along link byte n (B48, B47, B16, B26, B30,
-// B31, B118 ...), w itself when it has no such link.
+// B31, B118 ...), w itself when it has no such link; a word linked to itself
+// ends the chain.
 uint8_t lex_chain_end(unsigned w, unsigned n);
 
 // The backward clause walk: from `from`, a word with a B142 link jumps to
