@@ -154,6 +154,7 @@ int LEXWITHN();
 int LEXWITHR();
 int LEXTORTN();
 int LEXUSDTO();
+int LEXMEASR();
 int LEXVIEWR();
 int LEXWHERE();
 int LEXTIMER();

@@ -8,5 +8,4 @@ int LESCOULD() { return 0; }
 int LESFORTO() { return 0; }
 int LESFRTHR() { return 0; }
 int LESGONCR() { return 0; }
-int LESMEASR() { return 0; }
 int LESONERT() { return 0; }
