@@ -117,6 +117,7 @@ int LEXBYRTN();
 int LEXCANRT();
 int LEXCASER();
 int LEXCNDTN();
+int LEXCOULD();
 int LEXDVLOP();
 int LEXEITHR();
 int LEXENDRT();

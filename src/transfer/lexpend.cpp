@@ -4,7 +4,6 @@
 // built in a unit of its own.
 #include "transfer/eslextbl.h"
 
-int LESCOULD() { return 0; }
 int LESFORTO() { return 0; }
 int LESFRTHR() { return 0; }
 int LESGONCR() { return 0; }
