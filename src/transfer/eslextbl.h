@@ -122,6 +122,8 @@ int LEXDVLOP();
 int LEXEITHR();
 int LEXENDRT();
 int LEXENTER();
+int LEXFORTO();
+int LEXFRTHR();
 int LEXGORTN();
 int LEXGRADE();
 int LEXIMPAD();

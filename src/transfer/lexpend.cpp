@@ -4,7 +4,4 @@
 // built in a unit of its own.
 #include "transfer/eslextbl.h"
 
-int LESFORTO() { return 0; }
-int LESFRTHR() { return 0; }
-int LESGONCR() { return 0; }
 int LESONERT() { return 0; }
