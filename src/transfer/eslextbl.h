@@ -125,6 +125,7 @@ int LEXENTER();
 int LEXFORTO();
 int LEXFRTHR();
 int LEXGORTN();
+int LEXONERT();
 int LEXGRADE();
 int LEXIMPAD();
 int LEXITSLF();
