@@ -23,6 +23,11 @@ inline std::string lex_meaning2(unsigned w) {
   const DM* n = A(w).B194 ? A(w).B194->next : nullptr;
   return n && n->text ? n->text : "-";
 }
+// The main text (B198, length B60), the before-text (B218, B120) and the
+// after-text (B222, B124) of w, "" without one.
+inline std::string lex_main(unsigned w) { return A(w).B198 ? std::string(A(w).B198, A(w)[B60]) : ""; }
+inline std::string lex_before(unsigned w) { return A(w).B218 ? std::string(A(w).B218, A(w)[B120]) : ""; }
+inline std::string lex_after(unsigned w) { return A(w).B222 ? std::string(A(w).B222, A(w)[B124]) : ""; }
 // Byte n of w := target and byte back of target := w (B102/B103,
 // B116/B117, B24/B35 ...).
 inline void link_pair(unsigned w, unsigned n, unsigned back, unsigned target) {

@@ -7,12 +7,10 @@
 #include "aa_builder.h"
 #include "dictionary/sget.h"
 #include "globals.h"
+#include "lex_fixture.h"
 #include "transfer/eslextbl.h"
 
 namespace {
-
-std::string before(unsigned w) { return A(w).B218 ? std::string(A(w).B218, A(w)[B120]) : ""; }
-std::string main_text(unsigned w) { return A(w).B198 ? std::string(A(w).B198, A(w)[B60]) : ""; }
 
 // ON MAY 15 .
 struct OnMay {
@@ -32,10 +30,10 @@ TEST(Lesdater, DayBeforeMonthWithDeAndTheArticleOnPrintsNothing) {
   OnMay d;
   LESDATER();
   EXPECT_EQ(kt::output_order(), (std::vector<uint8_t>{d.on, d.day, d.may, d.stop}));
-  EXPECT_EQ(before(d.may), "DE");
+  EXPECT_EQ(kt::lex_before(d.may), "DE");
   EXPECT_EQ(A(d.may)[B43], B43_DEFINITE);
   EXPECT_EQ(A(d.on)[B53] & B53_SETTR, B53_SETTR);
-  EXPECT_EQ(main_text(d.on), "");
+  EXPECT_EQ(kt::lex_main(d.on), "");
 }
 
 TEST(Lesdater, AShortCatalogueLineTakesNoArticle) {
@@ -74,8 +72,8 @@ TEST(Lesdater, FromToAsDelAndAl) {
   A(last)[B48] = day;
   CW = may;
   LESDATER();
-  EXPECT_EQ(main_text(from), "DEL");
-  EXPECT_EQ(main_text(to), "AL");
+  EXPECT_EQ(kt::lex_main(from), "DEL");
+  EXPECT_EQ(kt::lex_main(to), "AL");
   EXPECT_EQ(A(may)[B43] & B43_ARTICLE_WRITTEN, B43_ARTICLE_WRITTEN);
   EXPECT_EQ(A(day)[B43] & B43_ARTICLE_WRITTEN, B43_ARTICLE_WRITTEN);
   // both numbers of the span go before the month
@@ -96,10 +94,10 @@ TEST(Lesdater, SuffixedNumbersLoseTwoLettersAlongTheirConjuncts) {
   A(second)[B48] = first;
   CW = may;
   LESDATER();
-  EXPECT_EQ(main_text(first), "15");
+  EXPECT_EQ(kt::lex_main(first), "15");
   EXPECT_EQ(A(first)[B60], 2);
-  EXPECT_EQ(main_text(second), "1");  // too short to lose anything
-  EXPECT_EQ(before(may), "DE");
+  EXPECT_EQ(kt::lex_main(second), "1");  // too short to lose anything
+  EXPECT_EQ(kt::lex_before(may), "DE");
 }
 
 TEST(Lesdater, ValueFiveMarksTheNumberAndStops) {
@@ -114,11 +112,11 @@ TEST(Lesdater, ValueFiveMarksTheNumberAndStops) {
   A(may)[APP] = year;
   CW = may;
   LESDATER();
-  EXPECT_EQ(before(year), "DE");
+  EXPECT_EQ(kt::lex_before(year), "DE");
   EXPECT_EQ(A(comma)[B53] & B53_SETTR, B53_SETTR);
   EXPECT_EQ(A(may)[B43], 0);
-  EXPECT_EQ(main_text(year), "");  // no suffix step
-  EXPECT_EQ(main_text(on), "EN");  // no preposition step
+  EXPECT_EQ(kt::lex_main(year), "");  // no suffix step
+  EXPECT_EQ(kt::lex_main(on), "EN");  // no preposition step
 }
 
 TEST(Lesdater, OtherValuesAndNonNounsChangeNothing) {
@@ -127,7 +125,7 @@ TEST(Lesdater, OtherValuesAndNonNounsChangeNothing) {
     OnMay d(value);
     LESDATER();
     EXPECT_EQ(A(d.may)[B43], 0) << int(value);
-    EXPECT_EQ(before(d.may), "") << int(value);
+    EXPECT_EQ(kt::lex_before(d.may), "") << int(value);
   }
   OnMay verb;
   A(verb.may)[POS] = 0x08;

@@ -101,3 +101,26 @@ TEST(Lesenter, EnterIntoAndIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// " VALUE " YOU ENTER : the object before ENTER, a quotation mark between.
+TEST(Lesenter, AQuotedObjectBeforeEnter) {
+  for (uint8_t mark : {0xC9, 0xCB, 0xC8}) {
+    kt::AaBuilder b;
+    uint8_t value = b.word("VALUE", 0x10), quote = b.word("\"", 0xCC, mark);
+    b.word("YOU", 0x70);
+    uint8_t enter = b.word("ENTER", 0x04);
+    b.word(".", 0xCC);
+    b.finish();
+    b.meaning(enter, 0xC0000009, "METER");
+    A(enter)[SEMOBJ] = value;
+    CW = enter;
+    LESENTER();
+    // a closing mark (0xC9, 0xCB) on the way back quotes the object
+    EXPECT_EQ(A(enter)[LXMNG], mark == 0xC8 ? 4 : 5) << int(mark);
+    (void)quote;
+  }
+}
+
+}  // namespace

@@ -11,8 +11,6 @@
 
 namespace {
 
-std::string main_text(unsigned w) { return A(w).B198 ? std::string(A(w).B198, A(w)[B60]) : ""; }
-
 // IT IS EASY FOR HIM TO GO .
 struct ForHim {
   kt::AaBuilder b;
@@ -35,11 +33,11 @@ TEST(Lesforto, ForHimToGoBecomesAParaQueClause) {
   kt::TraceFile trace;
   LESFORTO();
   EXPECT_EQ(A(f.for_)[LXMNG], 1);
-  EXPECT_EQ(main_text(f.for_), "PARA QUE");
+  EXPECT_EQ(kt::lex_main(f.for_), "PARA QUE");
   EXPECT_EQ(A(f.him)[B34] & B34_CLSBJ, B34_CLSBJ);
   EXPECT_EQ(A(f.him)[B28], 0);
   EXPECT_EQ(A(f.to)[B53] & B53_SETTR, B53_SETTR);
-  EXPECT_EQ(main_text(f.to), "A");
+  EXPECT_EQ(kt::lex_main(f.to), "A");
   EXPECT_EQ(A(f.go)[B41] & 0x82, 0x82);
   EXPECT_EQ(A(f.go)[B12] & B12_CVB, B12_CVB);
   EXPECT_EQ(A(f.go)[PSUBJ], f.him);
@@ -74,7 +72,7 @@ TEST(Lesforto, AValueFromElsewhereWritesOnlyWhatItHas) {
   A(f.for_)[OBJ] = 0;  // the decision finds no word at all ...
   A(f.for_)[LXMNG] = 2;  // ... but the value was given by a rule
   LESFORTO();
-  EXPECT_EQ(main_text(f.for_), "PARA QUE");
+  EXPECT_EQ(kt::lex_main(f.for_), "PARA QUE");
   EXPECT_EQ(A(f.him)[B28], f.for_);
   EXPECT_EQ(A(f.go)[B41], 0);
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-std::string main_text(unsigned w) { return A(w).B198 ? std::string(A(w).B198, A(w)[B60]) : ""; }
-
 // FURTHER right before its noun, or with a word between them.
 TEST(Lesfrthr, TheAdjectiveByItsNoun) {
   struct Case {
@@ -56,7 +54,7 @@ TEST(Lesfrthr, AnIndefiniteNounAndAnotherModifier) {
   CW = further;
   LESFRTHR();
   EXPECT_EQ(A(further)[LXMNG], 1);
-  EXPECT_EQ(main_text(further), "MA'S");
+  EXPECT_EQ(kt::lex_main(further), "MA'S");
   EXPECT_EQ(A(further)[B45] & 0x40, 0x40);
   EXPECT_EQ(A(miles)[B43] & B43_NO_ARTICLE, B43_NO_ARTICLE);
 
@@ -95,7 +93,7 @@ TEST(Lesfrthr, TheAdverb) {
     CW = further;
     LESFRTHR();
     EXPECT_EQ(A(further)[LXMNG], c.value) << c.before;
-    EXPECT_EQ(main_text(further), c.text) << c.before;
+    EXPECT_EQ(kt::lex_main(further), c.text) << c.before;
   }
 }
 

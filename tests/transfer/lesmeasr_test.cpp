@@ -7,13 +7,12 @@
 #include "aa_builder.h"
 #include "dictionary/sget.h"
 #include "globals.h"
+#include "lex_fixture.h"
 #include "sem_codes.h"
 #include "transfer/eslextbl.h"
 #include "transfer/lexutil.h"
 
 namespace {
-
-std::string before(unsigned w) { return A(w).B218 ? std::string(A(w).B218, A(w)[B120]) : ""; }
 
 TEST(Lesmeasr, FiveFeetLongPutsDeBeforeTheAdjective) {
   kt::AaBuilder b;  // IT IS 5 FEET LONG .
@@ -30,7 +29,7 @@ TEST(Lesmeasr, FiveFeetLongPutsDeBeforeTheAdjective) {
   CW = feet;
   LESMEASR();
   EXPECT_EQ(A(feet)[LXMNG], 1);
-  EXPECT_EQ(before(longw), "DE");
+  EXPECT_EQ(kt::lex_before(longw), "DE");
   EXPECT_EQ(A(longw)[B44], 0x81);
   EXPECT_EQ(A(feet)[ADVVERB], longw);
   EXPECT_EQ(A(longw)[VERBADV], feet);
@@ -64,7 +63,7 @@ TEST(Lesmeasr, TonsOfForceMoveAfterTheNoun) {
   LESMEASR();
   EXPECT_EQ(A(f.tons)[LXMNG], 2);
   EXPECT_EQ(A(f.of)[B53] & B53_SETTR, B53_SETTR);
-  EXPECT_EQ(before(f.five), "DE");
+  EXPECT_EQ(kt::lex_before(f.five), "DE");
   EXPECT_EQ(A(f.force)[B43] & B43_INDEFINITE, B43_INDEFINITE);
   EXPECT_EQ(kt::output_order(), (std::vector<uint8_t>{f.he, f.used, f.of, f.force, f.five, f.tons, f.stop}));
   EXPECT_EQ(A(f.used)[OBJ], f.force);
@@ -113,7 +112,7 @@ TEST(Lesmeasr, ADeterminedNumberOrAnotherNounIsNoForcePhrase) {
     Clr_cat(f.force, cat::FORCE);
     LESMEASR();
     EXPECT_EQ(A(f.tons)[LXMNG], 0);
-    EXPECT_EQ(before(f.five), "");
+    EXPECT_EQ(kt::lex_before(f.five), "");
   }
 }
 
@@ -152,7 +151,7 @@ TEST(Lesmeasr, DimensionAdjectiveBeforeTheGovernor) {
     LESMEASR();
     const bool tall = std::string(adjective) == "TALL";
     EXPECT_EQ(A(feet)[LXMNG], tall ? 3 : 0) << adjective;
-    EXPECT_EQ(before(adj), tall ? "DE" : "") << adjective;
+    EXPECT_EQ(kt::lex_before(adj), tall ? "DE" : "") << adjective;
     EXPECT_EQ(A(man)[B20], tall ? 0 : feet) << adjective;
     if (tall) {
       EXPECT_EQ(A(adj)[B45] & 0x40, 0x40);
@@ -174,12 +173,12 @@ TEST(Lesmeasr, CompoundUnitsLoseAFinalHyphen) {
   CW = unit;
   LESMEASR();
   EXPECT_EQ(A(unit)[LXMNG], 16);
-  EXPECT_EQ(before(unit), "UN");
+  EXPECT_EQ(kt::lex_before(unit), "UN");
   EXPECT_EQ(A(unit)[B43] & B43_NO_ARTICLE, B43_NO_ARTICLE);
   CW = other;
   LESMEASR();
   EXPECT_EQ(A(other)[LXMNG], 17);
-  EXPECT_EQ(before(other), "");
+  EXPECT_EQ(kt::lex_before(other), "");
 }
 
 }  // namespace

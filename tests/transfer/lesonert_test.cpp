@@ -11,8 +11,6 @@
 
 namespace {
 
-std::string after(unsigned w) { return A(w).B222 ? std::string(A(w).B222, A(w)[B124]) : ""; }
-
 TEST(Lesonert, OneBookAsksOnlyForTheCascade) {
   kt::AaBuilder b;
   uint8_t one = b.word("ONE", 0xA0), book = b.word("BOOK", 0x10);
@@ -48,7 +46,7 @@ TEST(Lesonert, TheOneInTheBox) {
   EXPECT_EQ(A(t.one)[LXMNG], 2);
   EXPECT_EQ(kt::lex_meaning(t.one), "EL");
   EXPECT_EQ(A(t.one)[B43] & B43_NO_ARTICLE, B43_NO_ARTICLE);
-  EXPECT_EQ(after(t.one), "QUE ESTA'");
+  EXPECT_EQ(kt::lex_after(t.one), "QUE ESTA'");
   EXPECT_EQ(A(t.one)[B124], 9);
   EXPECT_EQ(A(t.one)[B32], t.car);
   EXPECT_EQ(A(t.one)[B11], B11_CON);
@@ -60,7 +58,7 @@ TEST(Lesonert, TheOneThatBrokeHasNoAfterText) {
   A(t.one)[B22] = t.next;
   LESONERT();
   EXPECT_EQ(kt::lex_meaning(t.one), "EL");
-  EXPECT_EQ(after(t.one), "");
+  EXPECT_EQ(kt::lex_after(t.one), "");
 }
 
 // A BLUE CAR AND THE RED ONE .
