@@ -71,6 +71,8 @@ extern uint8_t LISTDSW;    // pass2b_det_share met a list: the move waits (DEFER
 extern uint8_t WBALT;      // a second saved WB of the sharing routines
 // Puts the switches of the six sharing routines back to 0.
 void reset_state_2b_share();
+// The name of a label of pass2b_det_share ("D7c", "MOVE") for the step hook.
+const char* pass2b_det_label_name(int label);
 
 // ---- epass2b: left-conjunct search, object analysis and link sharing -------
 
