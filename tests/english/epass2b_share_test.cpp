@@ -315,8 +315,9 @@ TEST(Pass2bDetShare, ArticleBeforeTheFirstNounIsShared) {
     EXPECT_EQ(A(cat)[MODL], the) << what;  // the first noun keeps its article
     EXPECT_EQ(A(the)[LMOD], r.shared ? dog : cat) << what;
     EXPECT_EQ(A(dog)[MODL], r.shared ? the : own) << what;
-    if (r.shared) EXPECT_TRUE(kt::StepPath::passes("D0 D1 D2 D4 D5 D6 D7 D7b D7c MOVE NEXT EXIT"))
-        << kt::StepPath::text();
+    if (r.shared) {
+      EXPECT_TRUE(kt::StepPath::passes("D0 D1 D2 D4 D5 D6 D7 D7b D7c MOVE NEXT EXIT")) << kt::StepPath::text();
+    }
   }
 }
 
