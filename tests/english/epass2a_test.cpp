@@ -31,21 +31,30 @@ void run(uint8_t cw, uint8_t wa, uint8_t wb) {
   epass2a();
 }
 
+// HE SANG [,] AND DANCED .
+struct SangAndDanced {
+  uint8_t sang, conj, danced;
+  explicit SangAndDanced(kt::AaBuilder& b, bool comma_before = false) {
+    word(b, "HE", 0x24, 0x24, B12_CN);
+    sang = word(b, "SANG", 0x04, 0x04, B12_CVB);
+    if (comma_before) word(b, ",", 0x60, 0x60);
+    conj = word(b, "AND", 0x64, 0x64);
+    danced = word(b, "DANCED", 0x04, 0x04, B12_CVB);
+    word(b, ".", 0xCC, 0xCC);
+    b.finish();
+  }
+};
+
 TEST(Pass2aVerbs, HeSangAndDancedLinksTheVerbs) {
   kt::AaBuilder b;
-  word(b, "HE", 0x24, 0x24, B12_CN);
-  uint8_t sang = word(b, "SANG", 0x04, 0x04, B12_CVB);
-  uint8_t conj = word(b, "AND", 0x64, 0x64);
-  uint8_t danced = word(b, "DANCED", 0x04, 0x04, B12_CVB);
-  word(b, ".", 0xCC, 0xCC);
-  b.finish();
+  SangAndDanced s(b);
   kt::StepPath::start("EPASS2A", pass2::pass2a_label_name);
-  run(conj, danced, 0);
+  run(s.conj, s.danced, 0);
   kt::StepPath::stop();
   EXPECT_TRUE(kt::StepPath::passes("ENTRY P1 P20 V1 V2 V3 V6 RET")) << kt::StepPath::text();
-  EXPECT_EQ(A(sang)[B47], danced);
-  EXPECT_EQ(A(danced)[B48], sang);
-  EXPECT_EQ(A(conj)[B40], B40_PASS2_PENDING);  // a linked coordinator keeps its flag
+  EXPECT_EQ(A(s.sang)[B47], s.danced);
+  EXPECT_EQ(A(s.danced)[B48], s.sang);
+  EXPECT_EQ(A(s.conj)[B40], B40_PASS2_PENDING);  // a linked coordinator keeps its flag
   EXPECT_EQ(pass2::CONT2SW, 0);
 }
 
@@ -167,17 +176,11 @@ TEST(Pass2aVerbs, ObjectIsSharedOnlyAcrossCommasAndParticles) {
 TEST(Pass2aVerbs, NotOfTheLeftVerbGoesToTheRightOne) {
   for (bool comma_before : {false, true}) {
     kt::AaBuilder b;
-    word(b, "HE", 0x24, 0x24, B12_CN);
-    uint8_t sang = word(b, "SANG", 0x04, 0x04, B12_CVB);
-    if (comma_before) word(b, ",", 0x60, 0x60);
-    uint8_t conj = word(b, "AND", 0x64, 0x64);
-    uint8_t danced = word(b, "DANCED", 0x04, 0x04, B12_CVB);
-    word(b, ".", 0xCC, 0xCC);
-    b.finish();
-    A(sang)[B50] = B50_NEG;
-    run(conj, danced, sang);
-    EXPECT_EQ(A(sang)[B47], danced);
-    EXPECT_EQ(A(danced)[B50] & B50_NEG, comma_before ? 0 : B50_NEG);
+    SangAndDanced s(b, comma_before);
+    A(s.sang)[B50] = B50_NEG;
+    run(s.conj, s.danced, s.sang);
+    EXPECT_EQ(A(s.sang)[B47], s.danced);
+    EXPECT_EQ(A(s.danced)[B50] & B50_NEG, comma_before ? 0 : B50_NEG);
   }
 }
 

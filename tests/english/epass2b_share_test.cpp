@@ -40,6 +40,35 @@ void expect_pointers(uint8_t cw, uint8_t wa, uint8_t wb, uint8_t wp, uint8_t wc,
   EXPECT_EQ(WC, wc) << what;
 }
 
+// [BREAD ,] THE CAT AND [own] DOG [AND HORSE] . with THE (of either number)
+// the left modifier of CAT; own, when given, DOG's.
+struct TheCatAndDog {
+  uint8_t the, cat, conj, own = 0, dog, horse = 0;
+  explicit TheCatAndDog(kt::AaBuilder& b, bool list_before = false, const char* own_text = nullptr,
+                        uint8_t own_pos = 0, bool and_horse = false) {
+    if (list_before) {
+      noun(b, "BREAD");
+      word(b, ",", 0x60, 0x60);
+    }
+    the = word(b, "THE", 0x3C, 0x3C);
+    cat = noun(b, "CAT");
+    conj = word(b, "AND", 0x64, 0x64);
+    if (own_text) own = word(b, own_text, own_pos, own_pos);
+    dog = noun(b, "DOG");
+    if (and_horse) {
+      word(b, "AND", 0x64, 0x64);
+      horse = noun(b, "HORSE");
+      A(dog)[B47] = horse;
+      A(horse)[B48] = dog;
+    }
+    word(b, ".", 0xCC, 0xCC);
+    b.finish();
+    A(the)[B4] = B4_NUMBER;
+    set_link(the, LMOD, cat);
+    if (own) set_link(own, LMOD, dog);
+  }
+};
+
 // ---- pass2b_between_test ------------------------------------------------------
 
 // BETWEEN THE <x> SIDES OF THE BOX AND ...: the left conjunct BOX is replaced
@@ -259,23 +288,17 @@ TEST(Pass2bShareLmod, ArticleMovesToTheReceivingConjunctWhenItAgrees) {
   } rows[] = {{B4_NUMBER, true}, {B4_PLURAL, false}};
   for (const Row& r : rows) {
     kt::AaBuilder b;
-    uint8_t the = word(b, "THE", 0x3C, 0x3C);
-    uint8_t cat = noun(b, "CAT");
-    uint8_t conj = word(b, "AND", 0x64, 0x64);
-    uint8_t dog = noun(b, "DOG");
-    word(b, ".", 0xCC, 0xCC);
-    b.finish();
-    A(the)[B4] = r.article_b4;
-    set_link(the, LMOD, cat);
-    A(cat)[B34] = B34_MODDEF;
-    set_pointers(conj, dog, cat, dog, 5);
+    TheCatAndDog s(b);
+    A(s.the)[B4] = r.article_b4;
+    A(s.cat)[B34] = B34_MODDEF;
+    set_pointers(s.conj, s.dog, s.cat, s.dog, 5);
     pass2b_share_lmod();
-    expect_pointers(conj, dog, cat, dog, 5, "share_lmod");
-    EXPECT_EQ(A(the)[LMOD], r.moved ? dog : cat);
-    EXPECT_EQ(A(dog)[MODL], r.moved ? the : 0);
-    EXPECT_EQ(A(cat)[MODL], r.moved ? 0 : the);
-    EXPECT_EQ(A(dog)[B34], r.moved ? B34_MODDEF : 0);
-    EXPECT_EQ(A(cat)[B34], r.moved ? 0 : B34_MODDEF);
+    expect_pointers(s.conj, s.dog, s.cat, s.dog, 5, "share_lmod");
+    EXPECT_EQ(A(s.the)[LMOD], r.moved ? s.dog : s.cat);
+    EXPECT_EQ(A(s.dog)[MODL], r.moved ? s.the : 0);
+    EXPECT_EQ(A(s.cat)[MODL], r.moved ? 0 : s.the);
+    EXPECT_EQ(A(s.dog)[B34], r.moved ? B34_MODDEF : 0);
+    EXPECT_EQ(A(s.cat)[B34], r.moved ? 0 : B34_MODDEF);
   }
 }
 
@@ -296,25 +319,16 @@ TEST(Pass2bDetShare, ArticleBeforeTheFirstNounIsShared) {
   };
   for (const Row& r : rows) {
     kt::AaBuilder b;
-    uint8_t the = word(b, "THE", 0x3C, 0x3C);
-    uint8_t cat = noun(b, "CAT");
-    uint8_t conj = word(b, "AND", 0x64, 0x64);
-    uint8_t own = r.own ? word(b, r.own, r.own_pos, r.own_pos) : 0;
-    uint8_t dog = noun(b, "DOG");
-    word(b, ".", 0xCC, 0xCC);
-    b.finish();
-    A(the)[B4] = B4_NUMBER;
-    set_link(the, LMOD, cat);
-    if (own) set_link(own, LMOD, dog);
-    set_pointers(conj, dog, cat, 9, 8);
+    TheCatAndDog s(b, false, r.own, r.own_pos);
+    set_pointers(s.conj, s.dog, s.cat, 9, 8);
     kt::StepPath::start("pass2b_det_share", pass2::pass2b_det_label_name);
     pass2b_det_share();
     kt::StepPath::stop();
     const char* what = r.own ? r.own : "none";
-    expect_pointers(conj, dog, cat, 9, 8, what);
-    EXPECT_EQ(A(cat)[MODL], the) << what;  // the first noun keeps its article
-    EXPECT_EQ(A(the)[LMOD], r.shared ? dog : cat) << what;
-    EXPECT_EQ(A(dog)[MODL], r.shared ? the : own) << what;
+    expect_pointers(s.conj, s.dog, s.cat, 9, 8, what);
+    EXPECT_EQ(A(s.cat)[MODL], s.the) << what;  // the first noun keeps its article
+    EXPECT_EQ(A(s.the)[LMOD], r.shared ? s.dog : s.cat) << what;
+    EXPECT_EQ(A(s.dog)[MODL], r.shared ? s.the : s.own) << what;
     if (r.shared) {
       EXPECT_TRUE(kt::StepPath::passes("D0 D1 D2 D4 D5 D6 D7 D7b D7c MOVE NEXT EXIT")) << kt::StepPath::text();
     }
@@ -369,49 +383,29 @@ TEST(Pass2bDetShare, EveryWithANumberSharesOnlyDeterminers) {
 // THE CAT AND DOG AND HORSE: the article goes along the whole chain.
 TEST(Pass2bDetShare, ArticleGoesAlongTheChainOfConjuncts) {
   kt::AaBuilder b;
-  uint8_t the = word(b, "THE", 0x3C, 0x3C);
-  uint8_t cat = noun(b, "CAT");
-  uint8_t conj = word(b, "AND", 0x64, 0x64);
-  uint8_t dog = noun(b, "DOG");
-  word(b, "AND", 0x64, 0x64);
-  uint8_t horse = noun(b, "HORSE");
-  word(b, ".", 0xCC, 0xCC);
-  b.finish();
-  A(the)[B4] = B4_NUMBER;
-  set_link(the, LMOD, cat);
-  A(dog)[B47] = horse;
-  A(horse)[B48] = dog;
-  set_pointers(conj, dog, cat);
+  TheCatAndDog s(b, false, nullptr, 0, true);
+  set_pointers(s.conj, s.dog, s.cat);
   pass2b_det_share();
-  EXPECT_EQ(A(dog)[MODL], the);
-  EXPECT_EQ(A(horse)[MODL], the);
-  EXPECT_EQ(A(the)[LMOD], horse);
+  EXPECT_EQ(A(s.dog)[MODL], s.the);
+  EXPECT_EQ(A(s.horse)[MODL], s.the);
+  EXPECT_EQ(A(s.the)[LMOD], s.horse);
 }
 
 // A comma list before the modifier: the move waits for epass2 (DEFERSW with
 // the coordinator in CWSAVE), and a later call with DEFERSW on makes it.
 TEST(Pass2bDetShare, MoveAfterAListWaitsUntilItIsAskedAgain) {
   kt::AaBuilder b;
-  noun(b, "BREAD");
-  word(b, ",", 0x60, 0x60);
-  uint8_t the = word(b, "THE", 0x3C, 0x3C);
-  uint8_t cat = noun(b, "CAT");
-  uint8_t conj = word(b, "AND", 0x64, 0x64);
-  uint8_t dog = noun(b, "DOG");
-  word(b, ".", 0xCC, 0xCC);
-  b.finish();
-  A(the)[B4] = B4_NUMBER;
-  set_link(the, LMOD, cat);
-  set_pointers(conj, dog, cat);
+  TheCatAndDog s(b, true);
+  set_pointers(s.conj, s.dog, s.cat);
   pass2b_det_share();
   EXPECT_EQ(pass2::DEFERSW, 1);
-  EXPECT_EQ(CWSAVE, conj);
-  EXPECT_EQ(A(dog)[MODL], 0);
-  WC = the;  // as epass2 asks for the deferred move
+  EXPECT_EQ(CWSAVE, s.conj);
+  EXPECT_EQ(A(s.dog)[MODL], 0);
+  WC = s.the;  // as epass2 asks for the deferred move
   pass2b_det_share();
   EXPECT_EQ(pass2::DEFERSW, 0);
-  EXPECT_EQ(A(dog)[MODL], the);
-  EXPECT_EQ(WC, the);
+  EXPECT_EQ(A(s.dog)[MODL], s.the);
+  EXPECT_EQ(WC, s.the);
 }
 
 }  // namespace
