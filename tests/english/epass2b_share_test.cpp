@@ -408,4 +408,16 @@ TEST(Pass2bDetShare, MoveAfterAListWaitsUntilItIsAskedAgain) {
   EXPECT_EQ(WC, s.the);
 }
 
+TEST(Pass2bShareState, SwitchesAreClearedWithTheSentenceState) {
+  for (uint8_t* sw : {&pass2::BETWSW, &pass2::SUCHSW, &pass2::SUCHWD, &pass2::OBJCHSW, &pass2::DETONLYSW,
+                      &pass2::LISTDSW, &pass2::WBALT, &pass2::SAMEPREPSW, &pass2::SAMEPREPWD, &pass2::INFCANDSW,
+                      &pass2::INFCANDWD})
+    *sw = 1;
+  sentence_state_reset();
+  for (uint8_t sw : {pass2::BETWSW, pass2::SUCHSW, pass2::SUCHWD, pass2::OBJCHSW, pass2::DETONLYSW,
+                     pass2::LISTDSW, pass2::WBALT, pass2::SAMEPREPSW, pass2::SAMEPREPWD, pass2::INFCANDSW,
+                     pass2::INFCANDWD})
+    EXPECT_EQ(sw, 0);
+}
+
 }  // namespace
