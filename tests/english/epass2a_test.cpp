@@ -141,6 +141,47 @@ TEST(Pass2aModals, CanAndWillGoBothGovernTheInfinitive) {
   EXPECT_EQ(A(will)[B48], can);
 }
 
+// HE WANTS TO SWIM AND RUN: RUN joins SWIM and takes WANTS as its governor.
+TEST(Pass2aInfinitives, SecondInfinitiveSharesTheGoverningVerb) {
+  kt::AaBuilder b;
+  word(b, "HE", 0x24, 0x24, B12_CN);
+  uint8_t wants = word(b, "WANTS", 0x04, 0x04, B12_CVB);
+  word(b, "TO", 0xA8, 0xA8);
+  uint8_t swim = word(b, "SWIM", 0x48, 0x48, B12_CVB);
+  uint8_t conj = word(b, "AND", 0x64, 0x64);
+  uint8_t run_ = word(b, "RUN", 0x48, 0x48);
+  word(b, ".", 0xCC, 0xCC);
+  b.finish();
+  set_link(wants, INF, swim);
+  kt::StepPath::start("EPASS2A", pass2::pass2a_label_name);
+  run(conj, run_, 0);
+  kt::StepPath::stop();
+  EXPECT_TRUE(kt::StepPath::passes("V20 V22 V22W V23 V24 V26 V27 V25 RET")) << kt::StepPath::text();
+  EXPECT_EQ(A(swim)[B47], run_);
+  EXPECT_EQ(A(run_)[B48], swim);
+  EXPECT_EQ(A(wants)[INF], run_);
+  EXPECT_EQ(A(run_)[INFGV], wants);
+  EXPECT_EQ(A(swim)[INFGV], wants);
+  EXPECT_EQ(A(run_)[B12], B12_CVB);
+}
+
+// BROKEN AND SHINING CUPS: an -ING form after a participle modifier asks
+// epass2 for the adjective linking.
+TEST(Pass2aIng, IngAfterAParticipleModifierAsksForTheAdjectiveLinking) {
+  kt::AaBuilder b;
+  uint8_t broken = word(b, "BROKEN", 0x38, 0x38, B12_CPART);
+  uint8_t conj = word(b, "AND", 0x64, 0x64);
+  uint8_t shining = word(b, "SHINING", 0x4C, 0x4C, B12_CPART);
+  word(b, "CUPS", 0x10, 0x10, B12_CN);
+  word(b, ".", 0xCC, 0xCC);
+  b.finish();
+  run(conj, shining, broken);
+  EXPECT_EQ(pass1::ADJ.sw, 1);
+  EXPECT_EQ(pass2::CONT2SW, 0);
+  EXPECT_EQ(A(broken)[B47], 0);
+  EXPECT_EQ(A(conj)[B40] & B40_PASS2_PENDING, B40_PASS2_PENDING);
+}
+
 // WB TURNED, an adverb between it and the coordinator, CLOSED THE DOOR.
 TEST(Pass2aVerbs, ObjectIsSharedOnlyAcrossCommasAndParticles) {
   struct Row {
