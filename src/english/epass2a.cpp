@@ -653,7 +653,7 @@ L P22() {
     if (pos(WP) == 0x68) {
       for (int d : {+2, +1, -1}) {
         const uint8_t c = static_cast<uint8_t>(Setwp(WP, d));
-        if (is_prep(c)) {
+        if (c <= EOS && is_prep(c)) {
           WB = c;
           return L::P24;
         }
