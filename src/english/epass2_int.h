@@ -50,8 +50,29 @@ int pass2_agree_b11();
 int pass2_b26_class_test();
 
 // ---- epass2a: adverb, preposition and verb conjuncts -------------------------
+// A preposition with the right conjunct's text met in a left walk, and the
+// word; cleared where they are read.
+extern uint8_t SAMEPREPSW, SAMEPREPWD;
+// The first infinitive-class word of another BPQ met in the infinitive's
+// left walk; cleared when epass2a starts.
+extern uint8_t INFCANDSW, INFCANDWD;
+// Puts the switches of epass2a back to 0.
+void reset_state_2a();
+// The name of a label of epass2a ("P24B", "V61") for the step hook.
+const char* pass2a_label_name(int label);
 
 // ---- epass2b: the six sharing routines -----------------------------------
+extern uint8_t BETWSW;     // pass2b_between_test moved WB to the object of BETWEEN
+extern uint8_t SUCHSW;     // pass2b_such_like_test found a fitting noun before a preposition
+extern uint8_t SUCHWD;     //   and the noun
+extern uint8_t OBJCHSW;    // pass2b_move_ad recorded the first noun of the object chain
+extern uint8_t DETONLYSW;  // pass2b_det_share moves only determiners (POS 0x28)
+extern uint8_t LISTDSW;    // pass2b_det_share met a list: the move waits (DEFERSW)
+extern uint8_t WBALT;      // a second saved WB of the sharing routines
+// Puts the switches of the six sharing routines back to 0.
+void reset_state_2b_share();
+// The name of a label of pass2b_det_share ("D7c", "MOVE") for the step hook.
+const char* pass2b_det_label_name(int label);
 
 // ---- epass2b: left-conjunct search, object analysis and link sharing -------
 
