@@ -22,6 +22,7 @@ void reset_state() {
   VERBLINKSW = INGSW = STOPSW = SAMETEXTSW = APPADSW = CALL2BSW = 0;
   APGV2BSW = PARTSCANSW = DEFERSW = 0;
   SEMSW = BETSW = AGR11SW = DETSW = 0;
+  reset_pass2b();
 }
 
 int pass2_sem_and(unsigned a, unsigned b) {

@@ -4,6 +4,8 @@
 // Not built yet: each returns at once.
 #include "english/epass2_int.h"
 
+uint8_t pass2::BETWSW = 0;
+
 int pass2b_move_ad() { return 0; }
 int pass2b_such_like_test() { return 0; }
 int pass2b_nominalize() { return 0; }
