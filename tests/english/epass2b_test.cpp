@@ -412,6 +412,47 @@ TEST(Pass2bChecks, Bpq69WordWithoutFollowingNounLinksTheCandidate) {
   EXPECT_EQ(pass2::DETSW, 0);  // only the right conjunct has an article: the scan ran
 }
 
+// THE MAN AND THE WOMAN WHO LEFT .: a link that pass 1 gave the right
+// conjunct alone is given to the left one too.
+TEST(Pass2bSharing, LinksOfTheRightConjunctAreShared) {
+  enum : uint8_t { THE1 = 1, MAN, AND, THE2, WOMAN, WHO, LEFT };
+  struct Link {
+    uint8_t w, n, t;
+  };
+  struct Row {
+    const char* name;
+    Link given;               // set_link(w, n, t) before the call
+    std::vector<Link> after;  // w's byte n holds t afterwards
+  } rows[] = {
+      {"right modifier", {LEFT, RMOD, WOMAN}, {{LEFT, RMOD, MAN}, {MAN, MODR, LEFT}}},
+      {"antecedent", {WOMAN, ANTEC, WHO}, {{MAN, ANTEC, WHO}, {WHO, B32, MAN}}},
+      {"infinitive", {WOMAN, INF, LEFT}, {{MAN, INF, LEFT}, {LEFT, INFGV, MAN}}},
+      {"AD governor", {WHO, AD, WOMAN}, {{WHO, AD, MAN}, {MAN, GGV, WHO}}},
+      {"adverbial of a verb", {MAN, ADVVERB, LEFT},
+       {{WOMAN, ADVVERB, LEFT}, {LEFT, VERBADV, WOMAN}}},
+  };
+  for (const Row& r : rows) {
+    kt::AaBuilder b;
+    det(b, "THE");
+    noun(b, "MAN");
+    coord(b);
+    det(b, "THE");
+    noun(b, "WOMAN");
+    word(b, "WHO", 0x7C, 0x7C);
+    verb(b, "LEFT", 0x24);
+    stop(b);
+    b.finish();
+    set_link(THE1, LMOD, MAN);
+    set_link(THE2, LMOD, WOMAN);
+    set_link(r.given.w, r.given.n, r.given.t);
+    call2b(AND, WOMAN, MAN);
+    EXPECT_EQ(A(MAN)[B47], WOMAN) << r.name;
+    EXPECT_EQ(A(WOMAN)[B48], MAN) << r.name;
+    for (const Link& l : r.after)
+      EXPECT_EQ(A(l.w)[l.n], l.t) << r.name << ": word " << int(l.w) << " B" << int(l.n);
+  }
+}
+
 // Apposition mode: OUR GUESTS , SMITH AND JONES: JONES becomes an apposition
 // of GUESTS too; when it has the head's BPQ and not SMITH's, the head becomes
 // its left conjunct.
