@@ -37,6 +37,13 @@ uint8_t coord(kt::AaBuilder& b, const char* text = "AND") {
   return w;
 }
 uint8_t stop(kt::AaBuilder& b) { return word(b, ".", 0xCC); }
+// An article and its noun, linked as pass 1 links them; returns the noun.
+uint8_t np(kt::AaBuilder& b, const char* article, const char* text, uint8_t b4 = B4_SINGULAR) {
+  uint8_t a = det(b, article);
+  uint8_t n = noun(b, text, b4);
+  set_link(a, LMOD, n);
+  return n;
+}
 
 // The search mode, as epass2 calls it.
 void call2b(uint8_t cw, uint8_t wa, uint8_t wb, uint8_t wp = 0) {
@@ -190,16 +197,12 @@ TEST(Pass2bSearch, CoordinationInsideAVerbObjectSharesTheVerb) {
   kt::AaBuilder b;
   word(b, "HE", 0x70);
   uint8_t saw = verb(b, "SAW");
-  uint8_t the1 = det(b, "THE");
-  uint8_t cat = noun(b, "CAT");
+  uint8_t cat = np(b, "THE", "CAT");
   uint8_t and_ = coord(b);
-  uint8_t the2 = det(b, "THE");
-  uint8_t dog = noun(b, "DOG");
+  uint8_t dog = np(b, "THE", "DOG");
   stop(b);
   b.finish();
   set_link(saw, OBJ, cat);
-  set_link(the1, LMOD, cat);
-  set_link(the2, LMOD, dog);
   start_path();
   call2b(and_, dog, cat);
   kt::StepPath::stop();
@@ -216,17 +219,13 @@ TEST(Pass2bSharing, PredicateNounGivesItsLinkingVerbTheRightConjunct) {
   word(b, "HE", 0x70);
   uint8_t is = word(b, "IS", 0x40, 0x40, B12_CVB);
   A(is)[B2] = 0x20;
-  uint8_t a1 = det(b, "A");
-  uint8_t doctor = noun(b, "DOCTOR");
+  uint8_t doctor = np(b, "A", "DOCTOR");
   uint8_t and_ = coord(b);
-  uint8_t a2 = det(b, "A");
-  uint8_t poet = noun(b, "POET");
+  uint8_t poet = np(b, "A", "POET");
   stop(b);
   b.finish();
   A(is)[PRDNADJ] = doctor;
   A(doctor)[LINKGVR] = is;
-  set_link(a1, LMOD, doctor);
-  set_link(a2, LMOD, poet);
   call2b(and_, poet, doctor);
   EXPECT_EQ(A(doctor)[B47], poet);
   EXPECT_EQ(A(poet)[B48], doctor);
@@ -355,22 +354,16 @@ TEST(Pass2bObjects, VerbAfterTheRightConjunctDecidesWhereTheCoordinationLies) {
   };
   for (const Row& r : rows) {
     kt::AaBuilder b;
-    uint8_t the1 = det(b, "THE");
-    uint8_t book = noun(b, "BOOK");
+    uint8_t book = np(b, "THE", "BOOK");
     uint8_t on = word(b, "ON", 0x50, 0x50);
-    uint8_t the2 = det(b, "THE");
-    uint8_t table = noun(b, "TABLE");
+    uint8_t table = np(b, "THE", "TABLE");
     uint8_t and_ = coord(b);
-    uint8_t the3 = det(b, "THE");
-    uint8_t lamp = noun(b, "LAMP");
+    uint8_t lamp = np(b, "THE", "LAMP");
     verb(b, "ARE", r.verb_b2);
     word(b, "OLD", 0x20);
     stop(b);
     b.finish();
-    set_link(the1, LMOD, book);
     set_link(on, OBJ, table);
-    set_link(the2, LMOD, table);
-    set_link(the3, LMOD, lamp);
     start_path();
     call2b(and_, lamp, table);
     kt::StepPath::stop();
@@ -415,7 +408,7 @@ TEST(Pass2bChecks, Bpq69WordWithoutFollowingNounLinksTheCandidate) {
 // THE MAN AND THE WOMAN WHO LEFT .: a link that pass 1 gave the right
 // conjunct alone is given to the left one too.
 TEST(Pass2bSharing, LinksOfTheRightConjunctAreShared) {
-  enum : uint8_t { THE1 = 1, MAN, AND, THE2, WOMAN, WHO, LEFT };
+  enum : uint8_t { MAN = 2, AND, WOMAN = 5, WHO, LEFT };  // after THE (1) and THE (4)
   struct Link {
     uint8_t w, n, t;
   };
@@ -433,17 +426,13 @@ TEST(Pass2bSharing, LinksOfTheRightConjunctAreShared) {
   };
   for (const Row& r : rows) {
     kt::AaBuilder b;
-    det(b, "THE");
-    noun(b, "MAN");
+    np(b, "THE", "MAN");
     coord(b);
-    det(b, "THE");
-    noun(b, "WOMAN");
+    np(b, "THE", "WOMAN");
     word(b, "WHO", 0x7C, 0x7C);
     verb(b, "LEFT", 0x24);
     stop(b);
     b.finish();
-    set_link(THE1, LMOD, MAN);
-    set_link(THE2, LMOD, WOMAN);
     set_link(r.given.w, r.given.n, r.given.t);
     call2b(AND, WOMAN, MAN);
     EXPECT_EQ(A(MAN)[B47], WOMAN) << r.name;
