@@ -383,6 +383,46 @@ TEST(Pass2bObjects, VerbAfterTheRightConjunctDecidesWhereTheCoordinationLies) {
   }
 }
 
+// THE PRICE OF OIL AND THE COST OF GAS: the same preposition after the right
+// conjunct makes the governing nouns the conjuncts. THE PRICE OF OIL AND
+// GAS: the preposition takes both nouns as objects.
+TEST(Pass2bObjects, SamePrepositionAfterTheRightConjunctCoordinatesTheGoverningNouns) {
+  for (bool second_of : {true, false}) {
+    kt::AaBuilder b;
+    uint8_t price = np(b, "THE", "PRICE");
+    uint8_t of = word(b, "OF", 0x50, 0x50);
+    uint8_t oil = noun(b, "OIL");
+    uint8_t and_ = coord(b);
+    uint8_t wa = second_of ? np(b, "THE", "COST") : noun(b, "GAS");
+    if (second_of) {
+      uint8_t of2 = word(b, "OF", 0x50, 0x50);
+      uint8_t gas = noun(b, "GAS");
+      set_link(of2, OBJ, gas);
+      set_link(wa, RMOD, of2);
+    }
+    stop(b);
+    b.finish();
+    set_link(of, OBJ, oil);
+    start_path();
+    call2b(and_, wa, oil);
+    kt::StepPath::stop();
+    uint8_t left = second_of ? price : oil;
+    EXPECT_EQ(A(left)[B47], wa) << second_of;
+    EXPECT_EQ(A(wa)[B48], left) << second_of;
+    EXPECT_EQ(A(second_of ? oil : price)[B47], 0) << second_of;
+    if (second_of) {
+      EXPECT_TRUE(kt::StepPath::passes(
+          "LINKN E1 E5 E6 E9 E13 E15 E17 E24 E25 E27 E28 E31 E31c F-PRED F-LINK F-OBJ F-END"))
+          << kt::StepPath::text();
+      EXPECT_EQ(A(of)[OBJ], oil);
+    } else {
+      EXPECT_EQ(A(of)[OBJ], wa);
+      EXPECT_EQ(A(oil)[B28], of);
+      EXPECT_EQ(A(wa)[B28], of);
+    }
+  }
+}
+
 // A further coordinator class whose left candidate follows a BPQ 0x69 word
 // and no noun follows that word: the candidate itself is linked, never the
 // end pseudo-word.
