@@ -482,6 +482,32 @@ TEST(Pass2bSharing, LinksOfTheRightConjunctAreShared) {
   }
 }
 
+// WA is an apposition of a head on its right: the head takes WB as its
+// apposition too, and when the head's AD word lies left of WB, epass2 is
+// handed that word (APPADSW) for the predicate and antecedent sharing.
+TEST(Pass2bSharing, HeadOfTheRightConjunctTakesTheLeftOneAndHandsBackItsAdWord) {
+  kt::AaBuilder b;
+  uint8_t office = noun(b, "OFFICE");
+  word(b, "OF", 0x50, 0x50);
+  uint8_t smith = noun(b, "SMITH");
+  uint8_t and_ = coord(b);
+  uint8_t jones = noun(b, "JONES");
+  word(b, ",", 0x60);
+  uint8_t lawyers = noun(b, "LAWYERS", B4_PLURAL);
+  stop(b);
+  b.finish();
+  A(jones)[B48] = smith;
+  A(smith)[B47] = jones;
+  A(jones)[APGV] = lawyers;
+  A(lawyers)[APP] = jones;
+  set_link(lawyers, AD, office);
+  call2b(and_, jones, 0);
+  EXPECT_EQ(A(lawyers)[APP], smith);
+  EXPECT_EQ(A(smith)[APGV], lawyers);
+  EXPECT_EQ(pass2::APPADSW, 1);
+  EXPECT_EQ(WB, office);
+}
+
 // Apposition mode: OUR GUESTS , SMITH AND JONES: JONES becomes an apposition
 // of GUESTS too; when it has the head's BPQ and not SMITH's, the head becomes
 // its left conjunct.
