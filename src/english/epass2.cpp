@@ -24,6 +24,7 @@ void reset_state() {
   SEMSW = BETSW = AGR11SW = DETSW = 0;
   reset_state_2a();
   reset_state_2b_share();
+  reset_pass2b();
 }
 
 int pass2_sem_and(unsigned a, unsigned b) {

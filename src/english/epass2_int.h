@@ -75,6 +75,28 @@ void reset_state_2b_share();
 const char* pass2b_det_label_name(int label);
 
 // ---- epass2b: left-conjunct search, object analysis and link sharing -------
+// Switches of one coordinator: epass2b clears them (reset_pass2b) each time
+// it is called in one of its modes, and reset_state() clears them too.
+extern uint8_t TEXTCMPSW;   // the same-text test of the search has run
+extern uint8_t SKIPDETSW;   // the left conjunct came from a preposition's object or ONE
+extern uint8_t PREDNSW;     // the search met a verb with a predicate noun
+extern uint8_t BPQ69SW;     // a BPQ 0x69 word was met before an AND-type coordinator
+extern uint8_t CONJ64SW;    // the climb to the object governor passed an AND-type coordinator
+extern uint8_t VERBNEXTSW;  // a verb follows WA without semantic or number agreement
+extern uint8_t PREPNEXTSW;  // a preposition follows WA (the preposition in WPSAVE)
+extern uint8_t PTCPNEXTSW;  // a participle-class word or TO follows WA ...
+extern uint8_t PTCPNEXTWD;  // ... this word
+extern uint8_t RMODNEXTSW;  // the word examined after WA has an RMOD
+extern uint8_t WADET, WBDET;  // the article or determiner of WA and of WB
+extern uint8_t DETDIFSW;    // WA has an article or determiner and WB none
+extern uint8_t DETSWAPSW;   // WB and WA stand for their determiners (conjuncts in WBSAVE, ADSAVE)
+extern uint8_t ARTDIFSW;    // both conjuncts have articles of different BPQ
+
+// Puts the switches of this section back to 0.
+void reset_pass2b();
+// The name of a label of epass2b ("S24c", "F-SHARE" ...), for traces and
+// for tests that follow its path.
+const char* pass2b_label(int label);
 
 // Puts every switch of the three units back to 0.
 void reset_state();
