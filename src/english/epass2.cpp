@@ -90,7 +90,12 @@ int pass2_b26_class_test() {
 
 // ---- word helpers ------------------------------------------------------------
 
-uint8_t nx(unsigned w) { return static_cast<uint8_t>(Setwp(w, +1)); }
+// A forward step never passes the end pseudo-word: every scan of the pass
+// stops there, and the records after it belong to no sentence.
+uint8_t nx(unsigned w) {
+  if (w >= end_pseudo_word()) return static_cast<uint8_t>(end_pseudo_word());
+  return static_cast<uint8_t>(Setwp(w, +1));
+}
 uint8_t pv(unsigned w) { return static_cast<uint8_t>(Setwp(w, -1)); }
 
 bool pos_in(unsigned w, std::initializer_list<uint8_t> v) { return In_list(pos(w), v) != 0; }

@@ -105,7 +105,7 @@ Lb run_walk(Lb first);
 
 // Word tests of the walk. A word pointer of 0 or 255 is never written
 // through: put and orb refuse it.
-uint8_t nx(unsigned w);  // w + 1, clamped
+uint8_t nx(unsigned w);  // w + 1, never past EOS + 1
 uint8_t pv(unsigned w);  // w - 1, clamped at 0
 inline uint8_t pos(unsigned w) { return A(w)[POS]; }
 inline uint8_t bpq(unsigned w) { return A(w)[BPQ]; }
