@@ -200,10 +200,7 @@ Lb C13B() {
   WB = pv(CW);
   if (pos(WB) != 0x10) return Lb::C14;
   if (bpq(WA) != bpq(WC)) return Lb::C4_W;
-  for (unsigned p = WB; p > FW;) {
-    --p;
-    if (bpq(p) == bpq(WC) && !adj_use(p)) return Lb::C14;
-  }
+  if (scan_left(WB, [](uint8_t p) { return bpq(p) == bpq(WC) && !adj_use(p); })) return Lb::C14;
   return Lb::C4_W;
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "globals.h"
 #include "types.h"
 
 namespace pass2 {
@@ -136,6 +137,16 @@ uint8_t chain_end(unsigned w, unsigned n);
 // word before; one step of a right walk (B99) to the word after.
 uint8_t skip_left(unsigned w);
 uint8_t skip_right(unsigned w);
+// A left scan from w: the first word from w - 1 down to FW for which test
+// holds, or 0.
+template <typename Test>
+uint8_t scan_left(unsigned w, Test test) {
+  for (unsigned p = w; p > FW && p != 0;) {
+    --p;
+    if (test(static_cast<uint8_t>(p))) return static_cast<uint8_t>(p);
+  }
+  return 0;
+}
 // Clears the first group of switches (each stop of the walk).
 void clear_stop_switches();
 

@@ -23,7 +23,9 @@ Lb R1() {
   WA = nx(CW);
   if (A(CW)[B141]) {
     if (bpq(WA) == 0x7C) return Lb::DROP;
-    WA = A(CW)[B141];
+    // The right conjunct is the part's last word (B99 of the word before
+    // the part); B141 names the word after it.
+    WA = A(CW)[B99] ? A(CW)[B99] : A(CW)[B141];
     return Lb::R6;
   }
   return Lb::R2;
@@ -52,14 +54,10 @@ Lb R4() {
 // Relatives and antecedents.
 Lb R5() {
   if (is_comma(CW) && !A(WA)[B47]) return Lb::NEXT;
-  for (unsigned p = CW; p > FW;) {
-    --p;
-    if (bpq_in(p, {0x7C, 0x33})) {
-      WB = static_cast<uint8_t>(p);
-      return Lb::R5B;
-    }
-  }
-  return Lb::DROP;
+  const uint8_t rel = scan_left(CW, [](uint8_t p) { return bpq_in(p, {0x7C, 0x33}); });
+  if (!rel) return Lb::DROP;
+  WB = rel;
+  return Lb::R5B;
 }
 
 Lb R5B() {
@@ -146,14 +144,10 @@ Lb R12() {
   WB = pv(CW);
   while (is_comma(WB) && WB > FW) WB = pv(WB);
   if (pos(WB) == 0x6C) return Lb::R13;
-  for (unsigned p = CW; p > FW;) {
-    --p;
-    if (pos(p) == 0x5C) {
-      WB = static_cast<uint8_t>(p);
-      return Lb::R13;
-    }
-  }
-  return Lb::DROP;
+  const uint8_t sub = scan_left(CW, [](uint8_t p) { return pos(p) == 0x5C; });
+  if (!sub) return Lb::DROP;
+  WB = sub;
+  return Lb::R13;
 }
 
 Lb R13() {

@@ -37,12 +37,9 @@ uint8_t case_bits(unsigned w) { return A(w)[B105] & B105_AC; }
 // A left scan from WB: 1 at a word of POS 0x64, 2 at a word beginning
 // "BETW", 0 when none comes before FW.
 int and_or_between_left_of_wb() {
-  for (unsigned p = WB; p > FW;) {
-    --p;
-    if (pos(p) == 0x64) return 1;
-    if (word_begins(p, "BETW")) return 2;
-  }
-  return 0;
+  const uint8_t p =
+      scan_left(WB, [](uint8_t w) { return pos(w) == 0x64 || word_begins(w, "BETW"); });
+  return p == 0 ? 0 : pos(p) == 0x64 ? 1 : 2;
 }
 
 // Gives WP and each conjunct after it the linking verb or object governor WC.
@@ -110,11 +107,8 @@ Lb N5() {
 }
 
 Lb N6() {
-  if (pos(nx(WA)) == 0xC8)
-    for (unsigned p = WB; p > FW;) {
-      --p;
-      if (pos(p) == 0xC8) return Lb::S1;
-    }
+  if (pos(nx(WA)) == 0xC8 && scan_left(WB, [](uint8_t p) { return pos(p) == 0xC8; }))
+    return Lb::S1;
   return Lb::N7;
 }
 

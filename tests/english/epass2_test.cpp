@@ -437,6 +437,33 @@ TEST(Pass2Location, PrepositionLosesAnObjectAcrossTheCoordinator) {
   EXPECT_EQ(A(box)[B28], 0);
 }
 
+// A coordinator directly followed by an embedded part takes the part's last
+// word as its right conjunct; a relative right after it gives it up.
+TEST(Pass2Location, EmbeddedPartAfterTheCoordinator) {
+  for (bool relative : {false, true}) {
+    kt::AaBuilder b;
+    noun(b, "CATS", B4_PLURAL);
+    uint8_t andw = coord(b);
+    uint8_t first = relative ? b.word("WHO", 0x7C, 0x7C) : noun(b, "MICE", B4_PLURAL);
+    uint8_t last = noun(b, "DOGS", B4_PLURAL);
+    uint8_t after = b.word("SLEEP", 0x04, 0x04);
+    stop(b);
+    b.finish();
+    A(andw)[B141] = after, A(andw)[B99] = last;
+    A(after)[B142] = andw, A(after)[B100] = first;
+    A(first)[B51] = B51_PART_START;
+    Path path;
+    epass2();
+    if (relative) {
+      EXPECT_TRUE(path.passes("R1 DROP")) << path.text();
+      EXPECT_EQ(A(andw)[B40], 0);
+    } else {
+      EXPECT_TRUE(path.passes("R1 R6 R7")) << path.text();
+      EXPECT_EQ(WA, last);
+    }
+  }
+}
+
 // ---- commas and appositions ------------------------------------------------------
 
 // THE FRUIT , NAMELY APPLES; A , E.G. B; A , I.E. B: apposition links.
