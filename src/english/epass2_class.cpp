@@ -358,7 +358,7 @@ Lb K29() {
 Lb K32() {
   if (pos(WA) != 0x4C) return Lb::S29;
   if (adj_use(WA) && A(WA)[B135]) return Lb::S30;
-  A(WA)[B12] = 0x80;
+  put(WA, B12, 0x80);
   WP = lmod(WA);
   put(WA, B16, 0);
   put(WP, B26, 0);
@@ -481,7 +481,7 @@ Lb K33() {
 }
 
 Lb K38() {
-  A(WB)[B12] = 0x40;
+  put(WB, B12, 0x40);
   return Lb::S30;
 }
 
@@ -542,7 +542,7 @@ Lb K56() {
     put(WP, B26, 0);
     put(WA, B18, WP);
     put(WP, B28, WA);
-    A(WA)[B12] = A(WB)[B12];
+    put(WA, B12, A(WB)[B12]);
     if (lmod(nx(WA)) == WP) {
       put(WP, B26, nx(WA));
       if (pos(WA) != 0x4C) {
@@ -558,7 +558,7 @@ Lb K56() {
   WP = chain_end(WP, GGV);
   put(WA, B18, WP);
   put(WP, B28, WA);
-  A(WA)[B12] = A(WB)[B12];
+  put(WA, B12, A(WB)[B12]);
   return Lb::K40;
 }
 

@@ -52,9 +52,9 @@ Lb C2() {
     }
     if (A(WA)[B23] && A(WA)[B23] >= WA) {
       put(A(WA)[B23], B33, 0);
-      A(WA)[B23] = 0;
+      put(WA, B23, 0);
     }
-    if (is_comma(WB)) A(WB)[B40] = 0x02;
+    if (is_comma(WB)) put(WB, B40, 0x02);
   }
   A(CW)[B40] = 0x02;
   return Lb::NEXT;
@@ -232,7 +232,7 @@ Lb C15() {
     WP = WPSAVE;
     return Lb::C14_W;
   }
-  A(WC)[B40] = 0x10;
+  put(WC, B40, 0x10);
   for (unsigned p = CW + 1u; p <= EOS; ++p)
     if (verb_use(p)) return Lb::DROP;
   return Lb::C18;
@@ -292,7 +292,7 @@ Lb C17E() {
   if (!pos_in(WC, {0x30, 0x34})) return Lb::C17F;
   WC = nx(WC);
   if (!is_comma(WC)) return Lb::C16_W;
-  A(WC)[B40] = 0x02;
+  put(WC, B40, 0x02);
   if (WC >= CW) return Lb::DROP;
   return Lb::C16;
 }
@@ -399,7 +399,7 @@ Lb C26() {
     return Lb::C25;
   }
   const uint8_t next = A(WA)[B47];
-  A(WA)[B47] = 0;
+  put(WA, B47, 0);
   WA = next;
   WB = chain_end(WB, APGV);
   link_conj(WB, WA);
@@ -480,7 +480,7 @@ Lb C28() {
   if (is_prep(WP) || (pos(WP) == 0x38 && A(WP)[B17])) {
     if ((pos(WA) == 0x10 && plural(WA)) ||
         (pos(WB) != pos(WA) && A(WB)[B12] != A(WA)[B12] && !pos_in(WB, {0x20, 0x38, 0x4C}))) {
-      A(WC)[B40] = 0x02;
+      put(WC, B40, 0x02);
       WP = pv(WC);
       if (noun_use(WP) && bpq(WP) != 0x48) {
         WB = WP;
@@ -565,7 +565,7 @@ Lb C32A() {
   WP = nx(WC);
   while (cpart(WP) && WP <= EOS) WP = nx(WP);
   if (is_prep(WP)) {
-    A(WC)[B40] = 0x02;
+    put(WC, B40, 0x02);
     WC = WP;
     return Lb::C29;
   }
@@ -581,7 +581,7 @@ Lb C32A() {
 }
 
 Lb C32B() {
-  A(WC)[B40] = 0x02;
+  put(WC, B40, 0x02);
   return Lb::C20;
 }
 

@@ -32,7 +32,7 @@ void each_next_conjunct(unsigned w, F f) {
 // Noun conjuncts.
 Lb S1() {
   link_conj(WB, WA);
-  if (A(WA)[B12] == 0xC0) A(WB)[B12] = 0xC0;
+  if (A(WA)[B12] == 0xC0) put(WB, B12, 0xC0);
   return Lb::S2;
 }
 
@@ -47,7 +47,7 @@ Lb S2() {
   if (pos(WB) == 0x20) {
     put(WB, B16, WC);
     put(WC, B26, WB);
-    A(WB)[B12] = 0xC0;
+    put(WB, B12, 0xC0);
     if (A(WB)[B17]) {
       clear_link(WB, B17);
       return Lb::S3;
@@ -75,7 +75,7 @@ Lb S3() {
 Lb S10() {
   if (A(WB)[B97]) {
     WC = A(WB)[B97];
-    A(WB)[B97] = 0;
+    put(WB, B97, 0);
     return Lb::S13;
   }
   return Lb::S11;
@@ -101,7 +101,7 @@ Lb S12() {
   WC = A(WB)[B28];
   if (WA != WP) {
     put(WC, B18, 0);
-    A(WB)[B28] = 0;
+    put(WB, B28, 0);
   }
   return Lb::S14;
 }
@@ -151,14 +151,14 @@ Lb S20() {
 
 // Adjective conjuncts.
 Lb S29() {
-  A(WB)[B12] = 0x40;
+  put(WB, B12, 0x40);
   return Lb::S30;
 }
 
 Lb S30() {
   if (A(WB)[B47]) put(A(WB)[B47], B48, 0);
   link_conj(WB, WA);
-  if (A(WB)[B165] & 0x0C) A(WA)[B165] = A(WB)[B165];
+  if (A(WB)[B165] & 0x0C) put(WA, B165, A(WB)[B165]);
   if (!A(WA)[B16]) return Lb::S50;
   return Lb::S31;
 }
@@ -175,8 +175,8 @@ Lb S31() {
     put(WP, B20, WC);
     put(WC, B30, WP);
     clear_link(WA, B16);
-    A(WB)[B12] = 0x80;
-    A(WA)[B12] = 0x80;
+    put(WB, B12, 0x80);
+    put(WA, B12, 0x80);
     WB = WC;
     return Lb::S36;
   }
@@ -276,8 +276,8 @@ Lb S38() {
     return Lb::S39;
   }
   if (word_is(WC, "MORE") || word_is(WC, "MOST")) {
-    A(WA)[B4] = A(WB)[B4];
-    A(WA)[B8] = A(WB)[B8];
+    put(WA, B4, A(WB)[B4]);
+    put(WA, B8, A(WB)[B8]);
   }
   return Lb::S39;
 }
@@ -314,7 +314,7 @@ Lb S41() {
       const uint8_t l = A(WB)[B16];
       put(WP, B16, l);
       put(l, B26, WP);
-      A(WP)[B12] = 0x40;
+      put(WP, B12, 0x40);
       WB = WP;
       WP = WPSAVE;
       return Lb::S40B;
@@ -333,13 +333,13 @@ Lb S40B() {
     WC = A(WB)[B28];
     WP = chain_end(WP, GGV);
     put(WC, B18, 0);
-    A(WB)[B28] = 0;
+    put(WB, B28, 0);
     return Lb::S14;
   }
   if (A(WB)[B97]) {
     WC = A(WB)[B97];
     WP = chain_end(WP, GGV);
-    A(WB)[B97] = 0;
+    put(WB, B97, 0);
     return Lb::S13;
   }
   return Lb::NEXT;
@@ -367,7 +367,7 @@ Lb S43() {
   if (!NUMPAIRSW) {
     put(WB, B16, WP);
     put(WP, B26, WB);
-    A(WB)[B12] = 0xC0;
+    put(WB, B12, 0xC0);
   }
   put(WP, B20, WB);
   put(WB, B30, WP);
@@ -423,7 +423,7 @@ Lb S50() {
     WC = A(WB)[B26];
     if (NUMPAIRSW) return A(WA)[B30] ? Lb::S40G : Lb::NEXT;
     if (pos(WC) == 0x30 && A(WA)[B26]) return Lb::NEXT;
-    A(WA)[B34] = A(WB)[B34];
+    put(WA, B34, A(WB)[B34]);
     put(WC, B16, WA);
     put(WA, B26, WC);
     return Lb::NEXT;

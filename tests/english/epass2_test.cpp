@@ -665,6 +665,47 @@ TEST(Pass2Nouns, BetweenHandsTheGoverningNounToPass2b) {
   EXPECT_EQ(WB, a);
 }
 
+// ---- bounds ------------------------------------------------------------------------
+
+// Sentences of random classes, flags and links (links that may form cycles
+// or name the word itself): the walk ends, and writes neither word zero nor
+// any record after the end pseudo-word.
+TEST(Pass2Bounds, RandomLinksNeverLeaveTheSentence) {
+  const uint8_t poses[] = {0x10, 0x20, 0x24, 0x28, 0x30, 0x34, 0x38, 0x3C, 0x4C, 0x50,
+                           0x5C, 0x60, 0x64, 0x68, 0x6C, 0x7C, 0xA0, 0xC8, 0xD0, 0xD4};
+  const unsigned links[] = {B16, B17, B18, B20, B21, B22, B23, B26, B27, B28, B30, B47, B48,
+                            B96, B97, B99, B100, B118, B119, B141, B142};
+  uint32_t seed = 12345;
+  auto rnd = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int round = 0; round < 300; ++round) {
+    kt::AaBuilder b;
+    const unsigned n = 3 + rnd(14);
+    for (unsigned i = 0; i < n; ++i) {
+      uint8_t w = b.word(rnd(5) == 0 ? "AS" : "X", poses[rnd(sizeof poses)]);
+      A(w)[BPQ] = rnd(3) ? A(w)[POS] : static_cast<uint8_t>(rnd(256));
+      A(w)[B12] = static_cast<uint8_t>(rnd(256));
+      A(w)[B4] = static_cast<uint8_t>(rnd(4));
+      A(w)[B40] = rnd(3) == 0 ? static_cast<uint8_t>(0x80 | rnd(128)) : 0;
+      A(w)[B51] = rnd(10) == 0 ? B51_SSU : 0;
+      A(w)[B135] = rnd(8) == 0 ? static_cast<uint8_t>(1 + rnd(n)) : 0;
+    }
+    stop(b);
+    b.finish();
+    for (unsigned w = 1; w <= EOS; ++w)
+      for (unsigned l : links)
+        if (rnd(4) == 0) A(w)[l] = static_cast<uint8_t>(rnd(EOS + 1));
+    const auto before = snapshot();
+    epass2();
+    const auto after = snapshot();
+    EXPECT_TRUE(before[0] == after[0]) << "round " << round;
+    for (unsigned w = EOS + 2u; w < AA_RECORDS; ++w)
+      ASSERT_TRUE(before[w] == after[w]) << "round " << round << " record " << w;
+  }
+}
+
 // ---- real sentences through the whole road ---------------------------------------
 
 constexpr char STEMS[] = R"(
