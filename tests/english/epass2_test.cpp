@@ -665,6 +665,31 @@ TEST(Pass2Nouns, BetweenHandsTheGoverningNounToPass2b) {
   EXPECT_EQ(WB, a);
 }
 
+// THE BOX AND LID OF THE BOX, LID governed by the second BOX: the left
+// BOX has the governing noun's text and the same word before it, so it is
+// linked with the governing noun.
+TEST(Pass2Nouns, LeftNounWithTheGoverningNounsTextLinksToIt) {
+  kt::AaBuilder b;
+  uint8_t the1 = b.word("THE", 0x3C, 0x3D);
+  uint8_t box1 = noun(b, "BOX");
+  coord(b);
+  uint8_t lid = noun(b, "LID");
+  b.word("OF", 0x50, 0x50);
+  b.word("THE", 0x3C, 0x3D);
+  uint8_t box2 = noun(b, "BOX");
+  stop(b);
+  b.finish();
+  A(box1)[B26] = the1;
+  A(lid)[B30] = box2, A(box2)[B20] = lid;
+  for (uint8_t w : {box1, lid, box2}) Set_cat(w, 0x2802);
+  Path path;
+  epass2();
+  EXPECT_TRUE(path.passes("N27 N32 N35 N45 N45B N49")) << path.text();
+  EXPECT_EQ(A(box1)[B47], box2);
+  EXPECT_EQ(A(box2)[B48], box1);
+  EXPECT_EQ(A(lid)[B48], 0);
+}
+
 // ---- bounds ------------------------------------------------------------------------
 
 // Sentences of random classes, flags and links (links that may form cycles
