@@ -101,7 +101,12 @@ uint8_t pv(unsigned w) { return static_cast<uint8_t>(Setwp(w, -1)); }
 bool pos_in(unsigned w, std::initializer_list<uint8_t> v) { return In_list(pos(w), v) != 0; }
 bool bpq_in(unsigned w, std::initializer_list<uint8_t> v) { return In_list(bpq(w), v) != 0; }
 
-bool same_text(unsigned a, unsigned b) { return word_text(a) == word_text(b); }
+std::string_view text_of(unsigned w) {
+  if (w == WORD_ZERO || w > end_pseudo_word()) return {};
+  return word_text(w);
+}
+
+bool same_text(unsigned a, unsigned b) { return text_of(a) == text_of(b); }
 
 void put(unsigned w, unsigned n, uint8_t v) {
   if (w == WORD_ZERO || w >= NO_WORD) return;
@@ -199,8 +204,8 @@ Lb DONE2() {
 // A coordinator or comma.
 Lb A2() {
   WA = pv(CW);
-  if (word_is(WA, "COME") || word_is(WA, "CAME") || word_is(WA, "GO") || word_is(WA, "WENT") ||
-      word_is(WA, "GONE")) {
+  if (text_is(WA, "COME") || text_is(WA, "CAME") || text_is(WA, "GO") || text_is(WA, "WENT") ||
+      text_is(WA, "GONE")) {
     LEXCOMGO();
     if (TC != 1) return Lb::NEXT_KEEP;
   }

@@ -288,7 +288,7 @@ Lb K23() {
   if (pos_in(WB, {0x20, 0x2C})) return Lb::K28;
   if (pos_in(WB, {0x3C, 0x28})) return Lb::S20;
   if (pos(WB) == 0xA0) return Lb::K50;
-  if (word_is(WA, "OTHER") && bpq(pv(WB)) == 0x69 && lmod(WA)) {
+  if (text_is(WA, "OTHER") && bpq(pv(WB)) == 0x69 && lmod(WA)) {
     WAHOLD = WA;
     WA = lmod(WA);
     SEMSW = static_cast<uint8_t>(pass2_sem_and(WA, WB));
@@ -330,7 +330,7 @@ Lb K28B() {
 }
 
 Lb K28E() {
-  if (word_is(WA, "OTHER")) return Lb::S20;
+  if (text_is(WA, "OTHER")) return Lb::S20;
   if (pos(WB) != 0x20) return Lb::K50;
   WA = WP;
   return Lb::S40;
@@ -435,10 +435,10 @@ Lb K31() {
   if (!A(WP)[B47]) return Lb::K34;
   WP = nx(WP);
   if (is_comma(WP)) return Lb::K50;
-  if (word_ends(WA, "ING")) return Lb::K35;
+  if (text_ends(WA, "ING")) return Lb::K35;
   if (A(WB)[HMNUM] == 0x14 || A(WB)[HMNUM] == 0x15) return Lb::K50;
   if (bpq(WA) == 0x35 || A(WA)[B135]) return Lb::K29;
-  if (word_is(WA, "CERTAIN")) return Lb::K51;
+  if (text_is(WA, "CERTAIN")) return Lb::K51;
   if (pos(pv(WB)) == 0x20 && pos(WP) == 0x4C) return Lb::K33;
   return Lb::K36;
 }
@@ -463,7 +463,7 @@ Lb K35() {
 }
 
 Lb K37() {
-  if (!word_ends(WA, "ING") || !(A(WB)[B106] & 0x20)) return Lb::K38;
+  if (!text_ends(WA, "ING") || !(A(WB)[B106] & 0x20)) return Lb::K38;
   if (!(A(WP)[B106] & 0x20) || SEMSW) return Lb::K32;
   return Lb::K33;
 }
@@ -605,8 +605,8 @@ Lb K55() {
 Lb K57() {
   WalkLimit limit{"pass 2 GGV chain"};
   while (A(WB)[B30] && A(WB)[B30] < WB && limit.step()) WB = A(WB)[B30];
-  if (word_ends(WB, "-")) {
-    if (word_is(WB, "-")) return Lb::NEXT;
+  if (text_ends(WB, "-")) {
+    if (text_is(WB, "-")) return Lb::NEXT;
     WP = WA;
     return Lb::N60;
   }

@@ -28,10 +28,10 @@ Lb C1() {
   WA = nx(CW);
   while (pos(WA) == 0xE0 && WA <= EOS) WA = nx(WA);
   if (pos(WA) == 0x64) return Lb::NEXT;
-  if (word_begins(WA, "ETC")) return Lb::R6;
+  if (text_begins(WA, "ETC")) return Lb::R6;
   if (pos(WA) == 0x6C) return Lb::NEXT;
-  if (word_begins(WA, "E.G") || word_begins(WA, "I.E")) return Lb::C20;
-  if (word_begins(WA, "FOR.EX")) return Lb::C2;
+  if (text_begins(WA, "E.G") || text_begins(WA, "I.E")) return Lb::C20;
+  if (text_begins(WA, "FOR.EX")) return Lb::C2;
   return Lb::C3;
 }
 
@@ -66,7 +66,7 @@ Lb C3() {
   if (pos(WB) == 0x6C) return Lb::NEXT;
   if (pos(WA) == 0x34) {
     if (pos(WB) == 0x64) return Lb::DROP;
-    if (word_is(WA, "NAMELY")) return Lb::C20;
+    if (text_is(WA, "NAMELY")) return Lb::C20;
     return Lb::R0;
   }
   if (A(CW)[B40] & 0x01) return Lb::R0;
@@ -85,7 +85,7 @@ Lb C4_W() {
     WP = skip_right(WP);
     if (WP > EOS || bpq(WP) == 4 || pos(WP) == 0x08 || pos(WP) == 0xC4) return Lb::C5;
     if (pos(WP) == 0x64) return Lb::C13B;
-    if (word_begins(WP, "ETC")) return Lb::R0;
+    if (text_begins(WP, "ETC")) return Lb::R0;
     if (pos(WP) == 0xD4) {
       PARENSW = 1;
       return Lb::R0;
@@ -187,7 +187,7 @@ Lb C12() {
   return Lb::DROP;
 }
 
-Lb C13A() { return word_is(WP, "THEN") ? Lb::C13B : Lb::C4_W; }
+Lb C13A() { return text_is(WP, "THEN") ? Lb::C13B : Lb::C4_W; }
 
 Lb C13B() {
   WPSAVE = WP;
@@ -221,8 +221,8 @@ Lb C14_W() {
 
 Lb C15() {
   WP = nx(WC);
-  const bool lead = word_begins(WP, "N") || word_begins(WP, "P") || word_begins(WP, "ES") ||
-                    word_begins(WP, "FOR") || word_begins(WP, "I.E");
+  const bool lead = text_begins(WP, "N") || text_begins(WP, "P") || text_begins(WP, "ES") ||
+                    text_begins(WP, "FOR") || text_begins(WP, "I.E");
   if (!((A(WP)[B12] & B12_CADV) && (A(WP)[B131] & 0x80) && lead)) {
     WP = WPSAVE;
     return Lb::C14_W;
@@ -496,7 +496,7 @@ Lb C28() {
 // The object of the word at WC, across prepositions.
 Lb C29() {
   WB = WC;
-  if (A(WB)[B18] && !word_is(WB, "AGO")) {
+  if (A(WB)[B18] && !text_is(WB, "AGO")) {
     WalkLimit limit{"pass 2 object chain"};
     do {
       WB = A(WB)[B18];
@@ -612,7 +612,7 @@ Lb C34() {
     WP = skip_right(WP);
     if (WP > EOS || bpq(WP) == 4 || pos(WP) == 0x08) {
       WP = pv(WP);
-      return word_is(WP, "THERE") ? Lb::R0 : Lb::DONE2;
+      return text_is(WP, "THERE") ? Lb::R0 : Lb::DONE2;
     }
     if (noun_use(WP)) {
       if (A(WP)[B28] || A(WP)[B29] || A(WP)[B30] || A(WP)[B119]) continue;

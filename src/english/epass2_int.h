@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 
 #include "globals.h"
 #include "types.h"
@@ -124,7 +125,13 @@ inline bool clause_end(unsigned w) { return A(w)[B51] == B51_SSU; }
 inline bool part_or_clause(unsigned w) { return (A(w)[B51] & 0xF0) == 0xF0; }
 inline bool singular(unsigned w) { return (A(w)[B4] & B4_SINGULAR) != 0; }
 inline bool plural(unsigned w) { return (A(w)[B4] & B4_PLURAL) != 0; }
+// Text tests on the word text B251; word zero and the records after the end
+// pseudo-word read as empty.
+std::string_view text_of(unsigned w);
 bool same_text(unsigned a, unsigned b);
+inline bool text_is(unsigned w, std::string_view t) { return text_of(w) == t; }
+inline bool text_begins(unsigned w, std::string_view t) { return text_of(w).starts_with(t); }
+inline bool text_ends(unsigned w, std::string_view t) { return text_of(w).ends_with(t); }
 // Record writes that refuse word zero and pointer 255.
 void put(unsigned w, unsigned n, uint8_t v);
 void orb(unsigned w, unsigned n, uint8_t v);

@@ -138,8 +138,8 @@ Lb S16() {
 
 // AS GOOD AS NEW: the coordinator separates two clause units.
 Lb S20() {
-  const bool as_before = word_is(pv(WB), "AS");
-  if (as_before && A(WA)[B16] && word_is(nx(A(WA)[B16]), "AS")) {
+  const bool as_before = text_is(pv(WB), "AS");
+  if (as_before && A(WA)[B16] && text_is(nx(A(WA)[B16]), "AS")) {
     A(CW)[B40] = 0x40;
     put(WB, B51, B51_SSU);
     return Lb::NEXT;
@@ -169,7 +169,7 @@ Lb S31() {
   if (!A(WB)[B119] || A(WB)[B119] >= WB) return Lb::S32;
   WP = chain_end(WP, AD);
   WC = A(WB)[B119];
-  if (!Tst_cat(WP, 0x2802) && !word_begins(WP, "TIME")) {
+  if (!Tst_cat(WP, 0x2802) && !text_begins(WP, "TIME")) {
     put(WC, B118, WA);
     put(WA, B119, WC);
     put(WP, B20, WC);
@@ -272,10 +272,10 @@ Lb S37C() {
 Lb S38() {
   if (A(WC)[B16] != WB) return Lb::S37C;
   if (A(WC)[B131] & 0x80) {
-    if (word_is(WC, "ONLY") || word_is(WC, "EVEN")) return Lb::S37;
+    if (text_is(WC, "ONLY") || text_is(WC, "EVEN")) return Lb::S37;
     return Lb::S39;
   }
-  if (word_is(WC, "MORE") || word_is(WC, "MOST")) {
+  if (text_is(WC, "MORE") || text_is(WC, "MOST")) {
     put(WA, B4, A(WB)[B4]);
     put(WA, B8, A(WB)[B8]);
   }

@@ -38,7 +38,7 @@ uint8_t case_bits(unsigned w) { return A(w)[B105] & B105_AC; }
 // "BETW", 0 when none comes before FW.
 int and_or_between_left_of_wb() {
   const uint8_t p =
-      scan_left(WB, [](uint8_t w) { return pos(w) == 0x64 || word_begins(w, "BETW"); });
+      scan_left(WB, [](uint8_t w) { return pos(w) == 0x64 || text_begins(w, "BETW"); });
   return p == 0 ? 0 : pos(p) == 0x64 ? 1 : 2;
 }
 
@@ -201,10 +201,10 @@ Lb N12() {
 }
 
 Lb N13() {
-  if (!word_is(nx(A(WP)[B47]), "OF")) return Lb::N14;
+  if (!text_is(nx(A(WP)[B47]), "OF")) return Lb::N14;
   if (!A(WB)[B28]) return Lb::N48;
   const uint8_t g = A(WB)[B28];
-  if (!word_is(g, "OF")) return Lb::N14;
+  if (!text_is(g, "OF")) return Lb::N14;
   if (noun_use(pv(g))) WB = pv(g);
   return Lb::N14;
 }
@@ -421,7 +421,7 @@ Lb N46() {
   return Lb::A5;
 }
 
-Lb N47() { return word_ends(WB, "-") ? Lb::N60 : Lb::N61; }
+Lb N47() { return text_ends(WB, "-") ? Lb::N60 : Lb::N61; }
 
 Lb N60() {
   WA = WBHOLD;
@@ -461,7 +461,7 @@ Lb N70() {
   if (SAMETEXTSW || !same_text(WB, WA)) return Lb::N71;
   if (A(WB)[B118] && A(WA)[B118]) return Lb::S1;
   const uint8_t g = A(WB)[B28];
-  if (word_ends(WP, "ING") && A(WP)[B47] && word_ends(A(WP)[B47], "ING") && g && is_prep(g)) {
+  if (text_ends(WP, "ING") && A(WP)[B47] && text_ends(A(WP)[B47], "ING") && g && is_prep(g)) {
     WB = pv(g);
     return Lb::N48;
   }

@@ -367,6 +367,28 @@ TEST(Pass2Adjectives, AsGoodAsNew) {
   EXPECT_EQ(A(good)[B47], 0);
 }
 
+// GOOD AND NEW THING AS at the sentence's start: the word before GOOD is
+// word zero, whose text reads as empty whatever it holds.
+TEST(Pass2Adjectives, WordZeroIsNoAs) {
+  static char as_text[] = "AS";
+  kt::AaBuilder b;
+  uint8_t good = adj(b, "GOOD");
+  uint8_t andw = coord(b);
+  uint8_t newer = adj(b, "NEW");
+  uint8_t thing = noun(b, "THING");
+  b.word("AS", 0x6C, 0x6C);
+  stop(b);
+  b.finish();
+  A(newer)[B16] = thing, A(thing)[B26] = newer;
+  word_zero().B251 = as_text;
+  epass2();
+  word_zero().B251 = nullptr;
+  EXPECT_EQ(A(andw)[B40], 0x80);
+  EXPECT_EQ(A(good)[B51], 0);
+  EXPECT_EQ(A(good)[B47], newer);
+  EXPECT_EQ(A(good)[B16], thing);
+}
+
 // HE SANG AND DANCED: two verbs go to pass 2a.
 TEST(Pass2Verbs, VerbConjunctsGoToPass2a) {
   kt::AaBuilder b;
