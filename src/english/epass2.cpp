@@ -1,13 +1,27 @@
 // Pass 2: coordination (the conjunct links B47/B48) and appositions
-// (B118/B119). This unit holds the switches of the three pass-2 units, the
-// four tests they share, and the walk.
+// (B118/B119). The walk goes from the sentence's end to its first word and
+// stops at every word that pass 1 flagged in B40 (0x80 a coordinator or
+// comma still to analyse, 0x40 a unit separator, 0x10 an apposition comma);
+// at each it finds the right and left conjuncts, decides by their classes
+// how they are joined, links them and makes them share what pass 1 gave to
+// one of them. This unit holds the switches of the three pass-2 units, the
+// four tests they share, the word helpers of the walk, the walk itself with
+// its endings, and the calls of pass 2a and pass 2b. The steps of the walk
+// are in epass2_comma.cpp (commas and appositions), epass2_loc.cpp (conjunct
+// location), epass2_class.cpp (conjunct classes), epass2_noun.cpp (the
+// noun-conjunct choice) and epass2_link.cpp (linking and sharing).
 //
-// Not built yet: the walk leaves the sentence as it stands.
+// Not here: the verb, adverb and preposition conjuncts (epass2a) and the
+// left-conjunct search for nouns (epass2b).
 #include "english/epass2.h"
 
 #include "dictionary/sget.h"
+#include "english/epass1.h"
 #include "english/epass2_int.h"
+#include "english/lexp12.h"
 #include "globals.h"
+#include "messages.h"
+#include "steps.h"
 #include "types.h"
 
 namespace pass2 {
@@ -77,6 +91,269 @@ int pass2_b26_class_test() {
   return 0;
 }
 
+// ---- word helpers ------------------------------------------------------------
+
+// A forward step never passes the end pseudo-word: every scan of the pass
+// stops there, and the records after it belong to no sentence.
+uint8_t nx(unsigned w) {
+  if (w >= end_pseudo_word()) return static_cast<uint8_t>(end_pseudo_word());
+  return static_cast<uint8_t>(Setwp(w, +1));
+}
+uint8_t pv(unsigned w) { return static_cast<uint8_t>(Setwp(w, -1)); }
+
+bool pos_in(unsigned w, std::initializer_list<uint8_t> v) { return In_list(pos(w), v) != 0; }
+bool bpq_in(unsigned w, std::initializer_list<uint8_t> v) { return In_list(bpq(w), v) != 0; }
+
+std::string_view text_of(unsigned w) {
+  if (w == WORD_ZERO || w > end_pseudo_word()) return {};
+  return word_text(w);
+}
+
+bool same_text(unsigned a, unsigned b) { return text_of(a) == text_of(b); }
+
+void put(unsigned w, unsigned n, uint8_t v) {
+  if (w == WORD_ZERO || w >= NO_WORD) return;
+  A(w)[n] = v;
+}
+
+void orb(unsigned w, unsigned n, uint8_t v) {
+  if (w == WORD_ZERO || w >= NO_WORD) return;
+  A(w)[n] |= v;
+}
+
+void link_conj(unsigned a, unsigned b) {
+  put(a, B47, static_cast<uint8_t>(b));
+  put(b, B48, static_cast<uint8_t>(a));
+}
+
+uint8_t chain_end(unsigned w, unsigned n) {
+  WalkLimit limit{"pass 2 link chain"};
+  while (w != WORD_ZERO && w < NO_WORD) {
+    const uint8_t to = A(w)[n];
+    if (to == 0 || to == w || !limit.step()) break;
+    w = to;
+  }
+  return static_cast<uint8_t>(w);
+}
+
+uint8_t skip_left(unsigned w) {
+  WalkLimit limit{"pass 2 left walk"};
+  for (uint8_t first = A(w)[B100]; first != 0 && first < w && limit.step(); first = A(w)[B100])
+    w = first;
+  return pv(w);
+}
+
+uint8_t skip_right(unsigned w) {
+  WalkLimit limit{"pass 2 right walk"};
+  for (uint8_t last = A(w)[B99]; last > w && last <= EOS && limit.step(); last = A(w)[B99])
+    w = last;
+  return nx(w);
+}
+
+void clear_stop_switches() {
+  APPSW = ING2BSW = NUMPAIRSW = SCANNEDSW = CONT2SW = 0;
+  pass1::ADJ.sw = 0;
+  PTCP38SW = VERBLINKSW = INGSW = STOPSW = SAMETEXTSW = APPADSW = CALL2BSW = APGV2BSW = 0;
+  pass1::ENUMSW = 0;
+}
+
+// ---- the walk and its endings -------------------------------------------------
+
+namespace step {
+
+Lb A1() {
+  PARTSCANSW = 0;
+  DEFERSW = 0;
+  CW = EOS;
+  return Lb::NEXT;
+}
+
+// Go on with the word left of CW, the stop switches cleared.
+Lb NEXT() {
+  if (CW <= FW) return Lb::END;
+  clear_stop_switches();
+  return Lb::NEXT_KEEP;
+}
+
+// Go on with the word left of CW, switches kept.
+Lb NEXT_KEEP() {
+  CW = pv(CW);
+  return Lb::SCAN;
+}
+
+// From CW leftwards to the next flagged word; a flagged FW is reached too.
+Lb SCAN() {
+  for (;;) {
+    if (CW < FW || CW == WORD_ZERO) return Lb::END;
+    const uint8_t f = A(CW)[B40];
+    if (f & 0x80) return Lb::A2;
+    if (f & 0x40) return Lb::R1;
+    if (f & 0x10) return Lb::C20;
+    CW = pv(CW);
+  }
+}
+
+// The word is done with, or given up.
+Lb DROP() {
+  A(CW)[B40] &= 0x7F;
+  return Lb::NEXT;
+}
+
+Lb DONE2() {
+  A(CW)[B40] = 0x02;
+  return DEFERSW ? Lb::A9 : Lb::NEXT;
+}
+
+// A coordinator or comma.
+Lb A2() {
+  WA = pv(CW);
+  if (text_is(WA, "COME") || text_is(WA, "CAME") || text_is(WA, "GO") || text_is(WA, "WENT") ||
+      text_is(WA, "GONE")) {
+    LEXCOMGO();
+    if (TC != 1) return Lb::NEXT_KEEP;
+  }
+  PARENSW = 0;
+  return pos(CW) == 0x60 ? Lb::C1 : Lb::R0;
+}
+
+// Call pass 2b for the left-conjunct search, then what it asks for.
+Lb A5() {
+  CALL2BSW = 1;
+  dbg_printf("Call epass2b\n");
+  epass2b();
+  if (ING2BSW) {
+    ING2BSW = 0;
+    return Lb::K40;
+  }
+  if (PTCP38SW) {
+    dbg_printf("PTCP38\n");
+    PTCP38SW = 0;
+    VERBLINKSW = 1;
+    return Lb::A6;
+  }
+  if (PARENSW) return A(WB)[B47] ? Lb::NEXT : Lb::C22;
+  if (APPADSW) {
+    APPADSW = 0;
+    return Lb::S10;
+  }
+  return Lb::NEXT;
+}
+
+// Call pass 2a, then what it asks for.
+Lb A6() {
+  epass2a();
+  if (CONT2SW) {
+    CONT2SW = 0;
+    if (INGSW) {
+      INGSW = 0;
+      ING2BSW = 1;
+      epass2b();
+      return Lb::NEXT;
+    }
+    if (A(WA)[B48]) {
+      APGV2BSW = 1;
+      epass2b();
+      return Lb::NEXT;
+    }
+    if (adj_use(WA)) return Lb::K10;
+    if (noun_use(WA)) return Lb::R30;
+    if (pos(WA) == 0x20) return Lb::K30;
+    return Lb::NEXT;
+  }
+  if (pass1::ADJ.sw) {
+    pass1::ADJ.sw = 0;
+    return Lb::S30;
+  }
+  return Lb::NEXT;
+}
+
+// A right conjunct that is neither adjective nor noun: pass 2a or a list.
+Lb A7() {
+  if (pos(WA) == 0x60) return Lb::A8;
+  if (pos_in(WA, {0x30, 0x34})) return Lb::A6;
+  if (verb_use(WA) || bpq_in(WA, {0x38, 0x48, 0x4C}) || pos_in(WA, {0x50, 0x08, 0x48}) ||
+      (A(WA)[B50] & B50_FOLDED))
+    return Lb::A6;
+  if (pos(WA) == 0xE0) {
+    WA = nx(WA);
+    return Lb::R30;
+  }
+  return Lb::DROP;
+}
+
+// WA is a comma of a list.
+Lb A8() {
+  if (A(WA)[B40] & 0x02) {
+    for (unsigned p = WA + 1u; p <= EOS; ++p)
+      if (A(p)[B40] & 0x02) {
+        WA = nx(p);
+        return Lb::K1;
+      }
+    return Lb::DROP;
+  }
+  for (unsigned p = WA + 1u; p <= EOS; ++p)
+    if (is_comma(p)) {
+      if (A(p)[B40] & 0x40) return Lb::DROP;
+      A(WA)[B40] |= 0x02;
+      A(p)[B40] |= 0x02;
+      WA = nx(p);
+      return Lb::R3;
+    }
+  return Lb::DROP;
+}
+
+// The determiner move that waited for the end of a list.
+Lb A9() {
+  const uint8_t keep = CW;
+  CW = CWSAVE;
+  WB = pv(CW);
+  if (A(WB)[B26]) {
+    WC = A(WB)[B26];
+    WA = A(WB)[B47];
+    pass2b_det_share();
+  }
+  CW = keep;
+  return Lb::NEXT;
+}
+
+Lb END() { return Lb::END; }
+
+}  // namespace step
+
+namespace {
+
+#define PASS2_LABEL_NAME(n) #n,
+const char* const label_names[] = {PASS2_LABELS(PASS2_LABEL_NAME)};
+#undef PASS2_LABEL_NAME
+
+Lb dispatch(Lb l) {
+  switch (l) {
+#define PASS2_LABEL_CASE(n) \
+  case Lb::n:               \
+    return step::n();
+    PASS2_LABELS(PASS2_LABEL_CASE)
+#undef PASS2_LABEL_CASE
+  }
+  return Lb::END;
+}
+
+// A sentence of 120 words with a dozen coordinators takes a few thousand
+// steps; the budget ends only a walk that a cycle of links keeps going.
+const StepProc<Lb> walk_proc{
+    "epass2", dispatch, [](Lb l) { return l == Lb::END; }, Lb::END, label_name, 100000};
+
+}  // namespace
+
+const char* label_name(Lb l) {
+  auto i = static_cast<size_t>(l);
+  return i < sizeof label_names / sizeof label_names[0] ? label_names[i] : "?";
+}
+
+Lb run_walk(Lb first) { return run_steps(walk_proc, first); }
+
 }  // namespace pass2
 
-int epass2() { return 0; }
+int epass2() {
+  pass2::run_walk(pass2::Lb::A1);
+  return 0;
+}

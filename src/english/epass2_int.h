@@ -13,6 +13,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "globals.h"
+#include "types.h"
 
 namespace pass2 {
 
@@ -48,6 +53,109 @@ int pass2_agree_b11();
 // DETSW := 1 when WA and WB both have, or both lack, an article or
 // determiner MODL word; WP is left at the last MODL word looked at.
 int pass2_b26_class_test();
+
+// The labels of the walk: its endings (NEXT, NEXT_KEEP, DROP, DONE2, END),
+// the stop at a flagged word (A1 to A9, SCAN), the comma and apposition steps
+// (C), the conjunct location (R), the class decisions (K), the noun-conjunct
+// choice (N) and the linking and sharing (S). A label that names a step
+// which goes on with a walk or scan begun by another step ends in _W.
+#define PASS2_LABELS(X)                                                                      \
+  X(A1) X(NEXT) X(NEXT_KEEP) X(SCAN) X(DROP) X(DONE2) X(A2) X(A5) X(A6) X(A7) X(A8) X(A9)    \
+  X(C1) X(C2) X(C3) X(C4) X(C4_W) X(C5) X(C6) X(C7) X(C8) X(C9) X(C10A) X(C10) X(C11)        \
+  X(C12) X(C13A) X(C13B) X(C14) X(C14_W) X(C15) X(C16) X(C16_W) X(C16A) X(C17) X(C17A) X(C17B)       \
+  X(C17C) X(C17D) X(C17E) X(C17F) X(C17G) X(C18) X(C18B) X(C20) X(C21) X(C22) X(C23) X(C24) \
+  X(C25) X(C26) X(C27) X(C27A) X(C27B) X(C27C) X(C27D) X(C28) X(C29) X(C29B) X(C30)        \
+  X(C30B) X(C31) X(C32) X(C32A) X(C32B) X(C33) X(C34)                                      \
+  X(R0) X(R1) X(R2) X(R3) X(R4) X(R5) X(R5B) X(R5C) X(R5D) X(R10) X(R11) X(R12) X(R13)     \
+  X(R6) X(R7) X(R23) X(R24) X(R25) X(R26) X(R27) X(R28A) X(R28A_W) X(R28B) X(R28C) X(R31)  \
+  X(R29) X(R28) X(R30) X(R32)                                                              \
+  X(K1) X(K2) X(K3B) X(K3) X(K4) X(K5) X(K10) X(K11) X(K12) X(K13) X(K15) X(K15B) X(K14)   \
+  X(K16) X(K16B) X(K17) X(K18) X(K18B) X(K18E) X(K18D) X(K25) X(K21) X(K20) X(K26) X(K24)  \
+  X(K24B) X(K23) X(K28) X(K28B) X(K28E) X(K27) X(K29) X(K32) X(K30A) X(K30) X(K30B)       \
+  X(K30C) X(K31) X(K36) X(K35) X(K37) X(K33) X(K38) X(K34) X(K50) X(K50B) X(K51) X(K51B)   \
+  X(K51C) X(K52) X(K52_W) X(K53) X(K54) X(K55B) X(K56) X(K40) X(K55) X(K57) X(K58)         \
+  X(N1) X(N2) X(N3) X(N4) X(N5) X(N6) X(N7) X(N8) X(N8C) X(N8D) X(N9) X(N10) X(N11) X(N12) \
+  X(N13) X(N14) X(N20B) X(N20) X(N21) X(N23) X(N22) X(N24) X(N25) X(N26) X(N26C) X(N26D)   \
+  X(N26E) X(N27) X(N30) X(N30B) X(N31) X(N32) X(N34) X(N33) X(N35) X(N40) X(N41) X(N42)    \
+  X(N46) X(N47) X(N60) X(N61) X(N62) X(N37) X(N63) X(N70) X(N71) X(N72) X(N74) X(N75)      \
+  X(N77) X(N76) X(N79) X(N78) X(N45) X(N45B) X(N80B) X(N82) X(N81) X(N58) X(N83) X(N80C)   \
+  X(N80) X(N85) X(N86) X(N87) X(N84) X(N48) X(N49)                                         \
+  X(S1) X(S2) X(S3) X(S10) X(S11) X(S12) X(S14) X(S13) X(S15) X(S16) X(S20) X(S29) X(S30)  \
+  X(S31) X(S32) X(S33) X(S34) X(S36) X(S37) X(S37B) X(S37C) X(S38) X(S39) X(S41) X(S40B)   \
+  X(S40) X(S40G) X(S43) X(S50)                                                             \
+  X(END)
+
+#define PASS2_LABEL_ENUM(n) n,
+enum class Lb : uint16_t { PASS2_LABELS(PASS2_LABEL_ENUM) };
+#undef PASS2_LABEL_ENUM
+
+// One function per label, in the unit of its steps (epass2.cpp: A and the
+// endings; epass2_comma.cpp: C; epass2_loc.cpp: R; epass2_class.cpp: K;
+// epass2_noun.cpp: N; epass2_link.cpp: S). Each does its step and returns the
+// label to go to next.
+namespace step {
+#define PASS2_LABEL_DECL(n) Lb n();
+PASS2_LABELS(PASS2_LABEL_DECL)
+#undef PASS2_LABEL_DECL
+}  // namespace step
+
+// The label's name for traces and tests.
+const char* label_name(Lb l);
+// Runs the walk from a label (A1 for the whole pass; tests start inside).
+// Returns the exit label, END.
+Lb run_walk(Lb first);
+
+// Word tests of the walk. A word pointer of 0 or 255 is never written
+// through: put and orb refuse it.
+uint8_t nx(unsigned w);  // w + 1, never past EOS + 1
+uint8_t pv(unsigned w);  // w - 1, clamped at 0
+inline uint8_t pos(unsigned w) { return A(w)[POS]; }
+inline uint8_t bpq(unsigned w) { return A(w)[BPQ]; }
+bool pos_in(unsigned w, std::initializer_list<uint8_t> v);
+bool bpq_in(unsigned w, std::initializer_list<uint8_t> v);
+inline bool noun_use(unsigned w) { return (A(w)[B12] & B12_CN) != 0; }
+inline bool adj_use(unsigned w) { return (A(w)[B12] & B12_CADJ) != 0; }
+inline bool verb_use(unsigned w) { return (A(w)[B12] & B12_CVB) != 0; }
+inline bool cpart(unsigned w) { return (A(w)[B12] & B12_CPART) != 0; }
+inline bool nominal(unsigned w) { return (A(w)[B12] & 0xC0) != 0; }
+inline bool is_comma(unsigned w) { return pos(w) == 0x60; }
+inline bool is_prep(unsigned w) { return pos(w) == 0x50; }
+inline bool is_num(unsigned w) { return pos(w) == 0xA0 || pos(w) == 0x2C; }
+inline bool clause_end(unsigned w) { return A(w)[B51] == B51_SSU; }
+inline bool part_or_clause(unsigned w) { return (A(w)[B51] & 0xF0) == 0xF0; }
+inline bool singular(unsigned w) { return (A(w)[B4] & B4_SINGULAR) != 0; }
+inline bool plural(unsigned w) { return (A(w)[B4] & B4_PLURAL) != 0; }
+// Text tests on the word text B251; word zero and the records after the end
+// pseudo-word read as empty.
+std::string_view text_of(unsigned w);
+bool same_text(unsigned a, unsigned b);
+inline bool text_is(unsigned w, std::string_view t) { return text_of(w) == t; }
+inline bool text_begins(unsigned w, std::string_view t) { return text_of(w).starts_with(t); }
+inline bool text_ends(unsigned w, std::string_view t) { return text_of(w).ends_with(t); }
+// Record writes that refuse word zero and pointer 255.
+void put(unsigned w, unsigned n, uint8_t v);
+void orb(unsigned w, unsigned n, uint8_t v);
+// a.B47 := b, b.B48 := a.
+void link_conj(unsigned a, unsigned b);
+// The last word of the chain of link byte n from w (the first whose byte is
+// zero); a link to the word itself ends it; 256 steps at most.
+uint8_t chain_end(unsigned w, unsigned n);
+// One step of a left walk by skip links: over embedded parts (B100) to the
+// word before; one step of a right walk (B99) to the word after.
+uint8_t skip_left(unsigned w);
+uint8_t skip_right(unsigned w);
+// A left scan from w: the first word from w - 1 down to FW for which test
+// holds, or 0.
+template <typename Test>
+uint8_t scan_left(unsigned w, Test test) {
+  for (unsigned p = w; p > FW && p != 0;) {
+    --p;
+    if (test(static_cast<uint8_t>(p))) return static_cast<uint8_t>(p);
+  }
+  return 0;
+}
+// Clears the first group of switches (each stop of the walk).
+void clear_stop_switches();
 
 // ---- epass2a: adverb, preposition and verb conjuncts -------------------------
 // A preposition with the right conjunct's text met in a left walk, and the
