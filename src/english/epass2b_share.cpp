@@ -28,19 +28,11 @@ void reset_state_2b_share() { BETWSW = SUCHSW = SUCHWD = OBJCHSW = DETONLYSW = L
 
 namespace {
 
-using pass1::bpq;
 using pass1::has_cn;
-using pass1::nx;
-using pass1::pos;
-using pass1::pos_in;
-using pass1::pv;
 
 bool named(unsigned w) { return w != 0 && w != NO_WORD; }
-bool is_prep(unsigned w) { return pos(w) == 0x50; }
-bool is_comma(unsigned w) { return pos(w) == 0x60; }
 bool is_number(unsigned w) { return pos(w) == POS_NUM; }
 bool art_or_det(unsigned w) { return pos_in(w, {0x3C, 0x28}); }
-bool same_text(unsigned a, unsigned b) { return word_text(a) == word_text(b); }
 // A set-phrase mark of w that is set and differs from other's.
 bool other_phrase(unsigned w, unsigned other) { return A(w)[B135] != 0 && A(w)[B135] != A(other)[B135]; }
 
