@@ -5,7 +5,6 @@
 #include "english/lexpass4.h"
 #include "english/lextheyr.h"
 
-int LEXOFRTN() { return 0; }
 int LEXGOIVB() { return 0; }
 int LEXNCOVB() { return 0; }
 int LEXPOS5C() { return 0; }
