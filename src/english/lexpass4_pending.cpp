@@ -5,8 +5,6 @@
 #include "english/lexpass4.h"
 #include "english/lextheyr.h"
 
-int LEXPOS5C() { return 0; }
-int LEXPOS7C() { return 0; }
 int LEXTENSR() { return 0; }
 int LEXCOMPR() { return 0; }
 int LEXITRTN() { return 0; }
