@@ -5,7 +5,6 @@
 #include "english/lexpass4.h"
 #include "english/lextheyr.h"
 
-int LEXTENSR() { return 0; }
 int LEXCOMPR() { return 0; }
 int LEXITRTN() { return 0; }
 int LEXTHEYR() { return 0; }
