@@ -6,6 +6,7 @@
 
 #include "steps.h"
 #include "dictionary/dlu_lib.h"  // ll_csd_word_lookup
+#include "english/lexitrtn.h"
 #include "english/lexp12.h"
 #include "english/propnoun.h"
 #include "english/qlinit.h"
@@ -209,6 +210,8 @@ void sentence_state_reset(bool run) {
     PPSTOPSW = PPVERBSW = PPVERBWD = PPCLSW = ADSAVESW = ADSAVE = 0;
     RETRYSW = LINKSW = 0;
   }
+  // pass 4's lexical routines
+  ITCATSW = 0;
   // rules: the LS rule engine (its word-state rows are cleared by each
   // look-up point before its first rule)
   ls_poe = 0;
