@@ -5,7 +5,6 @@
 #include "english/lexpass4.h"
 #include "english/lextheyr.h"
 
-int LEXTHEYR() { return 0; }
 int LEXTHERT() { return 0; }
 int LEXPOS24() { return 0; }
 int LEXNATNR() { return 0; }
