@@ -5,7 +5,6 @@
 #include "english/lexpass4.h"
 #include "english/lextheyr.h"
 
-int LEXPOS24() { return 0; }
 int LEXNATNR() { return 0; }
 int LEXNMRTN() { return 0; }
 int LEXAMBHU() { return 0; }
