@@ -6,7 +6,3 @@
 #include "english/lextheyr.h"
 
 int LEXNATNR() { return 0; }
-int LEXNMRTN() { return 0; }
-int LEXAMBHU() { return 0; }
-int LEXAMBGN() { return 0; }
-int LEXARTIC() { return 0; }
