@@ -7,6 +7,7 @@
 #include "steps.h"
 #include "dictionary/dlu_lib.h"  // ll_csd_word_lookup
 #include "english/lexitrtn.h"
+#include "english/lexnatnr.h"
 #include "english/lexp12.h"
 #include "english/lexpass4.h"
 #include "english/propnoun.h"
@@ -214,6 +215,7 @@ void sentence_state_reset(bool run) {
   // pass 4's lexical routines
   ITCATSW = 0;
   THEKSW = THEQSW = 0;
+  lexnatnr_reset();
   // rules: the LS rule engine (its word-state rows are cleared by each
   // look-up point before its first rule)
   ls_poe = 0;
