@@ -35,12 +35,6 @@ Hu judge(unsigned x) {
   return Hu::C_;
 }
 
-bool begins_any(unsigned w, std::initializer_list<std::string_view> texts) {
-  for (std::string_view t : texts)
-    if (text_begins(w, t)) return true;
-  return false;
-}
-
 Hu H1() {
   unsigned c = in_sentence(A(CW)[B47]) ? A(CW)[B47] : A(CW)[B48];
   if (in_sentence(c) && word_text(c) != word_text(CW) && (A(c)[B11] & B11_HU)) return Hu::A_;
@@ -78,7 +72,7 @@ Hu H3() {
 }
 
 Hu H4() {
-  if (begins_any(CW, {"FAMIL", "SOCIET", "POPULATION", "FACULT"})) return Hu::A_;
+  if (begins_one_of(CW, {"FAMIL", "SOCIET", "POPULATION", "FACULT"})) return Hu::A_;
   if (word_begins(CW, "DETAIL")) return std::strchr(topical_glossaries, '8') ? Hu::B_ : Hu::C_;
   return Hu::H5;
 }
@@ -133,7 +127,7 @@ Hu H9() {
       !word_begins(CW, "HEAD"))
     return Hu::B_;
   unsigned g = w[B28];
-  if (text_is(g, "AS") && begins_any(A(g)[PGV], {"SERVE", "FUNCT"})) {
+  if (text_is(g, "AS") && begins_one_of(A(g)[PGV], {"SERVE", "FUNCT"})) {
     unsigned agent = A(A(g)[PGV])[SEMAGNT];
     return in_sentence(agent) ? judge(agent) : Hu::C_;
   }
@@ -143,14 +137,14 @@ Hu H9() {
 }
 
 Hu H10() {
-  if (group()) return begins_any(CW, {"CONFLUENCE", "SIDE", "TRIAD", "BOD"}) ? Hu::C_ : Hu::A_;
-  if (begins_any(CW, {"ACQ", "ALTERN"})) {
+  if (group()) return begins_one_of(CW, {"CONFLUENCE", "SIDE", "TRIAD", "BOD"}) ? Hu::C_ : Hu::A_;
+  if (begins_one_of(CW, {"ACQ", "ALTERN"})) {
     if (A(CW)[B4] & B4_PLURAL) return Hu::A_;
     unsigned o = A(CW)[PCOMP];
     if (word_begins(CW, "ACQ") && (text_is(o, "FROM") || text_is(o, "IN"))) return Hu::A_;
     return Hu::C_;
   }
-  if (begins_any(CW, {"CONSUM", "READER", "INDIV", "COMPETITOR", "PARENT", "TRAINER"}))
+  if (begins_one_of(CW, {"CONSUM", "READER", "INDIV", "COMPETITOR", "PARENT", "TRAINER"}))
     return Hu::A_;
   return Hu::C_;
 }

@@ -19,29 +19,18 @@ bool between(unsigned a, unsigned b, unsigned n, uint8_t value) {
   return false;
 }
 
-bool begins_any(unsigned w, std::initializer_list<std::string_view> texts) {
-  for (std::string_view t : texts)
-    if (word_begins(w, t)) return true;
-  return false;
-}
-bool is_any(unsigned w, std::initializer_list<std::string_view> texts) {
-  for (std::string_view t : texts)
-    if (word_is(w, t)) return true;
-  return false;
-}
-
 // By the verb's text: CW the verb, WA the infinitive, WP the object.
 Goi by_verb() {
-  if (begins_any(CW, {"SEE", "MAK", "HAV", "HEAR", "FEEL", "WATCH"}) ||
-      is_any(CW, {"SAW", "MADE", "HAD", "HAS", "FELT"}))
+  if (begins_one_of(CW, {"SEE", "MAK", "HAV", "HEAR", "FEEL", "WATCH"}) ||
+      text_one_of(CW, {"SAW", "MADE", "HAD", "HAS", "FELT"}))
     return between(CW, WA, POS, 0xA8) ? Goi::OFF : Goi::KEEP;
   if (word_begins(CW, "ALLOW")) {
     if (!Tst_cat(WP, cat::MU) && !text_is(A(WP)[B26], "ENOUGH")) return Goi::KEEP;
     return A(WA)[OBJ] ? Goi::OFF : Goi::KEEP;
   }
-  if (begins_any(CW, {"LET", "ENABL"})) return Goi::KEEP;
-  if (word_begins(CW, "CAUS") || is_any(CW, {"WANT", "NEED", "PERMIT"})) return Goi::COMMA;
-  if (begins_any(CW, {"TELL", "PROV", "CONSID"}) || word_is(CW, "TOLD"))
+  if (begins_one_of(CW, {"LET", "ENABL"})) return Goi::KEEP;
+  if (word_begins(CW, "CAUS") || text_one_of(CW, {"WANT", "NEED", "PERMIT"})) return Goi::COMMA;
+  if (begins_one_of(CW, {"TELL", "PROV", "CONSID"}) || word_is(CW, "TOLD"))
     return A(CW)[INFGV] ? Goi::OFF : Goi::KEEP;
   return Goi::GENERAL;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "dictionary/sget.h"
@@ -22,6 +23,17 @@ inline uint8_t pos_of(unsigned w) { return byte_of(w, POS); }
 inline bool text_is(unsigned w, std::string_view t) { return in_sentence(w) && word_is(w, t); }
 inline bool text_begins(unsigned w, std::string_view t) {
   return in_sentence(w) && word_begins(w, t);
+}
+// The text of sentence word w is one of texts / begins with one of them.
+inline bool text_one_of(unsigned w, std::initializer_list<std::string_view> texts) {
+  for (std::string_view t : texts)
+    if (text_is(w, t)) return true;
+  return false;
+}
+inline bool begins_one_of(unsigned w, std::initializer_list<std::string_view> texts) {
+  for (std::string_view t : texts)
+    if (text_begins(w, t)) return true;
+  return false;
 }
 inline bool is_clsbj(unsigned w) { return byte_of(w, B34) & B34_CLSBJ; }
 inline bool has_cn(unsigned w) { return byte_of(w, B12) & B12_CN; }

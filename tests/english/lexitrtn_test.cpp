@@ -11,21 +11,17 @@
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "lex_fixture.h"
+#include "lex_sentence.h"
 #include "sem_codes.h"
 #include "step_path.h"
 
 namespace {
 
-struct W {
-  const char* text;
-  uint8_t pos;
-};
+using W = kt::LexWord;
 
 // The words, then the end punctuation; every word gets clause number 241.
 void sentence(kt::AaBuilder& b, const std::vector<W>& words) {
-  for (const W& w : words) b.word(w.text, w.pos);
-  b.word(".", 0xCC);
-  b.finish();
+  kt::lex_sentence(b, words);
   for (unsigned w = FW; w <= EOS; ++w) A(w)[B140] = 241;
 }
 

@@ -11,22 +11,14 @@
 #include "english/lexpass4.h"
 #include "globals.h"
 #include "lex_fixture.h"
+#include "lex_sentence.h"
 #include "sem_codes.h"
 #include "step_path.h"
 
 namespace {
 
-struct W {
-  const char* text;
-  uint8_t pos;
-  uint8_t bpq = 0;
-};
-
-void sentence(kt::AaBuilder& b, const std::vector<W>& words) {
-  for (const W& w : words) b.word(w.text, w.pos, w.bpq);
-  b.word(".", 0xCC);
-  b.finish();
-}
+using W = kt::LexWord;
+using kt::lex_sentence;
 
 // Word w is a nationality noun with these number bits and classes.
 void nationality(unsigned w, uint8_t b4, uint8_t b11 = B11_HU | B11_ABS) {
@@ -56,7 +48,7 @@ TEST(Lexnatnr, WordsLeftUntouched) {
   };
   for (const Case& c : cases) {
     kt::AaBuilder b;
-    sentence(b, {{"FRENCH", c.pos}});
+    lex_sentence(b, {{"FRENCH", c.pos}});
     nationality(1, c.b4, c.b11 | B11_AMB);
     A(1)[LXMNG] = c.lxmng;
     run_nat(1);
@@ -68,7 +60,7 @@ TEST(Lexnatnr, WordsLeftUntouched) {
 
 TEST(Lexnatnr, PluralOnlyIsPeopleAtOnce) {
   kt::AaBuilder b;
-  sentence(b, {{"ITALIANS", 0x10}});
+  lex_sentence(b, {{"ITALIANS", 0x10}});
   nationality(1, B4_PLURAL, B11_ABS | B11_MS | B11_AMB);
   EXPECT_EQ(run_nat(1), "S1 PEOPLE");
   EXPECT_EQ(A(1)[LXMNG], 3);
@@ -85,7 +77,7 @@ TEST(Lexnatnr, GoverningPreposition) {
   };
   for (Case c : {Case{"INTO", 1, 0x01}, {"AMONG", 3, 0x02}, {"AROUND", 3, 0x02}}) {
     kt::AaBuilder b;
-    sentence(b, {{"HE", 0x70}, {"LIVED", 0x04}, {c.prep, 0x50}, {"SWISS", 0x10}});
+    lex_sentence(b, {{"HE", 0x70}, {"LIVED", 0x04}, {c.prep, 0x50}, {"SWISS", 0x10}});
     nationality(4, 0x03);
     A(4)[SPRED] = 2;
     set_link(3, OBJ, 4);
@@ -102,9 +94,9 @@ TEST(Lexnatnr, EseWordWithAnIndefiniteModifier) {
   for (bool adjective : {false, true}) {
     kt::AaBuilder b;
     if (adjective)
-      sentence(b, {{"A", 0x3C}, {"OLD", 0x20}, {"CHINESE", 0x10}, {"SEEN", 0x04}});
+      lex_sentence(b, {{"A", 0x3C}, {"OLD", 0x20}, {"CHINESE", 0x10}, {"SEEN", 0x04}});
     else
-      sentence(b, {{"A", 0x3C}, {"CHINESE", 0x10}, {"SEEN", 0x04}});
+      lex_sentence(b, {{"A", 0x3C}, {"CHINESE", 0x10}, {"SEEN", 0x04}});
     unsigned n = adjective ? 3 : 2, v = n + 1;
     nationality(n, 0x03);
     A(n)[B34] = B34_CLSBJ | B34_MODINDF;
@@ -122,7 +114,7 @@ TEST(Lexnatnr, CopyFromAnEarlierNationalityWord) {
   // ITALIANS MET WITH THE SWISS .
   for (bool earlier : {false, true}) {
     kt::AaBuilder b;
-    sentence(b, {{"ITALIANS", 0x10}, {"MET", 0x04}, {"WITH", 0x50}, {"THE", 0x3C}, {"SWISS", 0x10}});
+    lex_sentence(b, {{"ITALIANS", 0x10}, {"MET", 0x04}, {"WITH", 0x50}, {"THE", 0x3C}, {"SWISS", 0x10}});
     if (earlier) {
       nationality(1, 0x02, B11_HU | B11_CT);
       A(1)[LXMNG] = 3;
@@ -150,7 +142,7 @@ TEST(Lexnatnr, CopyFromAnEarlierNationalityWord) {
 TEST(Lexnatnr, FirstOfTwoCoordinatedWordsDecidesForBoth) {
   // ITALIANS AND GERMANS LIVE HERE .
   kt::AaBuilder b;
-  sentence(b, {{"ITALIANS", 0x10}, {"AND", 0x64}, {"GERMANS", 0x10}, {"LIVE", 0x04}, {"HERE", 0x30}});
+  lex_sentence(b, {{"ITALIANS", 0x10}, {"AND", 0x64}, {"GERMANS", 0x10}, {"LIVE", 0x04}, {"HERE", 0x30}});
   nationality(1, 0x03);
   nationality(3, 0x03);
   A(1)[B47] = 3;
@@ -176,7 +168,7 @@ TEST(Lexnatnr, RoundaboutPathEndsWithNoChoice) {
   // word and a WHOSE relative lead the steps round 16, 18, 10, 13, 14, 15.
   kt::TraceFile trace;
   kt::AaBuilder b;
-  sentence(b, {{"MEN", 0x10}, {"AND", 0x64}, {"THE", 0x3C}, {"SWISS", 0x10}, {"WHOSE", 0x7C},
+  lex_sentence(b, {{"MEN", 0x10}, {"AND", 0x64}, {"THE", 0x3C}, {"SWISS", 0x10}, {"WHOSE", 0x7C},
                {"LIVE", 0x04}});
   nationality(4, 0x03);
   A(4)[B48] = 1;

@@ -11,21 +11,13 @@
 #include "english/lexpass4.h"
 #include "globals.h"
 #include "lex_fixture.h"
+#include "lex_sentence.h"
 #include "sem_codes.h"
 
 namespace {
 
-struct W {
-  const char* text;
-  uint8_t pos;
-  uint8_t bpq = 0;
-};
-
-void sentence(kt::AaBuilder& b, const std::vector<W>& words) {
-  for (const W& w : words) b.word(w.text, w.pos, w.bpq);
-  b.word(".", 0xCC);
-  b.finish();
-}
+using W = kt::LexWord;
+using kt::lex_sentence;
 
 // ---- LEXNMRTN -----------------------------------------------------------------
 
@@ -98,7 +90,7 @@ TEST(Lexnmrtn, VerbalNouns) {
   };
   for (const Case& c : cases) {
     kt::AaBuilder b;
-    sentence(b, {{"OLD", 0x20}, {"TESTING", 0x10}, {"THROUGH", 0x50}, {"WATER", 0x10}, {"AND", 0x64},
+    lex_sentence(b, {{"OLD", 0x20}, {"TESTING", 0x10}, {"THROUGH", 0x50}, {"WATER", 0x10}, {"AND", 0x64},
                  {"THE", 0x3C}, {"BUILDING", 0x10}, {"OF", 0x50}, {"IT", 0x74}});
     A(2)[B132] = B132_VNHM;
     A(2)[B4] = B4_SINGULAR;
@@ -172,7 +164,7 @@ TEST(Lexambhu, Outcomes) {
   for (const Case& c : cases) {
     kt::TraceFile trace;
     kt::AaBuilder b;
-    sentence(b, {{"THE", 0x3C}, {c.noun, 0x10}, {"WHO", 0x7C}, {"CAME", 0x04}, {"WITH", 0x50},
+    lex_sentence(b, {{"THE", 0x3C}, {c.noun, 0x10}, {"WHO", 0x7C}, {"CAME", 0x04}, {"WITH", 0x50},
                  {"US", 0x74}});
     A(2)[B11] = B11_HU | B11_AN | B11_AMB;
     A(2)[B4] = 0xE1;
@@ -224,7 +216,7 @@ TEST(Lexambgn, GenderFromTheRelatedWord) {
   };
   for (const Case& c : cases) {
     kt::AaBuilder b;
-    sentence(b, {{"SHE", 0x70}, {"AND", 0x64}, {"HE", 0x70}, {"IS", 0x40}, {"A", 0x3C},
+    lex_sentence(b, {{"SHE", 0x70}, {"AND", 0x64}, {"HE", 0x70}, {"IS", 0x40}, {"A", 0x3C},
                  {"TEACHER", 0x10}});
     A(1)[B4] = B4_F;
     A(1)[B11] = B11_HU;
@@ -273,7 +265,7 @@ TEST(Lexartic, ArticleUse) {
   char saved = document_type;
   for (const Case& c : cases) {
     kt::AaBuilder b;
-    sentence(b, {{"WE", 0x70}, {"SAW", 0x04}, {*c.before ? c.before : "NOW", c.before_pos, c.before_bpq},
+    lex_sentence(b, {{"WE", 0x70}, {"SAW", 0x04}, {*c.before ? c.before : "NOW", c.before_pos, c.before_bpq},
                  {"BOOK", 0x10}, {"X", 0x30}, {"IN", 0x50}});
     A(4)[B39] = 0x01;
     A(4)[B11] = B11_CT | B11_CON;
@@ -290,7 +282,7 @@ TEST(Lexartic, ArticleUse) {
 TEST(Lexartic, SecondConjunctCopiesFromTheFirst) {
   // FROM BOOKS AND PAPERS : PAPERS, object of FROM with BOOKS before it.
   kt::AaBuilder b;
-  sentence(b, {{"FROM", 0x50}, {"BOOKS", 0x10}, {"AND", 0x64}, {"PAPERS", 0x10}});
+  lex_sentence(b, {{"FROM", 0x50}, {"BOOKS", 0x10}, {"AND", 0x64}, {"PAPERS", 0x10}});
   A(2)[B39] = A(4)[B39] = 0x02;
   A(2)[B47] = 4;
   A(4)[B48] = 2;

@@ -8,20 +8,12 @@
 #include "english/lexpass4.h"
 #include "globals.h"
 #include "lex_fixture.h"
+#include "lex_sentence.h"
 
 namespace {
 
-struct W {
-  const char* text;
-  uint8_t pos;
-  uint8_t bpq = 0;
-};
-
-void sentence(kt::AaBuilder& b, const std::vector<W>& words) {
-  for (const W& w : words) b.word(w.text, w.pos, w.bpq);
-  b.word(".", 0xCC);
-  b.finish();
-}
+using W = kt::LexWord;
+using kt::lex_sentence;
 
 uint8_t run24(unsigned w) {
   CW = static_cast<uint8_t>(w);
@@ -32,7 +24,7 @@ uint8_t run24(unsigned w) {
 TEST(Lexpos24, AllOfTheBoys) {
   kt::TraceFile trace;
   kt::AaBuilder b;
-  sentence(b, {{"ALL", 0x24, ')'}, {"OF", 0x50}, {"THE", 0x3C}, {"BOYS", 0x10}, {"LEFT", 0x04}});
+  lex_sentence(b, {{"ALL", 0x24, ')'}, {"OF", 0x50}, {"THE", 0x3C}, {"BOYS", 0x10}, {"LEFT", 0x04}});
   A(1)[PCOMP] = 2;
   set_link(2, OBJ, 4);
   A(4)[B11] = B11_HU | B11_CT;
@@ -46,7 +38,7 @@ TEST(Lexpos24, AllOfTheBoys) {
 
 TEST(Lexpos24, TheBooksIfAny) {
   kt::AaBuilder b;
-  sentence(b, {{"THE", 0x3C}, {"BOOKS", 0x10}, {",", 0x60}, {"IF", 0x5C}, {"ANY", 0x24},
+  lex_sentence(b, {{"THE", 0x3C}, {"BOOKS", 0x10}, {",", 0x60}, {"IF", 0x5C}, {"ANY", 0x24},
                {",", 0x60}, {"ARE", 0x40}});
   EXPECT_EQ(run24(5), 2);
   A(5)[B32] = 0;
@@ -56,7 +48,7 @@ TEST(Lexpos24, TheBooksIfAny) {
 
 TEST(Lexpos24, ThoseWhoGainsHumanWithoutAnAntecedent) {
   kt::AaBuilder b;
-  sentence(b, {{"THOSE", 0x24}, {"WHO", 0x7C, '|'}, {"WAIT", 0x04}});
+  lex_sentence(b, {{"THOSE", 0x24}, {"WHO", 0x7C, '|'}, {"WAIT", 0x04}});
   A(1)[ANTEC] = 2;
   EXPECT_EQ(run24(1), 0);
   EXPECT_EQ(A(1)[B11], B11_HU);
@@ -65,12 +57,12 @@ TEST(Lexpos24, ThoseWhoGainsHumanWithoutAnAntecedent) {
 TEST(Lexpos24, LeftAlone) {
   for (const char* text : {"WHO", "WHAT"}) {
     kt::AaBuilder b;
-    sentence(b, {{"MEN", 0x10}, {"AND", 0x64}, {text, 0x24, '|'}});
+    lex_sentence(b, {{"MEN", 0x10}, {"AND", 0x64}, {text, 0x24, '|'}});
     A(3)[B48] = 1;
     EXPECT_EQ(run24(3), 0) << text;
   }
   kt::AaBuilder b;
-  sentence(b, {{"MEN", 0x10}, {"AND", 0x64}, {"WHICH", 0x24, '|'}, {"DOGS", 0x10}});
+  lex_sentence(b, {{"MEN", 0x10}, {"AND", 0x64}, {"WHICH", 0x24, '|'}, {"DOGS", 0x10}});
   A(3)[B48] = 1;
   EXPECT_EQ(run24(3), 1);  // WHICH is handled
   A(3)[B48] = 4;
@@ -79,7 +71,7 @@ TEST(Lexpos24, LeftAlone) {
 
 TEST(Lexpos24, AmbiguousAntecedentLeavesHumanAndAnimalBits) {
   kt::AaBuilder b;
-  sentence(b, {{"STAFF", 0x10}, {"AND", 0x64}, {"OTHERS", 0x24}});
+  lex_sentence(b, {{"STAFF", 0x10}, {"AND", 0x64}, {"OTHERS", 0x24}});
   A(3)[B48] = 1;
   A(1)[B11] = B11_AMB | B11_HU;
   A(3)[B11] = B11_AN;
@@ -177,7 +169,7 @@ TEST(Lexpos24, Tests) {
   };
   for (const Case& c : cases) {
     kt::AaBuilder b;
-    sentence(b, c.words);
+    lex_sentence(b, c.words);
     c.setup();
     EXPECT_EQ(run24(c.pronoun), c.expect) << c.name;
   }

@@ -11,15 +11,12 @@
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "lex_fixture.h"
+#include "lex_sentence.h"
 #include "step_path.h"
 
 namespace {
 
-void sentence(kt::AaBuilder& b, const std::vector<std::pair<const char*, uint8_t>>& words) {
-  for (auto [t, pos] : words) b.word(t, pos);
-  b.word(".", 0xCC);
-  b.finish();
-}
+using kt::lex_sentence;
 
 std::string run_they(uint8_t w) {
   kt::StepPath::start("LEXTHEYR", lextheyr_label);
@@ -31,7 +28,7 @@ std::string run_they(uint8_t w) {
 
 TEST(Lextheyr, SentenceInitialTheyWithAnAnimatePredicateIsPeopleInGeneral) {
   kt::AaBuilder b;
-  sentence(b, {{"THEY", 0x70}, {"SAY", 0x04}, {"IT", 0x74}});
+  lex_sentence(b, {{"THEY", 0x70}, {"SAY", 0x04}, {"IT", 0x74}});
   A(1)[B34] = B34_CLSBJ;
   A(1)[PSUBJ] = 1;
   A(1)[B11] = B11_AN | B11_AMB;
@@ -48,7 +45,7 @@ TEST(Lextheyr, PluralHumanNounBeforeTheyIsTaken) {
   // THE MEN SAW THE DOGS AND THEY RAN .  THEY as subject takes a clause
   // subject; the men are human and plural.
   kt::AaBuilder b;
-  sentence(b, {{"THE", 0x3C}, {"MEN", 0x10}, {"SAW", 0x04}, {"THE", 0x3C}, {"DOGS", 0x10},
+  lex_sentence(b, {{"THE", 0x3C}, {"MEN", 0x10}, {"SAW", 0x04}, {"THE", 0x3C}, {"DOGS", 0x10},
                {"AND", 0x64}, {"THEY", 0x70}, {"RAN", 0x04}});
   for (unsigned w : {2u, 5u}) {
     A(w)[B12] = B12_CN;
@@ -71,7 +68,7 @@ TEST(Lextheyr, ThemAcceptsANounGovernedByAPreposition) {
   // HE PUT BOOKS IN BOXES AND SOLD THEM .
   for (const char* pronoun : {"THEM", "THEY"}) {
     kt::AaBuilder b;
-    sentence(b, {{"HE", 0x70}, {"PUT", 0x04}, {"BOOKS", 0x10}, {"IN", 0x50}, {"BOXES", 0x10},
+    lex_sentence(b, {{"HE", 0x70}, {"PUT", 0x04}, {"BOOKS", 0x10}, {"IN", 0x50}, {"BOXES", 0x10},
                  {"AND", 0x64}, {"SOLD", 0x04}, {pronoun, 0x74}});
     for (unsigned w : {3u, 5u}) {
       A(w)[B12] = B12_CN;
@@ -89,7 +86,7 @@ TEST(Lextheyr, ThemAcceptsANounGovernedByAPreposition) {
 
 TEST(Lextheyr, NothingFoundAndNoTopicLeavesThePronoun) {
   kt::AaBuilder b;
-  sentence(b, {{"SEE", 0x04}, {"THEM", 0x74}});
+  lex_sentence(b, {{"SEE", 0x04}, {"THEM", 0x74}});
   A(2)[B11] = B11_AMB;
   word_zero()[B46] = 0;
   EXPECT_EQ(run_they(2), "TH1 TH3 TH4 TH5 TH6 DONE");
@@ -100,7 +97,7 @@ TEST(Lextheyr, NothingFoundAndNoTopicLeavesThePronoun) {
 TEST(LextheyrRearr, HumanPluralSubjectServesThemInTheNextSentence) {
   {
     kt::AaBuilder b;
-    sentence(b, {{"THE", 0x3C}, {"WORKERS", 0x10}, {"LEFT", 0x04}});
+    lex_sentence(b, {{"THE", 0x3C}, {"WORKERS", 0x10}, {"LEFT", 0x04}});
     for (unsigned w = FW; w <= EOS; ++w) {
       A(w)[B140] = 241;
       A(w)[PSUBJ] = 2;
@@ -113,7 +110,7 @@ TEST(LextheyrRearr, HumanPluralSubjectServesThemInTheNextSentence) {
     EXPECT_EQ(word_zero()[B46], 0x92);
   }
   kt::AaBuilder b{kt::keep_word_zero};
-  sentence(b, {{"WE", 0x70}, {"PAID", 0x04}, {"THEM", 0x74}});
+  lex_sentence(b, {{"WE", 0x70}, {"PAID", 0x04}, {"THEM", 0x74}});
   set_link(2, OBJ, 3);
   A(3)[B11] = B11_AMB;
   A(3)[B4] = 0x22;
@@ -125,7 +122,7 @@ TEST(LextheyrRearr, HumanPluralSubjectServesThemInTheNextSentence) {
 
 TEST(LextheyrRearr, NonHumanTopicClearsTheClasses) {
   kt::AaBuilder b{kt::keep_word_zero};
-  sentence(b, {{"WE", 0x70}, {"PAID", 0x04}, {"THEM", 0x74}});
+  lex_sentence(b, {{"WE", 0x70}, {"PAID", 0x04}, {"THEM", 0x74}});
   word_zero()[B46] = 0x42;
   A(3)[B11] = B11_HU | B11_AMB | B11_CT;
   run_they(3);
@@ -187,7 +184,7 @@ TEST(LextheyrRearr, Choices) {
   };
   for (const Case& c : cases) {
     kt::AaBuilder b;
-    sentence(b, {{"THE", 0x3C}, {"CATS", 0x10}, {"AND", 0x64}, {"DOGS", 0x10}, {"SLEPT", 0x04},
+    lex_sentence(b, {{"THE", 0x3C}, {"CATS", 0x10}, {"AND", 0x64}, {"DOGS", 0x10}, {"SLEPT", 0x04},
                  {"ON", 0x50}, {"MATS", 0x10}});
     for (unsigned w = FW; w <= EOS; ++w) A(w)[B140] = 241;
     word_zero()[B46] = c.start;
