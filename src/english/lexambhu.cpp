@@ -185,8 +185,6 @@ void not_human(unsigned w) {
 
 }  // namespace
 
-const char* lexambhu_label(int label) { return hu_name(static_cast<Hu>(label)); }
-
 int LEXAMBHU() {
   for (CW = FW; CW <= EOS; ++CW) {
     if (!(A(CW)[B11] & B11_AMB)) continue;

@@ -30,6 +30,3 @@ extern uint8_t THECL;
 extern uint8_t THEKSW, THEQSW;
 // The name of a label of LEXTHERT's steps, for the step hook of tests.
 const char* lexthert_label(int label);
-// The names of the labels of the closing routines' steps, for the step hook
-// of tests.
-const char* lexambhu_label(int label);
