@@ -86,6 +86,16 @@ TEST(Lexthert, SecondClauseIsNumberedAboveTheMainClauseBeforeThePair) {
   EXPECT_EQ(A(first)[B140], 16);
 }
 
+TEST(Lexthert, ClauseNumberAboveTheLastMainClauseNumberStaysAtItsTop) {
+  kt::AaBuilder b;
+  uint8_t first = more_more(b, {{"HE", 0x70}, {"SAID", 0x04}, {":", 0xC4}});
+  for (unsigned w = 1; w <= 3; ++w) A(w)[B140] = 0xFF;
+  A(3)[B51] = 0xFF;
+  run_the(first);
+  run_the(first + 5);
+  EXPECT_EQ(A(EOS)[B140], 0xFF);
+}
+
 TEST(Lexthert, SubordinatingConjunctionBeforeTheFirstTheOpensAnEmbeddedPart) {
   kt::TraceFile trace;
   kt::AaBuilder b;
