@@ -5,6 +5,8 @@
 // halves (lexitrtn.h, lextheyr.h).
 #pragma once
 
+#include <cstdint>
+
 int LEXOFRTN();  // OF-objects (once, before the word loop)
 int LEXGOIVB();  // object-and-infinitive verbs
 int LEXNCOVB();  // passive NCO verbs
@@ -19,3 +21,12 @@ int LEXNMRTN();  // verbal-noun readings (after the loop)
 int LEXAMBHU();  // human or non-human nouns (after the loop)
 int LEXAMBGN();  // gender of human nouns of either gender (after the loop)
 int LEXARTIC();  // article usage (after the loop)
+
+// LEXTHERT: the clause number it gives the clause THE opens. Kept from one
+// run of the routine to the next, and over the sentences of a run.
+extern uint8_t THECL;
+// LEXTHERT's flags, cleared at every entry: K, the comparative keeps its
+// head; Q, the comparative is a quantity word.
+extern uint8_t THEKSW, THEQSW;
+// The name of a label of LEXTHERT's steps, for the step hook of tests.
+const char* lexthert_label(int label);

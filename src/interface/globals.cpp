@@ -6,7 +6,10 @@
 
 #include "steps.h"
 #include "dictionary/dlu_lib.h"  // ll_csd_word_lookup
+#include "english/lexitrtn.h"
+#include "english/lexnatnr.h"
 #include "english/lexp12.h"
+#include "english/lexpass4.h"
 #include "english/propnoun.h"
 #include "english/qlinit.h"
 #include "english/epass0.h"
@@ -209,6 +212,10 @@ void sentence_state_reset(bool run) {
     PPSTOPSW = PPVERBSW = PPVERBWD = PPCLSW = ADSAVESW = ADSAVE = 0;
     RETRYSW = LINKSW = 0;
   }
+  // pass 4's lexical routines
+  ITCATSW = 0;
+  THEKSW = THEQSW = 0;
+  lexnatnr_reset();
   // rules: the LS rule engine (its word-state rows are cleared by each
   // look-up point before its first rule)
   ls_poe = 0;
@@ -238,6 +245,7 @@ void sentence_state_reset(bool run) {
   if (run) {
     // state that lasts across the sentences of a run
     pass0::ML = pass0::ML_START;
+    THECL = 0;  // LEXTHERT's clause number
     // lexicon runs: the handler's last term and next reading
     lex_state_reset();
   }

@@ -65,7 +65,9 @@ TEST_F(EsLingTest, EveryStepRunsBetweenTheHooksUnderItsName) {
   EXPECT_EQ(snapshot_ext[0], 'a');  // after the last pass, esrearr's letter
   EXPECT_EQ(snapshot_ext[2], 'r');
   EXPECT_STREQ(A(1).B198, "PERROS");  // the synthesis ran with every class handler
-  EXPECT_EQ(TC, 0);
+  // The rearrangement's last topic routine leaves in TC the value it saved
+  // from word zero's B46 (0x82 when it was empty).
+  EXPECT_EQ(TC, 0x82);
 }
 
 TEST_F(EsLingTest, LexiconTermSkipsHomographResolution) {
