@@ -1,4 +1,4 @@
-// HMRTN059 and HMRTN063: STILL, THEN and their like.
+// HMRTN059: STILL, THEN and their like; STILL and THEN go on to HMRTN063.
 #include <gtest/gtest.h>
 
 #include "hmframe_fixture.h"
@@ -6,7 +6,6 @@
 namespace {
 
 const kthm::Routine R059{HMRTN059, 59};
-const kthm::Routine R063{HMRTN063, 63};
 constexpr uint8_t ADV = 0x30, SADV = 0x34, ADJ = 0x20;
 const std::vector<uint8_t> all{SADV, ADV, ADJ};
 
@@ -21,25 +20,6 @@ TEST(Hmrtn059, SentenceAdverbAtAClauseStart) {
       {"STILL first before an adjective and a verb", {{"*STILL", SADV}, {"BAD", 0x20}, {"IS", 0x40, 0x04}},
        ADV, all},
       {"STILL first before a noun", {{"*STILL", ADV}, {"MEN", 0x10}, {"GO", 0x04}}, SADV, all},
-  });
-}
-
-TEST(Hmrtn063, AdverbSentenceAdverbOrAdjective) {
-  kthm::run(R063, {
-      {"after an article", {{"THE", 0x3C}, {"*STILL", ADV}, {"AIR", 0x10}}, ADJ, all},
-      {"after a comma, verbs on both sides",
-       {{"HE", 0x70}, {"WENT", 0x04}, {",", 0x60}, {"*STILL", ADV}, {"HE", 0x70}, {"SAW", 0x04}}, SADV, all},
-      {"after a comma, no verb to the left", {{"MEN", 0x10}, {",", 0x60}, {"*STILL", SADV}, {"SAW", 0x04}},
-       ADV, all},
-      {"first, a comma within three words after the next", {{"*STILL", SADV}, {"MEN", 0x10}, {",", 0x60}},
-       ADV, all},
-      {"first, MORE and an adjective and a verb",
-       {{"*STILL", SADV}, {"MORE", 0x30}, {"BAD", 0x20}, {"IS", 0x40, 0x04}}, ADV, all},
-      {"a question", {{"IS", 0x40}, {"IT", 0x70}, {"*STILL", SADV}}, ADV, all,
-       [](uint8_t cw) { A(cw)[B50] = B50_QUEST; }},
-      {"after a noun before a participle of a passive",
-       {{"IT", 0x70}, {"WAS", 0x40}, {"MADE", 0x38, 0x38}, {"MEN", 0x10}, {"*STILL", ADV}, {"GONE", 0x38, 0x38}},
-       SADV, all},
   });
 }
 

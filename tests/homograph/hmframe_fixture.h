@@ -15,6 +15,7 @@
 
 #include "aa_builder.h"
 #include "globals.h"
+#include "homograph/ehomor.h"
 #include "homograph/hmframe.h"
 #include "homograph/hmrtn.h"
 #include "step_path.h"
@@ -123,5 +124,23 @@ inline std::function<void(AA&)> set(unsigned b1, uint8_t v1, unsigned b2, uint8_
 }
 
 inline const W dot{".", 0xCC};
+
+// For its life, table entry n is a routine that only counts its calls.
+struct StandIn {
+  static inline int calls = 0;
+  static int count() {
+    ++calls;
+    return 0;
+  }
+  unsigned n;
+  HmRoutine before;
+  explicit StandIn(unsigned entry) : n(entry), before(homograph_routine_replace(entry, count)) {
+    calls = 0;
+  }
+  ~StandIn() { homograph_routine_replace(n, before); }
+  StandIn(const StandIn&) = delete;
+  StandIn& operator=(const StandIn&) = delete;
+};
+
 
 }  // namespace kthm
