@@ -44,7 +44,6 @@ int HMRTN043() { return 0; }
 int HMRTN045() { return 0; }
 int HMRTN052() { return 0; }
 int HMRTN061() { return 0; }
-int HMRTN069() { return 0; }
 int HMRTN070() { return 0; }
 int HMRTN071() { return 0; }
 int HMRTN072() { return 0; }
@@ -53,7 +52,6 @@ int HMRTN074() { return 0; }
 int HMRTN075() { return 0; }
 int HMRTN076() { return 0; }
 int HMRTN077() { return 0; }
-int HMRTN078() { return 0; }
 int HMRTN079() { return 0; }
 int HMRTN080() { return 0; }
 int HMRTN081() { return 0; }
