@@ -43,7 +43,6 @@ int HMRTN042() { return hm_handover(HMRTN041); }
 int HMRTN043() { return 0; }
 int HMRTN045() { return 0; }
 int HMRTN052() { return 0; }
-int HMRTN061() { return 0; }
 int HMRTN070() { return 0; }
 int HMRTN071() { return 0; }
 int HMRTN072() { return 0; }

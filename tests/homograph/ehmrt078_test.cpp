@@ -3,6 +3,7 @@
 
 #include "hmframe_fixture.h"
 #include "homograph/ehmrt078.h"
+#include "real_sentence.h"
 
 namespace {
 
@@ -121,6 +122,58 @@ TEST(Hmrtn078, AVerbScanPastARelativeEndsAtTheSentenceEnd) {
   HMRTN078();
   EXPECT_FALSE(trace.has("step budget spent")) << trace.text().substr(0, 300);
   EXPECT_NE(kthm::last_findhm(trace.text()), kthm::NO_CHOICE);
+}
+
+constexpr const char* AS_STEMS = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "HE"
+  B pos=0x70 class=0x70 gn=0x81 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="EL"
+entry "IS"
+  B pos=0x40 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="ES"
+entry "BIG"
+  B pos=0x20 class=0x20
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="GRANDE"
+entry "THE"
+  B pos=0x3C class=0x3C
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="EL"
+entry "HOUSE"
+  B pos=0x10 class=0x10 gn=0x01
+  F sel=0x01 gloss=0 num=1 code=0x40000001 text="CASA"
+entry "AS"
+record   # conjunction
+  - ls=0x000010 c6=0x01
+  B pos=0x5C class=0x5C hm=78
+  F sel=0x01 gloss=0 num=1 text="COMO"
+record   # preposition
+  - ls=0x000011 c6=0x02
+  B pos=0x50 class=0x50 hm=78
+  F sel=0x01 gloss=0 num=1 text="DE"
+record   # adverb
+  - ls=0x000012 c6=0x03
+  B pos=0x30 class=0x30 hm=78
+  F sel=0x01 gloss=0 num=1 text="TAN"
+record   # comparative particle
+  - ls=0x000013 c6=0x04
+  B pos=0x6C class=0x6C hm=78
+  F sel=0x01 gloss=0 num=1 text="COMO"
+)";
+
+TEST(Hmrtn078, ARealComparison) {
+  kt::RealSentence s("homograph-as", {.stem = AS_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  ASSERT_EQ(s.read("He is as big as the house."), 1);
+  s.run_to('h');
+  ASSERT_STREQ(A(3).B251, "AS");
+  ASSERT_STREQ(A(5).B251, "AS");
+  EXPECT_EQ(A(3)[POS], ADV);
+  EXPECT_EQ(A(5)[POS], THAN);
+  EXPECT_TRUE(A(5)[B143] & 0x02);
+  ASSERT_NE(A(3).B194, nullptr);
+  EXPECT_STREQ(A(3).B194->text, "TAN");
 }
 
 }  // namespace
