@@ -156,22 +156,13 @@ TEST(Hmrtn056, ARestartThatGoesRoundEndsWithoutAChoice) {
   EXPECT_FALSE(A(cw)[B53] & B53_RESOLVED);
 }
 
-constexpr const char* DOWN_STEMS = R"(
-entry "."
-  B pos=0xCC class=0xCC
-  F sel=0x01 gloss=0 num=1 text="."
-entry "HE"
-  B pos=0x70 class=0x70 gn=0x81 pn=0x20
-  F sel=0x01 gloss=0 num=1 code=0x42000001 text="EL"
+const std::string DOWN_STEMS = kthm::COMMON_STEMS + R"(
 entry "SAT"
   B pos=0x04 class=0x04 gn=0x03 pn=0xFC form=0x40
   F sel=0x01 gloss=0 num=1 code=0xC0000001 text="SENTO'"
 entry "WALKS"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000001 text="ANDA"
-entry "THE"
-  B pos=0x3C class=0x3C
-  F sel=0x01 gloss=0 num=1 code=0x80000001 text="EL"
 entry "ROAD"
   B pos=0x10 class=0x10 gn=0x01
   F sel=0x01 gloss=0 num=1 code=0x40000001 text="CAMINO"

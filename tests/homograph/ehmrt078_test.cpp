@@ -124,25 +124,13 @@ TEST(Hmrtn078, AVerbScanPastARelativeEndsAtTheSentenceEnd) {
   EXPECT_NE(kthm::last_findhm(trace.text()), kthm::NO_CHOICE);
 }
 
-constexpr const char* AS_STEMS = R"(
-entry "."
-  B pos=0xCC class=0xCC
-  F sel=0x01 gloss=0 num=1 text="."
-entry "HE"
-  B pos=0x70 class=0x70 gn=0x81 pn=0x20
-  F sel=0x01 gloss=0 num=1 code=0x42000001 text="EL"
+const std::string AS_STEMS = kthm::COMMON_STEMS + R"(
 entry "IS"
   B pos=0x40 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000001 text="ES"
 entry "BIG"
   B pos=0x20 class=0x20
   F sel=0x01 gloss=0 num=1 code=0x80000001 text="GRANDE"
-entry "THE"
-  B pos=0x3C class=0x3C
-  F sel=0x01 gloss=0 num=1 code=0x80000001 text="EL"
-entry "HOUSE"
-  B pos=0x10 class=0x10 gn=0x01
-  F sel=0x01 gloss=0 num=1 code=0x40000001 text="CASA"
 entry "AS"
 record   # conjunction
   - ls=0x000010 c6=0x01

@@ -125,6 +125,23 @@ inline std::function<void(AA&)> set(unsigned b1, uint8_t v1, unsigned b2, uint8_
 
 inline const W dot{".", 0xCC};
 
+// Dictionary entries that the real sentences of these tests share: the
+// full stop, HE, THE and HOUSE.
+inline const std::string COMMON_STEMS = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "HE"
+  B pos=0x70 class=0x70 gn=0x81 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="EL"
+entry "THE"
+  B pos=0x3C class=0x3C
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="EL"
+entry "HOUSE"
+  B pos=0x10 class=0x10 gn=0x01
+  F sel=0x01 gloss=0 num=1 code=0x40000001 text="CASA"
+)";
+
 // For its life, table entry n is a routine that only counts its calls.
 struct StandIn {
   static inline int calls = 0;
