@@ -25,6 +25,12 @@ TEST(Hmrtn063, AdverbSentenceAdverbOrAdjective) {
       {"after a noun before a participle of a passive",
        {{"IT", 0x70}, {"WAS", 0x40}, {"MADE", 0x38, 0x38}, {"MEN", 0x10}, {"*STILL", ADV}, {"GONE", 0x38, 0x38}},
        SADV, all},
+      // The search resumes two words left of a participle that does not
+      // decide, so the participle right before it is never looked at.
+      {"a participle after a participle: the search passes the first",
+       {{"IT", 0x70}, {"WAS", 0x40}, {"MADE", 0x38, 0x38}, {"KEPT", 0x38, 0x38}, {"MEN", 0x10}, {"*STILL", ADV},
+        {"GONE", 0x38, 0x38}},
+       ADV, all},
   });
 }
 
