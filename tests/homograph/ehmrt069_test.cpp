@@ -135,6 +135,12 @@ TEST(Hmrtn069, RealSentences) {
     ASSERT_NE(A(3).B194, nullptr) << r.text;
     EXPECT_STREQ(A(3).B194->text, r.pos == MARK ? "PARAVER" : "HACIA") << r.text;
   }
+  // The infinitive marker prints no word of its own; the preposition
+  // prints its meaning.
+  std::string wants = s.translate("He wants to see the house.");
+  EXPECT_EQ(wants.find("hacia"), std::string::npos) << wants;
+  std::string goes = s.translate("He goes to the house.");
+  EXPECT_NE(goes.find("hacia"), std::string::npos) << goes;
 }
 
 }  // namespace
