@@ -96,3 +96,19 @@ bool scan_right(uint8_t& cursor, unsigned from, Stop stop, unsigned most = WALK_
 }
 
 }  // namespace hm
+
+// ---- routines 2, 3 and 25 ---------------------------------------------------
+namespace hm {
+
+// w's finite-verb reading: the first of w and its further readings of POS
+// 0x04, else the last reading of its chain (w itself when it has none).
+inline uint8_t verb_reading(unsigned w) {
+  uint8_t verb = first_reading(w, [](unsigned r) { return pos(r) == 0x04; });
+  if (verb != NO_WORD) return verb;
+  WalkLimit limit{"reading chain"};
+  unsigned r = w;
+  while (A(r)[B55] && limit.step()) r = A(r)[B55];
+  return static_cast<uint8_t>(r);
+}
+
+}  // namespace hm

@@ -5,8 +5,6 @@
 // routine 41, as their built forms do first.
 #include "homograph/hmrtn.h"
 
-int HMRTN002() { return 0; }
-int HMRTN003() { return 0; }
 int HMRTN004() { return 0; }
 int HMRTN005() { return 0; }
 int HMRTN006() { return hm_handover(HMRTN004); }
