@@ -25,8 +25,6 @@ int HMRTN022() { return 0; }
 int HMRTN023() { return 0; }
 int HMRTN024() { return 0; }
 int HMRTN025() { return 0; }
-int HMRTN026() { return 0; }
-int HMRTN028() { return 0; }
 int HMRTN030() { return 0; }
 int HMRTN031() { return 0; }
 int HMRTN032() { return 0; }
@@ -35,7 +33,6 @@ int HMRTN034() { return 0; }
 int HMRTN035() { return 0; }
 int HMRTN036() { return 0; }
 int HMRTN037() { return 0; }
-int HMRTN040() { return 0; }
 int HMRTN041() { return 0; }
 int HMRTN042() { return hm_handover(HMRTN041); }
 int HMRTN043() { return 0; }
