@@ -24,7 +24,6 @@ int HMRTN021() { return 0; }
 int HMRTN022() { return 0; }
 int HMRTN023() { return 0; }
 int HMRTN024() { return 0; }
-int HMRTN025() { return 0; }
 int HMRTN030() { return 0; }
 int HMRTN031() { return 0; }
 int HMRTN032() { return 0; }

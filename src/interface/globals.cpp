@@ -25,6 +25,7 @@
 #include "homograph/ehmrt001.h"
 #include "homograph/ehmrt002.h"
 #include "homograph/ehmrt003.h"
+#include "homograph/ehmrt025.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -237,6 +238,8 @@ void sentence_state_reset(bool run) {
   CANDSW = CANDWD = 0;
   SGNOUNSW = NPSW = NOVERBSW = CONJVBSW = NOTCAUSSW = 0;
   HMWSAVE = hm002::NEXTVBSW = hm002::VERBRD = 0;
+  SCANANDSW = FWDCONJSW = HM3SW = HM3WP = RELCOMMASW = FWDVERBSW = PREPNOUNSW = 0;
+  TOVERBSW = TOVERBWP = THEREWP = HMWSAVE2 = 0;
   // Spanish synthesis: the rearrangement pass
   REARRSW = 0;
   PHRASEEND = 0;
