@@ -388,6 +388,90 @@ TEST_F(Hmrtn025, RestartsAreCapped) {
   EXPECT_TRUE(trace.has("HMRTN025 stops after 16 restarts\n")) << trace.text();
 }
 
+// Entered as after a restart (SWA 1, no switch naming a place): step 40.6
+// sends the forward scan on from the word after CW, so that the scans for
+// the clause's verb and their verdicts are reached directly. WA, WB and WC
+// are CW's neighbours, VBSAVE CW's verb reading.
+int run_from_40_6(const Case& c, uint8_t cw_pos = 0x10, void (*setup)() = nullptr) {
+  kt::AaBuilder b;
+  uint8_t at = kt::hm_sentence(b, c.words, {c.cw_text, cw_pos, 25, {cw_pos == 0x10 ? uint8_t{0x04} : uint8_t{0x10}}});
+  for (auto [byte, v] : c.cw_bytes) A(at)[byte] = v;
+  HM2SW = 1;
+  CW = at;
+  WA = at - 1;
+  WB = at + 1;
+  WC = at + 2;
+  VBSAVE = cw_pos == 0x04 ? at : A(at)[B55];
+  for (auto [byte, v] : c.verb_bytes) A(VBSAVE)[byte] = v;
+  CLAUSESW = CONJSW = CMCONJSW = CLAUSEFW = OPENCLSW = LEFTENDSW = MOVEDSW = LEFTVERBSW = 0;
+  if (setup) setup();
+  SWA = 1;
+  kt::StepPath::start("HMRTN025", hmrtn025_label);
+  HMRTN025();
+  kt::StepPath::stop();
+  return A(at)[B53] & B53_RESOLVED ? A(at)[POS] : NONE;
+}
+
+TEST_F(Hmrtn025, PrepositionChainBeforeWaAndTheVerdicts) {
+  // The verb right after CW is the clause's verb; the prepositions before
+  // WA (each next one within three words to the left) give the subject.
+  const W in{"IN", 0x50}, of{"OF", 0x50}, the{"THE", 0x3C}, men{"MEN", 0x10, 0, {{B4, B4_PLURAL}}};
+  const W city{"CITY", 0x10, 0, {{B4, B4_SINGULAR}}};
+  const W run_pl{"RUN", 0x04, 0x04, {{B2, 0x04}}}, runs_sg{"RUNS", 0x04, 0x04, {{B2, 0x20}}};
+  const Case cases[] = {
+      {"a plural noun before the chain", {{"DOGS", 0x10, 0, {{B4, B4_PLURAL}}}, in, the, city, of, men, cw, run_pl, dot},
+       0x10, "S40_6 F41 S42 S43 S44 S44_3 S46 S47 S48 NOUN"},
+      {"a singular noun before it, a plural verb", {{"DOG", 0x10, 0, {{B4, B4_SINGULAR}}}, in, the, city, of, men, cw,
+                                                    run_pl, dot},
+       0x10, "S48 S50 S51 NOUN"},
+      {"a singular noun before it, a singular verb that is WB",
+       {{"DOG", 0x10, 0, {{B4, B4_SINGULAR}}}, in, the, city, of, men, cw, runs_sg, dot}, 0x10, "S48 S50 NOUN"},
+      {"no preposition, a singular verb", {the, men, cw, runs_sg, dot}, 0x04, "S48 S50 VERB"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run_from_40_6(c), c.after) << c.what << ": " << kt::StepPath::text();
+    EXPECT_TRUE(kt::StepPath::passes(c.path)) << c.what << ": " << kt::StepPath::text();
+  }
+  // The word emrt102 marked: a plural verb gives the verb.
+  Case marked{"", {the, men, cw, run_pl, dot}, 0x04, "S46 S49 F41"};
+  EXPECT_EQ(run_from_40_6(marked, 0x10, [] {
+              CLAUSESW = 1;
+              CLAUSEWP = 2;  // MEN
+            }),
+            0x04)
+      << kt::StepPath::text();
+}
+
+TEST_F(Hmrtn025, VerbAfterToAndAnOpenWordOfRoutine3) {
+  // A clause-opening verb after TO sets TOVERBSW; the later verb agrees with
+  // the subject after TO's verb and goes to the preposition test: with a
+  // preposition before WA, the verb; without, unchanged.
+  const W to{"TO", 0xA8}, go{"GO", 0x04, 0x04, {{HMNUM, 1}, {B171, 0x80}}};
+  const W home{"HOME", 0x30, 0x30, {{B4, 0x12}}}, runs{"RUNS", 0x04, 0x04, {{B2, 0x04}}};
+  const W john{"JOHN", 0x10, 0, {{B4, B4_SINGULAR}}}, men{"MEN", 0x10, 0, {{B4, B4_PLURAL}}};
+  Case with_prep{"", {john, {"OF", 0x50}, {"THE", 0x3C}, men, cw, to, go, home, runs, dot}, 0x04,
+                 "F41 S42 F41 S42 S43 S44 S45 S48 S50 S51 VERB"};
+  EXPECT_EQ(run_from_40_6(with_prep), 0x04) << kt::StepPath::text();
+  EXPECT_TRUE(kt::StepPath::passes(with_prep.path)) << kt::StepPath::text();
+  EXPECT_EQ(TOVERBSW, 1);
+  EXPECT_EQ(PREPNOUNSW, 1);
+  Case without{"", {{"THE", 0x3C}, men, cw, to, go, home, runs, dot}, NONE, "S45 S48 S50 S51 UNCHANGED"};
+  EXPECT_EQ(run_from_40_6(without), NONE) << kt::StepPath::text();
+  EXPECT_TRUE(kt::StepPath::passes(without.path)) << kt::StepPath::text();
+
+  // An open word of routine 25 after an adverb after CW sets HM3SW; the
+  // verb after the coordinator goes to step 48 and the singular verdict
+  // takes that word.
+  const W works{"WORKS", 0x10, 0x10, {{HMNUM, 25}}};
+  Case hm3{"", {john, {"OF", 0x50}, {"THE", 0x3C}, men, cw, {"BIG", 0x30}, works, {"AND", 0x64}, {"THEN", 0x30},
+                {"SINGS", 0x04, 0x04, {{B3, B3_PR}, {B2, 0x20}}}, dot},
+           0x04, "F41 S52 F52 S54 S48 S50 VERB", {{B2, 0x04}}};
+  EXPECT_EQ(run_from_40_6(hm3, 0x04), 0x04) << kt::StepPath::text();
+  EXPECT_TRUE(kt::StepPath::passes(hm3.path)) << kt::StepPath::text();
+  EXPECT_EQ(HM3SW, 1);
+  EXPECT_EQ(HM3WP, 7);
+}
+
 TEST(Hmrtn025Scan, ScanForwardStopsAtACommaAfterACoordinator) {
   kt::AaBuilder b;
   std::vector<W> words{{"X", 0x10}, {"RED", 0x20}, {"AND", 0x64}, {"BLUE", 0x20}, {",", 0x60},
