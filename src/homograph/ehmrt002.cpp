@@ -46,16 +46,15 @@ using hm::noun;
 using hm::plural;
 using hm::pos;
 using hm::singular;
+using hm::prev;
+using hm::next;
+using hm::art_det;
+using hm::adjective;
+using hm::prep;
+using hm::modal;
+using hm::comma;
 
-uint8_t prev(unsigned w) { return hm::step(w, -1); }
-uint8_t next(unsigned w) { return hm::step(w, 1); }
-bool art_det(unsigned w) { return pos(w) == 0x3C || pos(w) == 0x28; }
-bool adjective(unsigned w) { return pos(w) == 0x20; }
-bool prep(unsigned w) { return pos(w) == 0x50; }
-bool modal(unsigned w) { return pos(w) == 0x08; }
-bool comma(unsigned w) { return pos(w) == 0x60; }
 bool finite(unsigned w) { return bpq(w) == 0x04; }
-bool finite_or_modal(unsigned w) { return finite(w) || modal(w); }
 bool bit(unsigned w, unsigned byte, uint8_t mask) { return A(w)[byte] & mask; }
 bool question() { return bpq(EOS) == BPQ_QUESTION; }
 // CW has the category VERBS: its adjective reading gives way to a verb.
@@ -169,7 +168,7 @@ R2 RowA() {
 R2 S5() {
   uint8_t b = pos(WB);
   if (hm::one_of(b, {0x08, 0x84, 0x88, 0x8C})) return R2::ADJ;
-  if (b == 0x78) return finite_or_modal(WD) ? R2::ADJ : R2::TO001;
+  if (b == 0x78) return hm::verb_stop(WD) ? R2::ADJ : R2::TO001;
   if (finite(WB) && hm::one_of(hmnum(WB), {0, 1, 255})) return R2::ADJ;
   if (pos(WA) == 0x64 || (pos(WA) == 0x34 && (word_is(WA, "THEN") || comma(WC)))) return R2::TestC;
   if (pos(WA) == 0x34) return row_g();
@@ -223,7 +222,7 @@ R2 TestP() {
       CONJSW = 1;
       break;
     }
-    if (finite_or_modal(q)) return R2::ADJ;
+    if (hm::verb_stop(q)) return R2::ADJ;
   }
   // 2
   for (uint8_t v = next(CW); v <= EOS; v = next(v)) {
@@ -244,7 +243,7 @@ R2 TestP() {
   if ((prep(WB) || pos(WB) == 0xCC) && bit(VERBRD, B6, B6_ATRAN)) return R2::ADJ;
   if (pos(CW) == 0x04 || !CONJSW) return R2::VERB;
   uint8_t v = prev(HMWSAVE);
-  while (v >= FW && !finite_or_modal(v)) v = prev(v);
+  while (v >= FW && !hm::verb_stop(v)) v = prev(v);
   if (v < FW) return R2::VERB;
   uint8_t before = prev(v);
   if (bit(v, B2, 0x20) || sentence_start(before) ||
@@ -258,10 +257,10 @@ R2 TestP() {
 // Test R: after a WH-word.
 R2 TestR() {
   bool verb_after = false;
-  for (uint8_t q = next(CW); q <= EOS && !verb_after; q = next(q)) verb_after = finite_or_modal(q);
+  for (uint8_t q = next(CW); q <= EOS && !verb_after; q = next(q)) verb_after = hm::verb_stop(q);
   if (!verb_after) return R2::VERB;
   for (uint8_t q = prev(CW); q >= FW; q = prev(q))
-    if (finite_or_modal(q)) return R2::ADJ;
+    if (hm::verb_stop(q)) return R2::ADJ;
   return R2::VERB;
 }
 

@@ -61,22 +61,21 @@ using hm::noun;
 using hm::plural;
 using hm::pos;
 using hm::singular;
+using hm::prev;
+using hm::next;
+using hm::art_det;
+using hm::adjective;
+using hm::adverb;
+using hm::prep;
+using hm::modal;
+using hm::comma;
+using hm::number;
 
 // emrt103's answers of 1 in this call of the routine.
 unsigned repeats = 0;
 
-uint8_t prev(unsigned w) { return hm::step(w, -1); }
-uint8_t next(unsigned w) { return hm::step(w, 1); }
-bool art_det(unsigned w) { return pos(w) == 0x3C || pos(w) == 0x28; }
-bool adjective(unsigned w) { return pos(w) == 0x20; }
-bool adverb(unsigned w) { return pos(w) == 0x30; }
-bool prep(unsigned w) { return pos(w) == 0x50; }
-bool modal(unsigned w) { return pos(w) == 0x08; }
-bool comma(unsigned w) { return pos(w) == 0x60; }
-bool number(unsigned w) { return pos(w) == POS_NUM; }
 bool end_punct(unsigned w) { return pos(w) == 0xCC; }
 bool finite(unsigned w) { return bpq(w) == 0x04; }
-bool finite_or_modal(unsigned w) { return finite(w) || modal(w); }
 bool unresolved(unsigned w) { return !hm::resolved(w); }
 bool capitalised(unsigned w) { return A(w)[B105] & B105_CAPITAL; }
 bool bit(unsigned w, unsigned byte, uint8_t mask) { return A(w)[byte] & mask; }
@@ -317,7 +316,7 @@ R3 TestADJ() {
     if (comma(q)) return R3::NOUN;
     if (pos(q) == 0x5C) {
       if (!hm::one_of(pos(prev(q)), {0, 0xE4})) return R3::NOUN;
-      if (first_after(CW, [](unsigned w) { return finite_or_modal(w) || comma(w); }))
+      if (first_after(CW, [](unsigned w) { return hm::verb_stop(w) || comma(w); }))
         return R3::NOUN;
       CLAUSESW = 1;
       return R3::C1;
@@ -380,7 +379,7 @@ R3 TestNOR() {
   for (uint8_t q = prev(WA); q >= FW; q = prev(q)) {
     if (!word_is(q, "NEITHER")) continue;
     uint8_t after = next(q);
-    if (finite_or_modal(after)) return R3::VERB;
+    if (hm::verb_stop(after)) return R3::VERB;
     return hm::infinitive(after) ? R3::INF : R3::NOUN;
   }
   return R3::VERB;
@@ -432,7 +431,7 @@ R3 TestWH() {
   bool verb_follows = finite(WB);
   for (uint8_t q = next(WB); !verb_follows && q <= EOS; q = next(q)) {
     if (pos(q) == 0x5C || bpq(q) == 0x7C) break;
-    verb_follows = finite_or_modal(q);
+    verb_follows = hm::verb_stop(q);
   }
   if (verb_follows) return noun(CW) ? R3::NOUN : R3::VERB;
   return R3::VERB;
@@ -494,7 +493,7 @@ R3 PluralStep() {
         WP = q;
         return R3::Phrase1;
       }
-      if (finite_or_modal(q)) return R3::G1;
+      if (hm::verb_stop(q)) return R3::G1;
       if (pos(q) == 0x64) {
         if (!adjective(prev(q)) && !adverb(prev(q))) return R3::GovNP;
         from = q;
@@ -657,7 +656,7 @@ bool counted_bpq(unsigned w) { return In_list(bpq(w), {0x15, 0x17, 0x19, 0x1B});
 R3 Num1() {
   if (In_list(pos(WB), {0xC0, 0xCC, 0x50}) || singular(WA)) return R3::NOUN;
   if (!counted_bpq(WA) && noun(WC)) return noun_test_with(WC);
-  if (finite_or_modal(WB)) return R3::NOUN;
+  if (hm::verb_stop(WB)) return R3::NOUN;
   if (WA <= FW) return number(WA) ? R3::NOUN : R3::Num6;
   return R3::Num5;
 }
@@ -685,13 +684,13 @@ R3 Num7() {
 
 R3 Num8() {
   if (noun(WB) || pos(WB) == 0x4C) {
-    if (finite_or_modal(next(WB))) return R3::NOUN;
+    if (hm::verb_stop(next(WB))) return R3::NOUN;
     if (pos(WC) == 0x64) {
       uint8_t n = prev(WC);
       while (n >= FW && !number(n)) n = prev(n);
       if (n < FW) return R3::G1;
       uint8_t after = next(n);
-      if (finite_or_modal(after)) return R3::VERB;
+      if (hm::verb_stop(after)) return R3::VERB;
       if (pos(after) != 0x64) return R3::NOUN;
       if (!prep(prev(n))) return R3::NOUN;
       WP = prev(n);
@@ -783,7 +782,7 @@ R3 G9() {
   if (WB < EOS && !both_numbers_wa()) return R3::VERB;
   for (uint8_t q = prev(WA); q >= FW; q = prev(q)) {
     if (hm::one_of(pos(q), {0x5C, 0x64, 0x6C, 0x60}) || bpq(q) == 0x7C) break;
-    if (finite_or_modal(q)) return R3::NOUN;
+    if (hm::verb_stop(q)) return R3::NOUN;
   }
   return R3::G10;
 }
@@ -843,7 +842,7 @@ R3 T5() {
 R3 T5Scan() {
   for (; WP >= FW; WP = prev(WP)) {
     if (pos(WP) == 0x5C || pos(WP) == 0x6C) return R3::T9;
-    if (finite_or_modal(WP)) return R3::NOUN;
+    if (hm::verb_stop(WP)) return R3::NOUN;
     if (bpq(WP) == 0x7C) return R3::Gws1;
     if (pos(WP) == 0x3C) return T8(WP);
     if (bit(WP, B7, B7_GOO | B7_IOBJ)) return R3::NOUN;
@@ -930,7 +929,7 @@ R3 Gws3() {
   }
   if (x <= FW) return R3::NOUN;
   for (uint8_t q = prev(x); q >= FW; q = prev(q)) {
-    if (finite_or_modal(q)) return R3::NOUN;
+    if (hm::verb_stop(q)) return R3::NOUN;
     if (pos(q) == 0x5C) return q > FW ? R3::NOUN : R3::Gws6;
   }
   return R3::NOUN;
@@ -1269,9 +1268,9 @@ R3 VerbCheck() {
   uint8_t rel = prev(CW);
   while (rel >= FW && pos(rel) != 0x7C) rel = prev(rel);
   if (rel < FW) return R3::NOUN;
-  if (any_before(rel, finite_or_modal)) return R3::NOUN;
+  if (any_before(rel, hm::verb_stop)) return R3::NOUN;
   uint8_t y = pos(WP) == 0x04 ? WP : next(WP);
-  return first_after(y, finite_or_modal) ? R3::NOUN : R3::VERB;
+  return first_after(y, hm::verb_stop) ? R3::NOUN : R3::VERB;
 }
 
 // ---- the pair test and the right test -------------------------------------
@@ -1317,7 +1316,7 @@ R3 P4() {
     if (pos(WD) != 0x4C) return R3::RightTest;
     return pos(next(after)) == 0x4C ? R3::RightTest : R3::NOUN;
   }
-  if (pos(WB) == 0x78) return finite_or_modal(WD) ? R3::NOUN : R3::VERB;
+  if (pos(WB) == 0x78) return hm::verb_stop(WD) ? R3::NOUN : R3::VERB;
   return R3::P5;
 }
 

@@ -60,21 +60,20 @@ using hm::noun;
 using hm::plural;
 using hm::pos;
 using hm::singular;
+using hm::prev;
+using hm::next;
+using hm::art_det;
+using hm::adjective;
+using hm::adverb;
+using hm::prep;
+using hm::modal;
+using hm::comma;
+using hm::number;
 
 // emrt102's answers of 1 and the returns to step 40 in this call.
 unsigned restarts = 0;
 unsigned returns40 = 0;
 
-uint8_t prev(unsigned w) { return hm::step(w, -1); }
-uint8_t next(unsigned w) { return hm::step(w, 1); }
-bool art_det(unsigned w) { return pos(w) == 0x3C || pos(w) == 0x28; }
-bool adjective(unsigned w) { return pos(w) == 0x20; }
-bool adverb(unsigned w) { return pos(w) == 0x30; }
-bool prep(unsigned w) { return pos(w) == 0x50; }
-bool modal(unsigned w) { return pos(w) == 0x08; }
-bool comma(unsigned w) { return pos(w) == 0x60; }
-bool number(unsigned w) { return pos(w) == POS_NUM; }
-bool finite_or_modal(unsigned w) { return bpq(w) == 0x04 || modal(w); }
 bool clause_word(unsigned w) { return pos(w) == 0x5C || bpq(w) == 0x7C; }
 bool resolved(unsigned w) { return hm::resolved(w); }
 // A bit of a reading that may be none (NO_WORD): none has no bits.
@@ -215,7 +214,7 @@ R25 S10() {
 R25 S11() {
   if (pos(WA) != 0x38) return R25::S12;
   if (pos(WD) == 0x04) return R25::NOUN;
-  uint8_t f = left_find(WA, finite_or_modal, 3);
+  uint8_t f = left_find(WA, hm::verb_stop, 3);
   if (!f) {
     if (!noun(WD)) return R25::NOUN;
     WA = WD;
@@ -234,7 +233,7 @@ R25 S11() {
     return R25::NOUN;
   }
   for (uint8_t q = prev(p); q >= FW; q = prev(q)) {
-    if (finite_or_modal(q)) return R25::NOUN;
+    if (hm::verb_stop(q)) return R25::NOUN;
     if (bpq(q) == 0x7C) return prep(prev(q)) || !be_before ? R25::VERB : R25::NOUN;
   }
   return R25::NOUN;
@@ -488,7 +487,7 @@ R25 S28() {
     if (WB >= EOS) return R25::VERB;
     for (uint8_t q = next(WB); q <= EOS; q = next(q)) {
       if (comma(q) || pos(q) == 0x64) return R25::VERB;
-      if (finite_or_modal(q)) return R25::NOUN;
+      if (hm::verb_stop(q)) return R25::NOUN;
     }
     return R25::VERB;
   }
@@ -560,7 +559,7 @@ R25 S31() {
   if (bpq(WC) == 0x7C || number(WC)) return R25::NOUN;
   if (pos(WD) != 0x3C) return R25::VERB;
   if (WD == FW || comma(prev(WD))) return R25::VERB;
-  return left_find(WD, finite_or_modal, 3) ? R25::NOUN : R25::VERB;
+  return left_find(WD, hm::verb_stop, 3) ? R25::NOUN : R25::VERB;
 }
 
 R25 S31_8() {
@@ -575,11 +574,11 @@ R25 S32() {
   if (b == 0x7C || b == 0x80) {
     if (word_is(WD, "ONES")) return R25::VERB;
     if (pos(CW) != 0x04) return R25::NOUN;
-    uint8_t v = right_find(WB, finite_or_modal);
+    uint8_t v = right_find(WB, hm::verb_stop);
     if (!v) return R25::Call102A;
     for (uint8_t q = next(v); q <= EOS; q = next(q)) {
       if (comma(q) || pos(q) == 0x64) return R25::Call102A;
-      if (finite_or_modal(q)) return R25::NOUN;
+      if (hm::verb_stop(q)) return R25::NOUN;
     }
     return R25::Call102A;
   }
@@ -593,12 +592,12 @@ R25 S33() {
     if (bpq(q) == 0x7C) {
       for (uint8_t r = prev(q); r >= FW; r = prev(r)) {
         if (clause_word(r)) break;
-        if (finite_or_modal(r)) return R25::NOUN;
+        if (hm::verb_stop(r)) return R25::NOUN;
       }
       WP = WB;
       return R25::F41;
     }
-    if (finite_or_modal(q)) return R25::NOUN;
+    if (hm::verb_stop(q)) return R25::NOUN;
   }
   return R25::NOUN;
 }
@@ -609,7 +608,7 @@ R25 S34() {
   if (!bit(CW, B7, B7_NCO) && !bit(further(CW), B7, B7_NCO)) {
     for (uint8_t q = next(WB); q <= EOS; q = next(q)) {
       if (clause_word(q)) return R25::S36_4;
-      if (finite_or_modal(q)) return R25::NOUN;
+      if (hm::verb_stop(q)) return R25::NOUN;
     }
     return R25::S36_4;
   }
@@ -698,14 +697,14 @@ R25 S36_4() {
   if (q >= WA) return R25::Call102A;
   for (uint8_t r = next(q); r < WA; r = next(r))
     if (comma(r) || clause_word(r)) return R25::Call102A;
-  return right_find(WB, finite_or_modal, 3) ? R25::NOUN : R25::Call102A;
+  return right_find(WB, hm::verb_stop, 3) ? R25::NOUN : R25::Call102A;
 }
 
 // An adjective before CW.
 R25 S37() {
   if (pos(WD) != 0x5C) return R25::NOUN;
   if (A(WD)[B136] != 5 && A(WD)[B136] != 16) return R25::NOUN;
-  if (finite_or_modal(WB)) return R25::NOUN;
+  if (hm::verb_stop(WB)) return R25::NOUN;
   if (comma(WB) || pos(WB) == 0x64) return R25::S71;
   return hm::one_of(pos(WB), {0x3C, 0x28, 0x20, POS_NUM}) ? R25::VERB : R25::NOUN;
 }
@@ -785,7 +784,7 @@ R25 L40() {
       if ((pos(a) == 0x38 || pos(a) == 0x4C) && prep(next(a))) return R25::NOUN;
       return R25::S40_5;
     }
-    if (finite_or_modal(WP)) {
+    if (hm::verb_stop(WP)) {
       LEFTVERBSW = 1;
       return R25::Call102;
     }
@@ -897,7 +896,7 @@ R25 S43() {
   while (x <= EOS && (pos(x) == 0x04 || adverb(x))) x = next(x);
   if (x <= EOS) {
     for (uint8_t q = x; q <= EOS; q = next(q))
-      if (finite_or_modal(q)) return R25::S44;
+      if (hm::verb_stop(q)) return R25::S44;
   }
   for (uint8_t q = next(CW); q < WP; q = next(q)) {
     if (!noun(q)) continue;
@@ -1004,7 +1003,7 @@ R25 S49() {
   }
   for (uint8_t q = prev(from); q >= FW; q = prev(q)) {
     if (clause_word(q)) break;
-    if (finite_or_modal(q)) return R25::S47;
+    if (hm::verb_stop(q)) return R25::S47;
   }
   WP = HMWSAVE;
   return R25::F41;
@@ -1048,7 +1047,7 @@ R25 S52() {
 R25 F52() {
   for (WP = next(WP); WP <= EOS; WP = next(WP)) {
     if (clause_word(WP)) return R25::S60;
-    if (finite_or_modal(WP)) return R25::S54;
+    if (hm::verb_stop(WP)) return R25::S54;
     if (pos(WP) == 0x64 || comma(WP)) return R25::S53;
   }
   return R25::S60;
@@ -1163,7 +1162,7 @@ R25 S63() {
   if (!CONJSW) return R25::VERB;
   for (WP = prev(CONJWP); WP >= FW; WP = prev(WP)) {
     if (clause_word(WP)) return R25::S64;
-    if (finite_or_modal(WP)) return R25::S65;
+    if (hm::verb_stop(WP)) return R25::S65;
     if (pos(WP) == 0x64) {
       SCANANDSW = 1;
     } else if (bpq(WP) == 0x69) {
@@ -1286,7 +1285,7 @@ R25 S68_3() {
   uint8_t b = pos(WB);
   if (b == 0xD4) {
     for (uint8_t q = prev(WB); q >= FW; q = prev(q)) {
-      if (finite_or_modal(q) || pos(q) == 0xD0) return R25::NOUN;
+      if (hm::verb_stop(q) || pos(q) == 0xD0) return R25::NOUN;
       if (clause_word(q)) return R25::VERB;
     }
     return R25::NOUN;
@@ -1362,7 +1361,7 @@ R25 S72() {
   }
   if (!noun(WA)) return R25::NOUN;
   for (uint8_t q = prev(WA); q >= FW; q = prev(q)) {
-    if (finite_or_modal(q) || comma(q)) return R25::NOUN;
+    if (hm::verb_stop(q) || comma(q)) return R25::NOUN;
     if (pos(q) == 0x5C) {
       uint8_t after = next(q);
       if (pos(after) != 0x4C) return R25::VERB;
@@ -1377,7 +1376,7 @@ R25 S73() { return noun(WD) ? R25::S73_2 : R25::VERB; }
 R25 S73_2() {
   for (uint8_t q = prev(WD); q >= FW; q = prev(q)) {
     if (clause_word(q) || pos(q) == 0xC0 || pos(q) == 0xD0) return R25::VERB;
-    if (finite_or_modal(q)) return R25::NOUN;
+    if (hm::verb_stop(q)) return R25::NOUN;
     if (pos(q) == 0xD4) {
       uint8_t open = left_find(q, [](unsigned w) { return pos(w) == 0xD0; });
       if (!open) return R25::VERB;
