@@ -90,6 +90,7 @@ extern uint8_t SWA;      // restart marker of a routine that runs its tests agai
 extern uint8_t SWB;      // second result of hm_sentence_start_test (STARTSW)
 extern uint8_t TESTSW;   // result of hm_sem_overlap, first of hm_sentence_start_test
 extern uint8_t VBSAVE;   // the verb reading of the word being decided
+extern uint8_t HMWSAVE;  // a word one step keeps for a later one: routines 2, 20 and 25
 extern uint8_t PREVNOUNSW;  // result of hm020_prev_noun_test (NOUNSW): routines 3, 20, emrt101
 // Routine 3 and emrt103.
 extern uint8_t EMRTBSW;  // emrt103 takes its right-scan entry (RSCANSW)

@@ -96,3 +96,31 @@ bool scan_right(uint8_t& cursor, unsigned from, Stop stop, unsigned most = WALK_
 }
 
 }  // namespace hm
+
+// ---- routines 2, 3 and 25 ---------------------------------------------------
+namespace hm {
+
+// The neighbours of w through Setwp.
+inline uint8_t prev(unsigned w) { return step(w, -1); }
+inline uint8_t next(unsigned w) { return step(w, 1); }
+// The word classes these routines test by name.
+inline bool art_det(unsigned w) { return pos(w) == 0x3C || pos(w) == 0x28; }
+inline bool adjective(unsigned w) { return pos(w) == 0x20; }
+inline bool adverb(unsigned w) { return pos(w) == 0x30; }
+inline bool prep(unsigned w) { return pos(w) == 0x50; }
+inline bool modal(unsigned w) { return pos(w) == 0x08; }
+inline bool comma(unsigned w) { return pos(w) == 0x60; }
+inline bool number(unsigned w) { return pos(w) == POS_NUM; }
+
+// w's finite-verb reading: the first of w and its further readings of POS
+// 0x04, else the last reading of its chain (w itself when it has none).
+inline uint8_t verb_reading(unsigned w) {
+  uint8_t verb = first_reading(w, [](unsigned r) { return pos(r) == 0x04; });
+  if (verb != NO_WORD) return verb;
+  WalkLimit limit{"reading chain"};
+  unsigned r = w;
+  while (A(r)[B55] && limit.step()) r = A(r)[B55];
+  return static_cast<uint8_t>(r);
+}
+
+}  // namespace hm

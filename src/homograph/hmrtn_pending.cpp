@@ -5,8 +5,6 @@
 // routine 41, as their built forms do first.
 #include "homograph/hmrtn.h"
 
-int HMRTN002() { return 0; }
-int HMRTN003() { return 0; }
 int HMRTN004() { return 0; }
 int HMRTN005() { return 0; }
 int HMRTN006() { return hm_handover(HMRTN004); }
@@ -26,9 +24,6 @@ int HMRTN021() { return 0; }
 int HMRTN022() { return 0; }
 int HMRTN023() { return 0; }
 int HMRTN024() { return 0; }
-int HMRTN025() { return 0; }
-int HMRTN026() { return 0; }
-int HMRTN028() { return 0; }
 int HMRTN030() { return 0; }
 int HMRTN031() { return 0; }
 int HMRTN032() { return 0; }
@@ -37,7 +32,6 @@ int HMRTN034() { return 0; }
 int HMRTN035() { return 0; }
 int HMRTN036() { return 0; }
 int HMRTN037() { return 0; }
-int HMRTN040() { return 0; }
 int HMRTN041() { return 0; }
 int HMRTN042() { return hm_handover(HMRTN041); }
 int HMRTN043() { return 0; }

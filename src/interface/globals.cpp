@@ -26,6 +26,9 @@
 #include "spanish/inflect.h"
 #include "spanish/verbsyn.h"
 #include "homograph/ehmrt001.h"
+#include "homograph/ehmrt002.h"
+#include "homograph/ehmrt003.h"
+#include "homograph/ehmrt025.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -50,6 +53,7 @@ uint8_t RPROSW = 0, RPROWP = 0;
 
 // ---- homograph resolution -------------------------------------------------
 uint8_t HM2SW = 0, SWA = 0, SWB = 0, TESTSW = 0, VBSAVE = 0, PREVNOUNSW = 0;
+uint8_t HMWSAVE = 0;
 uint8_t EMRTBSW = 0, EMRTASW = 0, CLAUSESW = 0, CLAUSEWP = 0, CLAUSEFW = 0, INFSW = 0, TOSW = 0;
 uint8_t CONJSW = 0, CONJWP = 0;
 uint8_t TRANSSW = 0, ARTSCANSW = 0;
@@ -239,6 +243,10 @@ void sentence_state_reset(bool run) {
   MOVEDSW = OPENCLSW = LEFTENDSW = 0;
   CMSW = THERESW = CMCONJSW = 0;
   CANDSW = CANDWD = 0;
+  SGNOUNSW = NPSW = NOVERBSW = CONJVBSW = NOTCAUSSW = 0;
+  HMWSAVE = hm002::NEXTVBSW = hm002::VERBRD = 0;
+  SCANANDSW = FWDCONJSW = HM3SW = HM3WP = RELCOMMASW = FWDVERBSW = PREPNOUNSW = 0;
+  TOVERBSW = TOVERBWP = THEREWP = HMWSAVE2 = 0;
   // Spanish synthesis: the rearrangement pass
   REARRSW = 0;
   PHRASEEND = 0;

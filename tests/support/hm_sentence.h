@@ -15,12 +15,25 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "aa_builder.h"
 #include "types.h"
 
 namespace kt {
+
+// A word of such a sentence whose further bytes are given by number:
+//   kt::HmWord{"DOGS", 0x10, 0, {{B4, B4_PLURAL}}}
+struct HmWord {
+  const char* text;  // "*" is CW
+  uint8_t pos;
+  uint8_t bpq = 0;
+  std::vector<std::pair<unsigned, uint8_t>> bytes = {};
+  void apply(AA& r) const {
+    for (auto [b, v] : bytes) r[b] = v;
+  }
+};
 
 struct HmCw {
   const char* text;

@@ -1,0 +1,495 @@
+// HMRTN003: noun, finite verb or infinitive for the general noun-or-verb
+// words, with emrt103 replaced by scripted answers where the routine asks it.
+#include "homograph/ehmrt003.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "aa_builder.h"
+#include "dictionary/sget.h"
+#include "globals.h"
+#include "hm_sentence.h"
+#include "homograph/ehomor.h"
+#include "homograph/hmrtn.h"
+#include "real_sentence.h"
+#include "sem_codes.h"
+#include "step_path.h"
+
+namespace {
+
+using Bytes = std::vector<std::pair<unsigned, uint8_t>>;
+
+using W = kt::HmWord;
+
+const W cw{"*", 0};
+const W dot{".", 0xCC};
+
+// CW is a noun of routine 3 with a finite-verb reading; cw_bytes go on CW,
+// verb_bytes on its verb reading.
+struct Case {
+  const char* what;
+  std::vector<W> words;
+  uint8_t pos_after;  // 0x10 noun, 0x04 finite verb, 0x48 infinitive
+  const char* path = "";
+  Bytes cw_bytes = {};
+  Bytes verb_bytes = {};
+  const char* cw_text = "WORK";
+};
+
+// emrt103's script for one test: called with the number of the call (1 for
+// the first); its answer. Null: emrt103 is not expected (answer 0).
+std::function<int(int)> script;
+int emrt103_calls = 0;
+int scripted_emrt103() {
+  ++emrt103_calls;
+  return script ? script(emrt103_calls) : 0;
+}
+
+uint8_t build(const Case& c) {
+  kt::AaBuilder b;
+  uint8_t at = kt::hm_sentence(b, c.words, {c.cw_text, 0x10, 3, {0x04}});
+  for (auto [byte, v] : c.cw_bytes) A(at)[byte] = v;
+  for (auto [byte, v] : c.verb_bytes) A(A(at)[B55])[byte] = v;
+  return at;
+}
+
+struct Fixture : ::testing::Test {
+  HmRoutine saved = emrt103_call;
+  char saved_doc = document_type;
+  void SetUp() override {
+    emrt103_call = scripted_emrt103;
+    emrt103_calls = 0;
+    script = nullptr;
+    document_type = 'M';  // the sentence-start test stays out of the way
+  }
+  void TearDown() override {
+    emrt103_call = saved;
+    document_type = saved_doc;
+    script = nullptr;
+    kt::StepPath::stop();
+  }
+  uint8_t run(const Case& c) {
+    uint8_t at = build(c);
+    HM2SW = 1;
+    CW = at;
+    kt::StepPath::start("HMRTN003", hmrtn003_label);
+    HMRTN003();
+    kt::StepPath::stop();
+    return at;
+  }
+  void check(const Case& c) {
+    uint8_t at = run(c);
+    EXPECT_EQ(A(at)[POS], c.pos_after) << c.what << ": " << kt::StepPath::text();
+    EXPECT_TRUE(kt::StepPath::passes(c.path)) << c.what << ": " << kt::StepPath::text();
+  }
+};
+
+using Hmrtn003 = Fixture;
+
+TEST_F(Hmrtn003, FirstWalkAndEntry) {
+  Case c{"first walk", {{"THE", 0x3C}, cw, dot}, 0x10};
+  uint8_t at = build(c);
+  HM2SW = 0;
+  CW = at;
+  A(at)[POS] = 0x10;
+  HMRTN003();
+  EXPECT_EQ(A(at)[POS], 0x10);
+  EXPECT_TRUE(A(at)[B53] & B53_RESOLVED);
+
+  check({"CVB on CW", {{"THE", 0x3C}, cw, dot}, 0x48, "E3 INF", {{B12, B12_CVB}}});
+  check({"a question mark on the word after CW", {{"THE", 0x3C}, cw, {"X", 0x10, 0, {{B50, B50_QUEST}}}, dot},
+         0x10, "E4 NOUN"});
+}
+
+TEST_F(Hmrtn003, LeftSide) {
+  const W help{"HELP", 0x04, 0x04}, they{"THEY", 0x70}, go{"GO", 0x48};
+  const Bytes of_noun_b10 = {{B10, 0x04}};
+  const Case cases[] = {
+      {"after a modal", {they, {"MUST", 0x08}, cw, dot}, 0x48, "Row1 INF"},
+      {"after TO", {{"TO", 0xA8}, cw, dot}, 0x48, "Row1 INF"},
+      {"after a word of BPQ 0x08", {{"DID", 0x04, 0x08}, cw, dot}, 0x48, "Row1 INF"},
+      {"after an article", {{"THE", 0x3C}, cw, dot}, 0x10, "Row1 NOUN"},
+      {"after a subject pronoun", {they, cw, dot}, 0x04, "Row8 VERB"},
+      {"HELP + CW + OF", {they, help, cw, {"OF", 0x50}, {"IT", 0x74, 0x75}, dot}, 0x10,
+       "Row12 TestHELP NOUN", of_noun_b10},
+      {"HELP + CW + TO + an infinitive", {they, help, cw, {"TO", 0x50}, go, dot}, 0x10,
+       "TestHELP NOUN", of_noun_b10},
+      {"HELP + CW + TO + a finite verb, CW of BPQ 0x04",
+       {they, help, cw, {"TO", 0x50}, {"RUNS", 0x04, 0x04, {{B2, 0x24}}}, dot}, 0x48, "TestHELP INF",
+       {{B10, 0x04}, {BPQ, 0x04}}},
+      {"HELP + CW + a noun without a preposition, CW of BPQ 0x10",
+       {they, help, cw, {"DOGS", 0x10}, dot}, 0x10, "TestHELP NOUN"},
+      {"HELP + CW + an article", {they, help, cw, {"THE", 0x3C}, dot}, 0x48, "TestHELP INF"},
+      {"a verb other than HELP", {they, {"SAW", 0x04, 0x04}, cw, dot}, 0x10, "TestHELP NOUN"},
+      {"MARCH capitalised before a lower-case word",
+       {{"JOHN", 0x10}, cw, {"HOME", 0x10}, dot}, 0x10, "Row11 NOUN", {{B105, B105_CAPITAL}}, {},
+       "MARCH"},
+      {"WHO + CW", {{"MEN", 0x10}, {"WHO", 0x7C, 0x7C}, cw, {"HERE", 0x30}, dot}, 0x04, "TestWH VERB"},
+      {"WHOM + CW", {{"MEN", 0x10}, {"WHOM", 0x7C, 0x7C}, cw, {"HERE", 0x30}, dot}, 0x10,
+       "TestWH NOUN"},
+      {"a modal after CW after WHO", {{"MEN", 0x10}, {"WHO", 0x7C, 0x7C}, cw, {"CAN", 0x08}, dot},
+       0x10, "TestWH NOUN"},
+      {"WHO after a preposition after a comma", {{",", 0x60}, {"TO", 0x50}, {"WHO", 0x7C, 0x7C}, cw, dot},
+       0x04, "TestWH VERB"},
+      {"NEED before BE", {they, cw, {"BE", 0x44}, dot}, 0x04, "TestNEED VERB", {}, {}, "NEED"},
+      {"NOR after NEITHER + an infinitive",
+       {{"NEITHER", 0x68}, go, {"NOR", 0x68, 0x68}, cw, dot}, 0x48, "TestNOR INF"},
+      {"an object pronoun after a verb with GOI and neither GOO nor IOBJ",
+       {they, {"LET", 0x04, 0x04, {{B6, B6_GOI}}}, {"HIM", 0x74}, cw, dot}, 0x48, "ObjectStep INF"},
+      {"an object pronoun after a verb without GOI", {they, {"SAW", 0x04}, {"HIM", 0x74}, cw, dot},
+       0x10, "Row12 NOUN"},
+  };
+  for (const Case& c : cases) check(c);
+}
+
+TEST_F(Hmrtn003, ModalWithCvbBeforeTheQuestionVerb) {
+  // The modal opens a question whose verb stands after CW: CW is a noun,
+  // or goes to routine 38 for HMNUM 5.
+  int r38 = 0;
+  static int* calls = nullptr;
+  calls = &r38;
+  HmRoutine old = homograph_routine_replace(38, [] {
+    ++*calls;
+    return 0;
+  });
+  Case c{"CVB modal", {{"CAN", 0x08, 0x08, {{B12, B12_CVB}}}, cw, {"GO", 0x48}, dot}, 0x10, "Row1 NOUN"};
+  uint8_t at = build(c);
+  A(WORD_ZERO)[B49] = static_cast<uint8_t>(at + 1);
+  HM2SW = 1;
+  CW = at;
+  HMRTN003();
+  EXPECT_EQ(A(at)[POS], 0x10);
+  A(at)[HMNUM] = 5;
+  A(at)[B53] = 0;
+  CW = at;
+  HMRTN003();
+  EXPECT_EQ(r38, 1);
+  A(WORD_ZERO)[B49] = 0;  // the question verb not after CW: the infinitive
+  CW = at;
+  HMRTN003();
+  EXPECT_EQ(A(at)[POS], 0x48);
+  homograph_routine_replace(38, old);
+}
+
+TEST_F(Hmrtn003, PhraseAndGovernment) {
+  const W the{"THE", 0x3C}, big_ball{"BALL", 0x10, 0, {{B4, B4_SINGULAR}}};
+  const Bytes concrete = {{B4, B4_SINGULAR}, {B11, B11_CON}};
+  const Case cases[] = {
+      {"BETWEEN before the noun phrase", {{"BETWEEN", 0x50}, the, {"DOG", 0x10, 0, concrete}, cw, dot},
+       0x10, "NounTest PhraseScan Phrase1 NOUN"},
+      {"BETWEEN with a noun joined by a BPQ 0x65 word",
+       {{"BETWEEN", 0x50}, the, {"CAT", 0x10}, {"AND", 0x64, 0x65}, {"DOG", 0x10, 0, concrete}, cw, dot},
+       0x10, "Phrase1 PrepStep"},
+      {"a plural noun, the transitive branch, an article after CW",
+       {the, {"DOGS", 0x10, 0, {{B4, B4_PLURAL}}}, cw, the, big_ball, dot}, 0x04,
+       "NounTest PluralStep GovNP G1 T1 T2 T3 T4 VERB", {}, {{B6, B6_ATRAN}}},
+  };
+  for (const Case& c : cases) check(c);
+
+  // A causative verb before the noun phrase governs CW.
+  for (const char* verb : {"LET", "HELP", "MAKE", "MADE"}) {
+    Case c{verb, {{"WE", 0x70}, {verb, 0x04, 0x04}, the, {"DOG", 0x10, 0, concrete}, cw,
+                  {"HERE", 0x30}, dot},
+           0x48, "NounTest PhraseScan Phrase1 WordStep WordStepVerb INF"};
+    check(c);
+    EXPECT_EQ(SGNOUNSW, 1) << verb;
+    EXPECT_EQ(NOTCAUSSW, 0) << verb;
+  }
+  Case other{"SEE", {{"WE", 0x70}, {"SEE", 0x04, 0x04}, the, {"DOG", 0x10, 0, concrete}, cw,
+                     {"HERE", 0x30}, dot},
+             0x10, "WordStepVerb NOUN"};
+  check(other);
+  EXPECT_EQ(NOTCAUSSW, 1);
+}
+
+TEST_F(Hmrtn003, CausativeTestKeepsWp) {
+  Case c{"", {{"WE", 0x70}, {"LET", 0x04, 0x04}, {"DOG", 0x10, 0, {{B11, B11_CON}}}, cw, {"HERE", 0x30}, dot},
+         0};
+  uint8_t at = build(c);
+  CW = at;
+  WA = at - 1;
+  WB = at + 1;
+  NPSW = 0;
+  WP = 2;  // LET
+  EXPECT_EQ(hm003_causative_test(), 0);
+  EXPECT_EQ(WP, 2);
+  EXPECT_EQ(WPSAVE, 2);
+  A(at + 1)[POS] = 0xCC;  // end punctuation after a noun CW: not causative
+  WB = at + 1;
+  EXPECT_EQ(hm003_causative_test(), 1);
+  EXPECT_EQ(WP, 2);
+  A(3)[POS] = 0x60;  // a comma between the verb and CW
+  A(at + 1)[POS] = 0x30;
+  EXPECT_EQ(hm003_causative_test(), 1);
+}
+
+TEST_F(Hmrtn003, DocumentTypeDecision) {
+  // After a clause separator, a number after CW: the document type decides.
+  for (char type : {'A', 'J', 'M', 'P', 'R', 'X', 'U', 'C', 'S'}) {
+    document_type = type;
+    Case c{"", {{"NOTE", 0x10}, {";", 0xC4}, cw, {"5", POS_NUM}, dot}, 0, "Row12 StartTest DocType"};
+    uint8_t at = run(c);
+    bool noun_types = type == 'A' || type == 'J' || type == 'M' || type == 'P' || type == 'R';
+    EXPECT_EQ(A(at)[POS], noun_types ? 0x10 : 0x04) << type;
+    EXPECT_TRUE(kt::StepPath::passes(c.path)) << type << ": " << kt::StepPath::text();
+  }
+}
+
+TEST_F(Hmrtn003, AgreementStepOfTheLeftScan) {
+  // IN opens the sentence; BEEN sends the rows to row 31 and the left scan,
+  // which looks right of CW for the clause's verb.
+  const W in{"IN", 0x50}, time{"TIME", 0x10}, been{"BEEN", 0x88};
+  const W runs{"RUNS", 0x04, 0x04};
+  struct Row {
+    const char* what;
+    std::vector<W> after;
+    bool cw_verbs, v_verbs;
+    uint8_t cw_bpq;
+    uint8_t pos_after;
+  };
+  const Row rows[] = {
+      {"CW without VERBS", {runs}, false, false, 0x10, 0x10},
+      {"CW with VERBS, the verb without", {runs}, true, false, 0x10, 0x04},
+      {"both with VERBS", {runs}, true, true, 0x10, 0x10},
+      {"both with VERBS, CW of BPQ 0x04", {runs}, true, true, 0x04, 0x04},
+      {"after a plural number, a verb without B2 0x20",
+       {{"2", POS_NUM, 0, {{B4, B4_PLURAL}}}, runs}, false, false, 0x10, 0x10},
+  };
+  for (const Row& r : rows) {
+    std::vector<W> words{in, time, been, cw};
+    words.insert(words.end(), r.after.begin(), r.after.end());
+    words.push_back(dot);
+    Case c{r.what, words, r.pos_after, "Row31 L1 L1Scan L1b L2 L3 L4 L4Scan Agree"};
+    kt::AaBuilder b;
+    uint8_t at = kt::hm_sentence(b, c.words, {"WORK", 0x10, 3, {0x04}});
+    A(at)[BPQ] = r.cw_bpq;
+    if (r.cw_verbs) Set_cat(at, cat::VERBS);
+    uint8_t v = static_cast<uint8_t>(at + r.after.size());
+    if (r.v_verbs) Set_cat(v, cat::VERBS);
+    HM2SW = 1;
+    CW = at;
+    kt::StepPath::start("HMRTN003", hmrtn003_label);
+    HMRTN003();
+    kt::StepPath::stop();
+    EXPECT_EQ(A(at)[POS], r.pos_after) << r.what << ": " << kt::StepPath::text();
+    EXPECT_TRUE(kt::StepPath::passes(c.path)) << r.what << ": " << kt::StepPath::text();
+  }
+}
+
+TEST_F(Hmrtn003, VerbCheckAfterARelative) {
+  // A plural noun before CW, a modal after it: the verb check.
+  const W who{"WHO", 0x7C, 0x7C}, dogs{"DOGS", 0x10, 0, {{B4, B4_PLURAL}}}, can{"CAN", 0x08};
+  const Case cases[] = {
+      {"a relative, nothing after the modal", {{"PEOPLE", 0x10}, who, dogs, cw, can, {"GO", 0x48}, dot},
+       0x04, "G7 VerbCheck VERB"},
+      {"a finite verb after", {{"PEOPLE", 0x10}, who, dogs, cw, can, {"GO", 0x48}, {"RUNS", 0x04, 0x04}, dot},
+       0x10, "G7 VerbCheck NOUN"},
+      {"a finite verb before the relative",
+       {{"SAW", 0x04, 0x04}, {"PEOPLE", 0x10}, who, dogs, cw, can, {"GO", 0x48}, dot}, 0x10,
+       "VerbCheck NOUN"},
+      {"no relative", {{"PEOPLE", 0x10}, dogs, cw, can, {"GO", 0x48}, dot}, 0x10, "VerbCheck NOUN"},
+  };
+  for (const Case& c : cases) check(c);
+}
+
+TEST_F(Hmrtn003, CommaRuleOfTheForwardScanWithASingularNoun) {
+  // HOUSE (singular) starts the phrase scan; the noun before IN sends the
+  // government test to the governing-word scan and from the first word to
+  // the forward verb scan, which meets the comma after CW.
+  const W dogs{"DOGS", 0x10, 0, {{B4, B4_PLURAL}}}, in{"IN", 0x50}, the{"THE", 0x3C};
+  const W house{"HOUSE", 0x10, 0, {{B4, B4_SINGULAR}}}, comma{",", 0x60};
+  const Case cases[] = {
+      {"a coordinator after the comma: the scan goes on after it",
+       {dogs, in, the, house, cw, comma, {"AND", 0x64}, {"CATS", 0x10}, {"RUN", 0x04, 0x04}, dot}, 0x10,
+       "Gws2 Fwd FwdScan F3 FwdScan F5 VerbCheck NOUN"},
+      {"no coordinator after the comma",
+       {dogs, in, the, house, cw, comma, {"CATS", 0x10}, {"RUN", 0x04, 0x04}, dot}, 0x04, "F3 F2 VERB"},
+      {"a later comma: the scan goes on",
+       {dogs, in, the, house, cw, comma, {"AND", 0x64}, {"BIG", 0x20}, comma, {"CATS", 0x10},
+        {"RUN", 0x04, 0x04}, dot},
+       0x10, "F3 FwdScan F3 FwdScan F5 VerbCheck NOUN"},
+  };
+  for (const Case& c : cases) {
+    check(c);
+    EXPECT_EQ(SGNOUNSW, 1) << c.what;
+    EXPECT_EQ(CMSW, 1) << c.what;
+  }
+}
+
+// ---- emrt103 ---------------------------------------------------------------
+
+struct Seen {
+  uint8_t emrtb, emrta, wp, swa;
+};
+std::vector<Seen> seen;
+void see() { seen.push_back({EMRTBSW, EMRTASW, WP, SWA}); }
+
+TEST_F(Hmrtn003, VerbNextCallWithWpOnCwOrOnWb) {
+  seen.clear();
+  script = [](int) {
+    see();
+    return 0;
+  };
+  // A noun with QUAN before CW: the verb-next call, WP on CW.
+  Case quan{"", {{"THE", 0x3C}, {"PEOPLE", 0x10, 0, {{B4, B4_NUMBER}, {B11, B11_QUAN}}}, cw, {"HERE", 0x30}, dot},
+            0x10, "G6 VerbNext Call103 DONE"};
+  uint8_t at = run(quan);
+  EXPECT_TRUE(kt::StepPath::passes(quan.path)) << kt::StepPath::text();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].emrtb, 1);
+  EXPECT_EQ(seen[0].emrta, 0);
+  EXPECT_EQ(seen[0].wp, at);
+  EXPECT_FALSE(A(at)[B53] & B53_RESOLVED);  // emrt103 answered 0 without a choice
+
+  // After a date, a finite verb of routine 3 after CW: C8, WP on WB.
+  seen.clear();
+  Case c8{"", {{"1999", 0xC0}, cw, {"WORKS", 0x04, 0x04, {{HMNUM, 3}}}, dot}, 0x10,
+          "Row31 StartTest Obj1 P1 P4 P5 RightTest C6 C8 VerbNextWB Call103"};
+  at = run(c8);
+  EXPECT_TRUE(kt::StepPath::passes(c8.path)) << kt::StepPath::text();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].emrtb, 1);
+  EXPECT_EQ(seen[0].wp, at + 1);
+}
+
+TEST_F(Hmrtn003, RepeatRunDispatch) {
+  // AND before CW sends the word to emrt103 plainly; its answer 1 sets the
+  // pointers for the repeat, whose dispatch is checked; the second answer is
+  // 0.
+  struct Row {
+    const char* what;
+    void (*set)(uint8_t cw);
+    const char* path;
+  };
+  static uint8_t at_cw;
+  const Row rows[] = {
+      {"CLAUSESW set", [](uint8_t) { CLAUSESW = 1; }, "Call103 E1 E2 C1"},
+      {"WA a noun, WP a comma", [](uint8_t c) {
+         WA = c - 2;  // DOGS
+         WP = c + 2;  // the comma
+       }, "Call103 E1 E2 Row1"},
+      {"WA a noun, WP no comma", [](uint8_t c) {
+         WA = c - 2;
+         WP = c;
+       }, "Call103 E1 E2 NounTest"},
+      {"WA no noun, WC an adjective", [](uint8_t c) {
+         WA = c - 1;
+         WC = c - 3;  // BIG
+       }, "Call103 E1 E2 StartTest"},
+      {"otherwise", [](uint8_t c) {
+         WA = c - 1;
+         WC = c - 2;
+       }, "Call103 E1 E2 Row1"},
+  };
+  for (const Row& r : rows) {
+    static void (*set)(uint8_t);
+    set = r.set;
+    seen.clear();
+    emrt103_calls = 0;
+    script = [](int n) {
+      see();
+      if (n > 1) return 0;
+      SGNOUNSW = 1;  // a switch of the first run, kept on the repeat
+      set(at_cw);
+      return 1;
+    };
+    Case c{r.what, {{"BIG", 0x20}, {"DOGS", 0x10, 0, {{B4, B4_PLURAL}}}, {"AND", 0x64}, cw, {"HERE", 0x30}, {",", 0x60}, dot},
+           0};
+    uint8_t at = build(c);
+    at_cw = at;
+    HM2SW = 1;
+    CW = at;
+    kt::StepPath::start("HMRTN003", hmrtn003_label);
+    HMRTN003();
+    kt::StepPath::stop();
+    EXPECT_TRUE(kt::StepPath::passes(r.path)) << r.what << ": " << kt::StepPath::text();
+    EXPECT_EQ(SWA, 1) << r.what;
+    EXPECT_EQ(SGNOUNSW, 1) << r.what;
+    ASSERT_GE(seen.size(), 1u);
+    EXPECT_EQ(seen[0].swa, 0) << r.what;
+  }
+}
+
+TEST_F(Hmrtn003, RepeatKeepsTheVerbNextSwitchAndTakesInfsw) {
+  // The first answer asks for a repeat with INFSW set and WA on the plural
+  // noun: the transitive branch then gives the infinitive.
+  seen.clear();
+  static uint8_t dogs;
+  script = [](int n) {
+    see();
+    if (n > 1) return 0;
+    INFSW = 1;
+    EMRTBSW = 1;
+    WA = dogs;
+    WC = dogs - 1;
+    WP = CW;
+    return 1;
+  };
+  Case c{"", {{"THE", 0x3C}, {"DOGS", 0x10, 0, {{B4, B4_PLURAL}}}, {"AND", 0x64}, cw, {"THE", 0x3C}, {"BALL", 0x10}, dot},
+         0x48, "Row12 Call103 E1 E2 NounTest PluralStep GovNP G1 T1 T2 T3 T4 INF", {}, {{B6, B6_ATRAN}}};
+  dogs = 2;
+  check(c);
+  EXPECT_EQ(emrt103_calls, 1);
+  EXPECT_EQ(EMRTBSW, 1);
+  EXPECT_EQ(SWA, 1);
+}
+
+TEST_F(Hmrtn003, RepeatsAreCapped) {
+  script = [](int) { return 1; };
+  kt::TraceFile trace;
+  Case c{"", {{"DOGS", 0x10}, {"AND", 0x64}, cw, dot}, 0x10};
+  uint8_t at = run(c);
+  EXPECT_EQ(emrt103_calls, static_cast<int>(HMRTN003_REPEATS) + 1);
+  EXPECT_EQ(A(at)[POS], 0x10);
+  EXPECT_FALSE(A(at)[B53] & B53_RESOLVED);
+  EXPECT_TRUE(trace.has("HMRTN003 stops after 16 repeats\n")) << trace.text();
+}
+
+// ---- end to end ------------------------------------------------------------
+
+constexpr const char* WORK_STEMS = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "YOU"
+  B pos=0x70 class=0x70 gn=0x03 pn=0x48
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="TU"
+entry "MUST"
+  B pos=0x08 class=0x08
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="DEBER"
+entry "THE"
+  B pos=0x3C class=0x3C
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="EL"
+entry "WORK"
+record   # noun
+  - ls=0x000010 c6=0x01
+  B pos=0x10 class=0x10 gn=0x01 hm=3
+  F sel=0x01 gloss=0 num=1 code=0x40000001 text="TRABAJO"
+record   # verb
+  - ls=0x000011 c6=0x02
+  B pos=0x04 class=0x04 gn=0x03 pn=0xFC hm=3
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="TRABAJAR"
+)";
+
+TEST(Hmrtn003Real, WorkAfterAModalAndAfterAnArticle) {
+  kt::RealSentence s("homograph-work", {.stem = WORK_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  struct Row {
+    const char* text;
+    uint8_t at;
+    uint8_t pos;
+  };
+  for (Row r : {Row{"You must work.", 3, 0x48}, Row{"The work.", 2, 0x10}}) {
+    ASSERT_EQ(s.read(r.text), 1);
+    s.run_to('h');
+    ASSERT_STREQ(A(r.at).B251, "WORK") << r.text;
+    EXPECT_EQ(A(r.at)[POS], r.pos) << r.text;
+    EXPECT_TRUE(A(r.at)[B53] & B53_RESOLVED) << r.text;
+  }
+}
+
+}  // namespace
