@@ -1,0 +1,35 @@
+// Word scans of the later English passes (3 and 4): the steps that jump
+// over an embedded part through its skip links without testing the word
+// the jump lands on. Internal to src/english.
+//
+// A right step from a word with B99 lands on the last word of the embedded
+// part and goes on one word from there; a left step from a word with B100
+// lands on the part's first word and goes on to the word before it. A skip
+// link that points the wrong way (a B99 at or before the word, a B100 at or
+// after it) or past EOS is not followed, so a scan always moves and always
+// ends at the sentence's bounds.
+#pragma once
+
+#include <cstdint>
+
+#include "english/pass1_words.h"
+
+namespace escan {
+
+using pass1::in_sentence;
+using pass1::link_left;
+using pass1::link_right;
+using pass1::nx;
+using pass1::pv;
+using pass1::step_left_over_parts;
+
+// The word ends a clause unit (B51 0xFF; word zero and the end record do).
+inline bool clause_end(unsigned w) { return A(w)[B51] == B51_SSU; }
+
+// One step right of p over embedded parts.
+inline uint8_t step_right_over_parts(unsigned p) {
+  while (uint8_t last = link_right(p, B99)) p = last;
+  return nx(p);
+}
+
+}  // namespace escan
