@@ -32,4 +32,22 @@ inline uint8_t step_right_over_parts(unsigned p) {
   return nx(p);
 }
 
+// The steps of pass 4's scans: as above, but a skip link that points the
+// wrong way ends the scan, the left step giving word zero, the right step
+// EOS + 1.
+inline uint8_t scan_left(unsigned p) {
+  if (uint8_t first = A(p)[B100]) {
+    if (first >= p) return 0;
+    p = first;
+  }
+  return pv(p);
+}
+inline uint8_t scan_right(unsigned p) {
+  if (uint8_t last = A(p)[B99]) {
+    if (last <= p || last > EOS) return static_cast<uint8_t>(EOS + 1);
+    p = last;
+  }
+  return nx(p);
+}
+
 }  // namespace escan
