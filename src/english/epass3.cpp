@@ -36,11 +36,7 @@ void reset_state() {
 }  // namespace pass3
 
 using namespace pass3;
-using escan::clause_end;
-using escan::nx;
-using escan::pv;
-using pass1::bpq;
-using pass1::pos;
+using namespace escan;
 
 namespace {
 

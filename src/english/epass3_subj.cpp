@@ -21,28 +21,11 @@
 #include "steps.h"
 
 using namespace pass3;
-using escan::in_sentence;
-using escan::clause_end;
-using escan::nx;
-using escan::pv;
-using escan::step_right_over_parts;
-using pass1::bpq;
-using pass1::has_cn;
-using pass1::in;
-using pass1::plural;
-using pass1::pos;
-using pass1::singular;
+using namespace escan;
 
 namespace {
 
-// A link byte that names a word of the sentence.
-inline uint8_t linked(unsigned w, unsigned byte) {
-  uint8_t to = A(w)[byte];
-  return to != NO_WORD && in_sentence(to) ? to : 0;
-}
-inline bool finite_be(unsigned w) { return pos(w) == 0x40; }
 inline bool be_form(unsigned w) { return in(pos(w), {0x40, 0x44, 0x84, 0x88}); }
-inline bool passive(unsigned w) { return (A(w)[B3] & B3_PSV) != 0; }
 // B133 of P with either of bits 0x03.
 inline bool p_b133() { return (A(P)[B133] & 0x03) != 0; }
 inline void clear_bits(unsigned w, unsigned byte, uint8_t bits) {

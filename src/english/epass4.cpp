@@ -33,23 +33,10 @@ void reset_state() {
 }  // namespace pass4
 
 using namespace pass4;
-using escan::clause_end;
-using escan::in_sentence;
-using escan::nx;
-using escan::pv;
-using escan::scan_left;
-using escan::scan_right;
-using pass1::bpq;
-using pass1::has_cn;
-using pass1::in;
-using pass1::pos;
+using namespace escan;
 
 namespace {
 
-inline uint8_t linked(unsigned w, unsigned byte) {
-  uint8_t to = A(w)[byte];
-  return to != NO_WORD && in_sentence(to) ? to : 0;
-}
 inline bool is_verb_fn(unsigned w) { return (A(w)[B12] & B12_CVB) != 0; }
 // A scan leaves its clause: before FW, or at a clause end or part start.
 inline bool runs_off(unsigned w) {

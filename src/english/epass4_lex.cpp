@@ -17,8 +17,7 @@
 
 namespace {
 
-using pass1::bpq;
-using pass1::pos;
+using namespace escan;
 
 // Traces the routine's entry text and runs it for CW, which it gets back.
 void run_for_word(int (*routine)(), const char* entry) {

@@ -14,22 +14,10 @@
 #include "messages.h"
 
 using namespace pass4;
-using escan::in_sentence;
-using escan::nx;
-using escan::pv;
-using pass1::bpq;
-using pass1::has_cn;
-using pass1::in;
-using pass1::pos;
+using namespace escan;
 
 namespace {
 
-inline uint8_t linked(unsigned w, unsigned byte) {
-  uint8_t to = A(w)[byte];
-  return to != NO_WORD && in_sentence(to) ? to : 0;
-}
-inline bool passive(unsigned w) { return (A(w)[B3] & B3_PSV) != 0; }
-inline bool finite_be(unsigned w) { return pos(w) == 0x40; }
 // The governor byte that CHECKSUB and QUEST read for the current preposition.
 inline uint8_t gov_byte(unsigned w) { return A(w)[B910 == 9 ? B9 : B910 == 10 ? B10 : B5]; }
 // Attaches preposition p to governor g directly (B24, B35, B53 0x01).

@@ -22,24 +22,10 @@
 #include "steps.h"
 
 using namespace pass4;
-using escan::clause_end;
-using escan::in_sentence;
-using escan::nx;
-using escan::pv;
-using pass1::bpq;
-using pass1::has_cn;
-using pass1::in;
-using pass1::plural;
-using pass1::pos;
-using pass1::singular;
+using namespace escan;
 
 namespace {
 
-inline uint8_t linked(unsigned w, unsigned byte) {
-  uint8_t to = A(w)[byte];
-  return to != NO_WORD && in_sentence(to) ? to : 0;
-}
-inline bool passive(unsigned w) { return (A(w)[B3] & B3_PSV) != 0; }
 inline void set_if_empty(unsigned w, unsigned byte, uint8_t value) {
   if (!A(w)[byte]) A(w)[byte] = value;
 }

@@ -16,12 +16,27 @@
 
 namespace escan {
 
+using pass1::bpq;
+using pass1::has_cn;
+using pass1::in;
 using pass1::in_sentence;
 using pass1::link_left;
 using pass1::link_right;
 using pass1::nx;
+using pass1::plural;
+using pass1::pos;
 using pass1::pv;
+using pass1::singular;
 using pass1::step_left_over_parts;
+
+// The word that link byte n of w names, or 0: a link of 0 or 255, or one
+// that points outside FW to EOS, names no word.
+inline uint8_t linked(unsigned w, unsigned n) {
+  uint8_t to = A(w)[n];
+  return to != NO_WORD && in_sentence(to) ? to : 0;
+}
+inline bool passive(unsigned w) { return (A(w)[B3] & B3_PSV) != 0; }
+inline bool finite_be(unsigned w) { return A(w)[POS] == 0x40; }
 
 // The word ends a clause unit (B51 0xFF; word zero and the end record do).
 inline bool clause_end(unsigned w) { return A(w)[B51] == B51_SSU; }

@@ -194,6 +194,31 @@ TEST_P(Pass4Attach, FollowsTheHandTracedPath) {
 INSTANTIATE_TEST_SUITE_P(Cases, Pass4Attach, testing::ValuesIn(CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// BETWEEN first attaches the prepositions inside its phrase to the words
+// before them, then goes to fall-back A; every link it makes is marked as
+// not governed by the government bits.
+TEST(Pass4Attach, BetweenLinksThePrepositionsOfItsPhrase) {
+  sentence_state_reset();
+  kt::AaBuilder b;
+  noun(b, "HE");
+  uint8_t stood = verb(b, "STOOD", B3_PA);
+  uint8_t between = prep(b, "BETWEEN", 7);
+  b.word("THE", 0x3C, 0x3D);
+  uint8_t top = noun(b, "TOP");
+  uint8_t of = prep(b, "OF");
+  uint8_t box = noun(b, "BOX");
+  b.word(".", 0xCC, 0xCC);
+  b.finish();
+  A(box)[B28] = between;
+  std::string path = attach(between);
+  EXPECT_TRUE(kt::StepPath::passes("AT6A FBA FBA_SCAN AT11")) << path;
+  EXPECT_EQ(A(between)[B35], stood);
+  EXPECT_TRUE(A(between)[B53] & B53_PREP_LINKED);
+  EXPECT_EQ(A(of)[B35], top);
+  EXPECT_EQ(A(top)[B24], of);
+  EXPECT_TRUE(A(of)[B53] & B53_PREP_LINKED);
+}
+
 TEST(Pass4Attach, AnEarlierPrepositionToTheLeftMovesToB25) {
   sentence_state_reset();
   kt::AaBuilder b;
