@@ -384,6 +384,7 @@ At AT10() {
 }
 // Step 11: the links, and B53 0x01 when WP does not govern CW by its bits.
 At AT11() {
+  if (!in_sentence(WP)) return At::AT12;  // no word to attach to
   SET2435();
   if (B910 == 0 || (gov_bits(WP) & TC) == 0) {
     WalkLimit limit{"preposition conjuncts"};

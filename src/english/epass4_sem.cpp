@@ -317,6 +317,7 @@ void participle_after_as(uint8_t as) {
     if (pos(CW) == 0x20 || !A(h)[SEMMOD]) A(h)[SEMMOD] = CW;
     set_if_empty(CW, SEMHDN, h);
   }
+  if (uint8_t h = linked(CW, RMOD); h && bpq(CW) != 0x48 && pos(CW) != 0x48) right_modifier(h);
 }
 
 // Step 10's shape: only adverbs and POS 0x6C words back to the sentence

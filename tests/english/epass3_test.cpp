@@ -357,6 +357,20 @@ TEST(Pass3, ABackwardB141EndsTheClauseWithATrace) {
   EXPECT_EQ(A(4)[B111], 0);  // the clause ended at the bad link
 }
 
+TEST(Pass3, TheDistributionStopsAtTheEndRecord) {
+  sentence_state_reset();
+  kt::AaBuilder b;
+  noun(b, "MAN");
+  verb(b, "SLEEPS", 0x04, 0x20, B3_PR);
+  b.word(".", 0xCC, 0xCC);
+  finish(b);
+  A(EOS)[B51] = 0;  // no clause end anywhere
+  epass3();
+  expect_clause(1, 3, 1, 2);
+  EXPECT_EQ(A(4)[B111], 0);
+  EXPECT_EQ(A(4)[B108], 0);
+}
+
 TEST(Pass3, TheSubjectSearchEndsWhenItsBudgetIsSpent) {
   sentence_state_reset();
   kt::AaBuilder b;

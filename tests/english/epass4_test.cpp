@@ -413,6 +413,46 @@ TEST(Pass4, ALeftModifierThatIsANounGetsNoLinks) {
   EXPECT_EQ(A(big)[B114], wall);
 }
 
+TEST(Pass4, APredicateAdjectiveModifiesTheSubject) {
+  sentence_state_reset();
+  kt::AaBuilder b;
+  uint8_t house = noun(b, "HOUSE");
+  uint8_t is = verb(b, "IS");
+  uint8_t big = b.word("BIG", 0x20, 0x20);
+  b.word(".", 0xCC, 0xCC);
+  b.finish();
+  clause(house, is);
+  A(big)[B97] = is;
+  A(is)[B96] = big;
+  CW = big;
+  pass4::pass4_semantic_links();
+  EXPECT_EQ(A(house)[B115], big);
+  EXPECT_EQ(A(big)[B114], house);
+}
+
+TEST(Pass4, AnOpeningParticipleModifiesTheSubjectWhenItFits) {
+  for (uint8_t b11 : {B11_HU, uint8_t{0}}) {
+    sentence_state_reset();
+    kt::AaBuilder b;
+    uint8_t tired = b.word("TIRED", 0x38, 0x38);
+    A(tired)[B133] = B133_ANOB;
+    b.word(",", 0x60, 0x60);
+    uint8_t he = noun(b, "HE");
+    A(he)[B11] = b11;
+    uint8_t slept = verb(b, "SLEPT", B3_PA);
+    b.word(".", 0xCC, 0xCC);
+    b.finish();
+    clause(he, slept);
+    CW = tired;
+    pass4::pass4_semantic_links();
+    EXPECT_EQ(A(tired)[B114], he);
+    EXPECT_EQ(A(he)[B115], tired);
+    // A human subject fits a participle of animate objects.
+    EXPECT_EQ(A(tired)[B102], b11 ? he : 0) << int(b11);
+    EXPECT_EQ(pass4::NOAGREESW, b11 ? 0 : 1);
+  }
+}
+
 // ---- noun number and relative antecedents ---------------------------------------------------
 
 TEST(Pass4Number, AnOpenSubjectOfASingularVerbIsSingular) {
