@@ -219,6 +219,24 @@ TEST(Pass4Attach, BetweenLinksThePrepositionsOfItsPhrase) {
   EXPECT_TRUE(A(of)[B53] & B53_PREP_LINKED);
 }
 
+// A skip link that points the wrong way ends every scan of the attachment
+// instead of sending it over the sentence.
+TEST(Pass4Attach, AWrongWaySkipLinkEndsTheScans) {
+  sentence_state_reset();
+  kt::AaBuilder b;
+  uint8_t interested = b.word("INTERESTED", 0x38, 0x38);
+  A(interested)[B10] = 0x40;
+  uint8_t in = prep(b, "IN", 3);
+  noun(b, "ART");
+  b.word(".", 0xCC, 0xCC);
+  b.finish();
+  A(in)[B100] = 3;  // names a word after IN
+  std::string path = attach(in);
+  EXPECT_TRUE(kt::StepPath::passes("AT8_SCAN AT8_FAILED FBB FBB_RIGHT AT12 NEXT")) << path;
+  EXPECT_EQ(A(in)[B35], 0);
+  EXPECT_EQ(A(interested)[B24], 0);
+}
+
 TEST(Pass4Attach, AnEarlierPrepositionToTheLeftMovesToB25) {
   sentence_state_reset();
   kt::AaBuilder b;
