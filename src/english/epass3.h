@@ -1,5 +1,77 @@
-// Pass 3: subject and predicate of each clause over FW to EOS; a question
-// (end record BPQ 207) first has every word marked.
+// Pass 3: the predicate and the subject of each clause. LEXAARTN runs
+// first; a question (end record BPQ 207) then has every word marked with
+// QUEST; the clause loop walks the sentence clause by clause, ploop finds
+// the clause's predicate and keeps the sentence marks of word zero, sloop
+// its subject, and both are written into every word of the clause (B108,
+// B111). QUEST stays only in the clauses that really are questions.
+//
+// Every switch of the pass is a one-byte global in namespace pass3 (pass 0
+// has a PENDSW and a CLSTART of its own). epass3 clears QVERBSW and the
+// carry-over flags of the subject search at its start, each clause QCLRSW,
+// each ploop ASPREDSW, each sloop QCLAUSESW and PRONINVSW;
+// sentence_state_reset() clears them all. The header marks in word zero
+// (B35, B36, B45, B50) last across the sentences of a file.
 #pragma once
 
+#include <cstdint>
+
 int epass3();
+// The predicate of the clause at pass3::CLSTART: its B108, ASPREDSW and the
+// header marks. Result 0.
+int ploop();
+// The subject of the clause at pass3::CLSTART, right after ploop: its B111,
+// with the repairs the subject shows. Result 0.
+int sloop();
+
+namespace pass3 {
+
+// The clause loop.
+extern uint8_t CLSTART;   // first word of the clause being processed
+extern uint8_t CLEND;     // last word of the clause's first stretch
+extern uint8_t QVERBSW;   // some word already carried QUEST before the pass marked the question
+extern uint8_t QVERB;     // the last such word
+extern uint8_t QCLRSW;    // QUEST is cleared on every word of the current clause
+extern uint8_t ASPREDSW;  // the clause's predicate is introduced by AS (ploop, read by sloop)
+
+// The subject search. QCLAUSESW and PRONINVSW are cleared by every sloop;
+// the others carry from clause to clause and are cleared when the pass
+// starts.
+extern uint8_t QCLAUSESW;  // the clause holds the question verb: the subject comes after it
+extern uint8_t PRONINVSW;  // a personal pronoun right after a BE or HAVE predicate
+extern uint8_t PENDSW, PENDWORD;    // a time expression before the predicate, held as fall-back
+extern uint8_t THEREPSW, THEREWORD;  // a THERE before the predicate after a name and a comma
+extern uint8_t THEREBESW;  // THERE before a BE predicate: no fall-back on a pending word
+extern uint8_t IMPCHKSW;   // the imperative test runs when the right search finds nothing
+extern uint8_t OBJ2SW;     // a relative word became a second object: the noun scan goes on
+
+// The words one sloop works with (set by each sloop before they are read):
+// the predicate P (CLSTART's B108, or the word that took its place), the
+// scan start S0, the question verb QV of a question clause and the
+// pronoun PRONWORD that the predicate-first path found after P.
+extern uint8_t P, S0, QV, PRONWORD;
+
+// The labels of the subject search: steps SL1 to SL12 of the main search
+// and the special paths it branches to.
+enum class Sl {
+  SL1, SL2, SL3, SL3_SCAN, SL4, SL5, SL6, SL7, SL8, SL8_1, SL8_7, SL9, SL10, SL10_2, SL11, SL12,
+  // the late scan and the object rule
+  LATE, LATE_NEXT, OBJECT_RULE, NO_OBJECT, AINT_CONDITION, RELINK_OBJECT,
+  FINAL_CHECK, B17_CUT, THERE_FOUND,
+  // the predicate-first path and the clause-2 subject
+  PRED_FIRST, CLAUSE2,
+  // the no-subject fall-backs (FB4 is the AINT test)
+  FB1, FB2, FB3, FB4, FB4_TEST, FB5,
+  // the imperative test
+  IMP1, IMP2, IMP3, IMP4,
+  // the right search
+  RIGHT, RIGHT_SCAN, RIGHT_NOUN, RIGHT_END,
+  // clause openers and relatives
+  CLAUSE1, OPENING, RELATIVE, RELINK, RL1, RL2, RL3, RL4, RL5,
+  DONE
+};
+const char* sl_label_name(int label);
+
+// Clears every switch of the pass (sentence_state_reset).
+void reset_state();
+
+}  // namespace pass3

@@ -1,4 +1,70 @@
-// Pass 4: preposition attachment and the lexical pass over FW to EOS - 1.
+// Pass 4: preposition attachment, semantic links, noun number and the
+// lexical pass, over FW to EOS - 1. PRSP1729 first links -ING participles
+// after a passive verb to its subject; the word walk attaches every
+// preposition to the word that governs it (B24/B25 on the governor, B35 on
+// the preposition, B53 0x01 when the governor does not govern it by its
+// government bits) and gives every other word its semantic links and, for
+// nouns, its target number; the lexical pass then runs the English lexical
+// routines in their fixed order.
+//
+// Every switch of the pass is a one-byte global in namespace pass4,
+// cleared by sentence_state_reset(); the attachment clears PASSIVESW and
+// GIINFSW for each preposition, the walk SKIPSW at every word.
 #pragma once
 
+#include <cstdint>
+
 int epass4();
+
+namespace pass4 {
+
+extern uint8_t B910;       // government byte of the preposition at CW: 5, 9, 10 or 0 (TC its mask)
+extern uint8_t SKIPSW;     // the candidate just found was rejected: go on further left
+extern uint8_t PASSIVESW;  // CHECKSUB found a passive on the governor's infinitive chain
+extern uint8_t SUBJGOVSW;  // ... whose subject governs the preposition
+extern uint8_t REPPREPSW;  // COMPR: the governor already has this preposition
+extern uint8_t GIINFSW;    // GIRTN moved WP to the governor's infinitive
+extern uint8_t SPANSW;     // pass4_span_test: the candidate is a span
+extern uint8_t NOAGREESW;  // pass4_agree_test: the participle does not fit its subject
+extern uint8_t REENTRYSW;  // the semantic links: the word entered the modifier steps again
+
+// The attachment of the preposition (or POS 0x6C word) at CW.
+void pass4_attach();
+// The semantic links of the word at CW, not a preposition.
+void pass4_semantic_links();
+
+// The tests of the attachment. Each works on CW (the preposition), WP (the
+// governor candidate), B910 and TC, and leaves its result in its flag.
+int SET2435();   // links CW and its conjuncts to WP and its conjuncts
+int CHECKSUB();  // PASSIVESW, SUBJGOVSW; WP may become the passive's subject
+int COMPR();     // REPPREPSW
+int GIRTN();     // GIINFSW; WP may become its infinitive
+int QUEST();     // 1 when it attached CW (a preposition of a question)
+int pass4_span_test();        // SPANSW
+int pass4_link_next_preps();  // prepositions inside a BETWEEN phrase
+int PRSP1729();               // -ING participles after a passive verb
+int pass4_agree_test();       // NOAGREESW
+// Noun number and relative antecedents of the noun at CW.
+int ANTECED();
+int AMBNO();
+int pass4_find_lmod();  // WB right to the next left modifier of WP
+
+// The lexical pass that ends the pass.
+void pass4_lexical_pass();
+
+// The labels of the attachment (steps AT1 to AT12, ACT3 the branch on the
+// government byte, the fall-backs and the governor check).
+enum class At {
+  AT1, AT2, AT3, AT4, AT5, ACT3, AT6A,
+  AT7, AT7_SCAN, AT7_FOUND, AT7_FAILED, AT7_THEN,
+  AT8, AT8_OF, AT8_SCAN, AT8_FOUND, AT8_FAILED, AT8_CHECKSUB, AT8_THEN,
+  AT9, AT9_SCAN, AT9_FOUND, AT9_FAILED, AT9_THEN,
+  AT10, AT11, AT12,
+  FBA, FBA_SCAN, FBB, FBB_SCAN, FBB_RIGHT, GOVCHK,
+  NEXT
+};
+const char* at_label_name(int label);
+
+void reset_state();
+
+}  // namespace pass4

@@ -16,6 +16,8 @@
 #include "english/equest.h"
 #include "english/epass1.h"
 #include "english/epass2_int.h"
+#include "english/epass3.h"
+#include "english/epass4.h"
 #include "rules/ls_lookup.h"
 #include "rules/cls_rule.h"
 #include "rules/ls_util.h"
@@ -206,6 +208,8 @@ void sentence_state_reset(bool run) {
   }
   RPROSW = RPROWP = 0;
   pass2::reset_state();  // pass 2's three units
+  pass3::reset_state();
+  pass4::reset_state();
   {
     using namespace pass1;
     for (Slot* s : {&ADJ, &ADV, &AV2, &NO2, &PAP, &PRP, &VRB, &pass1::INF, &IN2, &PRE, &PON}) *s = Slot{0, 0};

@@ -130,7 +130,7 @@ TEST(HostProgramTest, TranslatesTheSampleTextOfTheReadme) {
   for (const char* word : {"hombre", "casa", "ciudad", "pan"}) EXPECT_NE(r.out.find(word), std::string::npos) << r.out;
   // The verbs come out conjugated and the articles agree with their nouns,
   // in the engine's notation on standard output.
-  for (const char* verb : {"El hombre compra una casa grande.", "Ella vive en la casa ", "Los nin~os camino' ",
+  for (const char* verb : {"El hombre compra una casa grande.", "Ella vive en la casa ", "Los nin~os caminaron ",
                            "E'l abre las puertas ", "El hombre vio la ciudad ", "ella duerme ", "E'l tiene una casa "})
     EXPECT_NE(r.out.find(verb), std::string::npos) << verb << "\n" << r.out;
   EXPECT_NE(kt::read_file(dir + "/sample.out").find("casa"), std::string::npos);

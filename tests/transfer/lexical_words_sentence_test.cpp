@@ -46,14 +46,15 @@ entry "TOOLS"
 TEST(LexicalWordsSentence, DevelopPlayTimeAndUsing) {
   kt::RealSentence s("lexical-words", {.stem = STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  // DEVELOP without object is CONVERTIRSE
-  EXPECT_EQ(s.translate("They develop."), "Ellos se convierten.");
-  EXPECT_EQ(s.translate("They play."), "Ellos juegan.");
+  // DEVELOP without object is CONVERTIRSE; the verb carries the subject
+  // pronoun
+  EXPECT_EQ(s.translate("They develop."), "Se convierten.");
+  EXPECT_EQ(s.translate("They play."), "Juegan.");
   // TIME in general is TIEMPO, whatever the dictionary's first meaning
-  EXPECT_EQ(s.translate("Time passes."), "Tiempo pasa.");
+  EXPECT_EQ(s.translate("Time passes."), "El tiempo pasa.");
   // USING takes USAR; how its clause is built is the later passes' work
   const std::string using_tools = s.translate("He cuts using tools.");
-  EXPECT_THAT(using_tools, testing::StartsWith("E'l corta "));
+  EXPECT_THAT(using_tools, testing::HasSubstr("corta "));
   EXPECT_THAT(using_tools, testing::HasSubstr(" us"));
 }
 
