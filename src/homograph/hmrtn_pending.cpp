@@ -21,7 +21,6 @@ int HMRTN014() { return 0; }
 int HMRTN015() { return 0; }
 int HMRTN018() { return 0; }
 int HMRTN019() { return 0; }
-int HMRTN020() { return 0; }
 int HMRTN021() { return 0; }
 int HMRTN022() { return 0; }
 int HMRTN023() { return 0; }

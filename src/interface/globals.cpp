@@ -23,6 +23,7 @@
 #include "spanish/inflect.h"
 #include "spanish/verbsyn.h"
 #include "homograph/ehmrt001.h"
+#include "homograph/ehmrt020.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -232,6 +233,7 @@ void sentence_state_reset(bool run) {
   MOVEDSW = OPENCLSW = LEFTENDSW = 0;
   CMSW = THERESW = CMCONJSW = 0;
   CANDSW = CANDWD = 0;
+  hm020::clear_flags();
   // Spanish synthesis: the rearrangement pass
   REARRSW = 0;
   PHRASEEND = 0;
