@@ -47,7 +47,7 @@ uint8_t WBSAVE = 0, WCSAVE = 0, WAHOLD = 0, WBHOLD = 0, WCHOLD = 0;
 uint8_t RPROSW = 0, RPROWP = 0;
 
 // ---- homograph resolution -------------------------------------------------
-uint8_t HM2SW = 0, SWA = 0, SWB = 0, TESTSW = 0, VBSAVE = 0, PREVNOUNSW = 0;
+uint8_t HM2SW = 0, SWA = 0, SWB = 0, TESTSW = 0, VBSAVE = 0, PREVNOUNSW = 0, PTSAVE = 0;
 uint8_t EMRTBSW = 0, EMRTASW = 0, CLAUSESW = 0, CLAUSEWP = 0, CLAUSEFW = 0, INFSW = 0, TOSW = 0;
 uint8_t CONJSW = 0, CONJWP = 0;
 uint8_t TRANSSW = 0, ARTSCANSW = 0;
@@ -226,7 +226,7 @@ void sentence_state_reset(bool run) {
   B5301SW = 0;
   meaning_rest = {"", 0};
   // homograph resolution
-  HM2SW = SWA = SWB = TESTSW = VBSAVE = PREVNOUNSW = 0;
+  HM2SW = SWA = SWB = TESTSW = VBSAVE = PREVNOUNSW = PTSAVE = 0;
   EMRTBSW = EMRTASW = CLAUSESW = CLAUSEWP = CLAUSEFW = INFSW = TOSW = 0;
   CONJSW = CONJWP = TRANSSW = ARTSCANSW = 0;
   E102ASW = E102BSW = LEFTVERBSW = TRANSOBJSW = WBADVSW = CMCONJWP = 0;
