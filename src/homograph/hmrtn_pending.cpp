@@ -74,5 +74,4 @@ int HMRTN081() { return 0; }
 int HMRTN082() { return 0; }
 int HMRTN083() { return 0; }
 
-int emrt102() { return 0; }
 int emrt103() { return 0; }

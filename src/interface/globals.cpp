@@ -24,6 +24,7 @@
 #include "spanish/verbsyn.h"
 #include "homograph/ehmrt001.h"
 #include "homograph/ehmrt020.h"
+#include "homograph/emrt102.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -234,6 +235,8 @@ void sentence_state_reset(bool run) {
   CMSW = THERESW = CMCONJSW = 0;
   CANDSW = CANDWD = 0;
   hm020::clear_flags();
+  e102::clear_flags();
+  WPKEEP = 0;
   // Spanish synthesis: the rearrangement pass
   REARRSW = 0;
   PHRASEEND = 0;
