@@ -74,4 +74,3 @@ int HMRTN081() { return 0; }
 int HMRTN082() { return 0; }
 int HMRTN083() { return 0; }
 
-int emrt103() { return 0; }

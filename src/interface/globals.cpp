@@ -25,6 +25,7 @@
 #include "homograph/ehmrt001.h"
 #include "homograph/ehmrt020.h"
 #include "homograph/emrt102.h"
+#include "homograph/emrt103.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -236,6 +237,7 @@ void sentence_state_reset(bool run) {
   CANDSW = CANDWD = 0;
   hm020::clear_flags();
   e102::clear_flags();
+  e103::clear_flags();
   WPKEEP = 0;
   // Spanish synthesis: the rearrangement pass
   REARRSW = 0;
