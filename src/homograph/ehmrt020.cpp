@@ -95,15 +95,16 @@ using hm::one_of;
 using hm::pos;
 using hm::resolved;
 using hm::verb_stop;
+using hm::nx;
+using hm::pv;
+using hm::pos_in;
+using hm::bpq_in;
+using hm::hm_in;
+using hm::article;
+using hm::opener;
 
 // ---- small tests ------------------------------------------------------------------
 
-uint8_t nx(unsigned w) { return hm::step(w, 1); }
-uint8_t pv(unsigned w) { return hm::step(w, -1); }
-bool pos_in(unsigned w, std::initializer_list<uint8_t> l) { return one_of(pos(w), l); }
-bool bpq_in(unsigned w, std::initializer_list<uint8_t> l) { return one_of(bpq(w), l); }
-bool hm_in(unsigned w, std::initializer_list<uint8_t> l) { return one_of(hmnum(w), l); }
-bool article(unsigned w) { return pos_in(w, {0x3C, 0x28}); }
 bool adj(unsigned w) { return pos(w) == 0x20; }
 bool noun_or_adj(unsigned w) { return noun(w) || adj(w); }
 bool adverb(unsigned w) { return pos(w) == 0x30; }

@@ -52,12 +52,14 @@ using hm::one_of;
 using hm::pos;
 using hm::resolved;
 using hm::verb_stop;
+using hm::nx;
+using hm::pv;
+using hm::pos_in;
+using hm::bpq_in;
+using hm::hm_in;
+using hm::article;
+using hm::opener;
 
-uint8_t nx(unsigned w) { return hm::step(w, 1); }
-uint8_t pv(unsigned w) { return hm::step(w, -1); }
-bool pos_in(unsigned w, std::initializer_list<uint8_t> l) { return one_of(pos(w), l); }
-bool hm_in(unsigned w, std::initializer_list<uint8_t> l) { return one_of(hmnum(w), l); }
-bool article(unsigned w) { return pos_in(w, {0x3C, 0x28}); }
 bool cw_b6(uint8_t m) { return A(CW)[B6] & m; }
 // x moves over adverbs (POS 0x30): the word at x is looked at first.
 uint8_t left_over_adverbs(uint8_t x) {

@@ -63,14 +63,14 @@ using hm::one_of;
 using hm::pos;
 using hm::resolved;
 using hm::verb_stop;
+using hm::nx;
+using hm::pv;
+using hm::pos_in;
+using hm::bpq_in;
+using hm::hm_in;
+using hm::article;
+using hm::opener;
 
-uint8_t nx(unsigned w) { return hm::step(w, 1); }
-uint8_t pv(unsigned w) { return hm::step(w, -1); }
-bool pos_in(unsigned w, std::initializer_list<uint8_t> l) { return one_of(pos(w), l); }
-bool bpq_in(unsigned w, std::initializer_list<uint8_t> l) { return one_of(bpq(w), l); }
-bool hm_in(unsigned w, std::initializer_list<uint8_t> l) { return one_of(hmnum(w), l); }
-bool article(unsigned w) { return pos_in(w, {0x3C, 0x28}); }
-bool opener(unsigned w) { return pos(w) == 0x5C || bpq(w) == 0x7C; }
 bool start_like(unsigned w) { return pos_in(w, {0, 0xE4}); }
 uint8_t b2(unsigned w) { return A(w)[::B2]; }
 uint8_t b3(unsigned w) { return A(w)[::B3]; }
