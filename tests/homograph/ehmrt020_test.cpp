@@ -154,6 +154,23 @@ TEST(Hmrtn020, EntryAndTheWordsBeforeCW) {
   });
 }
 
+// An adjective-POS CW: its verb reading is its first further reading, and
+// TRANSSW comes from that reading; without one there is no verb reading.
+TEST(Hmrtn020, AdjectiveCwTakesItsVerbReadingFromTheChain) {
+  for (bool with_reading : {true, false}) {
+    kt::AaBuilder b;
+    std::vector<uint8_t> further;
+    if (with_reading) further = {0x04, 0x38};
+    uint8_t cw = kt::hm_sentence(b, std::vector<W>{the, cw_, house}, {"USED", 0x20, 20, further});
+    if (with_reading) A(A(cw)[B55])[B6] = B6_ATRAN;
+    HM2SW = 1;
+    CW = cw;
+    HMRTN020();
+    EXPECT_EQ(VBSAVE, with_reading ? A(cw)[B55] : NO_WORD);
+    EXPECT_EQ(TRANSSW, with_reading ? 1 : 0);
+  }
+}
+
 TEST(Hmrtn020, LexiconRunGivesTheParticiple) {
   char saved = document_type;
   document_type = 'L';
