@@ -137,6 +137,24 @@ TEST(Emrt102, LeftAnalysis) {
   }
 }
 
+// The switches the left scan leaves for routine 25: LEFTENDSW when it ends
+// undecided, CONJSW/CONJWP at a coordinator, OPENCLSW when a comma closes
+// a subordinate clause before CW and none follows it.
+TEST(Emrt102, SwitchesForTheRestart) {
+  LEFTENDSW = CONJSW = CONJWP = OPENCLSW = CLAUSEWP = 0;
+  run({"a coordinator ends the left scan", {{"CATS", 0x10}, {"AND", 0x64}, {"DOGS", 0x10}, cw_},
+       1, UNDECIDED, "K_SCAN L1 K4 K5 K6 K7 AGAIN", {.e102a = 1}});
+  EXPECT_EQ(LEFTENDSW, 1);
+  EXPECT_EQ(CONJSW, 1);
+  EXPECT_EQ(CONJWP, 2);
+  run({"a comma closing an IF clause", {{"IF", 0x5C}, {"DOGS", 0x10}, {",", 0x60},
+                                        {"CATS", 0x10}, cw_, {"HARD", 0x30}},
+       1, UNDECIDED, "K_SCAN N1 N4 N6 N6b K4 AGAIN", {.e102a = 1}});
+  EXPECT_EQ(OPENCLSW, 1);
+  EXPECT_EQ(CLAUSEWP, 1);
+  EXPECT_EQ(WPKEEP, 3);
+}
+
 // The overlap test of block C compares CW's other reading with the plural
 // noun before the coordinator; a CW without further readings is compared
 // itself (never word zero), and CW is put back.

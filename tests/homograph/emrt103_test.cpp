@@ -125,6 +125,29 @@ TEST(Emrt103, FinalTestsByRunMode) {
   EMRTASW = 0;
 }
 
+TEST(Emrt103, FinalTestsHandRoutineFiveWordsToRoutine38) {
+  Case c{"", {{"DOGS", 0x10}, comma, cw_, {"HERE", 0x30}}, TO038, "A2 F1 F2 F3 F5 TO038"};
+  EXPECT_EQ(run(c,
+                [] {
+                  EMRTASW = 1;
+                  A(CW)[HMNUM] = 5;
+                }),
+            TO038)
+      << kt::StepPath::text();
+  EMRTASW = 0;
+}
+
+// After a comma before CW, a coordinator that does not count starts the
+// look for the next separator again from itself: the scan moves on and the
+// word ends as a noun.
+TEST(Emrt103, CoordinatorStepStartsAgainFromTheCoordinator) {
+  Case c{"", {{"DOGS", 0x10}, comma, cw_, {"X", 0x10}, {"AND", 0x64}, {"Y", 0x10}, {"AND", 0x64},
+              {"Z", 0x10}},
+         NOUN, "R_SCAN T1 U1 U2 U3 U4 F5 NOUN"};
+  EXPECT_EQ(run(c, [] { EMRTBSW = 1; }), NOUN) << kt::StepPath::text();
+  EMRTBSW = 0;
+}
+
 // With CLAUSESW and an OPENCLSW that an earlier word left set, the end of
 // the right scan goes to the final tests with the open-clause flag.
 TEST(Emrt103, OpenClauseLeftByAnEarlierWord) {
