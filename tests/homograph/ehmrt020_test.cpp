@@ -359,6 +359,15 @@ TEST(Hmrtn020, TracesAtTheirSteps) {
   }
 }
 
+// A finite verb found after a separator by step 60: the restart point tests
+// that verb (WP on it), not whatever a scan left in WP before.
+TEST(Hmrtn020, StepSixtyHandsItsVerbToTheRestartPoint) {
+  kt::TraceFile trace;
+  run({"", {dogs, cw_, {";", 0xC4}, {"RAN", 0x04, 0, 7}, {"HOME", 0x10}}, PART,
+       "S57 S7 S60 S80"});
+  EXPECT_TRUE(trace.has("*45*WP=04 at HM20AEX \n")) << trace.text();
+}
+
 // ---- emrt101 through the seam ------------------------------------------------------
 
 // "2 $$TAB * HOUSE FELL .": a numbered heading (word zero: B45 0x40, and
