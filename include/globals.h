@@ -92,6 +92,7 @@ extern uint8_t TESTSW;   // result of hm_sem_overlap, first of hm_sentence_start
 extern uint8_t VBSAVE;   // the verb reading of the word being decided
 extern uint8_t HMWSAVE;  // a word one step keeps for a later one: routines 2, 20 and 25
 extern uint8_t PREVNOUNSW;  // result of hm020_prev_noun_test (NOUNSW): routines 3, 20, emrt101
+extern uint8_t PTSAVE;   // a word the sub-routines emrt101 to emrt103 keep while they look on
 // Routine 3 and emrt103.
 extern uint8_t EMRTBSW;  // emrt103 takes its right-scan entry (RSCANSW)
 extern uint8_t EMRTASW;  // emrt103 takes its final-tests entry (FINALSW)

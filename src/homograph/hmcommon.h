@@ -124,3 +124,20 @@ inline uint8_t verb_reading(unsigned w) {
 }
 
 }  // namespace hm
+
+// ---- shared by routine 20 and the sub-routines emrt101 to emrt103 ----------
+namespace hm {
+
+// The word after and before w (Setwp moves).
+inline uint8_t nx(unsigned w) { return step(w, 1); }
+inline uint8_t pv(unsigned w) { return step(w, -1); }
+// w's POS, BPQ or HMNUM is one of list.
+inline bool pos_in(unsigned w, std::initializer_list<uint8_t> list) { return one_of(pos(w), list); }
+inline bool bpq_in(unsigned w, std::initializer_list<uint8_t> list) { return one_of(bpq(w), list); }
+inline bool hm_in(unsigned w, std::initializer_list<uint8_t> list) { return one_of(hmnum(w), list); }
+// An article or the determiner reading of a pronoun word.
+inline bool article(unsigned w) { return pos_in(w, {0x3C, 0x28}); }
+// A subordinating conjunction or a relative.
+inline bool opener(unsigned w) { return pos(w) == 0x5C || bpq(w) == 0x7C; }
+
+}  // namespace hm

@@ -106,6 +106,11 @@ int HMRTN083();
 int emrt101();
 int emrt102();
 int emrt103();
+// PREVNOUNSW := 1 when a noun stands before WP and either the previous
+// sentence's first predicate (word zero's B45) had bit 0x40 or CW, with
+// ASO or AINT, stands before a preposition; else 0. WP is kept (through
+// WPSAVE). Result 0. Routine 20's test, which emrt101 and routine 3 use.
+int hm020_prev_noun_test();
 // What routines 20, 25 and 3 call: the sub-routines above, unless a test
 // put a scripted answer in their place.
 extern HmRoutine emrt101_call;

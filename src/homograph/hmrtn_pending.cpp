@@ -19,7 +19,6 @@ int HMRTN014() { return 0; }
 int HMRTN015() { return 0; }
 int HMRTN018() { return 0; }
 int HMRTN019() { return 0; }
-int HMRTN020() { return 0; }
 int HMRTN021() { return 0; }
 int HMRTN022() { return 0; }
 int HMRTN023() { return 0; }
@@ -51,6 +50,3 @@ int HMRTN081() { return 0; }
 int HMRTN082() { return 0; }
 int HMRTN083() { return 0; }
 
-int emrt101() { return 0; }
-int emrt102() { return 0; }
-int emrt103() { return 0; }

@@ -31,6 +31,9 @@
 #include "homograph/ehmrt002.h"
 #include "homograph/ehmrt003.h"
 #include "homograph/ehmrt025.h"
+#include "homograph/ehmrt020.h"
+#include "homograph/emrt102.h"
+#include "homograph/emrt103.h"
 
 // ---- sentence state --------------------------------------------------------
 AA* aa_table = nullptr;
@@ -54,7 +57,7 @@ uint8_t WBSAVE = 0, WCSAVE = 0, WAHOLD = 0, WBHOLD = 0, WCHOLD = 0;
 uint8_t RPROSW = 0, RPROWP = 0;
 
 // ---- homograph resolution -------------------------------------------------
-uint8_t HM2SW = 0, SWA = 0, SWB = 0, TESTSW = 0, VBSAVE = 0, PREVNOUNSW = 0;
+uint8_t HM2SW = 0, SWA = 0, SWB = 0, TESTSW = 0, VBSAVE = 0, PREVNOUNSW = 0, PTSAVE = 0;
 uint8_t HMWSAVE = 0;
 uint8_t EMRTBSW = 0, EMRTASW = 0, CLAUSESW = 0, CLAUSEWP = 0, CLAUSEFW = 0, INFSW = 0, TOSW = 0;
 uint8_t CONJSW = 0, CONJWP = 0;
@@ -240,7 +243,7 @@ void sentence_state_reset(bool run) {
   B5301SW = 0;
   meaning_rest = {"", 0};
   // homograph resolution
-  HM2SW = SWA = SWB = TESTSW = VBSAVE = PREVNOUNSW = 0;
+  HM2SW = SWA = SWB = TESTSW = VBSAVE = PREVNOUNSW = PTSAVE = 0;
   EMRTBSW = EMRTASW = CLAUSESW = CLAUSEWP = CLAUSEFW = INFSW = TOSW = 0;
   CONJSW = CONJWP = TRANSSW = ARTSCANSW = 0;
   E102ASW = E102BSW = LEFTVERBSW = TRANSOBJSW = WBADVSW = CMCONJWP = 0;
@@ -251,6 +254,10 @@ void sentence_state_reset(bool run) {
   HMWSAVE = hm002::NEXTVBSW = hm002::VERBRD = 0;
   SCANANDSW = FWDCONJSW = HM3SW = HM3WP = RELCOMMASW = FWDVERBSW = PREPNOUNSW = 0;
   TOVERBSW = TOVERBWP = THEREWP = HMWSAVE2 = 0;
+  hm020::clear_flags();
+  e102::clear_flags();
+  e103::clear_flags();
+  WPKEEP = 0;
   // Spanish synthesis: the rearrangement pass
   REARRSW = 0;
   PHRASEEND = 0;
