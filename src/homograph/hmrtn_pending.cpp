@@ -41,7 +41,6 @@ int HMRTN040() { return 0; }
 int HMRTN041() { return 0; }
 int HMRTN042() { return hm_handover(HMRTN041); }
 int HMRTN043() { return 0; }
-int HMRTN045() { return 0; }
 int HMRTN052() { return 0; }
 int HMRTN053() { return 0; }
 int HMRTN054() { return 0; }
