@@ -38,9 +38,6 @@ int HMRTN035() { return 0; }
 int HMRTN036() { return 0; }
 int HMRTN037() { return 0; }
 int HMRTN040() { return 0; }
-int HMRTN041() { return 0; }
-int HMRTN042() { return hm_handover(HMRTN041); }
-int HMRTN043() { return 0; }
 int HMRTN052() { return 0; }
 int HMRTN053() { return 0; }
 int HMRTN054() { return 0; }
