@@ -11,11 +11,7 @@ int HMRTN004() { return 0; }
 int HMRTN005() { return 0; }
 int HMRTN006() { return hm_handover(HMRTN004); }
 int HMRTN007() { return 0; }
-int HMRTN008() { return 0; }
 int HMRTN009() { return 0; }
-int HMRTN010() { return 0; }
-int HMRTN011() { return 0; }
-int HMRTN012() { return 0; }
 int HMRTN013() { return 0; }
 int HMRTN014() { return 0; }
 int HMRTN015() { return 0; }
@@ -35,8 +31,6 @@ int HMRTN032() { return 0; }
 int HMRTN033() { return 0; }
 int HMRTN034() { return 0; }
 int HMRTN035() { return 0; }
-int HMRTN036() { return 0; }
-int HMRTN037() { return 0; }
 int HMRTN040() { return 0; }
 int HMRTN052() { return 0; }
 int HMRTN053() { return 0; }
