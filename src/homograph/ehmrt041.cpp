@@ -159,12 +159,14 @@ R41 S7() {
   return R41::S7b;
 }
 
-R41 S7b() {
-  if (!scan_right(WB, [](unsigned w) { return A(w)[POTCLO] != 0 || verb_stop(w); }) ||
-      A(WP)[POTCLO] != 0)
-    return R41::PRONOUN;
-  return R41::S7c;
+// A right scan from WB that meets a verb stop (WP on it) before any word
+// that opens a clause of its own (a non-zero POTCLO).
+bool verb_before_clause() {
+  return scan_right(WB, [](unsigned w) { return A(w)[POTCLO] != 0 || verb_stop(w); }) &&
+         A(WP)[POTCLO] == 0;
 }
+
+R41 S7b() { return verb_before_clause() ? R41::S7c : R41::PRONOUN; }
 
 R41 S7c() {
   if (!(A(WP)[B2] & 0x20)) return R41::DETERMINER;
@@ -204,12 +206,7 @@ R41 S9() {
   return R41::S11;
 }
 
-R41 S10() {
-  if (!scan_right(WB, [](unsigned w) { return A(w)[POTCLO] != 0 || verb_stop(w); }) ||
-      A(WP)[POTCLO] != 0)
-    return R41::PRONOUN;
-  return R41::DETERMINER;
-}
+R41 S10() { return verb_before_clause() ? R41::DETERMINER : R41::PRONOUN; }
 
 // 11: a WH-word that opens the sentence.
 R41 S11() {

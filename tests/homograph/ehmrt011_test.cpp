@@ -36,3 +36,53 @@ TEST(Hmrtn011, NounConjunctionOrInfinitive) {
 }
 
 }  // namespace
+
+#include "real_sentence.h"
+
+namespace {
+
+constexpr const char* STEMS = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "HE"
+  B pos=0x70 class=0x70 gn=0x01 pn=0x24
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="EL"
+entry "SAW"
+  B pos=0x04 class=0x04 gn=0x03 pn=0xFC form=0x40
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="VER"
+entry "LEFT"
+  B pos=0x04 class=0x04 gn=0x03 pn=0xFC form=0x40
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="SALIR"
+entry "A"
+  B pos=0x3C class=0x3C
+  F sel=0x01 gloss=0 num=1 code=0x40000001 text="UN"
+entry "MOMENT"
+record   # noun
+  - ls=0x000010 c6=0x01
+  B pos=0x10 class=0x10 gn=0x01 hm=11
+  F sel=0x01 gloss=0 num=1 code=0x40000001 text="MOMENTO"
+record   # conjunction
+  - ls=0x000011 c6=0x02
+  B pos=0x5C class=0x5C hm=11
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="EN CUANTO"
+)";
+
+TEST(Hmrtn011, RealSentencesConjunctionAfterAVerbNounAfterAnArticle) {
+  kt::RealSentence s("homograph-moment-11", {.stem = STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  struct {
+    const char* text;
+    uint8_t word;
+    uint8_t pos;
+  } rows[] = {{"He saw moment he left.", 3, CONJ}, {"He saw a moment.", 4, NOUN}};
+  for (const auto& r : rows) {
+    ASSERT_EQ(s.read(r.text), 1);
+    s.run_to('h');
+    ASSERT_STREQ(A(r.word).B251, "MOMENT");
+    EXPECT_EQ(A(r.word)[POS], r.pos) << r.text;
+    EXPECT_TRUE(A(r.word)[B53] & B53_RESOLVED) << r.text;
+  }
+}
+
+}  // namespace
