@@ -483,7 +483,7 @@ R45 S23b() {
 
 // 24: the noun group walk, WB on its first word.
 R45 S24a() {
-  while (plural_only(WB)) {
+  while (WB <= EOS && plural_only(WB)) {
     WB = plain_next(WB);
     if (!noun(WB)) return R45::CONJUNCTION;
   }
@@ -491,13 +491,13 @@ R45 S24a() {
 }
 
 R45 S24b() {
-  for (;;) {
-    WB = plain_next(WB);
+  for (WB = plain_next(WB); WB <= EOS; WB = plain_next(WB)) {
     if (noun(WB)) return R45::S24a;
     if (modal(WB) || bpq(WB) == 0x04) return R45::S24c;
     if (adjective(WB)) continue;
     return pos(WB) == 0x64 ? R45::S24d : R45::S25;
   }
+  return R45::S25;  // the end record
 }
 
 R45 S24c() {

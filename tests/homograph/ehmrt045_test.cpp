@@ -187,6 +187,23 @@ TEST(Hmrtn045, SixWordScansStopAtTheFirstWordAndAtClauseOpeners) {
   });
 }
 
+// Step 41(c): a left scan from WA over at most seven words, ending at a
+// clause opener, for a word that takes an adjective or a clause.
+TEST(Hmrtn045, SevenWordScanStopsAtClauseOpeners) {
+  const W able{"ABLE", 0x10, 0, 0, 0, B7_GOADJ}, x{"X", 0x10};
+  const std::vector<W> tail{the, man, that, she, {"LIKED", 0x04, 0x04}, {"IS", 0x40, 0x04},
+                            {"TALL", 0x20}};
+  auto with = [&tail](std::vector<W> front) {
+    front.insert(front.end(), tail.begin(), tail.end());
+    return front;
+  };
+  run({
+      {"seven words back", with({able, x, x, x, x, x}), CONJ, "S41b S41c CONJUNCTION"},
+      {"eight words back: out of reach", with({able, x, x, x, x, x, x}), REL, "S41c RELATIVE"},
+      {"a clause opener between", with({able, x, {"IF", 0x5C}, x, x}), REL, "S41c RELATIVE"},
+  });
+}
+
 // Sentences of random words: every run ends in a choice or a hand-over to
 // routine 46, without spending the step budget and without leaving a word
 // pointer past the end record.
