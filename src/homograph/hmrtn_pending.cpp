@@ -1,19 +1,15 @@
 // Placeholders for the homograph routines and sub-routines that are not
 // built yet: each does nothing and returns 0, so a word offered to it keeps
 // its reading and stays unresolved. A routine's unit replaces its line here
-// when it is built. Routine 6 hands its word to routine 4 and routine 42 to
-// routine 41, as their built forms do first.
+// when it is built. Routine 6 hands its word to routine 4, as its built form
+// does first.
 #include "homograph/hmrtn.h"
 
 int HMRTN004() { return 0; }
 int HMRTN005() { return 0; }
 int HMRTN006() { return hm_handover(HMRTN004); }
 int HMRTN007() { return 0; }
-int HMRTN008() { return 0; }
 int HMRTN009() { return 0; }
-int HMRTN010() { return 0; }
-int HMRTN011() { return 0; }
-int HMRTN012() { return 0; }
 int HMRTN013() { return 0; }
 int HMRTN014() { return 0; }
 int HMRTN015() { return 0; }
@@ -29,12 +25,6 @@ int HMRTN032() { return 0; }
 int HMRTN033() { return 0; }
 int HMRTN034() { return 0; }
 int HMRTN035() { return 0; }
-int HMRTN036() { return 0; }
-int HMRTN037() { return 0; }
-int HMRTN041() { return 0; }
-int HMRTN042() { return hm_handover(HMRTN041); }
-int HMRTN043() { return 0; }
-int HMRTN045() { return 0; }
 int HMRTN052() { return 0; }
 int HMRTN070() { return 0; }
 int HMRTN071() { return 0; }
