@@ -14,10 +14,7 @@ using hm::step;
 
 constexpr uint8_t PREP = 0x50;
 
-int preposition() {
-  hm::choose(PREP);
-  return 0;
-}
+int preposition() { return hm::decide(PREP); }
 int s_form() { return hm_handover(HMRTN025); }
 
 // 4: LET or EQUAL... to the left, or EQUALS to the right.

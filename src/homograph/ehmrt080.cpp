@@ -19,10 +19,7 @@ using hm::step;
 
 constexpr uint8_t ADV = 0x30;
 
-int adverb() {
-  hm::choose(ADV);
-  return 0;
-}
+int adverb() { return hm::decide(ADV); }
 int noun_or_adjective() { return hm_handover(HMRTN038); }
 int degree_word() { return hm_handover(HMRTN057); }
 bool of_after() { return word_is(WB, "OF"); }

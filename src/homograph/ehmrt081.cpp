@@ -9,16 +9,13 @@
 namespace {
 
 using hm::bpq;
+using hm::decide;
 using hm::hmnum;
 using hm::pos;
 using hm::step;
 
 constexpr uint8_t ADV = 0x30, CONJ = 0x5C;
 
-int decide(uint8_t tc) {
-  hm::choose(tc);
-  return 0;
-}
 
 // 4: CW inside the sentence.
 int inside() {

@@ -12,16 +12,13 @@
 namespace {
 
 using hm::bpq;
+using hm::decide;
 using hm::hmnum;
 using hm::pos;
 using hm::step;
 
 constexpr uint8_t PRON = 0x24;
 
-int decide(uint8_t tc) {
-  hm::choose(tc);
-  return 0;
-}
 int pronoun() { return decide(PRON); }
 int noun() { return decide(0x10); }
 int number() { return decide(POS_NUM); }

@@ -11,16 +11,13 @@
 namespace {
 
 using hm::bpq;
+using hm::decide;
 using hm::hmnum;
 using hm::pos;
 using hm::step;
 
 constexpr uint8_t ART = 0x3C;
 
-int decide(uint8_t tc) {
-  hm::choose(tc);
-  return 0;
-}
 int noun() { return decide(0x10); }
 bool capital(unsigned w) { return A(w)[B105] & B105_CAPITAL; }
 

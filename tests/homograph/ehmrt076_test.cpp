@@ -37,55 +37,56 @@ TEST(Hmrtn076, AdverbOrConjunction) {
   });
 }
 
-// The plain ending on a word whose current reading is the question-word
-// conjunction and whose first further reading the plain one: the further
-// reading comes into place, the other stays in the homograph area as an
-// adverb.
-TEST(Hmrtn076, ThePlainEndingTakesTheOtherConjunction) {
+// CW, WHEN, between the words before and after it, with one further
+// reading; run in the second pass. The readings are (POS, BPQ) pairs.
+struct Endings {
+  uint8_t cw;
+  std::string trace;
+};
+Endings run_endings(const std::vector<W>& before, uint8_t cw_pos, uint8_t cw_bpq, uint8_t next_pos,
+                    uint8_t next_bpq, const std::vector<W>& after) {
   kt::AaBuilder b;
-  b.word("THE", 0x3C);
-  b.word("MEN", 0x10);
-  uint8_t cw = b.word("WHEN", CONJ, QWORD);
+  auto add = [&b](const W& w) {
+    AA& r = A(b.word(w.text, w.pos, w.bpq ? w.bpq : w.pos));
+    if (w.set) w.set(r);
+  };
+  for (const W& w : before) add(w);
+  uint8_t cw = b.word("WHEN", cw_pos, cw_bpq);
   A(cw)[HMNUM] = 76;
-  uint8_t further = b.reading(cw, CONJ);
-  A(further)[BPQ] = CONJ;
-  b.word("IT", 0x70);
-  b.word("RAINED", 0x04, 0x04);
+  A(b.reading(cw, next_pos))[BPQ] = next_bpq;
+  for (const W& w : after) add(w);
   b.word(".", 0xCC);
   b.finish();
   HM2SW = 1;
-  std::string trace = kthm::run_on(R076, cw);
-  EXPECT_EQ(kthm::last_findhm(trace), CONJ);
-  EXPECT_EQ(A(cw)[POS], CONJ);
-  EXPECT_EQ(A(cw)[BPQ], CONJ);
-  EXPECT_TRUE(A(cw)[B53] & B53_RESOLVED);
-  ASSERT_NE(A(cw)[B55], 0);
-  EXPECT_EQ(A(A(cw)[B55])[POS], ADV);
-  EXPECT_EQ(A(A(cw)[B55])[BPQ], QWORD);
+  return {cw, kthm::run_on(R076, cw)};
 }
 
-// The question-word ending: the reading of BPQ 0x33 becomes the
-// conjunction.
+// The plain ending on a word whose current reading is the question-word
+// conjunction and whose first further reading the plain one, with nothing
+// to its left that decides: the further reading comes into place, the
+// other stays in the homograph area as an adverb.
+TEST(Hmrtn076, ThePlainEndingTakesTheOtherConjunction) {
+  Endings e = run_endings({{"THE", 0x3C}, {"MEN", 0x10}}, CONJ, QWORD, CONJ, CONJ,
+                          {{"IT", 0x70}, {"RAINED", 0x04, 0x04}});
+  EXPECT_EQ(kthm::last_findhm(e.trace), CONJ);
+  EXPECT_EQ(A(e.cw)[POS], CONJ);
+  EXPECT_EQ(A(e.cw)[BPQ], CONJ);
+  EXPECT_TRUE(A(e.cw)[B53] & B53_RESOLVED);
+  ASSERT_NE(A(e.cw)[B55], 0);
+  EXPECT_EQ(A(A(e.cw)[B55])[POS], ADV);
+  EXPECT_EQ(A(A(e.cw)[B55])[BPQ], QWORD);
+}
+
+// The question-word ending, a clause verb after CW: the reading of BPQ
+// 0x33 becomes the conjunction.
 TEST(Hmrtn076, TheQuestionWordEndingTakesTheQuestionWordReading) {
-  kt::AaBuilder b;
-  b.word("HE", 0x70);
-  uint8_t left = b.word("LEFT", 0x04, 0x04);
-  A(left)[B6] = B6_ATRAN;
-  uint8_t cw = b.word("WHEN", CONJ, CONJ);
-  A(cw)[HMNUM] = 76;
-  uint8_t further = b.reading(cw, ADV);
-  A(further)[BPQ] = QWORD;
-  b.word("HE", 0x70);
-  b.word("SAW", 0x04, 0x04);
-  b.word(".", 0xCC);
-  b.finish();
-  HM2SW = 1;
-  std::string trace = kthm::run_on(R076, cw);
-  EXPECT_EQ(kthm::last_findhm(trace), CONJ);
-  EXPECT_EQ(A(cw)[POS], CONJ);
-  EXPECT_EQ(A(cw)[BPQ], QWORD);
-  ASSERT_NE(A(cw)[B55], 0);
-  EXPECT_EQ(A(A(cw)[B55])[POS], ADV);
+  const W transitive{"LEFT", 0x04, 0x04, 0, set(B6, B6_ATRAN)};
+  Endings e = run_endings({he, transitive}, CONJ, CONJ, ADV, QWORD, {he, {"SAW", 0x04, 0x04}});
+  EXPECT_EQ(kthm::last_findhm(e.trace), CONJ);
+  EXPECT_EQ(A(e.cw)[POS], CONJ);
+  EXPECT_EQ(A(e.cw)[BPQ], QWORD);
+  ASSERT_NE(A(e.cw)[B55], 0);
+  EXPECT_EQ(A(A(e.cw)[B55])[POS], ADV);
 }
 
 }  // namespace
