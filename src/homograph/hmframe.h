@@ -64,3 +64,13 @@ inline bool pos_among_right(unsigned w, unsigned n, uint8_t p) {
 const char* hmrtn056_label(int label);
 const char* hmrtn057_label(int label);
 const char* hmrtn068_label(int label);
+
+// ---- routines 70 to 83 ---------------------------------------------------
+namespace hm {
+// A choice that ends a routine: TC := tc, then Findhm; the routine's
+// result, 0.
+inline int decide(uint8_t tc) {
+  choose(tc);
+  return 0;
+}
+}  // namespace hm

@@ -26,17 +26,4 @@ int HMRTN033() { return 0; }
 int HMRTN034() { return 0; }
 int HMRTN035() { return 0; }
 int HMRTN052() { return 0; }
-int HMRTN070() { return 0; }
-int HMRTN071() { return 0; }
-int HMRTN072() { return 0; }
-int HMRTN073() { return 0; }
-int HMRTN074() { return 0; }
-int HMRTN075() { return 0; }
-int HMRTN076() { return 0; }
-int HMRTN077() { return 0; }
-int HMRTN079() { return 0; }
-int HMRTN080() { return 0; }
-int HMRTN081() { return 0; }
-int HMRTN082() { return 0; }
-int HMRTN083() { return 0; }
 

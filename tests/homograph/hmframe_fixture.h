@@ -161,3 +161,22 @@ struct StandIn {
 
 
 }  // namespace kthm
+
+// ---- routines 70 to 83 ---------------------------------------------------
+namespace kthm {
+
+// Runs c with table entry n replaced by a counting stand-in and checks that
+// the routine handed its word over exactly once, choosing nothing itself.
+inline void handed_over(const Routine& r, unsigned n, Case c) {
+  StandIn stand_in(n);
+  c.findhm = NO_CHOICE;
+  check(r, c);
+  EXPECT_EQ(StandIn::calls, 1) << c.what << " (entry " << n << ")";
+}
+
+// The same for a table of cases that all hand over to entry n.
+inline void handed_over(const Routine& r, unsigned n, const std::vector<Case>& cases) {
+  for (const Case& c : cases) handed_over(r, n, c);
+}
+
+}  // namespace kthm

@@ -1,0 +1,541 @@
+// HMRTN075: preposition or subordinating conjunction for UNTIL and the
+// words beginning AF, UN or U. A conjunction opens a clause, so the
+// routine looks for the finite verb of a new clause after CW (block B, the
+// main scan), passing over verbs that belong to other constructions: a
+// verb after an article or a preposition, a verb inside a parenthesis that
+// opens after CW, a noun that is a verb only in another reading; and it
+// checks that two verbs joined by a coordinator agree in their verb forms
+// (block Q). Reached from the driver and by hand-over from routines 10 and
+// 74.
+//
+// Blocks A to Q as lettered steps; the numbered steps that other blocks
+// jump to (A9, J4, K5, K6, M3 to M5, N2, N4, Q4 to Q14) are labels of their
+// own. CW is never left changed: the overlap test of Q7 moves it for the
+// call only.
+#include "homograph/ehmrt075.h"
+
+#include "globals.h"
+#include "homograph/hmframe.h"
+#include "homograph/hmrtn.h"
+#include "steps.h"
+
+namespace {
+
+#define R75_LABELS(X)                                                                          \
+  X(A) X(A9) X(B) X(BNEXT) X(C) X(D) X(E) X(F) X(G) X(H) X(I) X(J) X(J4) X(K) X(KNEXT) X(K5) \
+  X(K6) X(L) X(M) X(MNEXT) X(M3) X(M4) X(M5) X(N) X(NNEXT) X(N2) X(N4) X(O) X(P) X(Q) X(Q4)  \
+  X(Q5) X(Q6) X(Q7) X(Q8) X(Q9) X(Q10) X(Q11) X(Q12) X(Q13) X(Q14) X(PREPOSITION)    \
+  X(CONJUNCTION) X(DONE)
+
+enum class R75 { R75_LABELS(HM_LABEL_ENUM) };
+const char* const r75_names[] = {R75_LABELS(HM_LABEL_TEXT)};
+
+using hm::bpq;
+using hm::hmnum;
+using hm::one_of;
+using hm::pos;
+using hm::resolved;
+using hm::step;
+using hm::verb;
+
+constexpr uint8_t PREP = 0x50, CONJ = 0x5C;
+
+// The coordination flag: a coordinator follows a separator before any
+// verb (D). The pair flag: the coordinator of the main scan is of the
+// pair class (Q).
+bool coordination;
+bool pair;
+
+bool plain_number(unsigned w) { return !Tm_mixed(hmnum(w), 0xFF); }  // 0 or 255
+bool plain_verb_number(unsigned w) { return one_of(hmnum(w), {0, 1, 255}); }
+bool clause_word(unsigned w) { return pos(w) == CONJ || bpq(w) == 0x7C; }
+bool art_det(unsigned w) { return pos(w) == 0x3C || pos(w) == 0x28; }
+uint8_t next_of(unsigned w) { return step(w, 1); }
+uint8_t prev_of(unsigned w) { return hm::before(w); }
+
+// From WP, WP goes right over the words of BPQ 4 that follow and stands on
+// the last of them.
+void past_finite_verbs() {
+  while (WP < EOS && bpq(WP + 1u) == 0x04) WP = static_cast<uint8_t>(WP + 1u);
+}
+
+// ---- A, entry ----
+
+R75 r75_A() {
+  coordination = pair = false;
+  WA = step(CW, -1);
+  if (bpq(WA) == 0x1F) {
+    WA = step(WA, -1);
+  } else if (pos(WA) == 0xD4) {
+    uint8_t open = 0;
+    if (hm::scan_left(open, WA, [](unsigned w) { return pos(w) == 0xD0; })) WA = step(open, -1);
+  }
+  WB = step(CW, 1);
+  WD = step(WB, 1);
+  if (bpq(WB) == 0x7C) return R75::PREPOSITION;
+  if (CW == FW || pos(WA) == 0xE4) return R75::O;
+  if (pos(WA) == 0x64) return R75::P;
+  if (pos(WB) == 0x78 && word_begins(CW, "U")) return R75::CONJUNCTION;
+  if (pos(WA) == 0x60 && bpq(WB) != 0x4C) return R75::N;
+  return R75::A9;
+}
+
+R75 r75_A9() {
+  WP = step(CW, 1);
+  if (WP >= EOS) return R75::PREPOSITION;
+  if (pos(WB) == 0x4C) {
+    if (art_det(WD)) return R75::PREPOSITION;
+    if ((A(WB)[B134] & B134_PASTAV) && !In_list(hmnum(WB), {32, 33, 34})) {
+      if (pos(WD) == 0x08) return R75::CONJUNCTION;
+      if (bpq(WD) != 0x04) return R75::PREPOSITION;
+    }
+  } else if (bpq(WB) == 0x29 && (word_is(WB, "ALL") || word_is(WB, "BOTH")) && bpq(WD) == 0x3D) {
+    WB = WD;
+  }
+  return R75::BNEXT;
+}
+
+// ---- B, the main scan ----
+
+R75 r75_BNEXT() {
+  WP = step(WP, 1);
+  return WP > EOS ? R75::C : R75::B;
+}
+
+R75 r75_B() {
+  if (clause_word(WP) || pos(WP) == 0xC4 || pos(WP) == 0xD4) return R75::C;
+  if (pos(WP) == 0x60) return R75::D;
+  if (hmnum(WP) == 3 || verb(WP)) return R75::E;
+  if (pos(WP) == 0x64) return R75::Q;
+  if (hmnum(WP) == 45) return art_det(next_of(WP)) ? R75::L : R75::BNEXT;
+  if (In_list(pos(WP), {0x3C, 0x28, 0x78})) return R75::I;
+  if (pos(WP) == 0x70) return R75::PREPOSITION;
+  if (hmnum(WP) == 25) return R75::H;
+  if (pos(WP) == 0x6C) return In_list(pos(next_of(WP)), {0x40, 0x08}) ? R75::L : R75::BNEXT;
+  if (hmnum(WP) == 61) return A(prev_of(WP))[B132] & B132_TP ? R75::L : R75::BNEXT;
+  return R75::BNEXT;
+}
+
+// C: a closing parenthesis whose group opens after CW is passed over.
+R75 r75_C() {
+  if (pos(WP) != 0xD4) return R75::L;
+  uint8_t open = 0;
+  if (hm::scan_left(open, WP, [](unsigned w) { return pos(w) == 0xD0; }) && open > CW)
+    return R75::BNEXT;
+  return R75::L;
+}
+
+// D: a separator in the main scan.
+R75 r75_D() {
+  WD = FW;
+  bool look = true;
+  if (pos(WD) == POS_NUM || pos(WD) == 0x10) {
+    WD = step(WD, 1);
+    look = pos(WD) == 0xE4;
+    if (look) WD = step(WD, 1);
+  }
+  if (look && (pos(WD) == CONJ || pos(WD) == 0x7C)) return R75::L;
+  for (WP = step(WP, 1); WP <= EOS; WP = step(WP, 1)) {
+    if (clause_word(WP) || verb(WP)) return R75::L;
+    if (pos(WP) == 0x64) {
+      coordination = true;
+      WP = step(WP, 1);
+      return R75::BNEXT;
+    }
+  }
+  return R75::L;
+}
+
+// E: a verb candidate at WP.
+R75 r75_E() {
+  if (resolved(WP)) return R75::BNEXT;
+  if (bpq(WP) == 0x09 && (word_begins(CW, "AF") || word_begins(CW, "UN"))) {
+    past_finite_verbs();
+    return R75::BNEXT;
+  }
+  if (coordination && !(A(WP)[B2] & 0x04)) return R75::L;
+  WD = prev_of(WP);
+  if (pos(WD) == 0x70 || pos(WD) == 0x78) return R75::CONJUNCTION;
+  if (hmnum(WD) == 69 || hmnum(WD) == 78) return R75::BNEXT;
+  if (plain_verb_number(WP)) return R75::J;
+  if (In_list(pos(WD), {0x3C, 0x28, 0x20, PREP})) return R75::BNEXT;
+  if (pos(WP) != 0x10) return R75::F;
+  if (pos(WD) == 0x10 || pos(WD) == 0x30) return R75::G;
+  return R75::BNEXT;
+}
+
+// F: a verb reading that is not a noun.
+R75 r75_F() {
+  if ((A(WP)[B6] & B6_ATRAN) && pos(next_of(WP)) == PREP) return R75::BNEXT;
+  if (hmnum(WP) != 3 && hmnum(WP) != 5) return R75::J;
+  WD = prev_of(WP);
+  if (pos(WD) != 0x10 || hm::plural(WD)) return R75::J;
+  for (WalkLimit limit{"HMRTN075 noun phrase"}; limit.step();) {
+    if (WD <= WB) return R75::BNEXT;
+    uint8_t at = WD;
+    do at = static_cast<uint8_t>(at - 1u);
+    while (at >= WB && at > 0 && pos(at) != PREP);
+    if (at < WB || pos(at) != PREP) return R75::BNEXT;
+    WD = prev_of(at);
+    if (hm::plural(WD)) return R75::J;
+  }
+  return R75::BNEXT;
+}
+
+// G: a noun reading after a noun or an adverb.
+R75 r75_G() {
+  if (hmnum(WP) == 25 || !hm::singular(WD)) return R75::J;
+  return R75::BNEXT;
+}
+
+// H: a word of the S-form routine.
+R75 r75_H() {
+  if (In_list(pos(next_of(WP)), {0x3C, 0x28, 0x10})) return R75::E;
+  if (word_is(CW, "UNTIL") && (A(WP)[B11] & B11_CON)) return R75::E;
+  return R75::BNEXT;
+}
+
+// I: an article or determiner.
+R75 r75_I() {
+  WD = prev_of(WP);
+  if (pos(WD) == POS_NUM) return R75::PREPOSITION;
+  if (pos(WD) == 0x10 && (hmnum(WD) == 0 || resolved(WD))) return R75::PREPOSITION;
+  if (In_list(hmnum(WD), {3, 5, 25}) && WD == WB) return R75::PREPOSITION;
+  return R75::BNEXT;
+}
+
+// ---- J, K: a clause verb after CW ----
+
+R75 r75_J() {
+  if (CW <= FW) return R75::J4;
+  WD = prev_of(CW);
+  for (WalkLimit limit{"HMRTN075 left look"}; WD >= FW && WD && limit.step();) {
+    if (clause_word(WD)) break;
+    if (verb(WD)) return R75::CONJUNCTION;
+    if (pos(WD) == 0x64) {
+      WD = prev_of(WD);
+      if (pos(WD) == 0x60) {
+        uint8_t at = 0;
+        if (!hm::scan_left(at, WD, [](unsigned w) { return pos(w) == 0x60; })) break;
+      }
+      continue;  // goes on from the word before the coordinator
+    }
+    WD = prev_of(WD);
+  }
+  return pos(WA) == 0x64 ? R75::PREPOSITION : R75::J4;
+}
+
+R75 r75_J4() {
+  if (In_list(pos(WP), {0x40, 0x08, 0x54})) {
+    WP = step(WP, 1);
+    while (WP <= EOS && In_list(pos(WP), {0x44, 0x84, 0x88})) WP = step(WP, 1);
+  }
+  return R75::KNEXT;
+}
+
+R75 r75_KNEXT() {
+  WP = step(WP, 1);
+  return WP > EOS ? R75::L : R75::K;
+}
+
+R75 r75_K() {
+  if (bpq(WP) == 0x04) return R75::K5;
+  if (pos(WP) == 0x08) return R75::CONJUNCTION;
+  if (hmnum(WP) == 3) {
+    if (resolved(WP)) return R75::KNEXT;
+    return In_list(pos(next_of(WP)), {0x3C, 0x28, 0x30}) ? R75::CONJUNCTION : R75::KNEXT;
+  }
+  if (pos(WP) == 0x64) {
+    if (pos(WA) == 0 || pos(WA) == 0xE4) return R75::KNEXT;
+    for (WalkLimit limit{"HMRTN075 adverbs after a coordinator"}; limit.step();) {
+      WP = step(WP, 1);
+      if (pos(prev_of(WP)) == 0x60) return R75::L;
+      if (pos(WP) != 0x30 || WP > EOS) break;
+    }
+    return verb(WP) ? R75::KNEXT : R75::L;
+  }
+  return R75::KNEXT;
+}
+
+// K5: a finite verb at WP.
+R75 r75_K5() {
+  WD = prev_of(WP);
+  if (In_list(pos(WD), {PREP, 0x3C, 0x28, 0x6C, 0x64, 0x20})) return R75::KNEXT;
+  if (plain_verb_number(WP)) return R75::CONJUNCTION;
+  if (pos(WD) == 0x60 && !one_of(pos(WA), {0, 0x60, 0x64})) return R75::KNEXT;
+  WD = step(WP, 1);
+  if (A(WP)[B6] & B6_AINT) return pos(WD) == 0x10 ? R75::KNEXT : R75::K6;
+  if (A(WP)[B6] & B6_ATRAN) {
+    if (pos(WD) == PREP || pos(WD) == 0xCC) return R75::KNEXT;
+    if (pos(WD) == 0x60 || pos(WD) == 0x64) {
+      WD = step(WD, 1);
+      return bpq(WD) == 0x04 ? R75::K6 : R75::KNEXT;
+    }
+  }
+  return R75::K6;
+}
+
+R75 r75_K6() {
+  if (CW == FW || hmnum(WP) != 3 || pos(WA) == 0x60) return R75::CONJUNCTION;
+  WC = step(WP, 1);
+  if (pos(WC) == 0x64 || pos(WC) == 0x60) {
+    WC = step(WC, 1);
+    if (pos(WC) == 0x10) return R75::PREPOSITION;
+  }
+  return R75::CONJUNCTION;
+}
+
+// ---- L, M: no clause verb decided ----
+
+R75 r75_L() {
+  if (pos(WB) != 0x20) return R75::M;
+  if (word_begins(CW, "AF")) return R75::PREPOSITION;
+  WC = step(WB, 1);
+  while (WC <= EOS && pos(WC) == 0x30) WC = step(WC, 1);
+  if (WC >= EOS || pos(WC) == PREP) return R75::CONJUNCTION;
+  return R75::PREPOSITION;
+}
+
+R75 r75_M() {
+  if (bpq(WP) != 0x7C && (hmnum(WP) != 45 || pos(prev_of(WP)) != 0x10)) return R75::PREPOSITION;
+  return R75::MNEXT;
+}
+
+R75 r75_MNEXT() {
+  for (WP = step(WP, 1); WP <= EOS; WP = step(WP, 1)) {
+    if (clause_word(WP) || pos(WP) == 0x64) return R75::PREPOSITION;
+    if (bpq(WP) == 0x04) return R75::M3;
+    if (pos(WP) == 0x08) return R75::M4;
+    if (In_list(hmnum(WP), {3, 5, 25})) return R75::M3;
+  }
+  return R75::PREPOSITION;
+}
+
+R75 r75_M3() {
+  if (plain_number(WP)) return R75::M4;
+  if (resolved(WP)) return R75::MNEXT;
+  if (In_list(pos(next_of(WP)), {0x3C, 0x28, 0x24, POS_NUM, 0x38})) return R75::M5;
+  return R75::MNEXT;
+}
+
+R75 r75_M4() {
+  past_finite_verbs();
+  return R75::M5;
+}
+
+R75 r75_M5() {
+  for (WP = step(WP, 1); WP <= EOS; WP = step(WP, 1)) {
+    if (clause_word(WP) || pos(WP) == 0x64) return R75::PREPOSITION;
+    if (pos(WP) == 0x08) return R75::CONJUNCTION;
+    if (bpq(WP) == 0x04 && plain_number(WP)) return R75::CONJUNCTION;
+  }
+  return R75::PREPOSITION;
+}
+
+// ---- N: CW after a separator ----
+
+R75 r75_N() {
+  WP = WB;
+  return R75::NNEXT;
+}
+
+R75 r75_NNEXT() {
+  for (WP = step(WP, 1); WP <= EOS; WP = step(WP, 1)) {
+    if (clause_word(WP)) return R75::M;
+    if (bpq(WP) == 0x04) return R75::N2;
+    if (pos(WP) == 0x08) return R75::CONJUNCTION;
+    if (hmnum(WP) == 3 || hmnum(WP) == 5) return R75::N2;
+  }
+  return R75::M;
+}
+
+R75 r75_N2() {
+  if (resolved(WP)) return R75::NNEXT;
+  WD = prev_of(WP);
+  if (pos(WD) == 0x60) return R75::PREPOSITION;
+  if (In_list(pos(WD), {PREP, 0x3C, 0x28, 0x6C, 0x20}) || (A(WD)[B3] & B3_PA)) return R75::NNEXT;
+  if (hmnum(WD) == 3 || hmnum(WD) == 25 || In_list(pos(WD), {0x10, 0x70, 0x78})) return R75::N4;
+  return R75::CONJUNCTION;
+}
+
+// N4: back from the subject to CW over its noun phrase.
+R75 r75_N4() {
+  for (WalkLimit limit{"HMRTN075 subject phrase"}; limit.step();) {
+    WD = prev_of(WD);
+    if (WD <= CW || pos(WD) == PREP) return R75::CONJUNCTION;
+    if (In_list(pos(WD), {0x3C, 0x28, 0x4C, 0x20, 0x38, 0x10, POS_NUM})) continue;
+    if (hmnum(WD) == 3 || hmnum(WD) == 2) {
+      WB = prev_of(WD);
+      return In_list(pos(WB), {PREP, 0x3C, 0x28, 0x6C, 0x20, POS_NUM}) ? R75::CONJUNCTION
+                                                                        : R75::PREPOSITION;
+    }
+    return R75::PREPOSITION;
+  }
+  return R75::PREPOSITION;
+}
+
+// ---- O, P: CW at the start, after a format marker or a coordinator ----
+
+R75 r75_O() {
+  if (In_list(pos(WB), {0x3C, 0x28, POS_NUM, 0x20})) {
+    WD = step(WB, 1);
+    if (pos(WD) == 0x10) {
+      WB = step(WD, 1);
+      if (In_list(pos(WB), {0x3C, 0x20, 0x28})) return R75::PREPOSITION;
+      if (verb(WB)) return R75::CONJUNCTION;
+      WB = step(CW, 1);
+    }
+  }
+  return R75::A9;
+}
+
+R75 r75_P() {
+  WC = step(WA, -1);
+  if (pos(WC) == PREP) return R75::PREPOSITION;
+  if (pos(WC) == 0x60 && pos(prev_of(WC)) == PREP) return R75::PREPOSITION;
+  uint8_t at = 0;
+  if (hm::scan_left(at, WA, [](unsigned w) { return pos(w) == CONJ; })) return R75::A9;
+  if (hm::scan_left(at, WA, [](unsigned w) { return verb(w) || pos(w) == PREP; }) && !verb(at))
+    return In_list(hmnum(at), {75, 61}) ? R75::O : R75::PREPOSITION;
+  return R75::PREPOSITION;
+}
+
+// ---- Q: a coordinator in the main scan ----
+
+R75 r75_Q() {
+  if (bpq(WP) == 0x66) pair = true;
+  WP = step(WP, 1);
+  WPSAVE = WP;
+  if (WP >= EOS) return R75::PREPOSITION;
+  WD = WP;
+  if (pos(WD) == 0x08) return R75::Q6;
+  if (bpq(WD) == 0x04) return R75::Q5;
+  return R75::Q4;
+}
+
+// Q4: the verb scan, WD moving right (it goes on from WD).
+R75 r75_Q4() {
+  for (WD = step(WD, 1); WD <= EOS; WD = step(WD, 1)) {
+    if (clause_word(WD)) return R75::PREPOSITION;
+    if (verb(WD)) {
+      uint8_t before = prev_of(WD);
+      if (In_list(pos(before), {0x3C, 0x28, PREP, 0x6C, 0x2C})) continue;
+      return pos(before) == 0x64 ? R75::Q5 : R75::Q7;
+    }
+    if (pos(WD) == 0x60) return R75::L;
+  }
+  return R75::PREPOSITION;
+}
+
+R75 r75_Q5() { return plain_verb_number(WD) ? R75::Q6 : R75::Q4; }
+
+R75 r75_Q6() { return CW != FW ? R75::PREPOSITION : R75::Q7; }
+
+// Q7: the words around the coordinator share a category: a clause.
+R75 r75_Q7() {
+  WP = WPSAVE;
+  if (A(WP)[B148] & B148_CAT) {
+    const uint8_t saved = CW;
+    CW = step(WP, -2);
+    WC = WP;
+    hm_sem_overlap();
+    CW = saved;
+    if (TESTSW == 1) return R75::CONJUNCTION;
+  }
+  return R75::Q8;
+}
+
+R75 r75_Q8() { return A(WD)[B2] & 0x20 ? R75::Q10 : R75::Q9; }
+
+R75 r75_Q9() {
+  for (WC = prev_of(WD); WC >= WP; WC = prev_of(WC)) {
+    if (WC == WORD_ZERO) return R75::PREPOSITION;
+    if (pos(WC) == 0x10) return R75::Q11;
+    if (hmnum(WC) == 25) return R75::Q12;
+    if (hmnum(WC) == 3) return R75::CONJUNCTION;
+  }
+  return R75::PREPOSITION;
+}
+
+R75 r75_Q10() {
+  WC = prev_of(WD);
+  if (pair && pos(WC) == 0x10 && hm::singular(WC)) return R75::Q12;
+  for (WC = step(WB, 1); WC <= WP && WC <= EOS; WC = step(WC, 1)) {
+    if (pos(WC) != PREP) continue;
+    uint8_t before = prev_of(WC);
+    return pos(before) == 0x10 && hm::singular(before) ? R75::Q12 : R75::PREPOSITION;
+  }
+  return R75::PREPOSITION;
+}
+
+R75 r75_Q11() {
+  if (hm::plural(WC)) return R75::Q12;
+  if (!pair) return R75::CONJUNCTION;
+  if (resolved(WD)) return R75::Q12;
+  return plain_verb_number(WD) ? R75::Q13 : R75::Q12;
+}
+
+// Q12: an -ED verb, a separator and a plain finite verb that share no
+// verb-form bit: no clause.
+R75 r75_Q12() {
+  if (hmnum(WD) != 20 && hmnum(WD) != 21) return R75::Q4;
+  WP = step(WD, 1);
+  if (pos(WP) != 0x60) return R75::Q4;
+  WP = step(WP, 1);
+  if (pos(WP) != 0x04 || !one_of(hmnum(WP), {0, 1})) return R75::Q4;
+  ANDRES = A(WP)[B3] & A(WD)[B3];
+  return ANDRES == 0 ? R75::PREPOSITION : R75::Q4;
+}
+
+R75 r75_Q13() {
+  if (!hm::scan_left(WP, CW, verb)) return R75::PREPOSITION;
+  ANDRES = A(WP)[B3] & A(WD)[B3];
+  return ANDRES == 0 ? R75::CONJUNCTION : R75::Q14;
+}
+
+R75 r75_Q14() {
+  for (WalkLimit limit{"HMRTN075 verb before CW"}; limit.step();) {
+    WA = prev_of(WP);
+    if (one_of(pos(WA), {0, 0xE4, 0x60})) return R75::CONJUNCTION;
+    if (pos(WA) != 0x10 || hm::plural(WA)) return R75::PREPOSITION;
+    if (!hm::scan_left(WP, WA, [](unsigned w) { return pos(w) == PREP || pos(w) == 0x4C; }))
+      return R75::PREPOSITION;
+  }
+  return R75::PREPOSITION;
+}
+
+R75 r75_step(R75 l) {
+  switch (l) {
+#define LABEL_CASE(s) \
+  case R75::s:           \
+    return r75_##s();
+    LABEL_CASE(A) LABEL_CASE(A9) LABEL_CASE(B) LABEL_CASE(BNEXT) LABEL_CASE(C) LABEL_CASE(D)
+    LABEL_CASE(E) LABEL_CASE(F) LABEL_CASE(G) LABEL_CASE(H) LABEL_CASE(I) LABEL_CASE(J)
+    LABEL_CASE(J4) LABEL_CASE(K) LABEL_CASE(KNEXT) LABEL_CASE(K5) LABEL_CASE(K6) LABEL_CASE(L)
+    LABEL_CASE(M) LABEL_CASE(MNEXT) LABEL_CASE(M3) LABEL_CASE(M4) LABEL_CASE(M5) LABEL_CASE(N)
+    LABEL_CASE(NNEXT) LABEL_CASE(N2) LABEL_CASE(N4) LABEL_CASE(O) LABEL_CASE(P) LABEL_CASE(Q)
+    LABEL_CASE(Q4) LABEL_CASE(Q5) LABEL_CASE(Q6) LABEL_CASE(Q7)
+    LABEL_CASE(Q8) LABEL_CASE(Q9) LABEL_CASE(Q10) LABEL_CASE(Q11) LABEL_CASE(Q12)
+    LABEL_CASE(Q13) LABEL_CASE(Q14)
+#undef LABEL_CASE
+    case R75::PREPOSITION: hm::choose(PREP); return R75::DONE;
+    case R75::CONJUNCTION: hm::choose(CONJ); return R75::DONE;
+    case R75::DONE: break;
+  }
+  return R75::DONE;
+}
+
+const char* r75_label(R75 l) { return hmrtn075_label(static_cast<int>(l)); }
+
+// A spent budget ends the routine without a choice.
+const StepProc<R75> r75_proc{"HMRTN075", r75_step, [](R75 l) { return l == R75::DONE; },
+                             R75::DONE, r75_label};
+
+}  // namespace
+
+const char* hmrtn075_label(int label) { return hm::label_name(r75_names, label); }
+
+int HMRTN075() {
+  run_steps(r75_proc, R75::A);
+  return 0;
+}
