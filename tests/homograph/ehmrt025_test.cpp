@@ -501,6 +501,9 @@ entry "HE"
 entry "THE"
   B pos=0x3C class=0x3C
   F sel=0x01 gloss=0 num=1 code=0x80000001 text="EL"
+entry "FINE"
+  B pos=0x20 class=0x20
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="BIEN"
 entry "WORKS"
 record   # noun
   - ls=0x000010 c6=0x01
@@ -512,7 +515,7 @@ record   # verb
   F sel=0x01 gloss=0 num=1 code=0xC0000001 text="TRABAJA"
 )";
 
-TEST(Hmrtn025Real, WorksAfterAnArticleAndAfterHe) {
+TEST(Hmrtn025Real, WorksAfterAnArticleAfterHeAndFirst) {
   kt::RealSentence s("homograph-works", {.stem = WORKS_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
   struct Row {
@@ -526,6 +529,12 @@ TEST(Hmrtn025Real, WorksAfterAnArticleAndAfterHe) {
     EXPECT_EQ(A(2)[POS], r.pos) << r.text;
     EXPECT_TRUE(A(2)[B53] & B53_RESOLVED) << r.text;
   }
+  // First in the sentence before an adjective, WORKS is left to emrt102's
+  // sentence-start manner, which gives the verb.
+  ASSERT_EQ(s.read("Works fine."), 1);
+  s.run_to('h');
+  ASSERT_STREQ(A(1).B251, "WORKS");
+  EXPECT_EQ(A(1)[POS], 0x04);
 }
 
 }  // namespace
