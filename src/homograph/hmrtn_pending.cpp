@@ -1,14 +1,10 @@
 // Placeholders for the homograph routines and sub-routines that are not
 // built yet: each does nothing and returns 0, so a word offered to it keeps
 // its reading and stays unresolved. A routine's unit replaces its line here
-// when it is built. Routine 6 hands its word to routine 4, as its built form
-// does first.
+// when it is built.
 #include "homograph/hmrtn.h"
 
-int HMRTN004() { return 0; }
 int HMRTN005() { return 0; }
-int HMRTN006() { return hm_handover(HMRTN004); }
-int HMRTN007() { return 0; }
 int HMRTN009() { return 0; }
 int HMRTN013() { return 0; }
 int HMRTN014() { return 0; }
