@@ -11,7 +11,6 @@ int HMRTN014() { return 0; }
 int HMRTN015() { return 0; }
 int HMRTN018() { return 0; }
 int HMRTN019() { return 0; }
-int HMRTN021() { return 0; }
 int HMRTN052() { return 0; }
 int HMRTN070() { return 0; }
 int HMRTN071() { return 0; }
