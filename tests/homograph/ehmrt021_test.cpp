@@ -1,6 +1,8 @@
 // HMRTN021: adjective, participle or finite verb of an -ED form.
 #include "hm_small_fixture.h"
+#include "dictionary/sget.h"
 #include "homograph/ehmrt021.h"
+#include "sem_codes.h"
 
 namespace {
 
@@ -57,6 +59,8 @@ TEST(Hmrtn021, AdjectiveParticipleOrVerb) {
           {"inside parentheses before a preposition", {{"(", 0xD0}, cw, in, men}, PART},
           {"at the start before a preposition", {cw, in, men}, PART},
           {"a parenthesis after CW that never closes", {he, cw, {"(", 0xD0}, men}, PART},
+          {"DATED before a month", {men, {"*DATED", PART}, {"MAY", 0x10}}, PART, 1,
+           [](uint8_t c) { Set_cat(c + 1u, cat::MONTH); }},
       });
   kthm::run_cases(R021, {
                             {"first walk with SETVB", {he, cw, men}, HANDED_OVER, 0,
@@ -65,6 +69,11 @@ TEST(Hmrtn021, AdjectiveParticipleOrVerb) {
                             {"after an adverb of verbs", {he, {"NOW", 0x30}, cw, men}, HANDED_OVER,
                              1, b131_before(B131_ADVVB)},
                             {"after an -ING form", {{"KEEPING", 0x4C}, cw, men}, HANDED_OVER},
+                            {"DATED before a number", {men, {"*DATED", PART}, {"1990", 0xA0}},
+                             HANDED_OVER},
+                            {"DATED after a noun before another noun", {men, {"*DATED", PART},
+                                                                        men},
+                             HANDED_OVER},
                         });
 }
 
