@@ -10,7 +10,6 @@ int HMRTN005() { return 0; }
 int HMRTN006() { return hm_handover(HMRTN004); }
 int HMRTN007() { return 0; }
 int HMRTN009() { return 0; }
-int HMRTN013() { return 0; }
 int HMRTN014() { return 0; }
 int HMRTN015() { return 0; }
 int HMRTN018() { return 0; }
