@@ -24,7 +24,6 @@ int HMRTN032() { return 0; }
 int HMRTN033() { return 0; }
 int HMRTN034() { return 0; }
 int HMRTN035() { return 0; }
-int HMRTN052() { return 0; }
 int HMRTN070() { return 0; }
 int HMRTN071() { return 0; }
 int HMRTN072() { return 0; }
