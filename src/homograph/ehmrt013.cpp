@@ -76,15 +76,7 @@ R13 s10() {
 
 R13 first_walk() {
   if (A(CW)[B54] & B54_SETVB) return R13::TO004;
-  WA = step(CW, -1);
-  uint8_t set = A(CW)[B135];
-  if (set != A(WA)[B135] && A(WA)[B135] == 0) {
-    WB = step(CW, 1);
-    return hm::prep(WB) ? R13::NOUN : R13::ADJ;
-  }
-  if (set == A(CW)[B0]) return R13::NOUN;
-  WB = step(CW, 1);
-  return set == A(WB)[B135] ? R13::ADJ : R13::NOUN;
+  return hm::set_phrase_noun() ? R13::NOUN : R13::ADJ;
 }
 
 R13 r13_choice() {

@@ -141,3 +141,22 @@ inline bool article(unsigned w) { return pos_in(w, {0x3C, 0x28}); }
 inline bool opener(unsigned w) { return pos(w) == 0x5C || bpq(w) == 0x7C; }
 
 }  // namespace hm
+
+// ---- routines 5, 13, 19 -----------------------------------------------------
+namespace hm {
+
+// The first walk's set-phrase choice: true for the noun, false for the
+// adjective. WA := CW - 1; when CW opens a phrase (its B135 differs from
+// WA's, which is 0) the noun before a preposition; else the noun when CW
+// numbers the phrase itself, the adjective when the word after it shares
+// CW's phrase, the noun otherwise. WB := CW + 1.
+inline bool set_phrase_noun() {
+  WA = step(CW, -1);
+  WB = step(CW, 1);
+  uint8_t set = A(CW)[B135];
+  if (set != A(WA)[B135] && A(WA)[B135] == 0) return prep(WB);
+  if (set == A(CW)[B0]) return true;
+  return set != A(WB)[B135];
+}
+
+}  // namespace hm

@@ -11,9 +11,6 @@ int HMRTN006() { return hm_handover(HMRTN004); }
 int HMRTN007() { return 0; }
 int HMRTN009() { return 0; }
 int HMRTN014() { return 0; }
-int HMRTN015() { return 0; }
-int HMRTN018() { return 0; }
-int HMRTN019() { return 0; }
 int HMRTN021() { return 0; }
 int HMRTN022() { return 0; }
 int HMRTN023() { return 0; }
