@@ -9,7 +9,6 @@ int HMRTN004() { return 0; }
 int HMRTN005() { return 0; }
 int HMRTN006() { return hm_handover(HMRTN004); }
 int HMRTN007() { return 0; }
-int HMRTN014() { return 0; }
 int HMRTN021() { return 0; }
 int HMRTN022() { return 0; }
 int HMRTN023() { return 0; }
