@@ -6,7 +6,6 @@
 #include "homograph/hmrtn.h"
 
 int HMRTN004() { return 0; }
-int HMRTN005() { return 0; }
 int HMRTN006() { return hm_handover(HMRTN004); }
 int HMRTN007() { return 0; }
 int HMRTN021() { return 0; }
