@@ -26,6 +26,8 @@ using hm005::ADJSW;
 
 namespace {
 
+using namespace hm::cls;
+
 #define R5_LABELS(X)                                                                            \
   X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13) X(S14)    \
   X(S15) X(S16) X(S17) X(S18) X(S19) X(S20) X(S21) X(S22) X(S23) X(S24) X(S25) X(S26) X(S27)  \
@@ -45,23 +47,9 @@ using hm::pos;
 using hm::pos_in;
 using hm::step;
 
-bool noun(unsigned w) { return pos(w) == 0x10; }
-bool adj(unsigned w) { return pos(w) == 0x20; }
-bool adv(unsigned w) { return pos(w) == 0x30; }
-bool part(unsigned w) { return pos(w) == 0x38; }
-bool ing(unsigned w) { return pos(w) == 0x4C; }
-bool prep(unsigned w) { return pos(w) == 0x50; }
-bool modal(unsigned w) { return pos(w) == 0x08; }
 bool article(unsigned w) { return pos(w) == 0x3C; }
-bool art(unsigned w) { return pos_in(w, {0x3C, 0x28}); }
-bool number(unsigned w) { return pos(w) == POS_NUM; }
-bool opener(unsigned w) { return pos(w) == 0x5C || bpq(w) == 0x7C; }
-bool verb(unsigned w) { return bpq(w) == 0x04 || modal(w); }
-bool zero(unsigned w) { return w == WORD_ZERO || pos(w) == 0; }
-bool bit(unsigned w, unsigned byte, uint8_t mask) { return A(w)[byte] & mask; }
 bool link(unsigned w) { return bit(w, B7, B7_LINK); }
 bool double_() { return word_is(CW, "DOUBLE"); }
-bool in_left(unsigned w) { return w >= FW && w != WORD_ZERO; }
 bool sentence_start() {
   hm_sentence_start_test();
   return SWB;

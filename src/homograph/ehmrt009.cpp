@@ -19,6 +19,8 @@
 
 namespace {
 
+using namespace hm::cls;
+
 #define R9_LABELS(X)                                                                           \
   X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13) X(S14)   \
   X(S15) X(S16) X(S18) X(S19) X(S20) X(S21) X(S22) X(S23) X(S24) X(S25) X(S26) X(S27)         \
@@ -36,21 +38,9 @@ using hm::pos;
 using hm::pos_in;
 using hm::step;
 
-bool noun(unsigned w) { return pos(w) == 0x10; }
-bool adj(unsigned w) { return pos(w) == 0x20; }
-bool adv(unsigned w) { return pos(w) == 0x30; }
-bool ing(unsigned w) { return pos(w) == 0x4C; }
-bool prep(unsigned w) { return pos(w) == 0x50; }
-bool modal(unsigned w) { return pos(w) == 0x08; }
-bool art(unsigned w) { return pos_in(w, {0x3C, 0x28}); }
-bool number(unsigned w) { return pos(w) == POS_NUM; }
-bool opener(unsigned w) { return pos(w) == 0x5C || bpq(w) == 0x7C; }
-bool bit(unsigned w, unsigned byte, uint8_t mask) { return A(w)[byte] & mask; }
-bool zero(unsigned w) { return w == WORD_ZERO || pos(w) == 0; }
 bool even() { return word_is(CW, "EVEN"); }
 bool further() { return word_is(CW, "FURTHER"); }
 // The words a backward scan from w looks at: w - 1 down to FW.
-bool in_left(unsigned w) { return w >= FW && w != WORD_ZERO; }
 
 R9 S1() {
   if (HM2SW) return R9::S2;

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace hm::cls;
+
 using hm::bpq;
 using hm::one_of;
 using hm::pos;
@@ -20,9 +22,6 @@ using hm::step;
 
 enum class R13 { NOUN, ADJ, PART, VERB, INF, NONE, TO002, TO004, TO005, TO007, TO020, TO030, TO038 };
 
-bool noun(unsigned w) { return pos(w) == 0x10; }
-bool ing(unsigned w) { return pos(w) == 0x4C; }
-bool part(unsigned w) { return pos(w) == 0x38; }
 
 // The -ING test of step 6, on the word after WB.
 R13 ing_test() {

@@ -20,6 +20,8 @@
 
 namespace {
 
+using namespace hm::cls;
+
 #define R14_LABELS(X)                                                                         \
   X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S6_4) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12)        \
   X(S13) X(S13_1) X(S14_1) X(S14_2) X(S15) X(S16) X(S17) X(S18) X(S19)                                \
@@ -35,17 +37,7 @@ using hm::pos;
 using hm::pos_in;
 using hm::step;
 
-bool noun(unsigned w) { return pos(w) == 0x10; }
-bool adj(unsigned w) { return pos(w) == 0x20; }
-bool adv(unsigned w) { return pos(w) == 0x30; }
-bool prep(unsigned w) { return pos(w) == 0x50; }
-bool modal(unsigned w) { return pos(w) == 0x08; }
-bool art(unsigned w) { return pos_in(w, {0x3C, 0x28}); }
-bool opener(unsigned w) { return pos(w) == 0x5C || bpq(w) == 0x7C; }
-bool verb(unsigned w) { return bpq(w) == 0x04 || modal(w); }
 bool part_like(unsigned w) { return pos(w) == 0x38 || hm_in(w, {20, 21}); }
-bool bit(unsigned w, unsigned byte, uint8_t mask) { return A(w)[byte] & mask; }
-bool in_left(unsigned w) { return w >= FW && w != WORD_ZERO; }
 
 // The verbs after which BACK is a particle: step 12.3's list.
 bool giving_verb(unsigned v) {

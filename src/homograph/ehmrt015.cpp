@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace hm::cls;
+
 using hm::bpq;
 using hm::one_of;
 using hm::pos;
@@ -21,8 +23,6 @@ using hm::step;
 
 enum class R { ADV, PREP, NOUN, ADJ, VERB, INF, NONE, TO001, TO002, TO009, TO015, TO038, TO039, TO052, TO057, TO068, TO071 };
 
-bool noun(unsigned w) { return pos(w) == 0x10; }
-bool quest(unsigned w) { return A(w)[B50] & B50_QUEST; }
 bool cvb(unsigned w) { return A(w)[B12] & B12_CVB; }
 
 int act(R r) {

@@ -18,6 +18,8 @@
 
 namespace {
 
+using namespace hm::cls;
+
 using hm::bpq;
 using hm::one_of;
 using hm::pos;
@@ -27,8 +29,6 @@ using hm::step;
 // RESTART: back to the restart point R with WB moved.
 enum class R52 { NOUN, ADJ, ADV, TO038, TO057, NONE, RESTART };
 
-bool noun(unsigned w) { return pos(w) == 0x10; }
-bool quest(unsigned w) { return A(w)[B50] & B50_QUEST; }
 bool quan(unsigned w) { return A(w)[B11] & B11_QUAN; }
 bool be_form(unsigned w) { return pos_in(w, {0x40, 0x44, 0x84, 0x88}); }
 
