@@ -1,5 +1,6 @@
 // Homograph routine 5 (ehmrt005.cpp), declared in hmrtn.h: noun, adjective
-// or verb. Its own byte (set at each second-walk start, before any read):
+// or verb. Its own byte (per sentence, start value 0; set again at each
+// second-walk start, before any read):
 #pragma once
 
 #include <cstdint>
