@@ -141,3 +141,47 @@ inline bool article(unsigned w) { return pos_in(w, {0x3C, 0x28}); }
 inline bool opener(unsigned w) { return pos(w) == 0x5C || bpq(w) == 0x7C; }
 
 }  // namespace hm
+
+// ---- routines 5, 9, 13, 14, 15, 18, 19, 52 ----------------------------------
+namespace hm {
+
+// The word classes and marks these routines test by name; a unit takes
+// them with `using namespace hm::cls`.
+namespace cls {
+inline bool noun(unsigned w) { return pos(w) == 0x10; }
+inline bool adj(unsigned w) { return pos(w) == 0x20; }
+inline bool adv(unsigned w) { return pos(w) == 0x30; }
+inline bool part(unsigned w) { return pos(w) == 0x38; }
+inline bool ing(unsigned w) { return pos(w) == 0x4C; }
+inline bool prep(unsigned w) { return pos(w) == 0x50; }
+inline bool modal(unsigned w) { return pos(w) == 0x08; }
+// An article or the determiner reading of a pronoun word.
+inline bool art(unsigned w) { return pos(w) == 0x3C || pos(w) == 0x28; }
+inline bool number(unsigned w) { return pos(w) == POS_NUM; }
+// A subordinating conjunction or a relative.
+inline bool opener(unsigned w) { return pos(w) == 0x5C || bpq(w) == 0x7C; }
+// A finite verb class word or a modal.
+inline bool verb(unsigned w) { return bpq(w) == 0x04 || pos(w) == 0x08; }
+inline bool quest(unsigned w) { return A(w)[B50] & B50_QUEST; }
+inline bool bit(unsigned w, unsigned byte, uint8_t mask) { return A(w)[byte] & mask; }
+// Word zero, or a record of POS 0 such as the empty end pseudo-word.
+inline bool zero(unsigned w) { return w == WORD_ZERO || pos(w) == 0; }
+// A word that a backward scan looks at: FW or after, never word zero.
+inline bool in_left(unsigned w) { return w >= FW && w != WORD_ZERO; }
+}  // namespace cls
+
+// The first walk's set-phrase choice: true for the noun, false for the
+// adjective. WA := CW - 1; when CW opens a phrase (its B135 differs from
+// WA's, which is 0) the noun before a preposition; else the noun when CW
+// numbers the phrase itself, the adjective when the word after it shares
+// CW's phrase, the noun otherwise. WB := CW + 1.
+inline bool set_phrase_noun() {
+  WA = step(CW, -1);
+  WB = step(CW, 1);
+  uint8_t set = A(CW)[B135];
+  if (set != A(WA)[B135] && A(WA)[B135] == 0) return prep(WB);
+  if (set == A(CW)[B0]) return true;
+  return set != A(WB)[B135];
+}
+
+}  // namespace hm

@@ -16,8 +16,7 @@
 using HmRoutine = int (*)();
 
 // ---- the routines --------------------------------------------------------
-// Each lives in its unit ehmrtNNN.cpp; a routine not built yet is a
-// placeholder in hmrtn_pending.cpp that does nothing and returns 0.
+// Each lives in its unit ehmrtNNN.cpp (a few small ones share a unit).
 int HMRTN001();
 int HMRTN002();
 int HMRTN003();

@@ -30,6 +30,7 @@
 #include "homograph/ehmrt001.h"
 #include "homograph/ehmrt002.h"
 #include "homograph/ehmrt003.h"
+#include "homograph/ehmrt005.h"
 #include "homograph/ehmrt025.h"
 #include "homograph/ehmrt020.h"
 #include "homograph/emrt102.h"
@@ -252,6 +253,7 @@ void sentence_state_reset(bool run) {
   CANDSW = CANDWD = 0;
   SGNOUNSW = NPSW = NOVERBSW = CONJVBSW = NOTCAUSSW = 0;
   HMWSAVE = hm002::NEXTVBSW = hm002::VERBRD = 0;
+  hm005::ADJSW = 0;
   SCANANDSW = FWDCONJSW = HM3SW = HM3WP = RELCOMMASW = FWDVERBSW = PREPNOUNSW = 0;
   TOVERBSW = TOVERBWP = THEREWP = HMWSAVE2 = 0;
   hm020::clear_flags();

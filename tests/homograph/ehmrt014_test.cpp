@@ -1,0 +1,89 @@
+// HMRTN014: particles and adverbs after verbs.
+#include "homograph/ehmrt014.h"
+
+#include "hm041_fixture.h"
+#include "sem_codes.h"
+
+namespace {
+
+using kt41::NONE;
+using kt41::to;
+using kt41::W;
+
+constexpr int NOUN = 0x10, ADV = 0x30, VERB = 0x04, INF = 0x48;
+const kt41::Routine R014{HMRTN014, 14, {0x10, 0x20, 0x04, 0x48}};
+const W back{"*BACK", 0x30}, dot{".", 0xCC}, they{"THEY", 0x70}, it{"IT", 0x74}, him{"HIM", 0x74};
+const W the{"THE", 0x3C}, book{"BOOK", 0x10}, in{"IN", 0x50}, time_{"TIME", 0x10};
+
+W verb(const char* text) { return {text, 0x04, 0x04}; }
+
+TEST(Hmrtn014, TheParticleTest) {
+  std::vector<kt41::Case> cases{
+      {"GIVE IT BACK at the end", {they, verb("GIVE"), it, back, dot}, ADV},
+      {"SENT IT BACK", {they, verb("SENT"), it, back, dot}, ADV},
+      {"PAID IT BACK", {they, verb("PAID"), it, back, dot}, ADV},
+      {"a verb outside the list, nothing governing before the pronoun", {they, verb("TOOK"), it, back, dot}, ADV},
+      {"a verb outside the list that takes an object: routine 38", {they, verb("TOOK"), it, back, dot}, to(38), 1,
+       [](uint8_t w) { A(w - 2)[B7] = B7_GOO; }},
+      {"after PLAYED", {they, verb("PLAYED"), it, back, dot}, ADV},
+      {"after HOLDS", {they, verb("HOLDS"), it, back, dot}, ADV},
+      {"after HELD", {they, verb("HELD"), it, back, dot}, ADV},
+      {"a motion word nearer to CW", {they, verb("WENT"), {"HOME", 0x10}, back, dot}, ADV, 1,
+       [](uint8_t w) { A(w - 2)[B133] = B133_MOTN; }},
+      {"the same verb without the motion bit: routine 38", {they, verb("WENT"), {"HOME", 0x10}, back, dot},
+       to(38)},
+      {"BACK before an article, a listed verb found by the scan", {they, verb("GAVE"), him, back, the, book}, ADV},
+      {"BACK before an article, a verb outside the list: routine 5", {they, verb("SAW"), him, back, the, book},
+       to(5)},
+      {"BACK before an article, no verb before it: routine 5", {him, back, the, book}, to(5)},
+      {"after YOU as the subject: the verb", {verb("GIVE"), {"YOU", 0x70, 0x70}, back, the, book}, VERB},
+  };
+  kt41::run_cases(R014, cases);
+}
+
+TEST(Hmrtn014, ByTheWordBefore) {
+  std::vector<kt41::Case> cases{
+      {"first walk, SETVB: routine 1", {they, back, dot}, to(1), 0, [](uint8_t w) { A(w)[B54] = B54_SETVB; }},
+      {"first walk, in no phrase: the adjective", {they, back, dot}, 0x20, 0},
+      {"after TO", {{"TO", 0xA8}, back, dot}, INF},
+      {"after a modal", {they, {"CAN", 0x08}, back, dot}, INF},
+      {"after a subject pronoun", {they, back, dot}, VERB},
+      {"after PER", {{"PER", 0x30}, back, dot}, NOUN},
+      {"after a plural noun: routine 9", {the, {"MEN", 0x10, 0x10, B4_PLURAL}, back, {"NOW", 0x30}}, to(9)},
+      {"after a verb, at the end", {they, verb("CAME"), back, dot}, ADV},
+      {"a direction word after a motion verb", {they, verb("CAME"), back, {"HOME", 0x10}}, ADV, 1,
+       [](uint8_t w) { A(w)[B138] = B138_DIRCTN, A(w - 1)[B133] = B133_MOTN; }},
+      {"after a verb, before a noun", {they, verb("PAINTED"), back, {"DOORS", 0x10}}, 0x20},
+      {"after a quotation mark: the adjective", {{"\"", 0xC8}, back, in, time_}, 0x20},
+  };
+  kt41::run_cases(R014, cases);
+}
+
+TEST(Hmrtn014, ReEntriesAndTheSentenceStart) {
+  kt::StepPath::start("HMRTN014", hmrtn014_label);
+  kt41::Case end{"", {{"HE", 0x70}, verb("CAME"), {"RIGHT", 0x30}, back, dot}, 0};
+  EXPECT_EQ(kt41::outcome(R014, end), ADV);
+  kt::StepPath::stop();
+  EXPECT_TRUE(kt::StepPath::passes("S3 S5 S8 S3 S16 ADV")) << kt::StepPath::text();
+
+  uint8_t saved45 = word_zero()[B45];
+  char saved_doc = document_type;
+  auto header = [](uint8_t bits) { return [bits](uint8_t) { word_zero()[B45] = bits; }; };
+  std::vector<kt41::Case> cases{
+      {"first, before a preposition, no header bit: undecided", {back, in, time_}, NONE, 1, header(0)},
+      {"first, before a preposition, the header bit: the verb", {back, in, time_}, VERB, 1, header(0x10)},
+      {"first, before an article: routine 5", {back, the, book}, to(5), 1, header(0)},
+      {"an unopened closing parenthesis before CW: the start test", {they, {")", 0xD4}, back, in, time_}, NONE, 1,
+       header(0)},
+      {"a parenthesis before CW is passed", {they, {"(", 0xD0}, {"SEE", 0x48}, {")", 0xD4}, back, dot}, VERB, 1,
+       header(0)},
+  };
+  kt41::run_cases(R014, cases);
+  document_type = 'U';
+  kt41::run_cases(R014, {{"a user run, CW with the verb category: the verb", {back, in, time_}, VERB, 1,
+                          [](uint8_t w) { word_zero()[B45] = 0, Set_cat(w, cat::VERBS); }}});
+  document_type = saved_doc;
+  word_zero()[B45] = saved45;
+}
+
+}  // namespace
