@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
+timings=()
 variants=(plain sanitize)
 if command -v clang >/dev/null && command -v clang++ >/dev/null; then
   variants+=(clang)
@@ -24,7 +25,12 @@ for variant in "${variants[@]}"; do
            -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
   fi
   echo "== $variant build in $dir"
+  start=$SECONDS
   cmake -S . -B "$dir" "${flags[@]}"
   cmake --build "$dir" -j "$jobs"
+  built=$SECONDS
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
+  timings+=("$variant: build $((built - start)) s, tests $((SECONDS - built)) s")
 done
+echo "== Times"
+printf '%s\n' "${timings[@]}"

@@ -8,8 +8,8 @@
 
 namespace {
 
-using kthm::HANDED_OVER;
-using kthm::W;
+using kthms::HANDED_OVER;
+using kthms::W;
 
 constexpr uint8_t VERB = 0x04, PART = 0x38, INF = 0x48, NOUN = 0x10;
 
@@ -23,10 +23,10 @@ auto b6_before(unsigned k, uint8_t bits) {
   return [k, bits](uint8_t cw) { A(cw - k)[B6] |= bits; };
 }
 
-const kthm::Routine R004{HMRTN004, 4, {PART, INF}, 20};
+const kthms::Routine R004{HMRTN004, 4, {PART, INF}, 20};
 
 TEST(Hmrtn004, ParticipleVerbOrInfinitive) {
-  kthm::run_cases(
+  kthms::run_cases(
       R004,
       {
           {"first walk without SETVB", {he, set, it}, PART, 0},
@@ -75,9 +75,9 @@ TEST(Hmrtn004, ParticipleVerbOrInfinitive) {
 
 TEST(Hmrtn004, LexiconRunAndRoutineSix) {
   document_type = 'L';
-  kthm::run_cases(R004, {{"a lexicon run", {he, set, it}, PART}});
+  kthms::run_cases(R004, {{"a lexicon run", {he, set, it}, PART}});
   document_type = 0;
-  kthm::run_cases({HMRTN006, 6, {PART, INF}, 20},
+  kthms::run_cases({HMRTN006, 6, {PART, INF}, 20},
                   {{"routine 6 is routine 4", {he, set, it}, VERB},
                    {"also in the first walk", {he, set, it}, PART, 0}});
 }
@@ -85,11 +85,11 @@ TEST(Hmrtn004, LexiconRunAndRoutineSix) {
 // ---- HMRTN007 ----------------------------------------------------------------------
 
 const W cost{"*COST", NOUN};
-const kthm::Routine R007n{HMRTN007, 7, {VERB, INF, PART}, 3};  // CW a noun
-const kthm::Routine R007v{HMRTN007, 7, {NOUN, INF, PART}, 3};  // CW a finite verb
+const kthms::Routine R007n{HMRTN007, 7, {VERB, INF, PART}, 3};  // CW a noun
+const kthms::Routine R007v{HMRTN007, 7, {NOUN, INF, PART}, 3};  // CW a finite verb
 
 TEST(Hmrtn007, NounInfinitiveOrParticiple) {
-  kthm::run_cases(
+  kthms::run_cases(
       R007v,
       {
           {"first walk without SETVB", {he, set, it}, NOUN, 0},
@@ -112,12 +112,12 @@ TEST(Hmrtn007, NounInfinitiveOrParticiple) {
           {"a comma before a noun, no ATRAN", {{"OLD", 0x20}, comma, set, men}, NOUN},
           {"a comma before something else", {{"OLD", 0x20}, comma, set, it}, NOUN},
       });
-  kthm::run_cases(R007n, {{"COST after a comma before a noun", {{"OLD", 0x20}, comma, cost, men},
+  kthms::run_cases(R007n, {{"COST after a comma before a noun", {{"OLD", 0x20}, comma, cost, men},
                            NOUN, 1, [](uint8_t cw) { A(cw + 1)[B6] = B6_ATRAN; }}});
 }
 
 TEST(Hmrtn007, HandsOver) {
-  kthm::run_cases(R007n, {
+  kthms::run_cases(R007n, {
                              {"after an -ING form, CW a noun", {{"KEEPING", 0x4C}, cost, it},
                               HANDED_OVER},
                              {"at the start", {cost, it}, HANDED_OVER},
@@ -125,14 +125,14 @@ TEST(Hmrtn007, HandsOver) {
                                                                cost, men},
                               HANDED_OVER},
                          });
-  kthm::run_cases({HMRTN007, 7, {NOUN, INF, PART}, 4},
+  kthms::run_cases({HMRTN007, 7, {NOUN, INF, PART}, 4},
                   {
                       {"first walk with SETVB", {he, set, it}, HANDED_OVER, 0, setvb},
                       {"CVB", {he, set, it}, HANDED_OVER, 1, cvb},
                       {"after a pronoun", {he, set, it}, HANDED_OVER},
                       {"a comma before an article", {comma, set, {"THE", 0x3C}}, HANDED_OVER},
                   });
-  kthm::run_cases({HMRTN007, 7, {NOUN, INF, PART}, 23},
+  kthms::run_cases({HMRTN007, 7, {NOUN, INF, PART}, 23},
                   {
                       {"a noun, then commas, then another word", {men, set, comma, comma,
                                                                    {"OLD", 0x20}},

@@ -3,15 +3,15 @@
 
 namespace {
 
-using kthm::HANDED_OVER;
-using kthm::W;
+using kthms::HANDED_OVER;
+using kthms::W;
 
 constexpr uint8_t NOUN = 0x10, ADV = 0x30, VERB = 0x04, INF = 0x48;
-const kthm::Routine R008{HMRTN008, 8, {ADV, VERB, INF}, 54};
+const kthms::Routine R008{HMRTN008, 8, {ADV, VERB, INF}, 54};
 const W cw{"*HOME", NOUN}, can{"CAN", 0x08}, the{"THE", 0x3C}, dot{".", 0xCC};
 
 TEST(Hmrtn008, NounAdverbVerbOrInfinitive) {
-  kthm::run_cases(
+  kthms::run_cases(
       R008,
       {
           {"the first walk: the noun", {can, cw, dot}, NOUN, 0},
@@ -45,8 +45,8 @@ TEST(Hmrtn008, NounAdverbVerbOrInfinitive) {
           {"after a word of no listed class: the noun", {{"(", 0xD0}, cw}, NOUN},
       });
   // CW's own current reading counts as the infinitive after the modal.
-  const kthm::Routine own{HMRTN008, 8, {NOUN, ADV, VERB}, 54};
-  kthm::run_cases(own, {{"a modal before CW, itself an infinitive: the noun",
+  const kthms::Routine own{HMRTN008, 8, {NOUN, ADV, VERB}, 54};
+  kthms::run_cases(own, {{"a modal before CW, itself an infinitive: the noun",
                          {can, {"*HOME", INF}, dot}, NOUN}});
 }
 

@@ -4,15 +4,15 @@
 
 namespace {
 
-using kthm::HANDED_OVER;
-using kthm::W;
+using kthms::HANDED_OVER;
+using kthms::W;
 
 constexpr uint8_t VERB = 0x04, INF = 0x48;
-const kthm::Routine R010{HMRTN010, 10, {0x5C, VERB, INF}, 75};
+const kthms::Routine R010{HMRTN010, 10, {0x5C, VERB, INF}, 75};
 const W cw{"*UNTIL", 0x50}, men{"MEN", 0x10}, dot{".", 0xCC}, often{"OFTEN", 0x30};
 
 TEST(Hmrtn010, VerbInfinitiveOrRoutine75InBothWalks) {
-  std::vector<kthm::Case> cases{
+  std::vector<kthms::Case> cases{
       {"after TO: the infinitive", {{"TO", 0xA8}, cw, dot}, INF},
       {"after a subject pronoun: the verb", {{"HE", 0x70}, cw, dot}, VERB},
       {"adverbs are passed to the subject pronoun", {{"HE", 0x70}, often, often, cw, dot}, VERB},
@@ -31,9 +31,9 @@ TEST(Hmrtn010, VerbInfinitiveOrRoutine75InBothWalks) {
       {"a verb mark on CW: the infinitive", {men, cw, dot}, INF, 1,
        [](uint8_t w) { A(w)[B12] = B12_CVB; }},
   };
-  kthm::run_cases(R010, cases);
-  for (kthm::Case& c : cases) c.walk = 0;
-  kthm::run_cases(R010, cases);
+  kthms::run_cases(R010, cases);
+  for (kthms::Case& c : cases) c.walk = 0;
+  kthms::run_cases(R010, cases);
 }
 
 }  // namespace

@@ -3,15 +3,15 @@
 
 namespace {
 
-using kthm::HANDED_OVER;
-using kthm::W;
+using kthms::HANDED_OVER;
+using kthms::W;
 
 constexpr uint8_t NOUN = 0x10, CONJ = 0x5C, INF = 0x48;
-const kthm::Routine R011{HMRTN011, 11, {CONJ, INF}, 38};
+const kthms::Routine R011{HMRTN011, 11, {CONJ, INF}, 38};
 const W cw{"*TIME", NOUN}, a{"A", 0x3C}, dot{".", 0xCC};
 
 TEST(Hmrtn011, NounConjunctionOrInfinitive) {
-  kthm::run_cases(
+  kthms::run_cases(
       R011,
       {
           {"the first walk: the noun", {{"SAW", 0x04, 0x04}, cw, {"HE", 0x70}}, NOUN, 0},

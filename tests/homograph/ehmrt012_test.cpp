@@ -3,17 +3,17 @@
 
 namespace {
 
-using kthm::HANDED_OVER;
-using kthm::W;
+using kthms::HANDED_OVER;
+using kthms::W;
 
 constexpr uint8_t PRON = 0x24, DET = 0x28, VERB = 0x04, INF = 0x48;
-const kthm::Routine R012{HMRTN012, 12, {DET, VERB, INF}, 46};
+const kthms::Routine R012{HMRTN012, 12, {DET, VERB, INF}, 46};
 const W cw{"*THIS", PRON}, dot{".", 0xCC}, book{"BOOK", 0x10}, men{"MEN", 0x10};
 
 TEST(Hmrtn012, FirstWalkDecidesByTheSetPhraseAlone) {
   auto head = [](uint8_t w) { A(w)[B135] = w; };
   auto member = [](uint8_t w) { A(w)[B135] = static_cast<uint8_t>(w - 1); };
-  kthm::run_cases(
+  kthms::run_cases(
       R012, {
                 {"the head of its phrase, before a noun: the pronoun", {cw, book, dot}, PRON, 0,
                  head},
@@ -24,7 +24,7 @@ TEST(Hmrtn012, FirstWalkDecidesByTheSetPhraseAlone) {
 }
 
 TEST(Hmrtn012, SecondWalkByTheWordsAround) {
-  kthm::run_cases(
+  kthms::run_cases(
       R012,
       {
           {"after a modal: the infinitive", {{"CAN", 0x08}, cw, dot}, INF},

@@ -6,14 +6,14 @@
 
 namespace {
 
-using kthm::HANDED_OVER;
-using kthm::W;
+using kthms::HANDED_OVER;
+using kthms::W;
 
 constexpr uint8_t PART = 0x38, ADJ = 0x20, VERB = 0x04;
 
 const W he{"HE", 0x70}, the{"THE", 0x3C}, men{"MEN", 0x10}, is{"IS", 0x40};
 const W cw{"*TIRED", PART}, qm{"?", 0xCC, BPQ_QUESTION};
-const kthm::Routine R021{HMRTN021, 21, {ADJ, VERB}, 20};
+const kthms::Routine R021{HMRTN021, 21, {ADJ, VERB}, 20};
 
 // CW's adjective and verb readings govern IN or not.
 auto govern_in(bool adj, bool verb) {
@@ -31,7 +31,7 @@ void quest(uint8_t c) { A(c)[B50] = B50_QUEST; }
 
 TEST(Hmrtn021, AdjectiveParticipleOrVerb) {
   const W in{"IN", 0x50};
-  kthm::run_cases(
+  kthms::run_cases(
       R021,
       {
           {"first walk", {he, cw, men}, ADJ, 0},
@@ -62,7 +62,7 @@ TEST(Hmrtn021, AdjectiveParticipleOrVerb) {
           {"DATED before a month", {men, {"*DATED", PART}, {"MAY", 0x10}}, PART, 1,
            [](uint8_t c) { Set_cat(c + 1u, cat::MONTH); }},
       });
-  kthm::run_cases(R021, {
+  kthms::run_cases(R021, {
                             {"first walk with SETVB", {he, cw, men}, HANDED_OVER, 0,
                              [](uint8_t c) { A(c)[B54] = B54_SETVB; }},
                             {"before an article", {men, cw, the, men}, HANDED_OVER},

@@ -4,8 +4,8 @@
 
 namespace {
 
-using kthm::HANDED_OVER;
-using kthm::W;
+using kthms::HANDED_OVER;
+using kthms::W;
 
 constexpr uint8_t PART = 0x38, CONJ = 0x5C, NOUN = 0x10, VERB = 0x04, ADJ = 0x20;
 
@@ -16,7 +16,7 @@ TEST(Hmrtn022, TheSameInBothWalks) {
   const W cw{"*PROVIDED", PART};
   auto past = [](uint8_t cw) { A(cw - 2)[B3] = B3_PA; };
   for (uint8_t walk : {0, 1}) {
-    kthm::run_cases({HMRTN022, 22, {CONJ, VERB}, 20},
+    kthms::run_cases({HMRTN022, 22, {CONJ, VERB}, 20},
                     {
                         {"at the start before a clause", {cw, he, ran}, CONJ, walk},
                         {"at the start before a preposition", {cw, in, men}, PART, walk},
@@ -28,7 +28,7 @@ TEST(Hmrtn022, TheSameInBothWalks) {
                         {"after a coordinator of BPQ 0x66 before OF",
                          {men, {"AND", 0x64, 0x66}, cw, {"OF", 0x50}}, PART, walk},
                     });
-    kthm::run_cases({HMRTN022, 22, {CONJ, VERB}, 20},
+    kthms::run_cases({HMRTN022, 22, {CONJ, VERB}, 20},
                     {
                         {"after a noun", {men, cw, he}, HANDED_OVER, walk},
                         {"at the start with no verb after it", {cw, men}, HANDED_OVER, walk},
@@ -42,7 +42,7 @@ const W set{"*SET", PART};
 const std::vector<uint8_t> noun_verb{NOUN, VERB};
 
 TEST(Hmrtn023, NounParticipleOrVerb) {
-  kthm::run_cases(
+  kthms::run_cases(
       {HMRTN023, 23, noun_verb, 20},
       {
           {"first walk, CW's own phrase", {he, set, men}, NOUN, 0,
@@ -64,7 +64,7 @@ TEST(Hmrtn023, NounParticipleOrVerb) {
           {"a comma after a finite verb", {men, ran, comma, set, men}, VERB},
           {"a question", {he, set, men}, NOUN, 1, [](uint8_t cw) { A(cw)[B50] = B50_QUEST; }},
       });
-  kthm::run_cases({HMRTN023, 23, noun_verb, 20},
+  kthms::run_cases({HMRTN023, 23, noun_verb, 20},
                   {{"after a noun before a preposition and a comma", {men, set, in, comma, he},
                     HANDED_OVER},
                    {"after a noun before an adjective", {men, set, {"OLD", 0x20}}, HANDED_OVER}});
@@ -74,15 +74,15 @@ TEST(Hmrtn023, NounParticipleOrVerb) {
 // otherwise, also when the word comes through routine 7.
 TEST(Hmrtn023, NounBeforeANounThroughRoutineSeven) {
   for (int (*r)() : {HMRTN023, HMRTN007}) {
-    kthm::run_cases({r, 13, noun_verb, 3}, {{"HMNUM 13", {men, set, men}, HANDED_OVER}});
-    kthm::run_cases({r, 7, noun_verb, 25}, {{"another word", {men, set, men}, HANDED_OVER}});
+    kthms::run_cases({r, 13, noun_verb, 3}, {{"HMNUM 13", {men, set, men}, HANDED_OVER}});
+    kthms::run_cases({r, 7, noun_verb, 25}, {{"another word", {men, set, men}, HANDED_OVER}});
   }
 }
 
 TEST(Hmrtn024, Bent) {
   const W bent{"*BENT", PART}, spent{"*SPENT", PART};
   const std::vector<uint8_t> readings{NOUN, ADJ};
-  kthm::run_cases({HMRTN024, 24, readings, 21},
+  kthms::run_cases({HMRTN024, 24, readings, 21},
                   {
                       {"BENT after an article before a preposition", {the, bent, in}, NOUN},
                       {"after a preposition at the end", {in, spent}, NOUN},
@@ -92,13 +92,13 @@ TEST(Hmrtn024, Bent) {
                        [](uint8_t cw) { A(cw)[B135] = cw; }},
                       {"first walk, the next word in CW's phrase", {men, bent, in}, ADJ, 0},
                   });
-  kthm::run_cases({HMRTN024, 24, readings, 21},
+  kthms::run_cases({HMRTN024, 24, readings, 21},
                   {
                       {"BENT after an article before a noun", {the, bent, men}, HANDED_OVER},
                       {"BENT after a pronoun before a preposition", {he, bent, in}, HANDED_OVER},
                       {"after a preposition before a noun", {in, spent, men}, HANDED_OVER},
                   });
-  kthm::run_cases({HMRTN024, 24, readings, 38},
+  kthms::run_cases({HMRTN024, 24, readings, 38},
                   {{"a question", {men, spent, he}, HANDED_OVER, 1,
                     [](uint8_t cw) { A(cw)[B50] = B50_QUEST; }}});
 }

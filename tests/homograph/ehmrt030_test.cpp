@@ -6,7 +6,7 @@
 
 namespace {
 
-using kthm::W;
+using kthms::W;
 
 constexpr uint8_t PART = 0x38, ADJ = 0x20, ING = 0x4C;
 
@@ -36,7 +36,7 @@ void expect_undecided(int (*routine)(), uint8_t hm, const std::vector<uint8_t>& 
 }
 
 const W used{"*USED", PART};
-const kthm::Routine R030{HMRTN030, 30, {ADJ}, 38};
+const kthms::Routine R030{HMRTN030, 30, {ADJ}, 38};
 
 TEST(Hmrtn030, ParticipleOrAdjective) {
   // CW takes an object; BE's person and number bits.
@@ -46,7 +46,7 @@ TEST(Hmrtn030, ParticipleOrAdjective) {
       A(cw - 1)[B2] = b2;
     };
   };
-  kthm::run_cases(
+  kthms::run_cases(
       R030,
       {
           {"first walk", {he, used, man}, ADJ, 0},
@@ -88,7 +88,7 @@ TEST(Hmrtn030, UndecidedCases) {
 // ---- HMRTN031 ----------------------------------------------------------------------
 
 const W ing{"*INTERESTING", ING};
-const kthm::Routine R031{HMRTN031, 31, {ADJ}, 38};
+const kthms::Routine R031{HMRTN031, 31, {ADJ}, 38};
 auto link(unsigned k) {
   return [k](uint8_t cw) { A(cw - k)[B7] |= B7_LINK; };
 }
@@ -102,7 +102,7 @@ TEST(Hmrtn031, IngFormOrAdjective) {
       if (governs) A(cw)[B9] |= 0x40;
     };
   };
-  kthm::run_cases(
+  kthms::run_cases(
       R031,
       {
           {"first walk, CW's own phrase", {he, ing, men}, ING, 0,
@@ -141,7 +141,7 @@ TEST(Hmrtn031, NoIngReadingReadsNoEarlierRecord) {
   const W adj{"*INTERESTING", ADJ}, to{"TO", 0x50};
   const std::vector<W> words{it, is, adj, to, {"GO", 0x48}};
   for (bool with_cvb : {false, true}) {
-    kthm::run_cases({HMRTN031, 31, {0x10}, 38},
+    kthms::run_cases({HMRTN031, 31, {0x10}, 38},
                     {{"no -ING reading", words, ADJ, 1, [with_cvb](uint8_t cw) {
                         A(cw - 1)[B7] |= B7_LINK;
                         A(cw + 1)[B9] |= 0x40;  // a record that governs TO
@@ -150,7 +150,7 @@ TEST(Hmrtn031, NoIngReadingReadsNoEarlierRecord) {
                       }}});
     EXPECT_EQ(INGREADING, NO_WORD);
   }
-  kthm::run_cases({HMRTN031, 31, {ING}, 38},
+  kthms::run_cases({HMRTN031, 31, {ING}, 38},
                   {{"an -ING reading that governs TO", words, ING, 1, [](uint8_t cw) {
                       A(cw - 1)[B7] |= B7_LINK;
                       A(A(cw)[B55])[B9] |= 0x40;

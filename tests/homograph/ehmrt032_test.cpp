@@ -6,18 +6,18 @@
 
 namespace {
 
-using kthm::HANDED_OVER;
-using kthm::W;
+using kthms::HANDED_OVER;
+using kthms::W;
 
 constexpr uint8_t NOUN = 0x10, ING = 0x4C, ADJ = 0x20, ADV = 0x30, CONJ = 0x5C;
 
 const W he{"HE", 0x70}, it{"IT", 0x74}, the{"THE", 0x3C}, men{"MEN", 0x10, 0, B4_PLURAL};
 
 TEST(Hmrtn035, ConjunctionBeforeASubjectPronounOnly) {
-  const kthm::Routine r{HMRTN035, 35, {CONJ}, 38};
+  const kthms::Routine r{HMRTN035, 35, {CONJ}, 38};
   const W cw{"*CONSIDERING", ING};
   for (uint8_t walk : {0, 1})
-    kthm::run_cases(r, {{"before a subject pronoun", {cw, he}, CONJ, walk},
+    kthms::run_cases(r, {{"before a subject pronoun", {cw, he}, CONJ, walk},
                         {"before an article", {cw, the, men}, ING, walk},
                         {"before an object pronoun", {cw, it}, ING, walk}});
 }
@@ -25,14 +25,14 @@ TEST(Hmrtn035, ConjunctionBeforeASubjectPronounOnly) {
 TEST(Hmrtn034, AdverbAtTheEndAfterAPluralWithTp) {
   const W cw{"*INSIDE", 0x50};
   auto tp = [](uint8_t cw) { A(cw - 1)[B132] |= B132_TP; };
-  kthm::run_cases({HMRTN034, 34, {ADV, NOUN, ADJ}, 33},
+  kthms::run_cases({HMRTN034, 34, {ADV, NOUN, ADJ}, 33},
                   {
                       {"at the end after a plural word with TP", {men, cw}, ADV, 1, tp},
                       {"first walk, CW's own phrase", {men, cw, it}, NOUN, 0,
                        [](uint8_t cw) { A(cw)[B135] = cw; }},
                       {"first walk, the next word in CW's phrase", {men, cw, it}, ADJ, 0},
                   });
-  kthm::run_cases({HMRTN034, 34, {ADV, NOUN, ADJ}, 33},
+  kthms::run_cases({HMRTN034, 34, {ADV, NOUN, ADJ}, 33},
                   {
                       {"a singular word with TP", {{"MAN", 0x10, 0, B4_SINGULAR}, cw}, HANDED_OVER,
                        1, tp},
@@ -45,7 +45,7 @@ const W ing{"*SWIMMING", ING};
 const std::vector<uint8_t> three_way{NOUN, ADJ};
 
 TEST(Hmrtn033, SettlesTheClearCases) {
-  kthm::run_cases({HMRTN033, 33, three_way, 31},
+  kthms::run_cases({HMRTN033, 33, three_way, 31},
                   {
                       {"after an unmatched closing parenthesis", {men, {")", 0xD4}, ing, it}, ING},
                       {"after a subject pronoun", {he, ing, it}, ING},
@@ -63,23 +63,23 @@ TEST(Hmrtn033, SettlesTheClearCases) {
                        {men, ing, {"IN", 0x50}}, NOUN, 0,
                        [](uint8_t cw) { A(cw)[B135] = 7; }},
                   });
-  kthm::run_cases({HMRTN033, 33, three_way, 31},
+  kthms::run_cases({HMRTN033, 33, three_way, 31},
                   {{"after BE", {{"IS", 0x40}, ing, it}, HANDED_OVER},
                    {"after a noun before a noun", {men, ing, men}, HANDED_OVER},
                    {"at the start", {ing, {"X", 0xCC}}, HANDED_OVER}});
-  kthm::run_cases({HMRTN033, 33, three_way, 32},
+  kthms::run_cases({HMRTN033, 33, three_way, 32},
                   {{"after a noun before a pronoun", {men, ing, it}, HANDED_OVER}});
-  kthm::run_cases({HMRTN033, 33, three_way, 38},
+  kthms::run_cases({HMRTN033, 33, three_way, 38},
                   {{"after an article", {the, ing, it}, HANDED_OVER},
                    {"after a matched parenthesis and an article",
                     {the, {"(", 0xD0}, men, {")", 0xD4}, ing, it}, HANDED_OVER}});
 }
 
 const W being{"*BEING", ING}, ending{"*ENDING", ING};
-const kthm::Routine R032{HMRTN032, 32, {NOUN}, 38};
+const kthms::Routine R032{HMRTN032, 32, {NOUN}, 38};
 
 TEST(Hmrtn032, NounOrIngForm) {
-  kthm::run_cases(
+  kthms::run_cases(
       R032,
       {
           {"BEING after HUMAN", {{"HUMAN", 0x20}, being, it}, NOUN},

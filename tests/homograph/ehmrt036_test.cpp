@@ -3,16 +3,16 @@
 
 namespace {
 
-using kthm::W;
+using kthms::W;
 
 constexpr uint8_t ING = 0x4C, PREP = 0x50, ADJ = 0x20;
-const kthm::Routine R036{HMRTN036, 36, {PREP, ADJ}, 73};
+const kthms::Routine R036{HMRTN036, 36, {PREP, ADJ}, 73};
 const W cw{"*FOLLOWING", ING}, days{"DAYS", 0x10, 0, 2}, dot{".", 0xCC};
 const W saw{"SAW", 0x04, 0x04}, man{"MAN", 0x10}, him{"HIM", 0x74};
 
 TEST(Hmrtn036, IngFormPrepositionOrAdjective) {
   auto seinha = [](uint8_t w) { A(w - 1)[B6] = B6_SEINHA; };
-  kthm::run_cases(
+  kthms::run_cases(
       R036,
       {
           {"after an article", {{"THE", 0x3C}, cw, days}, ING},

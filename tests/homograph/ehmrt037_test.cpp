@@ -3,10 +3,10 @@
 
 namespace {
 
-using kthm::W;
+using kthms::W;
 
 constexpr uint8_t ING = 0x4C, PREP = 0x50, CONJ = 0x5C;
-const kthm::Routine R037{HMRTN037, 37, {CONJ, PREP}, 73};
+const kthms::Routine R037{HMRTN037, 37, {CONJ, PREP}, 73};
 const W cw{"*SEEING", ING}, the{"THE", 0x3C}, men{"MEN", 0x10}, left{"LEFT", 0x04, 0x04};
 const W dot{".", 0xCC}, comma{",", 0x60};
 
@@ -14,7 +14,7 @@ TEST(Hmrtn037, IngFormConjunctionOrPreposition) {
   auto gg = [](unsigned at) {
     return [at](uint8_t w) { A(w - at)[B6] = B6_GG; };
   };
-  kthm::run_cases(
+  kthms::run_cases(
       R037,
       {
           {"before a subject pronoun", {cw, {"HE", 0x70}, left}, CONJ},

@@ -11,7 +11,7 @@
 
 #include "hm046_fixture.h"
 
-namespace kthm {
+namespace kthms {
 
 using kt46::W;
 
@@ -71,4 +71,4 @@ inline void run_cases(const Routine& r, const std::vector<Case>& cases) {
   }
 }
 
-}  // namespace kthm
+}  // namespace kthms

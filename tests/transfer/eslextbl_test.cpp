@@ -18,7 +18,7 @@ TEST(LexicalRoutineTable, EntriesOneToNinetyNineHoldTheirRoutines) {
   EXPECT_EQ(lexical_routine_table[99], &LESYOURT);
 }
 
-TEST(ExecLexical, RoutineZeroWritesBothTracesAndNumbersPastTheTableNothing) {
+TEST(ExecLexicalTable, RoutineZeroWritesBothTracesAndNumbersPastTheTableNothing) {
   kt::AaBuilder b;
   b.word("ALL", 0x28);
   b.word(".", 0xCC);
