@@ -79,6 +79,12 @@ bool resolved(unsigned w) { return hm::resolved(w); }
 // A bit of a reading that may be none (NO_WORD): none has no bits.
 bool bit(unsigned w, unsigned byte, uint8_t mask) { return w != NO_WORD && (A(w)[byte] & mask); }
 bool ends_s() { return word_ends(CW, "S"); }
+// Whether verb reading v (NO_WORD: none) is of the third person in the
+// number of noun n.
+bool agrees_with_subject(unsigned n, unsigned v) {
+  if (v == NO_WORD) return false;
+  return (singular(n) && (A(v)[B2] & 0x20)) || (plural(n) && (A(v)[B2] & 0x04));
+}
 bool same_text(unsigned a, unsigned b) { return word_text(a) == word_text(b); }
 // CW itself when it is a finite verb, else its first further reading (none
 // when it has no further reading).
@@ -301,6 +307,10 @@ R25 S13_4() {
     if (prep(WC) || pos(WC) == 0x6C) return R25::S76;
     return bpq(WC) != 0x04 ? R25::NOUN : clear_to_20();
   }
+  // A noun subject before CW and the end of the sentence after it: a verb
+  // that takes an object can stand without one (THE DOG DRINKS.), so the
+  // missing object decides nothing when the verb reading agrees with it.
+  if (pos(WB) == 0xCC && noun(WA) && agrees_with_subject(WA, VBSAVE)) return clear_to_20();
   return R25::NOUN;
 }
 

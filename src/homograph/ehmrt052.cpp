@@ -176,6 +176,9 @@ R52 by_wb() {
     if (pos(WA) == 0x6C) return R52::ADJ;
     return sect_g();
   }
+  // Between a subject and its finite verb or modal the word can only
+  // qualify the verb (HE STILL SLEEPS, THE DOG STILL RUNS): the adverb.
+  if ((p == 0x08 || bpq(WB) == 0x04) && pos_in(WA, {0x70, 0x10})) return R52::ADV;
   if (p == 0x08) return sect_g();
   if (bpq(WB) == 0x04) {
     if (hm::hm_in(WB, {0, 1, 255})) return sect_g();

@@ -149,6 +149,47 @@ unsigned opening_end() {
   return f;
 }
 
+// A word of a noun group before its noun: an article, a determiner, an
+// adjective or a number.
+bool noun_group_modifier(unsigned w) { return In_list(A(w)[POS], {0x3C, 0x28, 0x20, 0x2C, POS_NUM}); }
+
+// From w, a noun group (modifiers and its noun): the word after its noun,
+// or 0 when w does not open one. plural tells the noun's number.
+unsigned noun_group_end(unsigned w, unsigned end, bool& plural) {
+  while (w < end && noun_group_modifier(w)) ++w;
+  if (w >= end || A(w)[POS] != 0x10) return 0;
+  plural = (A(w)[B4] & B4_NUMBER) == B4_PLURAL;
+  return w + 1;
+}
+
+// Whether a reading of w (the one in its place or a further one) is a
+// finite verb of the third person in that number.
+bool agreeing_verb(unsigned w, bool plural) {
+  const uint8_t person = plural ? 0x04 : 0x20;
+  unsigned r = w;
+  for (unsigned walked = 0; r != 0 && r < AA_RECORDS && walked < WALK_LIMIT; ++walked) {
+    if (A(r)[POS] == 0x04 && (A(r)[B2] & person)) return true;
+    r = A(r)[B55];
+  }
+  return false;
+}
+
+// A line that ends in a full stop at x and opens with a subject (a noun
+// group, or several joined by AND) followed by a word that can be a
+// finite verb agreeing with it is a sentence, however short ("The man
+// works.", "The man and the woman work."), not a heading.
+bool short_sentence(unsigned from, unsigned x) {
+  if (!word_is(x, ".")) return false;
+  bool plural = false;
+  unsigned w = noun_group_end(from, x, plural);
+  while (w && w < x && A(w)[POS] == 0x64) {
+    bool ignored = false;
+    w = noun_group_end(w + 1, x, ignored);
+    plural = true;
+  }
+  return w && w < x && agreeing_verb(w, plural);
+}
+
 St S() {
   if (word_zero()[B50] & (WZ_B50_FIGURE | 0x10)) return St::E;
   unsigned x = opening_end() + 1;
@@ -159,8 +200,9 @@ St S() {
       ++x;
       continue;
     }
-    if (++counted > 6) break;
-    if (A(x)[POS] == 0xCC) return St::E;
+    // Six words at the most: a full stop in seventh place is past the scan.
+    if (++counted > 6) return St::U;
+    if (A(x)[POS] == 0xCC) return short_sentence(opening_end(), x) ? St::RETURN : St::E;
     if (word_is(x, "INTO") || word_is(x, "ONTO")) return St::RETURN;
     if (A(x)[POS] == 0xD0) {
       while (x <= EOS && A(x)[POS] != 0xD4) ++x;
@@ -169,7 +211,7 @@ St S() {
     }
     ++x;
   }
-  return x >= EOS ? St::E : St::U;
+  return St::E;
 }
 
 St U() {

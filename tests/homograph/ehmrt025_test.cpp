@@ -537,4 +537,40 @@ TEST(Hmrtn025Real, WorksAfterAnArticleAfterHeAndFirst) {
   EXPECT_EQ(A(1)[POS], 0x04);
 }
 
+
+// A transitive -S form after a noun subject and before the end of the
+// sentence: no object follows, yet the verb stands without one.
+constexpr const char* DRINKS_STEMS = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "THE"
+  B pos=0x3C class=0x3D gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
+entry "DOG"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="PERRO"
+entry "DOGS"
+  B pos=0x10 class=0x10 gn=0x22
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="PERRO"
+entry "DRINKS"
+record   # noun, plural
+  - ls=0x000010 c6=0x01
+  B pos=0x10 class=0x10 gn=0x22 hm=25
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="BEBIDA"
+record   # verb, third person singular, takes an object
+  - ls=0x000011 c6=0x02
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80 hm=25
+  C sel=0x01 codes=01:08
+  F sel=0x01 gloss=0 num=1 code=0xC0000002 text="BEB"
+)";
+
+TEST(Hmrtn025Real, ATransitiveVerbAtTheEndAfterItsSubject) {
+  kt::RealSentence s("homograph-drinks", {.stem = DRINKS_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  EXPECT_EQ(s.translate("The dog drinks."), "El perro bebe.");
+  // A plural noun before it does not agree with the verb: the noun.
+  EXPECT_EQ(s.translate("The dogs drinks."), "Las bebidas de los perros.");
+}
+
 }  // namespace

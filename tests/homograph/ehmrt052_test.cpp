@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "hm041_fixture.h"
+#include "real_sentence.h"
 #include "sem_codes.h"
 
 namespace {
@@ -99,8 +100,41 @@ TEST(Hmrtn052, SecondWalkByTheWordsAround) {
        {{"A", 0x3C}, hard, {"AND", 0x64}, {"FAST", 0x20}, {"RULE", 0x10}, dot}, to(38)},
       {"HALF OF after an article: the noun", {the, half, {"OF", 0x50}, cake}, NOUN},
       {"ENOUGH after CW: routine 57", {{"IS", 0x40}, hard, {"ENOUGH", 0x30}, dot}, to(57)},
+      {"between a pronoun subject and its verb: the adverb", {{"HE", 0x70}, still, {"SLEEPS", 0x04, 0x04}, dot},
+       ADV},
+      {"between a noun subject and its verb: the adverb",
+       {the, {"DOG", 0x10}, still, {"WORKS", 0x04, 0x04, 0, 25}, dot}, ADV},
+      {"between a pronoun subject and a modal: the adverb", {{"HE", 0x70}, still, {"CAN", 0x08}, dot}, ADV},
   };
   kt41::run_cases(R052, cases);
+}
+
+
+constexpr const char* STILL_STEMS = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "HE"
+  B pos=0x70 class=0x70 gn=0x01 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="E'L"
+entry "SLEEPS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC00000A0 text="DORMIR"
+entry "STILL"
+record   # adjective
+  - ls=0x000010 c6=0x01
+  B pos=0x20 class=0x20 gn=0x03 hm=52
+  F sel=0x01 gloss=0 num=1 code=0x80000005 text="TRANQUILO"
+record   # adverb
+  - ls=0x000011 c6=0x02
+  B pos=0x30 class=0x30 hm=52
+  F sel=0x01 gloss=0 num=1 text="TODAVI'A"
+)";
+
+TEST(Hmrtn052, StillBeforeTheVerbOfItsSubject) {
+  kt::RealSentence s("homograph-still", {.stem = STILL_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  EXPECT_EQ(s.translate("He still sleeps."), "Todavi'a duerme.");
 }
 
 }  // namespace

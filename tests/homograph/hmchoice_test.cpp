@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "aa_builder.h"
+#include "real_sentence.h"
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "homograph/hmrtn.h"
@@ -179,6 +180,127 @@ TEST(SharedTests, SentenceStartTest) {
     EXPECT_EQ(SWB, c.swb) << c.what;
   }
   document_type = saved;
+}
+
+
+// A short line that ends in a full stop and opens with a subject followed by
+// a word that can be a verb agreeing with it is a sentence: the test leaves
+// SWB clear. Anything else short is still taken as a heading.
+TEST(SharedTests, SentenceStartTestShortSentences) {
+  struct Word {
+    const char* text;
+    uint8_t pos;
+    uint8_t b4 = 0, b2 = 0;
+    uint8_t verb_b2 = 0;  // a further finite-verb reading with this B2 (0: none)
+  };
+  const Word the{"THE", 0x3C}, man{"MAN", 0x10, B4_SINGULAR}, men{"MEN", 0x10, B4_PLURAL},
+      and_{"AND", 0x64}, big{"BIG", 0x20};
+  const Word works{"WORKS", 0x10, B4_PLURAL, 0, 0x20}, work{"WORK", 0x10, B4_SINGULAR, 0, 0xDC},
+      in{"IN", 0x50}, city{"CITY", 0x10, B4_SINGULAR};
+  struct Case {
+    const char* what;
+    std::vector<Word> words;
+    const char* end;
+    uint8_t swb;
+  };
+  const Case cases[] = {
+      {"a singular subject and its verb", {the, man, works}, ".", 0},
+      {"a plural subject and its verb", {the, men, work}, ".", 0},
+      {"subjects joined by AND and a plural verb", {the, man, and_, the, man, work}, ".", 0},
+      {"a subject with an adjective", {the, big, man, works}, ".", 0},
+      {"the verb does not agree", {the, men, works}, ".", 1},
+      {"no verb reading", {the, big, man}, ".", 1},
+      {"no full stop", {the, man, works}, "?", 1},
+      {"six words and the stop in seventh place", {the, man, in, the, big, big, city}, ".", 0},
+      {"five words and the stop in sixth place", {the, man, in, the, big, city}, ".", 1},
+  };
+  for (const Case& c : cases) {
+    kt::AaBuilder b;
+    std::vector<uint8_t> at;
+    for (const Word& w : c.words) {
+      uint8_t i = b.word(w.text, w.pos, w.pos);
+      A(i)[B4] = w.b4;
+      A(i)[B2] = w.b2;
+      at.push_back(i);
+    }
+    b.word(c.end, 0xCC, 0xCC);
+    for (size_t k = 0; k < c.words.size(); ++k)
+      if (c.words[k].verb_b2) A(b.reading(at[k], 0x04))[B2] = c.words[k].verb_b2;
+    b.finish();
+    word_zero()[B50] = 0;
+    word_zero()[B45] = 0;
+    CW = at.back();
+    WP = 2;
+    SWB = TESTSW = 9;
+    hm_sentence_start_test();
+    EXPECT_EQ(SWB, c.swb) << c.what;
+  }
+}
+
+// The commonest short sentence, a noun subject and a present verb that is
+// also a noun, comes out as a sentence; the same words without a full stop
+// stay a heading.
+constexpr const char* SHORT_SENTENCE_STEMS = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "THE"
+  B pos=0x3C class=0x3D gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
+entry "AND"
+  B pos=0x64 class=0x64
+  F sel=0x01 gloss=0 num=1 text="Y"
+entry "MAN"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="HOMBRE"
+entry "WOMAN"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x41000002 text="MUJER"
+entry "WOMEN"
+  B pos=0x10 class=0x10 gn=0x22
+  F sel=0x01 gloss=0 num=1 code=0x41000002 text="MUJER"
+entry "DOG"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="PERRO"
+entry "WORKS"
+record   # noun, plural
+  - ls=0x000010 c6=0x01
+  B pos=0x10 class=0x10 gn=0x22 hm=25
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="OBRA"
+record   # verb, third person singular
+  - ls=0x000011 c6=0x02
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80 hm=25
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="TRABAJ"
+entry "WORK"
+record   # verb, present, not third person singular
+  - ls=0x000012 c6=0x02
+  B pos=0x04 class=0x04 gn=0x03 pn=0xDC form=0x80 hm=3
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="TRABAJ"
+record   # noun, singular
+  - ls=0x000013 c6=0x01
+  B pos=0x10 class=0x10 gn=0x21 hm=3
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="TRABAJO"
+entry "RUNS"
+record   # noun, plural
+  - ls=0x000014 c6=0x01
+  B pos=0x10 class=0x10 gn=0x22 hm=25
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="CARRERA"
+record   # verb, third person singular
+  - ls=0x000015 c6=0x02
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80 hm=25
+  F sel=0x01 gloss=0 num=1 code=0xC0000002 text="CORR"
+)";
+
+TEST(SharedTests, ShortSentencesAreNoHeadings) {
+  kt::RealSentence s("homograph-short-sentences", {.stem = SHORT_SENTENCE_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  struct Row {
+    const char* english;
+    const char* spanish;
+  };
+  for (Row r : {Row{"The man works.", "El hombre trabaja."}, Row{"The women work.", "Las mujeres trabajan."},
+                Row{"The dog runs.", "El perro corre."}})
+    EXPECT_EQ(s.translate(r.english), r.spanish) << r.english;
 }
 
 }  // namespace
