@@ -168,6 +168,12 @@ Step synthesise_word(bool plain) {
       return Step::Skip;
     }
   }
+  // A meaning left out prints nothing, whichever handler the word's class
+  // would choose: the word keeps its earlier text and is not closed.
+  if (w.B194 && text_starts(w.B194->text, "   ")) {
+    w[B53] |= 0x80;
+    return Step::Close;
+  }
   if (w[B1] & 0x03) {
     SYNDEFLT();
     return Step::Close;

@@ -212,7 +212,12 @@ void adj_degree_prefix() {
   if ((w[B4] & 0x0C) == 0x04 && !w[B16] && !w[B17]) {
     uint8_t m = w[B26];
     if (!m || (A(m)[BPQ] != 0x27 && A(m)[BPQ] != 0x3D)) {
-      switch (w[B44]) {
+      // The article agrees with the form ADJSYN then prints: a missing
+      // gender is masculine, a missing number singular.
+      uint8_t gn = w[B44];
+      if (!(gn & 0xC0)) gn |= 0x80;
+      if (!(gn & 0x03)) gn |= 0x01;
+      switch (gn) {
         case 0x82: TFword("LOS "); break;
         case 0x42: TFword("LAS "); break;
         case 0x81: TFword("EL "); break;

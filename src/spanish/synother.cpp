@@ -448,7 +448,7 @@ Pr PR5() {
   }
   const bool a_mark = Tst_smc(g, SMC_A_FOLLOWS) || (A(CW)[B43] & 0x80);
   const unsigned obj = gov[B35];
-  if (word_is(g, "TO") && a_mark && A(CW)[B104] == 0x10 && !(valid(obj) && pos_of(obj) == 0x38)) {
+  if (word_is(g, "TO") && a_mark && gov[B104] == 0x10 && !(valid(obj) && pos_of(obj) == 0x38)) {
     gov[B53] |= 0x80;
     Clr_mn(g);
     Clr_mb(CW);

@@ -169,7 +169,7 @@ TEST_F(AreaSampleTest, EveryWordOfTheSampleTextIsInTheDictionaryWithItsCodes) {
       EXPECT_NE(meaning(w), "-") << text;
     }
   }
-  EXPECT_EQ(sentences, 7);
+  EXPECT_EQ(sentences, 11);
 }
 
 }  // namespace

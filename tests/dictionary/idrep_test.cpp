@@ -255,17 +255,19 @@ class SampleSentence : public ::testing::Test {
 };
 
 TEST_F(SampleSentence, IdiomsReplacementsPossessivesAndNotFoundWords) {
-  auto v = translate("THE BOYS' DOG EATS A LOT OF BREAD IN ORDER TO LIVE .");
-  EXPECT_EQ(show(v), "THE=EL BOYS'=CHICO DOG=PERRO EATS=COM MANY=MUCHO BREAD=PAN IN=PARA ORDER=ORDEN TO=A "
-                     "LIVE=LIVE .=. ");
-  ASSERT_EQ(v.size(), 11u);
+  // TO has two readings (the preposition, whose A goes into its object's
+  // article, and the infinitive marker); THRIVE is not in the dictionary.
+  auto v = translate("THE BOYS' DOG EATS A LOT OF BREAD IN ORDER TO THRIVE .");
+  EXPECT_EQ(show(v), "THE=EL BOYS'=CHICO DOG=PERRO EATS=COM MANY=MUCHO BREAD=PAN IN=PARA ORDER=ORDEN TO=$$$ "
+                     "TO=$$$ THRIVE=THRIVE .=. ");
+  ASSERT_EQ(v.size(), 12u);
   EXPECT_EQ(v[1].strip, 0x20);
-  EXPECT_EQ(v[10].number, 11u);
+  EXPECT_EQ(v[11].number, 11u);
 }
 
 TEST_F(SampleSentence, ACustomerTermHidesTheMainReadings) {
   auto v = translate("KELMORA CANNOT LIGHT THE HOUSE .", {0x10});
-  EXPECT_EQ(show(v), "KELMORA=KELMORA CAN=PUED NOT=NO LIGHT=LA'MPARA THE=EL HOUSE=CASA .=. ");
+  EXPECT_EQ(show(v), "KELMORA=KELMORA CAN=PODER NOT=NO LIGHT=LA'MPARA THE=EL HOUSE=CASA .=. ");
   // Without the customer dictionary LIGHT has its three readings, noun first.
   dict_set_clear_customer();
   v = translate("LIGHT");

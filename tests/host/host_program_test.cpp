@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -127,12 +128,24 @@ TEST(HostProgramTest, TranslatesTheSampleTextOfTheReadme) {
   kt::ProgramResult r =
       kt::run_program({host(), "-o", dir + "/sample.out", kt::source_dir() + "/data/sample.txt"});
   EXPECT_EQ(r.status, 0) << r.err;
-  for (const char* word : {"hombre", "casa", "ciudad", "pan"}) EXPECT_NE(r.out.find(word), std::string::npos) << r.out;
-  // The verbs come out conjugated and the articles agree with their nouns,
-  // in the engine's notation on standard output.
-  for (const char* verb : {"El hombre compra una casa grande.", "Ella vive en la casa ", "Los nin~os caminaron ",
-                           "E'l abre las puertas ", "El hombre vio la ciudad ", "ella duerme ", "E'l tiene una casa "})
-    EXPECT_NE(r.out.find(verb), std::string::npos) << verb << "\n" << r.out;
+  // Each sentence whole, on its own line of standard output, in the
+  // engine's notation (without the blanks that the printer leaves after a
+  // sentence for the next one of its paragraph).
+  std::string lines;
+  std::istringstream out(r.out);
+  for (std::string line; std::getline(out, line);) lines += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+  EXPECT_EQ(lines,
+            "El hombre compra una casa grande.\n"
+            "Ella vive en la casa blanca pequen~a.\n"
+            "Los nin~os caminaron a la ciudad vieja.\n"
+            "Comemos pan, y beben agua.\n"
+            "E'l abre las puertas nuevas.\n"
+            "El hombre vio la ciudad vieja, y ella duerme en la casa.\n"
+            "E'l tiene una casa nueva.\n"
+            "El anciano duerme.\n"
+            "Las mujeres compran los coches rojos.\n"
+            "E'l leera' el libro.\n"
+            "El chico y la chica son altos.\n");
   EXPECT_NE(kt::read_file(dir + "/sample.out").find("casa"), std::string::npos);
   EXPECT_NE(r.err.find("Translation Time"), std::string::npos) << r.err;
   EXPECT_EQ(kt::sentence_aborts(r.out + kt::read_file(dir + "/sample.out"), r.err), "");

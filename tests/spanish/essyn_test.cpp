@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "aa_builder.h"
@@ -103,6 +104,18 @@ TEST_F(EssynTest, LeftOutMeanings) {
   EXPECT_STREQ(A(5).B198, "$$$");
   EXPECT_TRUE(in_print_area(A(5).B198));
   EXPECT_EQ(A(6).B194, nullptr);
+}
+
+TEST_F(EssynTest, LeftOutMeaningsPrintNothingWhateverTheHandler) {
+  // Adjective, pronoun, adverb, participle, infinitive, -ING form, personal
+  // and relative pronoun, number: each keeps its earlier text unclosed.
+  const uint8_t classes[] = {0x20, 0x24, 0x28, 0x30, 0x38, 0x3C, 0x48, 0x4C, 0x70, 0x7C, 0xA0};
+  for (uint8_t pos : classes) word("OLD", pos, "$$$");
+  essyn();
+  for (unsigned i = 1; i <= std::size(classes); ++i) {
+    EXPECT_STREQ(A(i).B198, "OLD") << std::hex << unsigned(classes[i - 1]);
+    EXPECT_TRUE(A(i)[B53] & 0x80) << std::hex << unsigned(classes[i - 1]);
+  }
 }
 
 TEST_F(EssynTest, PossessiveEndingIsCutFromUntranslatedWords) {

@@ -235,6 +235,10 @@ TEST_F(InflectionTest, AdjectiveCompletesAnUnsetGenderAndNumber) {
 TEST_F(InflectionTest, DegreePrefixAndNegation) {
   A(CW)[B4] = 0x04;  // superlative without modifiers
   EXPECT_EQ(adj_form("GRANDE", 1, 0x42), "LAS MA'S GRANDES");
+  // Without a gender the article is that of the masculine default.
+  EXPECT_EQ(adj_form("ALTO", 5, 0), "EL MA'S ALTO");
+  EXPECT_EQ(adj_form("ALTO", 5, 0x02), "LOS MA'S ALTOS");
+  EXPECT_EQ(adj_form("ALTO", 5, 0x40), "LA MA'S ALTA");
   A(CW)[B4] = 0x08;
   EXPECT_EQ(adj_form("GRANDE", 1, 0x81), "MA'S GRANDE");
   EXPECT_EQ(adj_form("MEJOR", 2, 0x81, 0, 0x8F), "MEJOR");  // already a compared form

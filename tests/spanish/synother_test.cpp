@@ -167,6 +167,32 @@ TEST_F(SynOtherTest, PersonalPronounForms) {
   }
 }
 
+TEST_F(SynOtherTest, ToOfAnIndirectObjectMarkedForAIsLeftOutBeforeAPronoun) {
+  // The TO routine gives the preposition the value 16 when it introduces an
+  // indirect object; the same value on the pronoun says nothing.
+  struct Case {
+    uint8_t to_value, pronoun_value;
+    bool to_left_out;
+  } cases[] = {{0x10, 0, true}, {0, 0x10, false}, {0, 0, false}};
+  for (const Case& c : cases) {
+    kt::AaBuilder s{kt::print_defaults};
+    uint8_t to = s.word("TO", 0x50);
+    s.meaning(to, 0, "A");
+    uint8_t pr = s.word("HIM", 0x74);
+    s.finish();
+    A(pr)[B2] = 0x20;
+    A(pr)[B44] = 0x81;
+    A(pr)[B28] = to;
+    A(pr)[B43] = 0x80;
+    A(to)[B104] = c.to_value;
+    A(pr)[B104] = c.pronoun_value;
+    run(pr, SYNPOS70);
+    EXPECT_EQ(bool(A(to)[B53] & 0x80), c.to_left_out) << unsigned(c.to_value);
+    if (c.to_left_out) EXPECT_EQ(main_text(to), "");
+    EXPECT_EQ(main_text(pr), "E'L") << unsigned(c.to_value);
+  }
+}
+
 TEST_F(SynOtherTest, FirstPersonSubjectIsDroppedUnlessCoordinated) {
   struct Case {
     bool coordinated;

@@ -1,0 +1,94 @@
+// The sentence suite: every English sentence of data/sentences.txt is
+// translated with the sample dictionaries, and each line the host prints is
+// compared whole with the Spanish the file gives for it. A line that
+// differs is reported with its English, its expected and its printed
+// Spanish.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_paths.h"
+#include "translation.h"
+
+namespace {
+
+struct SuiteLine {
+  unsigned line;  // line number of the English in the file
+  std::string english;
+  std::string spanish;
+};
+
+// The pairs of the file: an English line, then its Spanish on a line that
+// begins with "= ". Comments (#) and blank lines are skipped; a problem of
+// the file's own form is added to errors.
+std::vector<SuiteLine> read_suite(const std::string& text, std::string& errors) {
+  std::vector<SuiteLine> suite;
+  std::istringstream in(text);
+  std::string line;
+  unsigned number = 0;
+  bool open = false;
+  while (std::getline(in, line)) {
+    ++number;
+    if (line.empty() || line[0] == '#') continue;
+    if (line.rfind("= ", 0) == 0) {
+      if (!open) errors += "line " + std::to_string(number) + ": Spanish without its English\n";
+      else suite.back().spanish = line.substr(2);
+      open = false;
+      continue;
+    }
+    if (open) errors += "line " + std::to_string(suite.back().line) + ": English without its Spanish\n";
+    suite.push_back({number, line, ""});
+    open = true;
+  }
+  if (open) errors += "line " + std::to_string(suite.back().line) + ": English without its Spanish\n";
+  return suite;
+}
+
+std::vector<std::string> printed_lines(const std::string& printed) {
+  std::vector<std::string> lines;
+  std::istringstream in(printed);
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+TEST(SentenceSuiteTest, EverySentenceComesOutAsTheSuiteGivesIt) {
+  const std::string file = kt::read_file(kt::source_dir() + "/data/sentences.txt");
+  ASSERT_FALSE(file.empty());
+  std::string errors;
+  const std::vector<SuiteLine> suite = read_suite(file, errors);
+  ASSERT_EQ(errors, "");
+  EXPECT_GE(suite.size(), 100u);
+  // One paragraph per sentence, so that each is printed on its own line.
+  std::string text;
+  for (const SuiteLine& s : suite) text += s.english + "\n\n";
+  const kt::Translation t = kt::translate_with_host(text, {.args = {"-W"}});
+  ASSERT_EQ(t.result, 0) << t.messages;
+  const std::vector<std::string> printed = printed_lines(t.printed);
+  ASSERT_EQ(printed.size(), suite.size()) << t.printed;
+  std::string differences;
+  unsigned wrong = 0;
+  for (size_t i = 0; i < suite.size(); ++i) {
+    if (printed[i] == suite[i].spanish) continue;
+    ++wrong;
+    differences += "data/sentences.txt:" + std::to_string(suite[i].line) + ": " + suite[i].english +
+                   "\n  expected: " + suite[i].spanish + "\n  printed:  " + printed[i] + "\n";
+  }
+  EXPECT_EQ(wrong, 0u) << differences;
+}
+
+TEST(SentenceSuiteTest, SuiteFileFormIsChecked) {
+  std::string errors;
+  std::vector<SuiteLine> suite = read_suite("# a comment\nOne.\n= Uno.\n\nTwo.\nThree.\n= Tres.\n= Cuatro.\n", errors);
+  ASSERT_EQ(suite.size(), 3u);
+  EXPECT_EQ(suite[0].english, "One.");
+  EXPECT_EQ(suite[0].spanish, "Uno.");
+  EXPECT_EQ(suite[0].line, 2u);
+  EXPECT_EQ(suite[2].spanish, "Tres.");
+  EXPECT_EQ(errors, "line 5: English without its Spanish\nline 8: Spanish without its English\n");
+}
+
+}  // namespace
