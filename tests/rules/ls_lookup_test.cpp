@@ -173,6 +173,22 @@ TEST_F(LsEngine, AFilledMeaningDoesNotClaimTheWordForAnOverridingRule) {
   EXPECT_EQ(meaning(3), "HOMBRE");
 }
 
+TEST_F(LsEngine, AnAlternativeAfterAMoveOfNoWordsTestsTheSameWord) {
+  // THE, then MAN or DOG; DOG is pattern position 3.
+  const std::string dog = "  F sel=0x03 gloss=0 num=1 code=0x42000001 text=\"CAN\"\n";
+  for (bool move : {true, false}) {
+    rules("entry \"THE\\x7F\\x7F\"\n" +
+          rule(4, 1, 0x0C, move ? "@THE,@MAN,/,.B0,+,0,+,@DOG" : "@THE,@MAN,/,@DOG", dog));
+    sentence("THE DOG SEES .");
+    ls_lookup(POE_C);
+    // Without the move DOG is tested one word further on, at SEES.
+    EXPECT_EQ(meaning(2), move ? "CAN" : "PERRO") << move;
+    EXPECT_EQ(A(2)[B135], move ? 1 : 0) << move;
+    delete set_;
+    set_ = nullptr;
+  }
+}
+
 TEST_F(LsEngine, RulesRunOnlyAtTheirPointAndOnlyWhereTheirOwnWordFits) {
   rules("entry \"MAN\\x7F\\x7F\"\n" + kOldMan + kManLater + rule(4, 1, 0x0C, "") +
         "record\n  - ls=0x000100 c4=0x20 c5=0x01 c6=0x0C\n");
