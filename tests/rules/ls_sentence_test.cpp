@@ -50,12 +50,11 @@ TEST(LsSentence, ANoTranslationRuleLeavesTheOtherWordsTheirMeanings) {
 }
 
 TEST(LsSentence, AnOverridingRuleMatchesWordsThatAFillingRuleGaveMeanings) {
-  // OLD before CAR is ANTIGUO (priority 9); OLD CAR is CACHARRO (priority 4).
+  // OLD before CAR is ANTIGUO (priority 9); OLD CAR is CACHARRO (priority 4),
+  // OLD without a meaning of its own.
   std::string ls = "entry \"CAR\\x7F\\x7F\"\n" +
                    rule(9, 2, "@OLD,@CAR", "  F sel=0x01 gloss=0 num=1 code=0x80000001 text=\"ANTIGUO\"\n") +
-                   rule(4, 2, "@OLD,@CAR",
-                        "  F sel=0x01 gloss=0 num=1 text=\"$$$\"\n"
-                        "  F sel=0x02 gloss=0 num=1 code=0x42000001 text=\"CACHARRO\"\n");
+                   rule(4, 2, "@OLD,@CAR", "  F sel=0x02 gloss=0 num=1 code=0x42000001 text=\"CACHARRO\"\n");
   EXPECT_EQ(translate(ls, "He buys the old car."), "E'l compra el cacharro.");
 }
 
