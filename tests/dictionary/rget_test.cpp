@@ -382,7 +382,6 @@ TEST_F(RgetTest, RgetLaysOutWordsAndFurtherReadings) {
   // Stale records of an earlier sentence, and word zero's header bytes.
   for (unsigned i = 4; i < AA_RECORDS; ++i) A(i)[B1] = 0x77;
   word_zero()[B45] = 0x12;
-  word_zero()[B18] = 5;
   MDL* chain = chain_of({reading(nullptr, word_node("THE", 1)), reading(nullptr, word_node("DRINK", 2)),
                          reading(nullptr, word_node("DRINK", 2)), reading(nullptr, word_node("DRINK", 2)),
                          reading(nullptr, word_node("LATE", 1)),  // below the last word: ignored
@@ -407,7 +406,6 @@ TEST_F(RgetTest, RgetLaysOutWordsAndFurtherReadings) {
   EXPECT_EQ(word_zero()[B51], B51_SSU);
   EXPECT_STREQ(word_zero().B251, "");
   EXPECT_EQ(word_zero()[B45], 0x12);
-  EXPECT_EQ(word_zero()[B18], 0);  // no sentence inherits an earlier clause start
   EXPECT_EQ(A(3)[B51], B51_SSU);
   EXPECT_EQ(A(2)[B51], 0);
   // Every record the sentence does not use is reset.
@@ -416,6 +414,12 @@ TEST_F(RgetTest, RgetLaysOutWordsAndFurtherReadings) {
     EXPECT_EQ(A(i)[B1], 0) << i;
     EXPECT_STREQ(A(i).B251, "") << i;
   }
+}
+
+TEST_F(RgetTest, NoSentenceInheritsAnEarlierClauseStart) {
+  word_zero()[B18] = 5;
+  EXPECT_EQ(Rget(chain_of({reading(nullptr, word_node("GO", 1)), reading(nullptr, word_node(".", 2))})), 0);
+  EXPECT_EQ(word_zero()[B18], 0);
 }
 
 TEST_F(RgetTest, TheHundredFifthFurtherReadingIsDropped) {
