@@ -248,6 +248,9 @@ int Rget(MDL* chain) {
   word_zero().B251 = empty_copy;
   word_zero().B250 = 0;
   word_zero()[B51] = B51_SSU;
+  // No sentence inherits the clause start that an earlier one recorded; the
+  // passes of this sentence write it.
+  word_zero()[B18] = 0;
   wipe_word(EOS + 1u);
   A(EOS)[B51] = B51_SSU;
   aa_wipe_unused();

@@ -31,7 +31,13 @@ bool counts_when_skipped(uint32_t e) { return ls_op(e) < 0x40; }
 uint8_t cw_byte(unsigned n) { return CW == NO_WORD ? 0 : aa_get_byte(CW, n); }
 
 // A word entry may claim only a word that no rule of priority 0 to 7 has.
-bool claimed_for_walk(unsigned w) { return (A(w)[B106] & 0x38) || (A(w)[B53] & B53_SETTR); }
+// B106 0x08 alone is also the mark of a meaning filled by a rule of
+// priority 8 to 15, which claims nothing: it counts only on a word of a set
+// phrase (B135), which only rules of priority 0 to 7 make.
+bool claimed_for_walk(unsigned w) {
+  const AA& r = A(w);
+  return (r[B106] & B106_LS_MEANING) || ((r[B106] & 0x08) && r[B135]) || (r[B53] & B53_SETTR);
+}
 
 // The word entry's pattern position becomes CW's part in the rule.
 void record_position(const ls_node* node, unsigned ordinal, int right_to_left) {
@@ -246,8 +252,9 @@ int ls_match_conditions(const uint32_t* e, unsigned ordinal, unsigned count, con
       // Step 2.
       word_entry(e[i], b, ordinal, node, right_to_left, priority);
     } else {
-      // Step 3.
-      if (st.outcome == LS_WORDS_ONLY) st.outcome = LS_COMMAND;
+      // Step 3. The connectors "+" and "/" neither test nor change
+      // anything: they leave a words-only outcome as it is.
+      if (st.outcome == LS_WORDS_ONLY && !is_connector(e[i])) st.outcome = LS_COMMAND;
       ls_check(b, &st, right_to_left, node);
     }
     // Step 4.

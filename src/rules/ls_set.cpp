@@ -18,6 +18,16 @@ bool text_is(const DM* node, const char* literal) { return node && node->text &&
 // Kind bytes below 0x40 with this bit carry a fixed text.
 constexpr uint8_t KIND_FIXED_TEXT = 0x02;
 
+// A match whose only nodes are "$$$": a word with a node of its own takes
+// it and is not translated; a word of the match without one keeps the
+// meaning it has.
+void set_no_translation(unsigned v, DM* node, uint8_t letter) {
+  if (!node) return;
+  A(v)[B106] |= 0x08;
+  ls_replace_dm(v, node);
+  A(v)[B101] = letter;
+}
+
 }  // namespace
 
 bool ls_claimed(unsigned v) {
@@ -36,11 +46,7 @@ void ls_set_meanings(unsigned v, DM* node, unsigned w, uint8_t flags, uint8_t le
 
 void ls_set_meaning_if_unset(unsigned v, DM* node, unsigned, uint8_t flags, uint8_t letter) {
   if (!(flags & LSF_REAL)) {
-    if (flags & LSF_NO_TRANSLATION) {
-      A(v)[B106] |= 0x08;
-      ls_replace_dm(v, node);
-      A(v)[B101] = letter;
-    }
+    if (flags & LSF_NO_TRANSLATION) set_no_translation(v, node, letter);
     return;
   }
   if (node && !text_is(node, "(NO MEANINGS)") && !ls_claimed(v)) {
@@ -53,9 +59,7 @@ void ls_set_meaning_if_unset(unsigned v, DM* node, unsigned, uint8_t flags, uint
 void ls_set_meaning(unsigned v, DM* node, unsigned w, uint8_t flags, uint8_t letter) {
   if (!(flags & LSF_REAL)) {
     if (flags & LSF_NO_TRANSLATION) {
-      A(v)[B106] |= 0x08;
-      ls_replace_dm(v, node);
-      A(v)[B101] = letter;
+      set_no_translation(v, node, letter);
     } else if (!(flags & (LSF_NO_MEANINGS | LSF_NODE)) && v == w) {
       A(v)[B91] &= static_cast<uint8_t>(~B91_SET_PHRASE);
     }

@@ -12,6 +12,7 @@
 #include "spanish/esprep.h"
 
 #include <cstring>
+#include <string>
 
 #include "dictionary/sget.h"
 #include "globals.h"
@@ -47,6 +48,48 @@ void set_main_text(unsigned w, const char* text) {
 }
 
 void empty_meaning(unsigned w) { Set_dm(w, 0, "$$$"); }
+
+// An idiom that is a preposition (AS WELL AS: ADEMA'S DE) governs what
+// follows it, not one of its own later words: it takes the object that the
+// first of those has beyond the idiom.
+void idiom_object() {
+  AA& w = A(CW);
+  const unsigned o = w[OBJ];
+  if (!(w[B106] & B106_IDIOM_FIRST) || !valid(o) || !(A(o)[B106] & B106_IDIOM_FURTHER)) return;
+  unsigned last = CW;
+  while (last < EOS && (A(last + 1u)[B106] & B106_IDIOM_FURTHER)) ++last;
+  for (unsigned x = CW + 1u; x <= last; ++x) {
+    const unsigned object = A(x)[OBJ];
+    if (valid(object) && object > last) {
+      w[OBJ] = static_cast<uint8_t>(object);
+      A(object)[B28] = CW;
+      return;
+    }
+  }
+}
+
+// A preposition written DE, or ending in DE (an idiom's ADEMA'S DE), is
+// made a preposition that DE follows, as the chosen meanings of DE are:
+// the DE goes to what follows (DEL before EL) and the text keeps what comes
+// before it.
+void written_de_follows() {
+  AA& w = A(CW);
+  if (Tst_smc(CW, SMC_DE_FOLLOWS) || Tst_smc(CW, SMC_A_FOLLOWS) || (w[B43] & 0xA0)) return;
+  const char* text = w[B60] && w.B198 ? w.B198 : (w.B194 ? w.B194->text : nullptr);
+  const size_t n = text ? std::strlen(text) : 0;
+  if (n < 2 || std::strcmp(text + n - 2, "DE") != 0 || (n > 2 && text[n - 3] != ' ')) return;
+  // Not settled: the synthesis of prepositions writes the DE (an idiom's
+  // first word too).
+  if (n == 2) {
+    empty_meaning(CW);
+    Clr_mn(CW);
+    w[B53] &= static_cast<uint8_t>(~B53_SETTR);
+  } else {
+    set_main_text(CW, std::string(text, n - 3).c_str());
+  }
+  w[B43] |= 0x20;
+  Set_smc(CW, SMC_DE_FOLLOWS);
+}
 
 }  // namespace
 
@@ -345,7 +388,9 @@ int esprep() {
   for (unsigned w = FW; w <= EOS && w < AA_RECORDS; ++w)
     if (A(w)[POS] == 0x50) {
       CW = static_cast<uint8_t>(w);
+      idiom_object();
       PREPRTN();
+      written_de_follows();
     }
   for (unsigned w = FW; w <= EOS && w < AA_RECORDS; ++w)
     if ((A(w)[B12] & 0x80) || (A(w)[POS] == 0x4C && valid(A(w)[B31]))) {

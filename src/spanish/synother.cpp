@@ -268,8 +268,19 @@ bool no_infinitive_object(unsigned g) {
 
 enum class Inf { INFINITIVE, GERUND, CLAUSE };
 
+// The infinitive follows an idiom that is a preposition (IN ORDER TO:
+// PARA): the idiom is its preposition, and the idiom's later words (TO
+// among them) have no part in choosing another.
+bool after_prepositional_idiom() {
+  unsigned w = CW - 1u;
+  WalkLimit limit{"idiom words before an infinitive"};
+  while (w > FW && (A(w)[B106] & B106_IDIOM_FURTHER) && limit.step()) --w;
+  return w + 1u < CW && w >= FW && (A(w)[B106] & B106_IDIOM_FIRST) && pos_of(w) == 0x50;
+}
+
 Inf infinitive_preposition() {
   AA& w = A(CW);
+  if (after_prepositional_idiom()) return Inf::INFINITIVE;
   const unsigned g = w[B31];
   if (!valid(g)) {
     if (w[B12] & 0x80) return Inf::INFINITIVE;

@@ -134,8 +134,6 @@ uint8_t lex_class_cascade(unsigned w) {
 }
 
 int eslexctl() {
-  // No sentence inherits the clause start an aborted one recorded.
-  word_zero()[B18] = 0;
   run_steps(eslexctl_proc, Lx::L1);
   return 0;
 }

@@ -357,11 +357,12 @@ As be_after() {
   if (subject > WP) return with_value(52, As::DONE);
   if (uint8_t p = lex_link(WP, PRDNADJ)) {
     if ((A(p)[B12] & B12_CN) || !(A(p)[B134] & 0x40)) return with_value(52, As::DONE);
-    return As::DONE;
+  } else {
+    uint8_t next = static_cast<uint8_t>(WP + 1u);
+    if (!(A(WP)[B50] & B50_FOLDED) || !(b3(next) & B3_PSV) || !(lex_get(next, B7) & B7_NCO)) return As::DONE;
+    WP = next;
   }
-  uint8_t next = static_cast<uint8_t>(WP + 1u);
-  if (!(A(WP)[B50] & B50_FOLDED) || !(b3(next) & B3_PSV) || !(lex_get(next, B7) & B7_NCO)) return As::DONE;
-  WP = next;
+  // Either way a third-person-singular form gives COMO.
   return A(WP)[B2] & 0x20 ? with_value(53, As::DONE) : As::DONE;
 }
 

@@ -104,7 +104,6 @@ uint8_t before_text_case(bool first_capital) {
   } else {
     if (!(A(CW)[B43] & B43_ARTICLE_WRITTEN) || !A(CW)[LMOD]) return 0;
     WP = A(CW)[LMOD];
-    if (!(A(WP)[B43] & B43_ARTICLE_WRITTEN)) return 0;
   }
   const AA& p = A(WP);
   if (p[B34] & (B34_MODINDF | B34_MODDEF)) {

@@ -63,8 +63,9 @@ void predicates(WalkLimit& limit) {
     A(p)[B12] |= B12_CVB;
     A(p)[PSUBJ] = TC;
     A(p)[B41] |= tense | B41_SUBJUNCTIVE;
+    // The stop is tested on this word: the conjunct at ANDRES is marked too.
     const uint8_t previous = lex_link(p, B48);
-    if (!previous || previous <= ANDRES || previous == p) return;
+    if (!previous || p <= ANDRES || previous == p) return;
     p = previous;
   }
 }

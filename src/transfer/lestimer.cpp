@@ -62,10 +62,18 @@ uint8_t step_B1() {
   return Tst_cat(c, cat::MEAS) ? 1 : 0;
 }
 
-// B2, a determiner of BPQ 0x3D (THIS, THAT ...).
+// B2: a time that a WHEN clause or a relative follows is a point in time
+// (MOMENTO after AT) or a period; 0 for any other.
+uint8_t step_B2_clause_after() {
+  if (!lex_text_is(after(CW), "WHEN") && !lex_link(CW, ANTEC)) return 0;
+  return text_of_link_is(CW, B28, "AT") ? 7 : 3;
+}
+
+// B2, a determiner of BPQ 0x3D (THE, THIS, THAT ...).
 uint8_t step_B2_demonstrative() {
   uint8_t next = after(WP);
   if (next != CW && (lex_pos(next) == 0x2C || next_or_last(next))) return 9;
+  if (uint8_t v = step_B2_clause_after()) return v;
   if (lex_link(CW, INF)) return 8;
   if (!lex_link(CW, PCOMP)) {
     if (lex_text_is(before(WP), "OF") && lex_text_is(before(before(WP)), "ALL")) return 2;
@@ -110,7 +118,7 @@ uint8_t step_B2_one() {
     uint8_t m = lex_link(WC, MODL);
     if (lex_in_sentence(WC) && (number_like(WC) || (m && number_like(m)))) return step_B2_reattach_at();
   }
-  if (lex_text_is(after(CW), "WHEN") || lex_link(CW, ANTEC)) return text_of_link_is(CW, B28, "AT") ? 7 : 3;
+  if (uint8_t v = step_B2_clause_after()) return v;
   WP = after(lex_link(CW, MODL));
   if (WP >= CW) return 8;
   if (lex_pos(WP) == 0x2C || next_or_last(WP)) return 9;
@@ -230,8 +238,8 @@ int LESTIMER() {
       }
       break;
     case 8:
-      Set_smc(CW, 0x0180);
       set_epoca();
+      Set_smc(CW, 0x0180);  // after the meaning, which drops the SMC sets
       break;
     case 9:
     case 10:

@@ -416,6 +416,12 @@ TEST_F(RgetTest, RgetLaysOutWordsAndFurtherReadings) {
   }
 }
 
+TEST_F(RgetTest, NoSentenceInheritsAnEarlierClauseStart) {
+  word_zero()[B18] = 5;
+  EXPECT_EQ(Rget(chain_of({reading(nullptr, word_node("GO", 1)), reading(nullptr, word_node(".", 2))})), 0);
+  EXPECT_EQ(word_zero()[B18], 0);
+}
+
 TEST_F(RgetTest, TheHundredFifthFurtherReadingIsDropped) {
   std::vector<MDL*> readings;
   for (int i = 0; i < 106; ++i) readings.push_back(reading(nullptr, word_node(i ? "GO" : "IT", 1)));

@@ -107,7 +107,12 @@ TEST_F(LsWalk, WalksOfAlternativesPartsAndMarks) {
       {"negation: .DOPM fails", {W(1), BEGNEG, DOPM, ENDNEG}, 1, 1, 0, {}},
       {"entry 0 ends the rule", {W(1), 0, W(2)}, 1, 1, 0, {}},
       {"an undefined op fails", {W(1), 0xE60000}, 1, 1, 0, {}},
-      {".BL before the own word steps left", {W(2), 0xF10000, W(3)}, 2, 3, 1, {{2, 1}, {3, 2}}},
+      {".BL before the own word steps left", {W(2), 0xF16001, W(3)}, 2, 3, 1, {{2, 1}, {3, 2}}},
+      {".B0 before the own word steps left", {W(2), 0xF10000, W(3)}, 2, 3, 1, {{2, 1}, {3, 2}}},
+      // Before the own word, word entries do not step: a test there is made
+      // on the word a move has reached.
+      {"a test before the own word without a move tests the own word", {W(1), 0xEE0000, W(2)}, 2, 2, 0, {}},
+      {"a test before the own word after .BL", {W(1), 0xEE0000, 0xF16001, W(2)}, 2, 2, 1, {{1, 1}, {2, 2}}},
       {".BL from word 1 fails", {0xF10000, W(1)}, 1, 1, 0, {}},
       {"three words right from EOS - 1 fails", {W(5), 0xF14E03}, 1, 5, 0, {}},
       {".B+2 then a word entry in place", {W(1), 0xF14E02, W(3)}, 1, 1, 1, {{1, 1}, {3, 2}}},

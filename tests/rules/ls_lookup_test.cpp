@@ -121,6 +121,74 @@ TEST_F(LsEngine, OldManBecomesOneSetPhraseWithTheRulesMeanings) {
   EXPECT_EQ(A(2)[B135], 0);  // priority 8 and above make no set phrase
 }
 
+TEST_F(LsEngine, ANoTranslationMatchLeavesWordsWithoutANodeTheirMeaning) {
+  // OLD DOG with only position 1 "$$$": DOG keeps PERRO, at a priority
+  // that overrides and at one that only fills.
+  for (int priority : {4, 9}) {
+    rules("entry \"DOG\\x7F\\x7F\"\n" +
+          rule(priority, 2, 0x0C, "@OLD,@DOG", "  F sel=0x01 gloss=0 num=1 text=\"$$$\"\n"));
+    sentence("THE OLD DOG SEES .");
+    ls_lookup(POE_C);
+    EXPECT_EQ(meaning(2), "$$$") << priority;
+    EXPECT_EQ(meaning(3), "PERRO") << priority;
+    EXPECT_FALSE(A(3)[B53] & B53_SETTR) << priority;
+    delete set_;
+    set_ = nullptr;
+  }
+}
+
+TEST_F(LsEngine, ConnectorsLeaveAWordsOnlyRuleUncancelled) {
+  // THE, then MAN or (one word further on) DOG: no command runs, so the
+  // rule is kept whichever alternative matched.
+  rules("entry \"THE\\x7F\\x7F\"\n" + rule(4, 1, 0x0C, "@THE,@MAN,/,@DOG"));
+  sentence("THE MAN SEES .");
+  ls_lookup(POE_C);
+  EXPECT_EQ(A(1)[B135], 1);
+  EXPECT_EQ(A(2)[B135], 1);
+  sentence("THE OLD DOG SEES .");
+  ls_lookup(POE_C);
+  EXPECT_EQ(A(1)[B135], 1);
+  EXPECT_EQ(A(3)[B135], 1);
+  EXPECT_EQ(A(2)[B135], 0);
+}
+
+TEST_F(LsEngine, AFilledMeaningDoesNotClaimTheWordForAnOverridingRule) {
+  // Priority 9 fills OLD first; OLD MAN of priority 4 still matches and
+  // overrides.
+  rules("entry \"MAN\\x7F\\x7F\"\n" + kOldMan + "entry \"OLD\\x7F\\x7F\"\n" +
+        rule(9, 1, 0x0C, "@OLD", "  F sel=0x01 gloss=0 num=1 code=0x80000001 text=\"ANTIGUO\"\n"));
+  sentence("THE OLD MAN SEES .");
+  DM* old_dictionary = A(2).B194;
+  ls_lookup(POE_C);
+  EXPECT_EQ(meaning(2), "$$$");
+  EXPECT_EQ(meaning(3), "ANCIANO");
+  EXPECT_EQ(A(3)[B135], 3);
+  EXPECT_EQ(A(2).B238, old_dictionary);  // the dictionary's chain, not the filled one
+  // A word of a set phrase stays claimed by it: a second OLD MAN rule of
+  // priority 4 at a later point finds it taken.
+  sentence("THE OLD MAN SEES .");
+  A(2)[B106] |= 0x08;
+  A(2)[B135] = 3;
+  ls_lookup(POE_C);
+  EXPECT_EQ(meaning(3), "HOMBRE");
+}
+
+TEST_F(LsEngine, AnAlternativeAfterAMoveOfNoWordsTestsTheSameWord) {
+  // THE, then MAN or DOG; DOG is pattern position 3.
+  const std::string dog = "  F sel=0x03 gloss=0 num=1 code=0x42000001 text=\"CAN\"\n";
+  for (bool move : {true, false}) {
+    rules("entry \"THE\\x7F\\x7F\"\n" +
+          rule(4, 1, 0x0C, move ? "@THE,@MAN,/,.B0,+,0,+,@DOG" : "@THE,@MAN,/,@DOG", dog));
+    sentence("THE DOG SEES .");
+    ls_lookup(POE_C);
+    // Without the move DOG is tested one word further on, at SEES.
+    EXPECT_EQ(meaning(2), move ? "CAN" : "PERRO") << move;
+    EXPECT_EQ(A(2)[B135], move ? 1 : 0) << move;
+    delete set_;
+    set_ = nullptr;
+  }
+}
+
 TEST_F(LsEngine, RulesRunOnlyAtTheirPointAndOnlyWhereTheirOwnWordFits) {
   rules("entry \"MAN\\x7F\\x7F\"\n" + kOldMan + kManLater + rule(4, 1, 0x0C, "") +
         "record\n  - ls=0x000100 c4=0x20 c5=0x01 c6=0x0C\n");
@@ -250,9 +318,6 @@ TEST_F(LsEngine, MatchTraceNamesTheWord) {
   ls_lookup(POE_C);
   std::string out = testing::internal::GetCapturedStdout();
   ASSERT_EQ(A(3)[B135], 3);  // the rule matched, so the trace was asked for
-  // The trace's body belongs to the record-dump unit; until it prints,
-  // there is nothing to compare.
-  if (out.empty()) GTEST_SKIP() << "the LS match trace prints nothing yet";
   EXPECT_NE(out.find("LS MATCH word 3"), std::string::npos) << out;
   EXPECT_NE(out.find("X code=@OLD,@MAN"), std::string::npos) << out;
 }

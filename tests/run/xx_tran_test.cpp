@@ -201,10 +201,10 @@ TEST(TranslateFileTest, TwoSentenceFileGivesTheExactOutputAndMessages) {
     Engine e(dict.dir());
     k.equal(e.translate(dir + "/doc.txt"), 1, "result");
     // The first meanings with the verbs conjugated and the adjectives after
-    // their nouns (until the noun phrase agrees), wrapped at 70 columns, in
-    // Latin-1.
+    // their nouns (until the noun phrase agrees), OF's DE contracted with
+    // the article, wrapped at 70 columns, in Latin-1.
     k.equal(kt::read_file(dir + "/doc.out"),
-            std::string("El hombre viejo camina en el jard\xedn peque\xf1o de el casa blanco grande\n"
+            std::string("El hombre viejo camina en el jard\xedn peque\xf1o del casa blanco grande\n"
                         "con el ni\xf1os y el perro.  El perro duerme.\n"),
             "output: " + kt::read_file(dir + "/doc.out"));
     k.equal(kt::sentence_aborts(kt::read_file(dir + "/doc.out"), child_messages), std::string(), "aborts");

@@ -184,15 +184,6 @@ TEST_F(EslexctlPass, ARoutineThatAlwaysAsksAgainIsStoppedWithATrace) {
   EXPECT_TRUE(trace.has("eslexctl: word 01 asked for more than 8 further runs\n")) << trace.text();
 }
 
-TEST_F(EslexctlPass, NoSentenceInheritsAnEarlierClauseStart) {
-  b.word("GO", 0x04);
-  b.word(".", 0xCC);
-  b.finish();
-  word_zero()[B18] = 5;
-  eslexctl();
-  EXPECT_EQ(word_zero()[B18], 0);
-}
-
 // ---- a real sentence ---------------------------------------------------------
 
 constexpr char IF_STEMS[] = R"(

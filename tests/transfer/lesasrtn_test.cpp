@@ -188,6 +188,35 @@ TEST(Lesasrtn, TheParticlesFixedPhrases) {
   }
 }
 
+// IT WORKS AS IS NEEDED .: BE after AS with an adjective complement.
+TEST(Lesasrtn, AsBeforeBeByItsComplementAndItsPerson) {
+  struct Case {
+    uint8_t b12, b134, b2;
+    uint8_t value;
+  } cases[] = {
+      {B12_CN, 0x40, 0x20, 52},  // a noun complement
+      {0, 0x00, 0x20, 52},       // an adjective without B134 0x40
+      {0, 0x40, 0x20, 53},       // third person singular: COMO
+      {0, 0x40, 0x00, 0},        // no value
+  };
+  for (const Case& c : cases) {
+    kt::AaBuilder b;
+    b.word("IT", 0x70);
+    b.word("WORKS", 0x04);
+    uint8_t as = b.word("AS", 0x6C), is = b.word("IS", 0x40), needed = b.word("NEEDED", 0x20);
+    b.word(".", 0xCC);
+    b.finish();
+    A(is)[PRDNADJ] = needed;
+    A(needed)[B12] = c.b12;
+    A(needed)[B134] = c.b134;
+    A(is)[B2] = c.b2;
+    CW = as;
+    LESASRTN();
+    EXPECT_EQ(A(as)[LXMNG], c.value) << int(c.b12) << " " << int(c.b134) << " " << int(c.b2);
+    if (c.value == 53) EXPECT_EQ(main_text(as), "COMO");
+  }
+}
+
 TEST(Lesasrtn, AsOfPos7cAsksForTheCascade) {
   kt::AaBuilder b;
   b.word("THE", 0x3C);

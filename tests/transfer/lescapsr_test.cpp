@@ -95,6 +95,17 @@ TEST(Lescapsr, TheCaseOfAnArticleBeforeAnAllCapitalsWord) {
   }
 }
 
+TEST(Lescapsr, AWordWhoseArticleWasWrittenTakesItsModifiersCase) {
+  // NASA, not a common noun, its article written: its modifier decides,
+  // whether or not the modifier had an article of its own.
+  Article a("USA", 0x03);
+  A(a.noun)[B12] &= static_cast<uint8_t>(~B12_CN);
+  A(a.noun)[B43] |= B43_ARTICLE_WRITTEN;
+  A(a.noun)[LMOD] = a.first;
+  lescapsr();
+  EXPECT_EQ(A(a.noun)[B170] & 0x30, 0x30);
+}
+
 TEST(Lescapsr, WithoutABeforeTextNothingIsSet) {
   Article a("HE", 0x02);
   Clr_mb(a.noun);

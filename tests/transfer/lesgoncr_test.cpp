@@ -101,4 +101,31 @@ TEST(Lesgoncr, TwoPairs) {
   EXPECT_EQ(A(him)[B47], 0);
 }
 
+// SHE COMPELLED HIM TO STOP AND THINK .: both infinitives are predicates.
+TEST(Lesgoncr, EveryConjunctOfThePredicate) {
+  kt::AaBuilder b;
+  b.word("SHE", 0x70);
+  uint8_t compelled = b.word("COMPELLED", 0x40), him = b.word("HIM", 0x74);
+  b.word("TO", 0xA8);
+  uint8_t stop = b.word("STOP", 0x48);
+  b.word("AND", 0x64);
+  uint8_t think = b.word("THINK", 0x48);
+  b.word(".", 0xCC);
+  b.finish();
+  A(compelled)[OBJ] = him;
+  A(compelled)[INF] = think;
+  A(think)[B31] = compelled;
+  A(stop)[B31] = compelled;
+  A(think)[B48] = stop;
+  A(stop)[B47] = think;
+  A(compelled)[B3] = B3_PA;
+  CW = compelled;
+  LESGONCR();
+  for (uint8_t w : {stop, think}) {
+    EXPECT_EQ(A(w)[B12] & B12_CVB, B12_CVB) << int(w);
+    EXPECT_EQ(A(w)[PSUBJ], him) << int(w);
+    EXPECT_EQ(A(w)[B41], 0x42) << int(w);
+  }
+}
+
 }  // namespace

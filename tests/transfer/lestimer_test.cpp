@@ -51,20 +51,39 @@ TEST(Lestimer, TimesAfterANumberIsVez) {
 }
 
 TEST(Lestimer, AtTheTimeWhenIsMomentoOtherwiseHora) {
-  for (bool when : {true, false}) {
-    kt::AaBuilder b;
-    uint8_t at = b.word("AT", 0x50), the = b.word("THE", 0x3C, 0x3E), time = b.word("TIME", 0x10);
-    b.word(when ? "WHEN" : "THAT", 0x5C);
-    b.word(".", 0xCC);
-    b.finish();
-    set_link(at, OBJ, time);
-    set_link(the, LMOD, time);
-    if (!when) A(time)[ANTEC] = at;  // any antecedent link
-    CW = time;
-    LESTIMER();
-    EXPECT_EQ(A(time)[LXMNG], 7);
-    EXPECT_EQ(kt::lex_meaning(time), when ? "MOMENTO" : "HORA");
+  // THE (0x3D) as well as a determiner of BPQ 0x3E.
+  for (uint8_t bpq : {0x3D, 0x3E}) {
+    for (bool when : {true, false}) {
+      kt::AaBuilder b;
+      uint8_t at = b.word("AT", 0x50), the = b.word("THE", 0x3C, bpq), time = b.word("TIME", 0x10);
+      b.word(when ? "WHEN" : "THAT", 0x5C);
+      b.word(".", 0xCC);
+      b.finish();
+      set_link(at, OBJ, time);
+      set_link(the, LMOD, time);
+      if (!when) A(time)[ANTEC] = at;  // any antecedent link
+      CW = time;
+      LESTIMER();
+      EXPECT_EQ(A(time)[LXMNG], 7) << int(bpq);
+      EXPECT_EQ(kt::lex_meaning(time), when ? "MOMENTO" : "HORA") << int(bpq);
+    }
   }
+}
+
+TEST(Lestimer, TheTimeToGoIsEpocaWithItsSmc) {
+  kt::AaBuilder b;
+  uint8_t the = b.word("THE", 0x3C, 0x3D), time = b.word("TIME", 0x10);
+  b.word("TO", 0xA8);
+  uint8_t go = b.word("GO", 0x48);
+  b.word(".", 0xCC);
+  b.finish();
+  set_link(the, LMOD, time);
+  A(time)[INF] = go;
+  CW = time;
+  LESTIMER();
+  EXPECT_EQ(A(time)[LXMNG], 8);
+  EXPECT_EQ(kt::lex_meaning(time), "E'POCA");
+  EXPECT_TRUE(Tst_smc(time, 0x0180));
 }
 
 TEST(Lestimer, AtOneTimeAfterANumberMovesAtToTheNumberPhrase) {
