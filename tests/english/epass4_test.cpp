@@ -372,6 +372,32 @@ TEST(Pass4, TheBookWasWrittenByTheAuthor) {
   EXPECT_EQ(A(written)[B102], book);
 }
 
+// BY's participle scan jumps over an embedded part.
+TEST(Pass4, ByFindsItsParticipleOverAnEmbeddedPart) {
+  sentence_state_reset();
+  kt::AaBuilder b;
+  uint8_t book = noun(b, "BOOK");
+  uint8_t written = b.word("WRITTEN", 0x38, 0x38);
+  A(written)[B3] = B3_PSV;
+  uint8_t i = b.word("I", 0x70, 0x70);
+  A(i)[B12] = B12_CN;
+  A(i)[B51] = B51_PART_START;
+  uint8_t think = verb(b, "THINK");
+  uint8_t by = prep(b, "BY", 6);
+  uint8_t him = b.word("HIM", 0x74, 0x74);
+  A(him)[B12] = B12_CN;
+  A(him)[B28] = by;
+  b.word(".", 0xCC, 0xCC);
+  b.finish();
+  link(written, B17, book);
+  A(book)[B99] = 0;
+  A(written)[B99] = think;
+  A(by)[B100] = i;
+  attach(by);
+  EXPECT_EQ(A(by)[B35], written);
+  EXPECT_NE(A(think)[B24], by);
+}
+
 TEST(Pass4, ByATimeGivesNoAgent) {
   sentence_state_reset();
   kt::AaBuilder b;
