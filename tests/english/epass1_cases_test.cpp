@@ -185,6 +185,37 @@ TEST(Pass1Prepositions, ReexaminationCutsTheChainBeforeAVerbAndLinksNoStalePrepo
   EXPECT_EQ(A(with)[OBJ], 0);
 }
 
+// IN PARK NEAR LAKE TODAY AND GARDEN TREES GROW: the re-examination after
+// IN ends at TODAY, the word after NEAR's object, so the GARDEN-TREES
+// compound after AND is not cut before the verb.
+TEST(Pass1Prepositions, ReexaminationTestsTheWordAfterTheObjectChain) {
+  kt::AaBuilder b;
+  uint8_t in = b.word("IN", 0x50, 0x50);
+  uint8_t park = noun(b, "PARK");
+  uint8_t near = b.word("NEAR", 0x50, 0x50);
+  uint8_t lake = noun(b, "LAKE");
+  uint8_t today = b.word("TODAY", 0x30, 0x30);
+  b.word("AND", 0x64, 0x64);
+  uint8_t garden = noun(b, "GARDEN");
+  uint8_t trees = noun(b, "TREES", B4_PLURAL);
+  b.word("GROW", 0x04, 0x04);
+  b.word(".", 0xCC);
+  b.finish();
+  A(near)[OBJ] = lake;
+  A(lake)[B28] = near;
+  A(garden)[LMOD] = trees;
+  A(trees)[MODL] = garden;
+  A(garden)[B135] = 1;  // of another set phrase than TREES
+  clear_slots();
+  pass1::NSW = 1;
+  pass1::NP = park;
+  run_case_at(in, Label::PREPOSITION);
+  EXPECT_EQ(A(in)[OBJ], park);
+  EXPECT_EQ(A(garden)[LMOD], trees);
+  EXPECT_EQ(A(trees)[MODL], garden);
+  EXPECT_EQ(A(today)[B28], 0);
+}
+
 // ---- adverbs ---------------------------------------------------------------------
 
 // HE CAN NOT GO.
