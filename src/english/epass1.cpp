@@ -1506,7 +1506,7 @@ Label A22() {
       continue;
     }
     pass1_sls_check();
-    uint8_t mod = A(WC)[LMOD];
+    uint8_t mod = A(WC)[MODL];
     if (SLSSW || A(WC)[B135] != 0 || WC <= CW || (mod != 0 && is_number(mod))) return L::A20;
     WA = WC;
     return L::A20;
@@ -1568,7 +1568,7 @@ Label A27() {
   if (!NSW) return L::A24;
   WC = NP;
   if (capitalised(WC) && !capitalised(WA)) return L::A24;
-  uint8_t mod = A(WC)[LMOD];
+  uint8_t mod = A(WC)[MODL];
   if (mod == 0) return L::A12;
   if (pos_in(mod, {0x3C, 0x28}) || word_is(mod, "OWN")) return L::A24;
   return L::A12;

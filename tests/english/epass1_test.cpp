@@ -517,6 +517,25 @@ TEST(Pass1NounPhrase, PossessiveBeforeAWordThatIsNoNounBecomesAPlural) {
   }
 }
 
+// THE MAN'S OWN HOUSE: THE goes to the possessive MAN'S, not to HOUSE,
+// whose left modifier is OWN.
+TEST(Pass1NounPhrase, AnArticleBeforeAPossessiveAndOwnModifiesThePossessive) {
+  kt::AaBuilder b;
+  uint8_t the = b.word("THE", 0x3C, 0x3D);
+  A(the)[B4] = B4_NUMBER;
+  uint8_t man = noun(b, "MAN", B4_SINGULAR, 0x13);
+  A(man)[B3] = 0x40;
+  uint8_t own = b.word("OWN", 0x20, 0x20);
+  A(own)[B4] = B4_NUMBER;
+  uint8_t house = noun(b, "HOUSE");
+  b.word(".", 0xCC);
+  b.finish();
+  epass1();
+  EXPECT_EQ(A(house)[MODL], own);
+  EXPECT_EQ(A(man)[MODL], the);
+  EXPECT_EQ(A(the)[LMOD], man);
+}
+
 TEST(Pass1NounPhrase, NounBeforeANoun) {
   struct Row {
     const char* name;
