@@ -548,7 +548,7 @@ C D35N() { return word_is(CW, "STILL") ? C::D22 : C::D35; }
 
 C D35() {
   WP = pv(WA);
-  if (bpq(CW) == 0x31) return C::D37;
+  if (bpq(WP) == 0x31) return C::D37;
   if (word_is(WA, "MOST")) {
     WA = nx(WA);
     return C::D17;

@@ -218,6 +218,23 @@ TEST(Pass1Prepositions, ReexaminationTestsTheWordAfterTheObjectChain) {
 
 // ---- adverbs ---------------------------------------------------------------------
 
+// VERY NOT GOOD at the sentence start: the NOT before the adjective sends
+// VERY to the tests of the word before it, which find no head; VERY waits.
+TEST(Pass1Adverbs, ANotBeforeTheAdjectiveLeavesTheAdverbWithoutHead) {
+  kt::AaBuilder b;
+  uint8_t very = b.word("VERY", 0x30, 0x30);
+  b.word("NOT", 0x30, 0x31);
+  uint8_t good = b.word("GOOD", 0x20, 0x20);
+  b.word(".", 0xCC);
+  b.finish();
+  clear_slots();
+  run_case_at(very, Label::ADVERB);
+  EXPECT_EQ(A(very)[LMOD], 0);
+  EXPECT_EQ(A(good)[MODL], 0);
+  EXPECT_EQ(pass1::ADV.sw, 1);
+  EXPECT_EQ(pass1::ADV.wd, very);
+}
+
 // HE CAN NOT GO.
 TEST(Pass1Adverbs, NotAfterAModalFoldsIntoIt) {
   kt::AaBuilder b;
