@@ -580,4 +580,31 @@ TEST(Pass0CoordTest, CommaBeforeNounsAndDeterminers) {
   }
 }
 
+// The separator comes back in WD however far the test moved on: here past
+// a coordinator and two further commas.
+TEST(Pass0CoordTest, TheSeparatorComesBackAfterCommaCoordinatorComma) {
+  kt::AaBuilder b;
+  uint8_t comma = sentence(b, "HE/78 CAME/04 ,/60 AND/64 ,/60 INDEED/30 ,/60 LEFT/04");
+  CW = WA = 1;
+  WD = comma;
+  CLFOUNDSW = LISTSW = 0;
+  pass0_coord_test();
+  EXPECT_EQ(WD, comma);
+}
+
+// TOOLS , ETC ARE: the list goes on at the comma before ETC, and the scan
+// after that comma finds the verb that follows the list.
+TEST(Pass0CoordTest, AListEndingInEtcLooksPastItsCommaForTheVerb) {
+  kt::AaBuilder b;
+  uint8_t comma = sentence(b, "TOOLS/10 ,/60 ETC/10 ARE/04 CHEAP/20");
+  CW = WA = 1;
+  WD = comma;
+  CLFOUNDSW = LISTSW = LISTWORD = 0;
+  pass0_coord_test();
+  EXPECT_EQ(COORDSW, 1);
+  EXPECT_EQ(LISTSW, 1);
+  EXPECT_EQ(LISTWORD, comma);
+  EXPECT_EQ(pass0::NEXTVBSW, 1);
+}
+
 }  // namespace
