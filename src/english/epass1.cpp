@@ -1019,6 +1019,10 @@ Label R15() {
 }
 
 // The part WC .. the word before WP is embedded after its antecedent CW.
+// The walk has already passed the part's words (it goes right to left and
+// marks the part at its antecedent), and only a part met at its end word
+// (SKIP_PART) is walked again at the end: a part marked here is not walked
+// a second time, and its words keep the links of the first walk.
 Label NOUN15M() {
   trace_word(CW, "at NOUN15M setting B141/2 and 99/100");
   if (!in_sentence(WC) || !in_sentence(WP) || WP <= CW) return L::R16;
