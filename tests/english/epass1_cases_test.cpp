@@ -355,6 +355,74 @@ TEST(Pass1Separators, CatsAndDogsAsARealSentence) {
 
 // AND with an infinitive pending: an infinitive after AND shares nothing;
 // any other word keeps the pending one in IN2 across the coordination.
+// The list state: a comma after a pending noun sets LISTSW with the noun in
+// LISTWD; a later word on the left reads it.
+// FOR , AND AGAINST , THE PLAN: FOR shares PLAN with AGAINST.
+TEST(Pass1Separators, AListNounIsSharedByThePrepositionsBeforeIt) {
+  kt::AaBuilder b;
+  b.word("WE", 0x70, 0x70);
+  b.word("ARE", 0x40, 0x40);
+  uint8_t for_ = b.word("FOR", 0x50, 0x50);
+  b.word(",", 0x60, 0x60);
+  b.word("AND", 0x64, 0x64);
+  uint8_t against = b.word("AGAINST", 0x50, 0x50);
+  b.word(",", 0x60, 0x60);
+  b.word("THE", 0x3C, 0x3D);
+  uint8_t plan = noun(b, "PLAN");
+  b.word(".", 0xCC);
+  b.finish();
+  epass1();
+  EXPECT_EQ(A(for_)[OBJ], plan);
+  EXPECT_EQ(A(against)[OBJ], plan);
+  EXPECT_EQ(A(for_)[B47], against);
+  EXPECT_EQ(A(against)[B48], for_);
+  EXPECT_EQ(pass1::LISTSW, 0);
+}
+
+// PEARS , TOO , APPLES GROW: TOO between two commas goes to the list noun
+// APPLES that the comma after it left in LISTWD.
+TEST(Pass1Separators, AnAdverbBetweenCommasTakesTheListNoun) {
+  for (bool list : {true, false}) {
+    kt::AaBuilder b;
+    noun(b, "PEARS", B4_PLURAL);
+    b.word(",", 0x60, 0x60);
+    uint8_t too = b.word("TOO", 0x30, 0x30);
+    A(too)[B131] = 0x80;
+    b.word(",", 0x60, 0x60);
+    uint8_t apples = list ? noun(b, "APPLES", B4_PLURAL) : b.word("QUICKLY", 0x30, 0x30);
+    b.word("GROW", 0x04, 0x04);
+    b.word(".", 0xCC);
+    b.finish();
+    A(apples)[B131] = 0;
+    epass1();
+    EXPECT_EQ(A(too)[B23], list ? apples : 0) << list;
+  }
+}
+
+// BOOKS , HOWEVER , WRITTEN IN 1990 ...: the comma before the participle
+// clause sets CLCOMSW and loses its coordination mark; the next comma on
+// the left only clears CLCOMSW and gets no mark either.
+TEST(Pass1Separators, ACommaBeforeAParticipleClauseSetsClcomsw) {
+  for (bool participle : {true, false}) {
+    kt::AaBuilder b;
+    noun(b, "BOOKS", B4_PLURAL);
+    uint8_t left = b.word(",", 0x60, 0x60);
+    b.word("HOWEVER", 0x30, 0x30);
+    uint8_t right = b.word(",", 0x60, 0x60);
+    if (participle)
+      b.word("WRITTEN", 0x38, 0x38);
+    else
+      noun(b, "TALES", B4_PLURAL);
+    b.word("SELL", 0x04, 0x04);
+    b.word(".", 0xCC);
+    b.finish();
+    epass1();
+    EXPECT_EQ(A(right)[B40] & 0x80, participle ? 0 : 0x80) << participle;
+    EXPECT_EQ(A(left)[B40] & 0x80, participle ? 0 : 0x80) << participle;
+    EXPECT_EQ(pass1::CLCOMSW, 0) << participle;
+  }
+}
+
 TEST(Pass1Separators, InfinitiveAcrossAnd) {
   for (bool inf_after : {true, false}) {
     kt::AaBuilder b;
