@@ -49,7 +49,9 @@ inline bool in_homograph_area(unsigned i) { return i >= HM_FIRST && i <= HMEND; 
 // Puts every sentence global (word pointers, TC, sentence bounds and the
 // switches the passes declare) back to its start value; with run true also
 // the state that lasts across the sentences of a run. Each pass adds its own
-// switches here, in its subsystem's section of the definition.
+// switches here, in its subsystem's section of the definition. The engine
+// runs it (keeping the bounds) at the start of every sentence's passes,
+// ling_sentence_start.
 void sentence_state_reset(bool run = false);
 
 // ---- rules: reading choice and prepositions (mvehm, preplu) -----------------

@@ -797,11 +797,11 @@ Co C2() {
   WB = pv(WD);
   if (pos(WB) == 0x60 && LISTSW) WB = pv(WB);  // the word before the list's comma
   WC = nx(WD);
+  COORDWD = WD;  // the separator, handed back however far the test moves WD
   return Co::C3;
 }
 Co C3() {
   COORDWC = WC;
-  COORDWD = WD;
   return Co::C4;
 }
 // The word after the separator.
@@ -958,8 +958,8 @@ Co C12() {
     WB = over(nx(WB), {0x30});
     if (pos(WB) == pos(WC)) return Co::C12B;
   }
-  // The scan looks at the word where it stands first.
-  for (WalkLimit limit{"pass0_coord_test list"}; WB <= EOS && limit.step(); WB = nx(WB)) {
+  // The scan starts at the word after the one it stands on.
+  for (WalkLimit limit{"pass0_coord_test list"}; (WB = nx(WB)) <= EOS && limit.step();) {
     if (in(bpq(WB), {0xCD, 0x7C}) || pos_in(WB, {0x5C, 0x60})) return Co::C12A;
     if (is_verb(WB)) {
       NEXTVBSW = 1;

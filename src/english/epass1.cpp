@@ -1019,6 +1019,10 @@ Label R15() {
 }
 
 // The part WC .. the word before WP is embedded after its antecedent CW.
+// The walk has already passed the part's words (it goes right to left and
+// marks the part at its antecedent), and only a part met at its end word
+// (SKIP_PART) is walked again at the end: a part marked here is not walked
+// a second time, and its words keep the links of the first walk.
 Label NOUN15M() {
   trace_word(CW, "at NOUN15M setting B141/2 and 99/100");
   if (!in_sentence(WC) || !in_sentence(WP) || WP <= CW) return L::R16;
@@ -1506,7 +1510,7 @@ Label A22() {
       continue;
     }
     pass1_sls_check();
-    uint8_t mod = A(WC)[LMOD];
+    uint8_t mod = A(WC)[MODL];
     if (SLSSW || A(WC)[B135] != 0 || WC <= CW || (mod != 0 && is_number(mod))) return L::A20;
     WA = WC;
     return L::A20;
@@ -1568,7 +1572,7 @@ Label A27() {
   if (!NSW) return L::A24;
   WC = NP;
   if (capitalised(WC) && !capitalised(WA)) return L::A24;
-  uint8_t mod = A(WC)[LMOD];
+  uint8_t mod = A(WC)[MODL];
   if (mod == 0) return L::A12;
   if (pos_in(mod, {0x3C, 0x28}) || word_is(mod, "OWN")) return L::A24;
   return L::A12;

@@ -38,7 +38,7 @@ enum class Cs {
   D28, D29, D29V, D30, D31, D32, D33, D34, D35N, D35, D36, D37, D38, D38B, D39, D39B, D39C,
   D40, D41I, D41B, D42, D43, D44,
   // prepositions
-  G1, G2, G3, G4, G5, G6, G7, G8, G8S, G9, G10, G11, G11W, G11C, G12, G12B, G12D, G12E,
+  G1, G2, G3, G4, G5, G6, G7, G8, G8S, G9, G10, G11, G11W, G11C, G12, G12B, G12B_TEST, G12D, G12E,
   G12F, G12G, G13V, G13, G14,
   // separators
   C1, C2, C3, C4, C5, C6, C6B, C7, C8, C8B, C8C, C8D, C9, C9A, C9B, C9C, C10, C11, C11N,
@@ -548,7 +548,7 @@ C D35N() { return word_is(CW, "STILL") ? C::D22 : C::D35; }
 
 C D35() {
   WP = pv(WA);
-  if (bpq(CW) == 0x31) return C::D37;
+  if (bpq(WP) == 0x31) return C::D37;
   if (word_is(WA, "MOST")) {
     WA = nx(WA);
     return C::D17;
@@ -898,6 +898,10 @@ C G12B() {
     return C::G12D;
   }
   WA = nx(WA);
+  return C::G12B_TEST;
+}
+// G12b's test of the word WA has just reached.
+C G12B_TEST() {
   if (WA > EOS) return C::X_NEXT;
   if (is_prep(WA)) return C::G12B;
   if (pos(WA) != 0x64 || (A(WA)[B40] & 0x40)) return C::X_NEXT;
@@ -930,7 +934,7 @@ C G12D() {
     return C::G12D;
   }
   WA = nx(WA);
-  return C::G12B;
+  return C::G12B_TEST;
 }
 
 C G12E() {
@@ -942,7 +946,7 @@ C G12E() {
       return C::G12G;
     }
     WA = nx(WA);
-    return is_verb(WA) ? C::G12F : C::G12B;
+    return is_verb(WA) ? C::G12F : C::G12B_TEST;
   }
   return A(WB)[GGV] ? C::G12G : C::X_NEXT;
 }
@@ -1842,6 +1846,7 @@ C step(C l) {
     case C::G11C: return G11C();
     case C::G12: return G12();
     case C::G12B: return G12B();
+    case C::G12B_TEST: return G12B_TEST();
     case C::G12D: return G12D();
     case C::G12E: return G12E();
     case C::G12F: return G12F();

@@ -607,7 +607,11 @@ Sl CLAUSE2() {
   uint8_t first = WB;
   while (pv(first) >= FW && pv(first) != 0 && A(pv(first))[B140] == number && !clause_end(pv(first)))
     first = pv(first);
-  if (A(first)[B28]) return number == 2 ? Sl::LATE : Sl::FB4;
+  if (A(first)[B28]) {
+    if (number != 2) return Sl::FB4;
+    S0 = pv(CLSTART);  // the late scan starts at the clause start
+    return Sl::LATE;
+  }
   A(first)[B34] |= 0x09;
   A(CLSTART)[PSUBJ] = first;
   return Sl::SL12;

@@ -320,7 +320,7 @@ At AT8_FOUND() { return found_8_9(true, At::AT8_SCAN, At::AT8_CHECKSUB); }
 // BY's participle scan, then CHECKSUB.
 At AT8_FAILED() {
   if (!(TC & 0x80)) return At::AT8_CHECKSUB;
-  for (uint8_t w = pv(CW); w >= FW && w != 0 && (A(w)[B51] & 0xF0) != 0xF0; w = pv(w)) {
+  for (uint8_t w = scan_left(CW); w >= FW && w != 0 && (A(w)[B51] & 0xF0) != 0xF0; w = scan_left(w)) {
     if (bpq(w) == 0x38) {
       if ((A(w)[B12] & B12_CADJ) || (A(w)[B6] & 0x01)) continue;
       bool taken = (A(w)[B3] & B3_PSV) != 0;

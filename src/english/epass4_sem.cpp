@@ -67,7 +67,7 @@ void right_modifier(uint8_t head) {
 
 // ---- step 6: the subject links (WA the verb V, WB the subject S, WC the infinitive) ----
 
-enum class Sj { S61, S62, S63, S63_GOI, S63_INF, S64, S65, S65_B102, S66, S67, DONE, STEPS7 };
+enum class Sj { S61, S62, S63, S63_GOI, S63_INF, S64, S65, S65_LINK, S65_B102, S66, S67, DONE, STEPS7 };
 
 bool active(unsigned w) { return !passive(w); }
 // V := its infinitive, rewound to the first conjunct of that infinitive.
@@ -162,13 +162,17 @@ Sj S64() {
   uint8_t e = A(WB)[B51] == B51_PART_START ? pv(WB) : w;
   if (in_sentence(e) && has_cn(e)) {
     WB = e;
-    return Sj::S65_B102;
+    return Sj::S65_LINK;
   }
   return Sj::S66;
 }
 Sj S65() {
   if (active(WA)) return Sj::S66;
   if (A(WA)[OBJ]) return Sj::DONE;
+  return Sj::S65_LINK;
+}
+// The object link: S becomes V's semantic object.
+Sj S65_LINK() {
   if (A(WA)[B48] || A(WB)[SEMGVR]) return Sj::S65_B102;
   uint8_t obj = A(WA)[SEMOBJ];
   if (obj < WB || obj > WA) {
@@ -228,6 +232,7 @@ Sj sj_step(Sj l) {
     case Sj::S63_INF: return S63_INF();
     case Sj::S64: return S64();
     case Sj::S65: return S65();
+    case Sj::S65_LINK: return S65_LINK();
     case Sj::S65_B102: return S65_B102();
     case Sj::S66: return S66();
     case Sj::S67: return S67();
@@ -236,8 +241,8 @@ Sj sj_step(Sj l) {
   }
   return Sj::DONE;
 }
-const char* const sj_names[] = {"S61", "S62",      "S63", "S63_GOI", "S63_INF", "S64",
-                                "S65", "S65_B102", "S66", "S67",     "DONE",    "STEPS7"};
+const char* const sj_names[] = {"S61", "S62",      "S63",      "S63_GOI", "S63_INF", "S64",  "S65",
+                                "S65_LINK", "S65_B102", "S66", "S67",     "DONE",    "STEPS7"};
 const char* sj_name(Sj l) { return sj_names[static_cast<int>(l)]; }
 const StepProc<Sj> subject_links_proc{"pass4_subject_links", sj_step,
                                       [](Sj l) { return l == Sj::DONE || l == Sj::STEPS7; }, Sj::DONE,
@@ -482,7 +487,7 @@ int left_modifier_number() {
 int verb_number(uint8_t v) {
   uint8_t b2 = A(v)[B2];
   if ((b2 & 0x20) && !(b2 & 0x04)) return SG;
-  if ((b2 & 0x20) && (b2 & 0x04)) return left_modifier_number();
+  if ((b2 & 0x20) && (b2 & 0x04)) return UNDECIDED;  // the left modifiers decide
   if (word_is(CW, "YOU")) {
     uint8_t e = v;
     WalkLimit limit{"infinitive chain"};
@@ -521,33 +526,40 @@ int noun_number() {
   return PL;
 }
 
-int open_number() {
-  // the subject
-  if (A(CW)[B34] & B34_CLSBJ) {
-    if (uint8_t v = linked(CW, SPRED)) return verb_number(v);
-  }
-  // the linking verb
-  if (uint8_t l = linked(CW, LINKGVR)) {
-    uint8_t g = linked(l, INFGV);
-    uint8_t w = g ? g : l;
-    uint8_t x = (g && pos(w) == 0x08) || !A(w)[RMOD] ? linked(w, PSUBJ) : linked(w, RMOD);
-    if (x) {
-      uint8_t n = A(x)[B44] & 0x03;
-      if (n == 1) return SG;
-      if (n == 2) return PL;
-    }
-    if (int n = left_modifier_number()) return n;
-  }
-  // the antecedent
-  if (uint8_t a = linked(CW, ANTEC); a && (A(a)[B34] & B34_CLSBJ)) {
-    if (uint8_t v = linked(a, SPRED)) return verb_number(v);
-  }
+// The rules from the left modifiers on.
+int number_from_modifiers() {
   if (int n = left_modifier_number()) return n;
   if (pos(CW) == 0x10 || pos(CW) == 0x24) {
     if (int n = noun_number()) return n;
   }
   uint8_t ante = linked(CW, B32);
   return ante && !(A(ante)[B44] & 0x01) && !A(CW)[ANTEC] ? PL : SG;
+}
+
+int open_number() {
+  // the subject
+  if (A(CW)[B34] & B34_CLSBJ) {
+    if (uint8_t v = linked(CW, SPRED)) {
+      if (int n = verb_number(v)) return n;
+      return number_from_modifiers();
+    }
+  }
+  // the linking verb
+  if (uint8_t l = linked(CW, LINKGVR)) {
+    uint8_t g = linked(l, INFGV);
+    uint8_t w = g ? g : l;
+    uint8_t x = (g && pos(w) == 0x08) || !A(w)[RMOD] ? linked(w, PSUBJ) : linked(w, RMOD);
+    uint8_t n = x ? A(x)[B44] & 0x03 : B4_NUMBER;
+    if (n == B4_NUMBER) return number_from_modifiers();  // no subject, or its number open
+    return n == B44_SINGULAR ? SG : PL;
+  }
+  // the antecedent
+  if (uint8_t a = linked(CW, ANTEC); a && (A(a)[B34] & B34_CLSBJ)) {
+    if (uint8_t v = linked(a, SPRED)) {
+      if (int n = verb_number(v)) return n;
+    }
+  }
+  return number_from_modifiers();
 }
 
 }  // namespace

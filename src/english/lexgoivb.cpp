@@ -29,7 +29,8 @@ Goi by_verb() {
     return A(WA)[OBJ] ? Goi::OFF : Goi::KEEP;
   }
   if (begins_one_of(CW, {"LET", "ENABL"})) return Goi::KEEP;
-  if (word_begins(CW, "CAUS") || text_one_of(CW, {"WANT", "NEED", "PERMIT"})) return Goi::COMMA;
+  // Every form of these verbs (WANTS, WANTED, PERMITTING ...) takes the comma test.
+  if (begins_one_of(CW, {"CAUS", "WANT", "NEED", "PERMIT"})) return Goi::COMMA;
   if (begins_one_of(CW, {"TELL", "PROV", "CONSID"}) || word_is(CW, "TOLD"))
     return A(CW)[INFGV] ? Goi::OFF : Goi::KEEP;
   return Goi::GENERAL;

@@ -182,7 +182,7 @@ It IT3() {
   unsigned c = A(sp)[PRDNADJ];
   if (!(text_is(c, "HOT") || text_is(c, "COLD") || text_is(c, "WARM") || text_is(c, "COOL")))
     return It::IT7;
-  if (in_sentence(A(sp)[PCOMP])) return text_is(A(sp)[PCOMP], "IN") ? code(1) : It::IT7;
+  if (in_sentence(A(sp)[PCOMP]) && text_is(A(sp)[PCOMP], "IN")) return code(1);
   unsigned adv = A(sp)[VERBADV];
   if (in_sentence(adv) && (word_begins(adv, "OUT") || (A(CW)[B138] & B138_TI))) return code(1);
   return It::IT7;
@@ -363,7 +363,7 @@ unsigned low_clause_subject() {
   unsigned x = EOS;
   WalkLimit limit{"LEXITRTN_REARR low clause"};
   while (limit.step()) {
-    x = clause_start_scan(x, true);
+    x = clause_start_scan(x);
     if (x < FW) return 0;
     if (A(x)[B140] < 19) break;
   }

@@ -66,6 +66,16 @@ std::span<const LingStep> es_ling_steps = STANDARD_STEPS;
 
 LingStepHook ling_step_hook = nullptr;
 
+void ling_sentence_start() {
+  const uint8_t fw = FW, eos = EOS, hmend = HMEND, fwsave = FWSAVE, eossave = EOSSAVE;
+  sentence_state_reset(false);
+  FW = fw;
+  EOS = eos;
+  HMEND = hmend;
+  FWSAVE = fwsave;
+  EOSSAVE = eossave;
+}
+
 int es_ling(const char* base) {
   if (verbose_trace) host_message("Attempting linguistics on %d words\n", EOS);
   for (size_t i = 0; i < es_ling_steps.size(); ++i) {

@@ -30,3 +30,12 @@ extern LingStepHook ling_step_hook;
 // snapshot hooks (base names their files); result 1. In a lexicon run a
 // one-word term goes to the lexicon handler in place of the homograph step.
 int es_ling(const char* base);
+
+// The start of one sentence's passes, run once for each sentence (and each
+// part of a cut sentence) whose analysis area has just been built, before
+// es_ling: every per-sentence switch and word pointer goes back to its
+// start value (sentence_state_reset), while the bounds that the area was
+// built with (FW, EOS, HMEND and their saved copies), the state that lasts
+// across the run and word zero's header bytes keep their values. Whatever
+// else a sentence must find fresh before its first pass belongs here.
+void ling_sentence_start();

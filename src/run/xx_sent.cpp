@@ -137,6 +137,7 @@ bool translate_parts(RunStreams& s, rtr_printer* output, rtr_printer* console) {
 }  // namespace
 
 void xx_run_passes(const char* base) {
+  ling_sentence_start();
   if (debug_options & 0x02)
     es_ling(base);
   else

@@ -26,7 +26,8 @@ int xx_echo_words_host(const llin_word* list);
 // Every word FW to EOS is to be printed as its own source text.
 void xx_bypass_sentence();
 
-// The linguistics stage of the current sentence: es_ling directly on this
+// The linguistics stage of the current sentence: the sentence's start
+// (ling_sentence_start), then es_ling directly on this
 // thread, with neither time-out nor fault guard, when debug bit 0x02 is set,
 // else under the guard and the run's time-out (ling_thread_run).
 void xx_run_passes(const char* base);

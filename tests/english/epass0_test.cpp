@@ -527,13 +527,19 @@ uint8_t sentence(kt::AaBuilder& b, const std::string& text) {
   return comma;
 }
 
+// The test at the separator, the clause opened at the first word, with no
+// clause found yet and no list left from before.
+void coord_test_at(uint8_t separator) {
+  CW = WA = 1;
+  WD = separator;
+  CLFOUNDSW = LISTSW = LISTWORD = 0;
+  pass0_coord_test();
+}
+
 TEST(Pass0CoordTest, ThreeAdjectivesAreOneListAndTheListGoesOnAtTheCoordinator) {
   kt::AaBuilder b;
   uint8_t comma = sentence(b, "IT/78 IS/04 BIG/20 ,/60 RED/20 AND/64 OLD/20");
-  CW = WA = 1;
-  WD = comma;
-  CLFOUNDSW = LISTSW = LISTWORD = 0;
-  pass0_coord_test();
+  coord_test_at(comma);
   EXPECT_EQ(COORDSW, 1);
   EXPECT_EQ(LISTSW, 1);
   EXPECT_EQ(LISTWORD, comma + 2);
@@ -553,10 +559,7 @@ TEST(Pass0CoordTest, FiniteVerbsThatDoNotAgreeBeginANewClause) {
     if (!comma) comma = 3;
     A(comma - 1)[B2] = r.b2_before;
     A(comma + 1)[B2] = r.b2_after;
-    CW = WA = 1;
-    WD = comma;
-    CLFOUNDSW = LISTSW = 0;
-    pass0_coord_test();
+    coord_test_at(comma);
     EXPECT_EQ(COORDSW, r.coordinates) << r.separator << " " << int(r.b2_before);
     EXPECT_EQ(WD, comma);
   }
@@ -572,12 +575,30 @@ TEST(Pass0CoordTest, CommaBeforeNounsAndDeterminers) {
   for (const CoordRow& r : rows) {
     kt::AaBuilder b;
     uint8_t comma = sentence(b, r.name);
-    CW = WA = 1;
-    WD = comma;
-    CLFOUNDSW = LISTSW = 0;
-    pass0_coord_test();
+    coord_test_at(comma);
     EXPECT_EQ(COORDSW, r.coordinates) << r.name;
   }
+}
+
+// The separator comes back in WD however far the test moved on: here past
+// a coordinator and two further commas.
+TEST(Pass0CoordTest, TheSeparatorComesBackAfterCommaCoordinatorComma) {
+  kt::AaBuilder b;
+  uint8_t comma = sentence(b, "HE/78 CAME/04 ,/60 AND/64 ,/60 INDEED/30 ,/60 LEFT/04");
+  coord_test_at(comma);
+  EXPECT_EQ(WD, comma);
+}
+
+// TOOLS , ETC ARE: the list goes on at the comma before ETC, and the scan
+// after that comma finds the verb that follows the list.
+TEST(Pass0CoordTest, AListEndingInEtcLooksPastItsCommaForTheVerb) {
+  kt::AaBuilder b;
+  uint8_t comma = sentence(b, "TOOLS/10 ,/60 ETC/10 ARE/04 CHEAP/20");
+  coord_test_at(comma);
+  EXPECT_EQ(COORDSW, 1);
+  EXPECT_EQ(LISTSW, 1);
+  EXPECT_EQ(LISTWORD, comma);
+  EXPECT_EQ(pass0::NEXTVBSW, 1);
 }
 
 }  // namespace

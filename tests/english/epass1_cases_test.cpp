@@ -185,7 +185,55 @@ TEST(Pass1Prepositions, ReexaminationCutsTheChainBeforeAVerbAndLinksNoStalePrepo
   EXPECT_EQ(A(with)[OBJ], 0);
 }
 
+// IN PARK NEAR LAKE TODAY AND GARDEN TREES GROW: the re-examination after
+// IN ends at TODAY, the word after NEAR's object, so the GARDEN-TREES
+// compound after AND is not cut before the verb.
+TEST(Pass1Prepositions, ReexaminationTestsTheWordAfterTheObjectChain) {
+  kt::AaBuilder b;
+  uint8_t in = b.word("IN", 0x50, 0x50);
+  uint8_t park = noun(b, "PARK");
+  uint8_t near = b.word("NEAR", 0x50, 0x50);
+  uint8_t lake = noun(b, "LAKE");
+  uint8_t today = b.word("TODAY", 0x30, 0x30);
+  b.word("AND", 0x64, 0x64);
+  uint8_t garden = noun(b, "GARDEN");
+  uint8_t trees = noun(b, "TREES", B4_PLURAL);
+  b.word("GROW", 0x04, 0x04);
+  b.word(".", 0xCC);
+  b.finish();
+  A(near)[OBJ] = lake;
+  A(lake)[B28] = near;
+  A(garden)[LMOD] = trees;
+  A(trees)[MODL] = garden;
+  A(garden)[B135] = 1;  // of another set phrase than TREES
+  clear_slots();
+  pass1::NSW = 1;
+  pass1::NP = park;
+  run_case_at(in, Label::PREPOSITION);
+  EXPECT_EQ(A(in)[OBJ], park);
+  EXPECT_EQ(A(garden)[LMOD], trees);
+  EXPECT_EQ(A(trees)[MODL], garden);
+  EXPECT_EQ(A(today)[B28], 0);
+}
+
 // ---- adverbs ---------------------------------------------------------------------
+
+// VERY NOT GOOD at the sentence start: the NOT before the adjective sends
+// VERY to the tests of the word before it, which find no head; VERY waits.
+TEST(Pass1Adverbs, ANotBeforeTheAdjectiveLeavesTheAdverbWithoutHead) {
+  kt::AaBuilder b;
+  uint8_t very = b.word("VERY", 0x30, 0x30);
+  b.word("NOT", 0x30, 0x31);
+  uint8_t good = b.word("GOOD", 0x20, 0x20);
+  b.word(".", 0xCC);
+  b.finish();
+  clear_slots();
+  run_case_at(very, Label::ADVERB);
+  EXPECT_EQ(A(very)[LMOD], 0);
+  EXPECT_EQ(A(good)[MODL], 0);
+  EXPECT_EQ(pass1::ADV.sw, 1);
+  EXPECT_EQ(pass1::ADV.wd, very);
+}
 
 // HE CAN NOT GO.
 TEST(Pass1Adverbs, NotAfterAModalFoldsIntoIt) {
@@ -307,6 +355,74 @@ TEST(Pass1Separators, CatsAndDogsAsARealSentence) {
 
 // AND with an infinitive pending: an infinitive after AND shares nothing;
 // any other word keeps the pending one in IN2 across the coordination.
+// The list state: a comma after a pending noun sets LISTSW with the noun in
+// LISTWD; a later word on the left reads it.
+// FOR , AND AGAINST , THE PLAN: FOR shares PLAN with AGAINST.
+TEST(Pass1Separators, AListNounIsSharedByThePrepositionsBeforeIt) {
+  kt::AaBuilder b;
+  b.word("WE", 0x70, 0x70);
+  b.word("ARE", 0x40, 0x40);
+  uint8_t for_ = b.word("FOR", 0x50, 0x50);
+  b.word(",", 0x60, 0x60);
+  b.word("AND", 0x64, 0x64);
+  uint8_t against = b.word("AGAINST", 0x50, 0x50);
+  b.word(",", 0x60, 0x60);
+  b.word("THE", 0x3C, 0x3D);
+  uint8_t plan = noun(b, "PLAN");
+  b.word(".", 0xCC);
+  b.finish();
+  epass1();
+  EXPECT_EQ(A(for_)[OBJ], plan);
+  EXPECT_EQ(A(against)[OBJ], plan);
+  EXPECT_EQ(A(for_)[B47], against);
+  EXPECT_EQ(A(against)[B48], for_);
+  EXPECT_EQ(pass1::LISTSW, 0);
+}
+
+// PEARS , TOO , APPLES GROW: TOO between two commas goes to the list noun
+// APPLES that the comma after it left in LISTWD.
+TEST(Pass1Separators, AnAdverbBetweenCommasTakesTheListNoun) {
+  for (bool list : {true, false}) {
+    kt::AaBuilder b;
+    noun(b, "PEARS", B4_PLURAL);
+    b.word(",", 0x60, 0x60);
+    uint8_t too = b.word("TOO", 0x30, 0x30);
+    A(too)[B131] = 0x80;
+    b.word(",", 0x60, 0x60);
+    uint8_t apples = list ? noun(b, "APPLES", B4_PLURAL) : b.word("QUICKLY", 0x30, 0x30);
+    b.word("GROW", 0x04, 0x04);
+    b.word(".", 0xCC);
+    b.finish();
+    A(apples)[B131] = 0;
+    epass1();
+    EXPECT_EQ(A(too)[B23], list ? apples : 0) << list;
+  }
+}
+
+// BOOKS , HOWEVER , WRITTEN IN 1990 ...: the comma before the participle
+// clause sets CLCOMSW and loses its coordination mark; the next comma on
+// the left only clears CLCOMSW and gets no mark either.
+TEST(Pass1Separators, ACommaBeforeAParticipleClauseSetsClcomsw) {
+  for (bool participle : {true, false}) {
+    kt::AaBuilder b;
+    noun(b, "BOOKS", B4_PLURAL);
+    uint8_t left = b.word(",", 0x60, 0x60);
+    b.word("HOWEVER", 0x30, 0x30);
+    uint8_t right = b.word(",", 0x60, 0x60);
+    if (participle)
+      b.word("WRITTEN", 0x38, 0x38);
+    else
+      noun(b, "TALES", B4_PLURAL);
+    b.word("SELL", 0x04, 0x04);
+    b.word(".", 0xCC);
+    b.finish();
+    epass1();
+    EXPECT_EQ(A(right)[B40] & 0x80, participle ? 0 : 0x80) << participle;
+    EXPECT_EQ(A(left)[B40] & 0x80, participle ? 0 : 0x80) << participle;
+    EXPECT_EQ(pass1::CLCOMSW, 0) << participle;
+  }
+}
+
 TEST(Pass1Separators, InfinitiveAcrossAnd) {
   for (bool inf_after : {true, false}) {
     kt::AaBuilder b;

@@ -424,6 +424,44 @@ TEST(Pass1NounPhrase, ReducedRelativeClauseIsMarkedAsAnEmbeddedPart) {
   EXPECT_EQ(A(the1)[LMOD], man);
 }
 
+// THE MAN THE BOY WANTED AND SEE(inf) HIS DOG LEFT: the part after MAN runs
+// into AND followed by an infinitive after the part's verb, so the walk of
+// the part stops there for the cut (NOUN15SN); AND before a noun does not.
+TEST(Pass1NounPhrase, APartRunningIntoAndWithAnInfinitiveIsCutThere) {
+  for (bool infinitive : {true, false}) {
+    kt::AaBuilder b;
+    b.word("THE", 0x3C, 0x3D);
+    uint8_t man = noun(b, "MAN");
+    uint8_t the2 = b.word("THE", 0x3C, 0x3D);
+    uint8_t boy = noun(b, "BOY");
+    uint8_t wanted = verb(b, "WANTED");
+    b.word("AND", 0x64, 0x64);
+    if (infinitive)
+      b.word("SEE", 0x48, 0x48);
+    else
+      b.word("ALL", 0x28, 0x28);
+    b.word("HIS", 0x28, 0x28);
+    uint8_t dog = noun(b, "DOG");
+    uint8_t left = verb(b, "LEFT");
+    A(left)[B2] = 0x24;
+    b.word(".", 0xCC);
+    b.finish();
+    A(1)[B4] = A(the2)[B4] = 3;
+    set_link(the2, LMOD, boy);
+    pass1::NSW = 1;
+    pass1::NP = boy;
+    pass1::VRB = Slot{1, wanted};
+    CW = man;
+    kt::TraceFile trace;
+    run_pass1(Label::N1);
+    EXPECT_TRUE(trace.has("Word: 02 at NOUN15M setting B141/2 and 99/100\n")) << trace.text();
+    EXPECT_EQ(trace.has("Word: 02 at NOUN15SN\n"), infinitive) << trace.text();
+    EXPECT_EQ(A(the2)[B51], B51_PART_START);
+    EXPECT_EQ(A(man)[B141], left);
+    EXPECT_EQ(A(dog)[B51], B51_SSU);
+  }
+}
+
 TEST(Pass1NounPhrase, AnEmptyPartIsCancelled) {
   kt::AaBuilder b;
   uint8_t man = noun(b, "MAN");
@@ -515,6 +553,25 @@ TEST(Pass1NounPhrase, PossessiveBeforeAWordThatIsNoNounBecomesAPlural) {
       EXPECT_EQ(A(as)[B4], B4_PLURAL);
     }
   }
+}
+
+// THE MAN'S OWN HOUSE: THE goes to the possessive MAN'S, not to HOUSE,
+// whose left modifier is OWN.
+TEST(Pass1NounPhrase, AnArticleBeforeAPossessiveAndOwnModifiesThePossessive) {
+  kt::AaBuilder b;
+  uint8_t the = b.word("THE", 0x3C, 0x3D);
+  A(the)[B4] = B4_NUMBER;
+  uint8_t man = noun(b, "MAN", B4_SINGULAR, 0x13);
+  A(man)[B3] = 0x40;
+  uint8_t own = b.word("OWN", 0x20, 0x20);
+  A(own)[B4] = B4_NUMBER;
+  uint8_t house = noun(b, "HOUSE");
+  b.word(".", 0xCC);
+  b.finish();
+  epass1();
+  EXPECT_EQ(A(house)[MODL], own);
+  EXPECT_EQ(A(man)[MODL], the);
+  EXPECT_EQ(A(the)[LMOD], man);
 }
 
 TEST(Pass1NounPhrase, NounBeforeANoun) {

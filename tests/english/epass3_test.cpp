@@ -289,6 +289,29 @@ TEST_P(Pass3Subject, FollowsTheHandTracedPath) {
 INSTANTIATE_TEST_SUITE_P(Cases, Pass3Subject, testing::ValuesIn(CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The clause-2 subject whose candidate is an object goes to the late scan,
+// which starts at the clause start, not at a scan start left by an earlier
+// path: the participle of the part before is not looked at.
+TEST(Pass3, TheClauseTwoLateScanStartsAtTheClauseStart) {
+  for (uint8_t stale : {uint8_t{0}, uint8_t{1}}) {
+    sentence_state_reset();
+    kt::AaBuilder b;
+    uint8_t me = noun(b, "ME", B4_SINGULAR, 0x74);
+    uint8_t telling = b.word("TELLING", 0x4C, 0x4C);
+    uint8_t is = verb(b, "IS", 0x40, 0x20, B3_PR);
+    b.word(".", 0xCC, 0xCC);
+    finish(b);
+    clause(me, telling, 2);
+    A(telling)[B51] = B51_SSU;
+    link(telling, B18, me);
+    pass3::S0 = stale;
+    std::string path = run_pass();
+    EXPECT_TRUE(kt::StepPath::passes("PRED_FIRST CLAUSE2 LATE LATE_NEXT")) << path;
+    EXPECT_EQ(path.find("OBJECT_RULE"), std::string::npos) << path;
+    EXPECT_EQ(A(is)[B111], 0) << path;
+  }
+}
+
 // ---- the clause loop --------------------------------------------------------------
 
 TEST(Pass3, TracesEachClause) {

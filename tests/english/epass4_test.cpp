@@ -372,6 +372,32 @@ TEST(Pass4, TheBookWasWrittenByTheAuthor) {
   EXPECT_EQ(A(written)[B102], book);
 }
 
+// BY's participle scan jumps over an embedded part.
+TEST(Pass4, ByFindsItsParticipleOverAnEmbeddedPart) {
+  sentence_state_reset();
+  kt::AaBuilder b;
+  uint8_t book = noun(b, "BOOK");
+  uint8_t written = b.word("WRITTEN", 0x38, 0x38);
+  A(written)[B3] = B3_PSV;
+  uint8_t i = b.word("I", 0x70, 0x70);
+  A(i)[B12] = B12_CN;
+  A(i)[B51] = B51_PART_START;
+  uint8_t think = verb(b, "THINK");
+  uint8_t by = prep(b, "BY", 6);
+  uint8_t him = b.word("HIM", 0x74, 0x74);
+  A(him)[B12] = B12_CN;
+  A(him)[B28] = by;
+  b.word(".", 0xCC, 0xCC);
+  b.finish();
+  link(written, B17, book);
+  A(book)[B99] = 0;
+  A(written)[B99] = think;
+  A(by)[B100] = i;
+  attach(by);
+  EXPECT_EQ(A(by)[B35], written);
+  EXPECT_NE(A(think)[B24], by);
+}
+
 TEST(Pass4, ByATimeGivesNoAgent) {
   sentence_state_reset();
   kt::AaBuilder b;
@@ -409,6 +435,29 @@ TEST(Pass4, ISawHimLeave) {
   EXPECT_EQ(A(him)[B116], leave);
   EXPECT_EQ(A(saw)[B117], i);
   EXPECT_EQ(A(saw)[B102], him);
+}
+
+// A clause-1 verb without object takes the noun that ends the clause
+// before it as semantic object, and that noun gets the verb as governor.
+TEST(Pass4, AClauseOneVerbWithoutObjectTakesTheNounBeforeItsClause) {
+  sentence_state_reset();
+  kt::AaBuilder b;
+  uint8_t book = noun(b, "BOOK");
+  uint8_t he = b.word("HE", 0x70, 0x70);
+  A(he)[B12] = B12_CN;
+  uint8_t read = verb(b, "READ", B3_PA);
+  b.word(".", 0xCC, 0xCC);
+  b.finish();
+  clause(he, read);
+  A(book)[B111] = A(book)[B108] = 0;
+  A(book)[B51] = B51_SSU;  // the clause before ends at BOOK
+  A(read)[B140] = 1;
+  CW = read;
+  pass4::pass4_semantic_links();
+  EXPECT_EQ(A(read)[B102], book);
+  EXPECT_EQ(A(book)[B103], read);
+  EXPECT_EQ(A(read)[B117], he);
+  EXPECT_EQ(A(he)[B116], read);
 }
 
 TEST(Pass4, ALeftModifierThatIsANounGetsNoLinks) {
@@ -488,6 +537,60 @@ TEST(Pass4Number, AnOpenSubjectOfASingularVerbIsSingular) {
   EXPECT_EQ(A(sheep)[B44], B44_SINGULAR);
   EXPECT_EQ(A(sheep)[B39], B44_SINGULAR);
   EXPECT_TRUE(trace.has("Word: 01 Entering AMBNO\n")) << trace.text();
+}
+
+// A verb of every person (both person bits) leaves the number to the left
+// modifiers and then to the noun itself.
+TEST(Pass4Number, AVerbOfBothPersonBitsLeavesTheNumberToTheLaterRules) {
+  struct {
+    uint8_t article_b4;  // 0: no article
+    uint8_t b44;
+  } cases[] = {{0, B44_PLURAL}, {B4_NUMBER, B44_PLURAL}, {B4_SINGULAR, B44_SINGULAR}, {B4_PLURAL, B44_PLURAL}};
+  for (const auto& c : cases) {
+    sentence_state_reset();
+    kt::AaBuilder b;
+    uint8_t the = c.article_b4 ? b.word("THE", 0x3C, 0x3D) : 0;
+    uint8_t sheep = noun(b, "SHEEP", B4_NUMBER);
+    A(sheep)[B34] = B34_CLSBJ;
+    uint8_t walked = verb(b, "WALKED", B3_PA);
+    A(walked)[B2] = 0x24;
+    b.word(".", 0xCC, 0xCC);
+    b.finish();
+    clause(sheep, walked);
+    if (the) {
+      A(the)[B4] = c.article_b4;
+      link(the, B16, sheep);
+    }
+    CW = sheep;
+    pass4::AMBNO();
+    EXPECT_EQ(A(sheep)[B44], c.b44) << int(c.article_b4);
+    EXPECT_EQ(A(sheep)[B39], c.b44) << int(c.article_b4);
+  }
+}
+
+// A predicate noun whose linking verb's subject has an open number goes to
+// the left modifiers, not to a relative antecedent.
+TEST(Pass4Number, AnOpenLinkingSubjectSkipsTheAntecedentRule) {
+  sentence_state_reset();
+  kt::AaBuilder b;
+  uint8_t fish = noun(b, "FISH", B4_NUMBER);
+  uint8_t are = verb(b, "ARE");
+  A(are)[B2] = 0x24;
+  uint8_t sheep = noun(b, "SHEEP", B4_NUMBER);
+  uint8_t that = b.word("THAT", 0x7C, 0x7C);
+  A(that)[B34] = B34_CLSBJ;
+  uint8_t eats = verb(b, "EATS");  // singular: the antecedent rule would say singular
+  b.word(".", 0xCC, 0xCC);
+  b.finish();
+  clause(fish, are);
+  A(that)[B108] = eats;
+  A(fish)[B44] = B4_NUMBER;
+  A(sheep)[B97] = are;  // ARE's complement SHEEP
+  A(are)[B96] = sheep;
+  link(sheep, B22, that);
+  CW = sheep;
+  pass4::AMBNO();
+  EXPECT_EQ(A(sheep)[B44], B44_PLURAL);
 }
 
 TEST(Pass4Number, SeriesAfterABpq16ModifierIsSingular) {
@@ -693,6 +796,35 @@ TEST(Pass4RealSentence, ThePrepositionGoesToTheVerb) {
   EXPECT_EQ(A(2)[B24], 3);
   EXPECT_TRUE(A(3)[B53] & B53_PREP_LINKED);  // SLEEPS does not govern IN by its bits
   EXPECT_EQ(A(2)[B117], 1);                  // SHE is the agent of SLEEPS
+}
+
+// SHEEP has both numbers in the dictionary; WALKED is of every person.
+const char* const SHEEP_STEMS = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "CITY"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x41000002 text="CIUDAD"
+entry "SHEEP"
+  B pos=0x10 class=0x10 gn=0x23
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="OVEJA"
+entry "THE"
+  B pos=0x3C class=0x3D gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
+entry "TO"
+  B pos=0x50 class=0x50
+  F sel=0x01 gloss=0 num=1 text="A"
+entry "WALKED"
+  B pos=0x04 class=0x04 gn=0x03 pn=0xFC form=0x40
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="CAMIN"
+)";
+
+TEST(Pass4RealSentence, AnOpenNumberSubjectOfAPastVerbIsPlural) {
+  kt::RealSentence s("pass4-sheep", {.stem = SHEEP_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  EXPECT_EQ(s.translate("The sheep walked to the city."), "Las ovejas caminaron a la ciudad.");
+  EXPECT_EQ(A(2)[B44] & 0x03, B44_PLURAL);
 }
 
 }  // namespace

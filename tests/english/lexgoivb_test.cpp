@@ -101,6 +101,12 @@ TEST(Lexgoivb, VerbFamiliesAndTheGeneralTest) {
        false},
       {"other verb", "EXPECT", false, false, 0, 0, 0, 0, 0, 0, false, false},
       {"require", "REQUIRES", false, false, 0, 0, 0, 0, 0, 0, false, true},
+      {"want", "WANT", false, false, 0, 0, 0, 0, 0, 0, false, true},
+      {"wants", "WANTS", false, false, 0, 0, 0, 0, 0, 0, false, true},
+      {"wanted", "WANTED", false, false, 0, 0, 0, 0, 0, 0, false, true},
+      {"needs", "NEEDS", false, false, 0, 0, 0, 0, 0, 0, false, true},
+      {"permitted", "PERMITTED", false, false, 0, 0, 0, 0, 0, 0, false, true},
+      {"causes", "CAUSES", false, false, 0, 0, 0, 0, 0, 0, false, true},
   };
   for (const GoiCase& c : cases) {
     kt::AaBuilder b;

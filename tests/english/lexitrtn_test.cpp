@@ -215,6 +215,15 @@ TEST(Lexitrtn, Codes) {
          A(2)[PCOMP] = 4;
        },
        1},
+      {"cold at night outside",
+       {{"IT", 0x70}, {"IS", 0x40}, {"COLD", 0x20}, {"AT", 0x50}, {"NIGHT", 0x10}, {"OUTSIDE", 0x30}},
+       [] {
+         kt::link_pair(1, SEMPRED, SEMAGNT, 2);
+         kt::link_pair(2, PRDNADJ, LINKGVR, 3);
+         A(2)[PCOMP] = 4;
+         A(2)[VERBADV] = 6;
+       },
+       1},
   };
   for (const Case& c : cases) {
     kt::AaBuilder b;
@@ -328,6 +337,14 @@ TEST(LexitrtnRearr, Choices) {
        0x41},
       {"nothing taken, word zero empty", 0, [] { A(5)[B140] = 30; }, 0x81},
       {"nothing taken, word zero kept", 0x42, [] { A(5)[B140] = 30; }, 0x42},
+      {"a sub-boundary does not end the low clause", 0x42,
+       [] {
+         A(8)[B51] = 0xF7;
+         A(8)[B140] = 5;
+         A(7)[B11] = B11_HU;
+         A(2)[B44] = 0x41;
+       },
+       0x41},
       {"taken word without gender or number", 0x42,
        [] {
          A(7)[B39] = 0x01;

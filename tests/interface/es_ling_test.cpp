@@ -16,6 +16,12 @@
 #include "run/lexicon.h"
 #include "run/snapshot.h"
 #include "spanish/tf.h"
+#include "english/epass0.h"
+#include "english/epass1.h"
+#include "english/epass3.h"
+#include "english/lexpass4.h"
+#include "spanish/verbsyn.h"
+#include "translation.h"
 
 namespace {
 
@@ -120,6 +126,102 @@ TEST_F(EsLingTest, TheStepHookBracketsTheWorkOfEveryStepRun) {
   for (size_t i = 0; i < n; ++i)
     if (es_ling_standard_steps()[i].letter != 'h') expected.insert(expected.end(), {{i, false}, {i, true}});
   EXPECT_EQ(hook_calls, expected);
+}
+
+// ---- the start of a sentence ---------------------------------------------------
+
+TEST_F(EsLingTest, ASentenceStartsFromFreshSwitchesAndKeepsItsBoundsAndTheRunState) {
+  kt::AaBuilder b;
+  b.word("SHE", 0x70);
+  b.word("SLEEPS", 0x04);
+  b.word(".", 0xCC);
+  b.finish();
+  HMEND = 152;
+  word_zero()[B44] = 0x41;  // the topic the last sentence left
+  pass0::ML = 7;            // run-long: the main clause number
+  THECL = 3;
+  pass3::S0 = 2;
+  pass0::LISTSW = pass0::LISTWORD = 1;
+  pass1::CLCOMSW = 1;
+  CW = WA = 2;
+  ling_sentence_start();
+  EXPECT_EQ(FW, 1);
+  EXPECT_EQ(EOS, 3);
+  EXPECT_EQ(EOSSAVE, 3);
+  EXPECT_EQ(HMEND, 152);
+  EXPECT_EQ(word_zero()[B44], 0x41);
+  EXPECT_EQ(pass0::ML, 7);
+  EXPECT_EQ(THECL, 3);
+  EXPECT_EQ(pass3::S0, 0);
+  EXPECT_EQ(pass0::LISTSW, 0);
+  EXPECT_EQ(pass0::LISTWORD, 0);
+  EXPECT_EQ(pass1::CLCOMSW, 0);
+  EXPECT_EQ(CW, 0);
+  EXPECT_EQ(WA, 0);
+}
+
+const char* const START_STEMS = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry ","
+  B pos=0x60 class=0x60
+  F sel=0x01 gloss=0 num=1 text=","
+entry "AND"
+  B pos=0x64 class=0x64
+  F sel=0x01 gloss=0 num=1 text="Y"
+entry "CITY"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x41000002 text="CIUDAD"
+entry "HOUSE"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="CASA"
+entry "IN"
+  B pos=0x50 class=0x50
+  F sel=0x01 gloss=0 num=1 code=0x00000001 text="EN"
+entry "SHE"
+  B pos=0x70 class=0x70 gn=0x41 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x41000000 text="ELLA"
+entry "SHEEP"
+  B pos=0x10 class=0x10 gn=0x23
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="OVEJA"
+entry "SLEEPS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC00000A0 text="DORMIR"
+entry "THE"
+  B pos=0x3C class=0x3D gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
+entry "TO"
+  B pos=0x50 class=0x50
+  F sel=0x01 gloss=0 num=1 text="A"
+entry "WALKED"
+  B pos=0x04 class=0x04 gn=0x03 pn=0xFC form=0x40
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="CAMIN"
+)";
+
+// A sentence prints the same Spanish alone, after other sentences, and
+// after switches that an earlier sentence left set.
+TEST(EsLingSentenceStart, ASentencePrintsTheSameAloneAndAfterOthers) {
+  kt::DictBuilder dict("sentence-start");
+  ASSERT_TRUE(dict.build("es_st", START_STEMS, "--compress") && dict.build("es_ls", "") &&
+              dict.build("es_idr", ""))
+      << dict.output();
+  const std::string last = "She sleeps in the house, and the sheep walked.\n";
+  kt::Translation alone = kt::translate(last, {.dictionaries = dict.dir()});
+  EXPECT_EQ(alone.output, "Ella duerme en la casa, y las ovejas caminaron.\n");
+  kt::Translation after = kt::translate("She sleeps.\n" + last, {.dictionaries = dict.dir()});
+  EXPECT_EQ(after.output, "Ella duerme.  " + alone.output);
+  // Switches of the verb synthesis and of the analysis as a sentence may
+  // leave them.
+  kt::Translation stale = kt::translate(last, {.dictionaries = dict.dir(), .setup = [] {
+                                                 AUX1SW = NOFORMSW = NEXTVBSW = 1;
+                                                 pass3::S0 = 5;
+                                                 pass0::LISTSW = 1;
+                                                 pass0::LISTWORD = 3;
+                                                 RPROSW = 1;
+                                                 RPROWP = 4;
+                                               }});
+  EXPECT_EQ(stale.output, alone.output);
 }
 
 }  // namespace

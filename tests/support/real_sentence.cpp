@@ -55,7 +55,6 @@ int RealSentence::read(const std::string& text, int sentence) {
   for (int i = 0; i < sentence; ++i) {
     tmalloc_reset();
     ll_free_reset();
-    sentence_state_reset();
     llin_word* head = nullptr;
     if (!llin_next_sent(&head, in, RAW_TEXT_MODE)) break;
     ++n;
@@ -63,6 +62,7 @@ int RealSentence::read(const std::string& text, int sentence) {
     idrep_match(&head, dictionary_set);
     llin_head = head;
     Rget(ll_lookup_list(head, dictionary_set, nullptr, 0));
+    ling_sentence_start();
   }
   std::fclose(in);
   return n;

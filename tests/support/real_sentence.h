@@ -14,8 +14,8 @@
 //
 // The steps run through es_ling itself (its snapshot hooks, its lexicon-run
 // rule), with es_ling_steps pointed at the chosen ones and put back after.
-// Each sentence starts from sentence_state_reset(); word zero keeps what the
-// previous sentence left in it, as in a run.
+// Each sentence starts as in a run (ling_sentence_start once its area is
+// built); word zero keeps what the previous sentence left in it.
 #pragma once
 
 #include <initializer_list>
