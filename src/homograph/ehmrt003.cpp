@@ -311,9 +311,17 @@ R3 TestADJ() {
     while (q >= FW && In_list(pos(q), {0x3C, 0x28, 0x20, POS_NUM, 0x2C})) q = prev(q);
     if (q >= FW && prep(q) && hm::one_of(pos(prev(q)), {0, 0xE4})) return noun_test_with(WC);
   }
-  // 3: a clause of its own that opens the sentence.
+  // 3: a clause of its own that opens the sentence. The scan goes left to a
+  // finite verb or modal, and only from there on to the conjunction that
+  // opens the sentence (IF THE DOG IS VERY LARGE WORK ...); a conjunction
+  // with no verb between it and WA is not tested.
+  bool verb_passed = false;
   for (uint8_t q = prev(WA); q >= FW; q = prev(q)) {
     if (comma(q)) return R3::NOUN;
+    if (!verb_passed) {
+      verb_passed = hm::verb_stop(q);
+      continue;
+    }
     if (pos(q) == 0x5C) {
       if (!hm::one_of(pos(prev(q)), {0, 0xE4})) return R3::NOUN;
       if (first_after(CW, [](unsigned w) { return hm::verb_stop(w) || comma(w); }))

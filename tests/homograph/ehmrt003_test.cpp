@@ -146,6 +146,30 @@ TEST_F(Hmrtn003, LeftSide) {
   for (const Case& c : cases) check(c);
 }
 
+// Test ADJ, step 3: the conjunction that opens the sentence is tested only
+// once the scan has passed a finite verb or modal.
+TEST_F(Hmrtn003, AdjectiveBeforeCwAndTheOpeningConjunction) {
+  const W if_{"IF", 0x5C}, very{"VERY", 0x30}, large{"LARGE", 0x20};
+  const Case cases[] = {
+      {"no verb before the adjective", {if_, very, large, cw, {"THE", 0x3C}, {"DOG", 0x10}, dot}, 0x10,
+       "TestADJ NOUN"},
+      {"no verb and nothing after CW", {if_, very, large, cw, dot}, 0x10, "TestADJ NOUN"},
+      {"a comma before the adjective", {if_, {"IT", 0x70}, {"IS", 0x40, 0x04}, {",", 0x60}, large, cw, dot},
+       0x10, "TestADJ NOUN"},
+      {"a verb, then a conjunction after a word", {{"SO", 0x30}, if_, {"IT", 0x70}, {"IS", 0x40, 0x04}, large, cw,
+       dot}, 0x10, "TestADJ NOUN"},
+  };
+  for (const Case& c : cases) {
+    check(c);
+    EXPECT_EQ(emrt103_calls, 0) << c.what;
+    emrt103_calls = 0;
+  }
+  // IF IT IS VERY LARGE *WORK .: the verb IS is passed, IF opens the
+  // sentence and no verb follows CW: the clause test.
+  run({"a verb, then the opening conjunction", {if_, {"IT", 0x70}, {"IS", 0x40, 0x04}, very, large, cw, dot}, 0});
+  EXPECT_TRUE(kt::StepPath::passes("TestADJ C1")) << kt::StepPath::text();
+}
+
 TEST_F(Hmrtn003, ModalWithCvbBeforeTheQuestionVerb) {
   // The modal opens a question whose verb stands after CW: CW is a noun,
   // or goes to routine 38 for HMNUM 5.
