@@ -109,11 +109,11 @@ TEST_F(Hmrtn003, LeftSide) {
   const W help{"HELP", 0x04, 0x04}, they{"THEY", 0x70}, go{"GO", 0x48};
   const Bytes of_noun_b10 = {{B10, 0x04}};
   const Case cases[] = {
-      {"after a modal", {they, {"MUST", 0x08}, cw, dot}, 0x48, "Row1 INF"},
-      {"after TO", {{"TO", 0xA8}, cw, dot}, 0x48, "Row1 INF"},
-      {"after a word of BPQ 0x08", {{"DID", 0x04, 0x08}, cw, dot}, 0x48, "Row1 INF"},
-      {"after an article", {{"THE", 0x3C}, cw, dot}, 0x10, "Row1 NOUN"},
-      {"after a subject pronoun", {they, cw, dot}, 0x04, "Row8 VERB"},
+      {"after a modal", {they, {"MUST", 0x08}, cw, dot}, 0x48, "Row4 Row5 INF"},
+      {"after TO", {{"TO", 0xA8}, cw, dot}, 0x48, "Row5 INF"},
+      {"after a word of BPQ 0x08", {{"DID", 0x04, 0x08}, cw, dot}, 0x48, "Row6 INF"},
+      {"after an article", {{"THE", 0x3C}, cw, dot}, 0x10, "Row3 NOUN"},
+      {"after a subject pronoun", {they, cw, dot}, 0x04, "Row7 Row8 VERB"},
       {"HELP + CW + OF", {they, help, cw, {"OF", 0x50}, {"IT", 0x74, 0x75}, dot}, 0x10,
        "Row12 TestHELP NOUN", of_noun_b10},
       {"HELP + CW + TO + an infinitive", {they, help, cw, {"TO", 0x50}, go, dot}, 0x10,
@@ -141,7 +141,7 @@ TEST_F(Hmrtn003, LeftSide) {
       {"an object pronoun after a verb with GOI and neither GOO nor IOBJ",
        {they, {"LET", 0x04, 0x04, {{B6, B6_GOI}}}, {"HIM", 0x74}, cw, dot}, 0x48, "ObjectStep INF"},
       {"an object pronoun after a verb without GOI", {they, {"SAW", 0x04}, {"HIM", 0x74}, cw, dot},
-       0x10, "Row12 NOUN"},
+       0x10, "Row22 Row23 NOUN"},
   };
   for (const Case& c : cases) check(c);
 }
@@ -152,12 +152,12 @@ TEST_F(Hmrtn003, AdjectiveBeforeCwAndTheOpeningConjunction) {
   const W if_{"IF", 0x5C}, very{"VERY", 0x30}, large{"LARGE", 0x20};
   const Case cases[] = {
       {"no verb before the adjective", {if_, very, large, cw, {"THE", 0x3C}, {"DOG", 0x10}, dot}, 0x10,
-       "TestADJ NOUN"},
-      {"no verb and nothing after CW", {if_, very, large, cw, dot}, 0x10, "TestADJ NOUN"},
+       "Row9 TestADJ NOUN"},
+      {"no verb and nothing after CW", {if_, very, large, cw, dot}, 0x10, "Row9 TestADJ NOUN"},
       {"a comma before the adjective", {if_, {"IT", 0x70}, {"IS", 0x40, 0x04}, {",", 0x60}, large, cw, dot},
-       0x10, "TestADJ NOUN"},
+       0x10, "Row9 TestADJ NOUN"},
       {"a verb, then a conjunction after a word", {{"SO", 0x30}, if_, {"IT", 0x70}, {"IS", 0x40, 0x04}, large, cw,
-       dot}, 0x10, "TestADJ NOUN"},
+       dot}, 0x10, "Row9 TestADJ NOUN"},
   };
   for (const Case& c : cases) {
     check(c);
