@@ -90,4 +90,140 @@ TEST(Hmrtn075, TheCoordinatorBlock) {
   });
 }
 
+// D: a separator in the main scan; a coordinator after it makes the verbs
+// that follow need a plural form.
+TEST(Hmrtn075, TheSeparatorBlock) {
+  const W comma{",", 0x60}, and_{"AND", 0x64}, men{"MEN", 0x10};
+  kthm::run(R075, {
+      {"a coordinator after the separator, a verb without the plural bit",
+       {he, waits, until, noon, comma, and_, men, {"GO", 0x04, 0x04}}, PREP, readings, nullptr, 1,
+       "D1 D2 D3 BNEXT B1 B2 B3 E1 E2 E3 L1 M1 PREPOSITION"},
+      {"the same with it", {he, waits, until, noon, comma, and_, men, {"GO", 0x04, 0x04, 0, set(B2, 0x04)}}, CONJ,
+       readings, nullptr, 1, "D3 BNEXT E3 E4 E5 E6 J1 J2 CONJUNCTION"},
+      {"a verb after the separator", {he, waits, until, noon, comma, men, {"GO", 0x04, 0x04}}, PREP, readings,
+       nullptr, 1, "D1 D2 D3 L1 M1 PREPOSITION"},
+      {"a sentence opened by a conjunction", {{"IF", 0x5C}, he, waits, until, noon, comma, men}, PREP, readings,
+       nullptr, 1, "D1 D2 L1"},
+  });
+}
+
+// E9, G, H: a noun reading after a noun, and the words of routine 25.
+TEST(Hmrtn075, NounReadingsAndTheSFormWords) {
+  const W men{"MEN", 0x10, 0, 0, set(B4, B4_PLURAL)};
+  const W sun{"SUN", 0x10, 0, 0, set(B4, B4_SINGULAR)};
+  const W work{"WORK", 0x10, 0x10, 3};
+  const W works{"WORKS", 0x10, 0x10, 25};
+  kthm::run(R075, {
+      {"after a plural noun: a clause verb", {he, waits, until, men, work}, CONJ, readings, nullptr, 1,
+       "E8 E9 G J1 J2 CONJUNCTION"},
+      {"after a singular noun: passed over", {he, waits, until, sun, work}, PREP, readings, nullptr, 1,
+       "E9 G BNEXT C L1"},
+      {"after a pronoun: passed over", {he, waits, until, {"THIS", 0x24}, work}, PREP, readings, nullptr, 1,
+       "E9 E10 BNEXT"},
+      {"an S-form word before an article", {he, waits, until, sun, works, the, noon}, CONJ, readings, nullptr, 1,
+       "B8 H E1 E9 G J1 CONJUNCTION"},
+      {"an S-form word at the end", {he, waits, until, sun, works}, PREP, readings, nullptr, 1, "B8 H BNEXT C"},
+      {"UNTIL before a concrete S-form word", {he, waits, until, sun, {"WORKS", 0x10, 0x10, 25, set(B11, B11_CON)}},
+       CONJ, readings, nullptr, 1, "B8 H E1 E9 G J1 CONJUNCTION"},
+  });
+}
+
+// J and K: the look left of CW, and the words after the clause verb.
+TEST(Hmrtn075, AfterTheClauseVerb) {
+  const W men{"MEN", 0x10}, sees{"SEES", 0x04, 0x04}, and_{"AND", 0x64};
+  kthm::run(R075, {
+      {"no verb before CW, a plain verb after the first",
+       {men, until, noon, sees, the, {"MAN", 0x10}, {"WORKS", 0x04, 0x04}}, CONJ, readings, nullptr, 1,
+       "J1 J2 J3 J4 J5 KNEXT K1 K2 K3 K4 KNEXT K1 K5 CONJUNCTION"},
+      {"a second verb of routine 3 at the end", {men, until, noon, sees, the, {"MAN", 0x10}, {"WORKS", 0x04, 0x04, 3}},
+       CONJ, readings, nullptr, 1, "K1 K5 K6 CONJUNCTION"},
+      {"the same before a coordinated noun",
+       {men, until, noon, sees, the, {"MAN", 0x10}, {"WORKS", 0x04, 0x04, 3}, and_, {"DOGS", 0x10}}, PREP, readings,
+       nullptr, 1, "K5 K6 PREPOSITION"},
+      {"a modal after the verb", {men, until, noon, sees, {"CAN", 0x08}}, CONJ, readings, nullptr, 1,
+       "K1 K2 CONJUNCTION"},
+      {"a word of routine 3 before an article", {men, until, noon, sees, {"DRINK", 0x10, 0x10, 3}, the, noon}, CONJ,
+       readings, nullptr, 1, "K2 K3 CONJUNCTION"},
+      {"a coordinator and no verb after it", {men, until, noon, sees, and_, {"SOON", 0x30}, noon}, PREP, readings,
+       nullptr, 1, "K3 K4 L1 M1 PREPOSITION"},
+      {"after a coordinator right after a preposition", {he, {"IN", 0x50}, and_, until, noon}, PREP, readings,
+       nullptr, 1, "A6 P1 PREPOSITION"},
+  });
+}
+
+// L to M: a relative where the main scan stops, and the scans after it.
+TEST(Hmrtn075, TheSecondLook) {
+  const W which{"WHICH", 0x7C, 0x7C}, came{"CAME", 0x04, 0x04};
+  kthm::run(R075, {
+      {"a plain verb after the relative, nothing after it", {he, waits, until, noon, which, came}, PREP, readings,
+       nullptr, 1, "C L1 M1 M2 M3 M4 M5 PREPOSITION"},
+      {"the same before a modal", {he, waits, until, noon, which, came, {"CAN", 0x08}}, CONJ, readings, nullptr, 1,
+       "M3 M4 M5 CONJUNCTION"},
+      {"a verb of routine 3 before an article, a modal later",
+       {he, waits, until, noon, which, {"WORKS", 0x04, 0x04, 3}, the, {"MEN", 0x10}, {"CAN", 0x08}}, CONJ, readings,
+       nullptr, 1, "M2 M3 M5 CONJUNCTION"},
+      {"the same before an adverb", {he, waits, until, noon, which, {"WORKS", 0x04, 0x04, 3}, {"HARD", 0x30}}, PREP,
+       readings, nullptr, 1, "M2 M3 M2 PREPOSITION"},
+      {"a modal after the relative, the verbs after it passed", {he, waits, until, noon, which, {"CAN", 0x08}, came},
+       PREP, readings, nullptr, 1, "M2 M4 M5 PREPOSITION"},
+  });
+}
+
+// N: CW after a separator.
+TEST(Hmrtn075, AfterASeparator) {
+  const W comma{",", 0x60}, came{"CAME", 0x04, 0x04}, men{"MEN", 0x10};
+  kthm::run(R075, {
+      {"a subject and its verb", {he, waits, comma, until, the, men, came}, CONJ, readings, nullptr, 1,
+       "A8 N1 NNEXT N2 N3 N4 CONJUNCTION"},
+      {"a modal", {he, waits, comma, until, noon, {"CAN", 0x08}}, CONJ, readings, nullptr, 1, "NNEXT CONJUNCTION"},
+      {"a verb after an adverb", {he, waits, comma, until, {"SOON", 0x30}, came}, CONJ, readings, nullptr, 1,
+       "N2 N3 CONJUNCTION"},
+      {"a verb after a second separator", {he, waits, comma, until, noon, comma, came}, PREP, readings, nullptr, 1,
+       "NNEXT N2 PREPOSITION"},
+      {"an adverb before the subject", {he, waits, comma, until, {"SOON", 0x30}, men, came}, PREP, readings, nullptr,
+       1, "N3 N4 PREPOSITION"},
+      {"a relative", {he, waits, comma, until, noon, {"WHICH", 0x7C, 0x7C}}, PREP, readings, nullptr, 1,
+       "NNEXT M1 M2 PREPOSITION"},
+  });
+}
+
+// P: CW after a coordinator.
+TEST(Hmrtn075, AfterACoordinator) {
+  const W and_{"AND", 0x64};
+  kthm::run(R075, {
+      {"a verb before the coordinator", {he, waits, and_, until, noon}, PREP, readings, nullptr, 1,
+       "A6 P1 P2 P3 PREPOSITION"},
+      {"a conjunction before it", {{"IF", 0x5C}, he, and_, until, noon, {"CAME", 0x04, 0x04}}, PREP, readings,
+       nullptr, 1, "P1 P2 A9 B3 E1 J1 J2 J3 PREPOSITION"},
+      {"a word of routine 75 before it", {he, {"BEFORE", 0x50, 0x50, 75}, noon, and_, until, the, noon}, PREP,
+       readings, nullptr, 1, "P2 P3 O1 O2 A9"},
+  });
+}
+
+// Q: the word after the coordinator, and the forms of the verbs around it.
+TEST(Hmrtn075, TheVerbAfterTheCoordinator) {
+  const W and_{"AND", 0x64}, pair_and{"AND", 0x64, 0x66}, men{"MEN", 0x10};
+  const W man{"MAN", 0x10, 0, 0, set(B4, B4_SINGULAR)};
+  const W waits_pr{"WAITS", 0x04, 0x04, 0, set(B3, B3_PR)};
+  kthm::run(R075, {
+      {"a modal after the coordinator", {he, waits, until, noon, and_, {"CAN", 0x08}}, PREP, readings, nullptr, 1,
+       "Q3 Q6 PREPOSITION"},
+      {"a plain verb after it", {he, waits, until, noon, and_, {"GOES", 0x04, 0x04}}, PREP, readings, nullptr, 1,
+       "Q3 Q5 Q6 PREPOSITION"},
+      {"a verb of routine 3 after it", {he, waits, until, noon, and_, {"WORKS", 0x04, 0x04, 3}}, PREP, readings,
+       nullptr, 1, "Q3 Q5 Q4 PREPOSITION"},
+      {"a modal after it, CW the first word", {until, noon, and_, {"CAN", 0x08}}, PREP, readings, nullptr, 1,
+       "Q3 Q6 Q7 Q8 Q9 PREPOSITION"},
+      {"a third-person verb, no preposition between", {he, waits, until, noon, and_, men,
+       {"GOES", 0x04, 0x04, 0, set(B2, 0x20)}}, PREP, readings, nullptr, 1, "Q8 Q10 PREPOSITION"},
+      {"a pair coordinator, verbs sharing no form", {he, waits, until, noon, pair_and, man, {"GO", 0x04, 0x04}},
+       CONJ, readings, nullptr, 1, "Q9 Q11 Q13 CONJUNCTION"},
+      {"the same sharing one, a pronoun before the verb",
+       {he, waits_pr, until, noon, pair_and, man, {"GO", 0x04, 0x04, 0, set(B3, B3_PR)}}, PREP, readings, nullptr,
+       1, "Q11 Q13 Q14 PREPOSITION"},
+      {"the same, the verb first", {waits_pr, until, noon, pair_and, man, {"GO", 0x04, 0x04, 0, set(B3, B3_PR)}},
+       CONJ, readings, nullptr, 1, "Q13 Q14 CONJUNCTION"},
+  });
+}
+
 }  // namespace
