@@ -118,6 +118,7 @@ TEST(Hmrtn014, PathsByTheWordBefore) {
       {{"the same, a verb after a coordinator",
         {they, came, book, {",", 0x60}, back_verb, and_, verb("GOES"), dot}, VERB},
        "S6 S6_4 VERB"},
+      {{"after TOO: routine 57", {they, came, {"TOO", 0x30}, back, dot}, to(57)}, "S8 TO057"},
       {{"an adverb before a modal", {they, came, right, back, {"CAN", 0x08}}, to(52)}, "S8 S9 TO052"},
       {{"an adverb before an article", {they, came, right, back, the, book}, to(5)}, "S8 S9 TO005"},
       {{"an adverb before a preposition, a verb before it", {they, came, right, back, in, time_}, ADV},
