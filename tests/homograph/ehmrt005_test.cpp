@@ -126,4 +126,33 @@ TEST(Hmrtn005, TheWordsAfterCw) {
   });
 }
 
+// The steps after the word after WB, the proper-noun and format-marker
+// branches and a sentence adverb before CW.
+TEST(Hmrtn005, FurtherBranches) {
+  const W john{"JOHN", 0x10, 0x11}, mark{"#", 0xE4}, and_{"AND", 0x64};
+  const W seems{"SEEMS", 0x04, 0x04, 0, 0, B7_LINK};
+  uint8_t saved45 = word_zero()[B45];
+  run_paths({
+      {{"a linking verb, a conjunction after CW at the end", {{"THEY", 0x70}, seems, cw, {"IF", 0x5C}, dot}, NONE},
+       "S24 S25 NONE"},
+      {{"a coordinator and an adjective after CW", {cw, and_, {"RED", 0x20}, {"SOON", 0x30}, dot}, NOUN},
+       "S27 S29 S30 S31 NOUN"},
+      {{"a coordinator and a verb after CW", {{"MEN", 0x10}, cw, and_, {"GO", 0x04, 0x04}, dot}, NOUN},
+       "S26 S27 S28 S29 NOUN"},
+      {{"a proper noun, a modal after CW", {john, cw, {"CAN", 0x08}}, NOUN}, "S41 S42 S43 NOUN"},
+      {{"a proper noun, an -ING word at the end", {john, cw, {"RUNNING", 0x4C, 0x4C}, dot}, ADJ},
+       "S42 S43 S43_2 ADJ"},
+      {{"a proper noun, an adverb after CW", {john, cw, {"SOON", 0x30}, dot}, NOUN}, "S43 S43_3 NOUN"},
+      {{"a format marker, OF after CW", {mark, cw, {"OF", 0x50}, cost}, NOUN}, "S49 S54 NOUN"},
+      {{"a format marker, a noun after CW, the header's verb bit", {mark, cw, cost, dot}, VERB, 1,
+        [](uint8_t) { word_zero()[B45] = 0x10; }},
+       "S49 S50 S53 VERB"},
+      {{"BE, an -ING word before an adverb", {{"IS", 0x40}, cw, {"RISING", 0x4C, 0x4C}, {"FAST", 0x30}, dot}, NONE},
+       "S19 S58 S59"},
+      {{"a sentence adverb before CW", {{"HOWEVER", 0x34}, cw, cost, dot}, ADJ},
+       "S14 S60 S61 S4 S49 S50 S51 S52 ADJ"},
+  });
+  word_zero()[B45] = saved45;
+}
+
 }  // namespace
