@@ -170,6 +170,40 @@ TEST_F(Hmrtn003, AdjectiveBeforeCwAndTheOpeningConjunction) {
   EXPECT_TRUE(kt::StepPath::passes("TestADJ C1")) << kt::StepPath::text();
 }
 
+// The tests ING, PRON and ADV and the number test, on the word before CW.
+TEST_F(Hmrtn003, IngPronounAdverbAndNumberTests) {
+  const W the{"THE", 0x3C}, dogs{"DOGS", 0x10}, running{"RUNNING", 0x4C}, he{"HE", 0x70};
+  const W soon{"SOON", 0x30}, saw{"SAW", 0x04, 0x04};
+  const Case cases[] = {
+      {"-ING after a noun", {the, dogs, running, cw, dot}, 0x10, "Row16 TestING NOUN"},
+      {"-ING after an article", {the, running, cw, dot}, 0x10, "TestING NOUN"},
+      {"-ING after a verb", {saw, running, cw, dot}, 0x10, "TestING NOUN"},
+      {"-ING after an article after a coordinator", {{"CATS", 0x10}, {"AND", 0x64}, the, running, cw, dot}, 0x10,
+       "TestING PhraseScan"},
+      {"a pronoun first", {{"THIS", 0x24}, cw, dot}, 0x04, "Row14 TestPRON VERB"},
+      {"a pronoun after a modal", {{"WE", 0x70}, {"CAN", 0x08}, {"ALL", 0x24}, cw, dot}, 0x48, "TestPRON INF"},
+      {"a plural pronoun after a noun", {{"MEN", 0x10}, {"THESE", 0x24, 0, {{B4, B4_PLURAL}}}, cw, dot}, 0x04,
+       "TestPRON VERB"},
+      {"a pronoun after a verb with GOI", {he, {"LET", 0x04, 0x04, {{B6, B6_GOI}}}, {"THEM", 0x78}, cw, dot}, 0x48,
+       "Row22 TestPRON ObjectStep INF"},
+      {"another pronoun after a verb", {he, saw, {"IT", 0x24}, cw, dot}, 0x10, "TestPRON NounTest"},
+      {"an adverb after a modal", {he, {"WILL", 0x08}, soon, cw, dot}, 0x48, "Row15 TestADV INF"},
+      {"an adverb after a finite verb", {he, saw, soon, cw, dot}, 0x10, "TestADV NOUN"},
+      {"ONLY after NEED, an article next", {he, {"NEED", 0x04, 0x04}, {"ONLY", 0x30}, cw, the, dogs}, 0x48,
+       "TestADV INF"},
+      {"an adverb of no verb class: the rows again", {he, {"ALSO", 0x30}, cw, dot}, 0x04, "TestADV Row1 Row8 VERB"},
+      {"a verb adverb after a pronoun: routine 1", {he, {"SOON", 0x30, 0, {{B131, B131_ADVVB}}}, cw, dot}, 0x04,
+       "TestADV TO001"},
+      {"a number before CW at the end", {the, {"2", 0xA0}, cw, dot}, 0x10, "Row20 Num1 NOUN"},
+      {"a number after a verb", {he, saw, {"2", 0xA0}, cw, {"MEN", 0x10}}, 0x10, "Num1 Num5 NOUN"},
+      {"a number after a comma before a comma", {he, {",", 0x60}, {"2", 0xA0}, cw, {",", 0x60}, dot}, 0x04,
+       "Num5 Num6 VERB", {}, {{B6, B6_ATRAN}}},
+      {"a number after an adverb before a noun: the adverb is passed", {he, soon, {"2", 0xA0}, cw, {"MEN", 0x10}, dot},
+       0x04, "Num7 Num8 Num5 Num6 Num7 Num8 GovNP"},
+  };
+  for (const Case& c : cases) check(c);
+}
+
 TEST_F(Hmrtn003, ModalWithCvbBeforeTheQuestionVerb) {
   // The modal opens a question whose verb stands after CW: CW is a noun,
   // or goes to routine 38 for HMNUM 5.
