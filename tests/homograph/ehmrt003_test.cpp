@@ -472,6 +472,87 @@ TEST_F(Hmrtn003, RepeatRunDispatch) {
   }
 }
 
+// The clause test, reached on the repeat that emrt103 asks for with
+// CLAUSESW set: a coordinator after CW (C3), or with the header's verb bit
+// the scan of the words after CW (C4).
+TEST_F(Hmrtn003, ClauseTestAfterTheRepeat) {
+  const W the{"THE", 0x3C}, ball{"BALL", 0x10}, and_{"AND", 0x64};
+  struct Row {
+    const char* what;
+    std::vector<W> after;  // the words after CW
+    uint8_t b45;
+    uint8_t pos_after;
+    const char* path;
+  };
+  const Row rows[] = {
+      {"a coordinator and a verb of routine 1", {the, ball, and_, {"RUNS", 0x04, 0x04, {{HMNUM, 1}}}, dot}, 0, 0x04,
+       "E2 C1 C2 C3 VERB"},
+      {"a coordinator, a singular noun and a plural verb", {the, ball, and_, {"MAN", 0x10}, {"RUN", 0x04, 0x04}, dot},
+       0, 0x10, "C2 C3 NOUN"},
+      {"no coordinator after CW, not at a sentence's start: emrt103 on WB", {the, ball, dot}, 0, 0x10,
+       "C2 C2b C6 VerbNext Call103"},
+      {"the header's verb bit, a modal after CW", {the, ball, {"CAN", 0x08}, dot}, 0x10, 0x10, "C1 C4 C4Scan NOUN"},
+      {"the same, a finite verb", {the, ball, {"RUNS", 0x04, 0x04}, dot}, 0x10, 0x10, "C4Scan C4v NOUN"},
+      {"the same, a finite verb after a preposition, no sentence start", {the, ball, {"IN", 0x50},
+       {"RUNS", 0x04, 0x04}, dot}, 0x10, 0x04, "C4v C4Scan C5 VERB"},
+  };
+  uint8_t saved45 = word_zero()[B45];
+  for (const Row& r : rows) {
+    script = [](int n) {
+      if (n > 1) return 0;
+      CLAUSESW = 1;
+      return 1;
+    };
+    emrt103_calls = 0;
+    std::vector<W> words{{"WE", 0x70}, and_, cw};
+    words.insert(words.end(), r.after.begin(), r.after.end());
+    uint8_t at = build({r.what, words, 0});
+    word_zero()[B45] = r.b45;
+    HM2SW = 1;
+    CW = at;
+    kt::StepPath::start("HMRTN003", hmrtn003_label);
+    HMRTN003();
+    kt::StepPath::stop();
+    EXPECT_EQ(A(at)[POS], r.pos_after) << r.what << ": " << kt::StepPath::text();
+    EXPECT_TRUE(kt::StepPath::passes(r.path)) << r.what << ": " << kt::StepPath::text();
+  }
+  word_zero()[B45] = saved45;
+}
+
+// The transitive branch (T1 to T9), the governing-word scan (Gws3) and the
+// forward verb scan after a coordinator (F4 to F9).
+TEST_F(Hmrtn003, TransitiveBranchAndTheForwardScan) {
+  const W the{"THE", 0x3C}, he{"HE", 0x70}, saw{"SAW", 0x04, 0x04};
+  const W dogs{"DOGS", 0x10, 0, {{B4, B4_PLURAL}}}, ball{"BALL", 0x10, 0, {{B4, B4_SINGULAR}}};
+  const W in{"IN", 0x50}, house{"HOUSE", 0x10, 0, {{B4, B4_SINGULAR}}}, and_{"AND", 0x64};
+  const Bytes atran = {{B6, B6_ATRAN}};
+  const Case cases[] = {
+      {"a plural noun after an article, at the end", {the, dogs, cw, dot}, 0x10, "G1 T1 T5 T5Scan T9 NOUN", {}, atran},
+      {"a plural noun after a verb, at the end", {he, saw, dogs, cw, dot}, 0x10, "T1 T5 T5Scan NOUN", {}, atran},
+      {"YOU after a conjunction, at the end", {{"IF", 0x5C}, {"YOU", 0x24}, cw, dot}, 0x04,
+       "GovNP G1 T1 T5 T5Scan T9 VERB", {}, atran},
+      {"a plural noun first, an adverb after CW", {dogs, cw, {"SOON", 0x30}, dot}, 0x04, "T1 T2 T6 VERB", {}, atran},
+      {"a plural noun after an article, an adverb after CW", {the, dogs, cw, {"SOON", 0x30}, dot}, 0x04,
+       "T3 TStart T7 Gws1", {}, atran},
+      {"a verb before the plural noun", {he, saw, dogs, cw, the, ball, dot}, 0x10, "Gws2 GwsScan Gws3 NOUN"},
+      {"a coordinated noun after a verb", {he, saw, {"CATS", 0x10}, and_, dogs, cw, the, ball, dot}, 0x04,
+       "GwsScan Gws3 Gws5"},
+      {"a coordinator later, a singular noun and a plural verb",
+       {dogs, in, the, house, cw, {"FAST", 0x30}, and_, ball, {"RUN", 0x04, 0x04, {{B2, 0x04}}}, dot}, 0x10,
+       "FwdScan F4 NOUN"},
+      {"the same with a verb of no plural", {dogs, in, the, house, cw, {"FAST", 0x30}, and_, ball, saw, dot}, 0x04,
+       "F4 F2 VERB"},
+      {"a coordinator right after CW, a plural noun and verb",
+       {dogs, in, the, house, cw, and_, dogs, {"RUN", 0x04, 0x04, {{B2, 0x04}}}, dot}, 0x10, "F4 F6 F7 F8 F9 NOUN"},
+      {"the same, no verb after", {dogs, in, the, house, cw, and_, dogs, dot}, 0x10, "F4 F6 NOUN"},
+      {"the same, a future verb", {dogs, in, the, house, cw, and_, dogs, {"RUN", 0x04, 0x04, {{B3, B3_FUT}}}, dot},
+       0x10, "F6 F7 NOUN"},
+      {"the same, an adverb and a verb", {dogs, in, the, house, cw, and_, {"SOON", 0x30}, {"RUN", 0x04, 0x04}, dot},
+       0x04, "F6 F7 F8 VERB"},
+  };
+  for (const Case& c : cases) check(c);
+}
+
 TEST_F(Hmrtn003, RepeatKeepsTheVerbNextSwitchAndTakesInfsw) {
   // The first answer asks for a repeat with INFSW set and WA on the plural
   // noun: the transitive branch then gives the infinitive.
