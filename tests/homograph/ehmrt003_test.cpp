@@ -74,12 +74,16 @@ struct Fixture : ::testing::Test {
   }
   uint8_t run(const Case& c) {
     uint8_t at = build(c);
+    run_at(at);
+    return at;
+  }
+  // The second walk's run for the CW at, with the path recorded.
+  static void run_at(uint8_t at) {
     HM2SW = 1;
     CW = at;
     kt::StepPath::start("HMRTN003", hmrtn003_label);
     HMRTN003();
     kt::StepPath::stop();
-    return at;
   }
   void check(const Case& c) {
     uint8_t at = run(c);
@@ -459,11 +463,7 @@ TEST_F(Hmrtn003, RepeatRunDispatch) {
            0};
     uint8_t at = build(c);
     at_cw = at;
-    HM2SW = 1;
-    CW = at;
-    kt::StepPath::start("HMRTN003", hmrtn003_label);
-    HMRTN003();
-    kt::StepPath::stop();
+    run_at(at);
     EXPECT_TRUE(kt::StepPath::passes(r.path)) << r.what << ": " << kt::StepPath::text();
     EXPECT_EQ(SWA, 1) << r.what;
     EXPECT_EQ(SGNOUNSW, 1) << r.what;
@@ -508,11 +508,7 @@ TEST_F(Hmrtn003, ClauseTestAfterTheRepeat) {
     words.insert(words.end(), r.after.begin(), r.after.end());
     uint8_t at = build({r.what, words, 0});
     word_zero()[B45] = r.b45;
-    HM2SW = 1;
-    CW = at;
-    kt::StepPath::start("HMRTN003", hmrtn003_label);
-    HMRTN003();
-    kt::StepPath::stop();
+    run_at(at);
     EXPECT_EQ(A(at)[POS], r.pos_after) << r.what << ": " << kt::StepPath::text();
     EXPECT_TRUE(kt::StepPath::passes(r.path)) << r.what << ": " << kt::StepPath::text();
   }
