@@ -496,7 +496,6 @@ TEST_F(Hmrtn003, ClauseTestAfterTheRepeat) {
       {"the same, a finite verb after a preposition, no sentence start", {the, ball, {"IN", 0x50},
        {"RUNS", 0x04, 0x04}, dot}, 0x10, 0x04, "C4v C4Scan C5 VERB"},
   };
-  uint8_t saved45 = word_zero()[B45];
   for (const Row& r : rows) {
     script = [](int n) {
       if (n > 1) return 0;
@@ -512,7 +511,6 @@ TEST_F(Hmrtn003, ClauseTestAfterTheRepeat) {
     EXPECT_EQ(A(at)[POS], r.pos_after) << r.what << ": " << kt::StepPath::text();
     EXPECT_TRUE(kt::StepPath::passes(r.path)) << r.what << ": " << kt::StepPath::text();
   }
-  word_zero()[B45] = saved45;
 }
 
 // The transitive branch (T1 to T9), the governing-word scan (Gws3) and the

@@ -131,7 +131,6 @@ TEST(Hmrtn005, TheWordsAfterCw) {
 TEST(Hmrtn005, FurtherBranches) {
   const W john{"JOHN", 0x10, 0x11}, mark{"#", 0xE4}, and_{"AND", 0x64};
   const W seems{"SEEMS", 0x04, 0x04, 0, 0, B7_LINK};
-  uint8_t saved45 = word_zero()[B45];
   run_paths({
       {{"a linking verb, a conjunction after CW at the end", {{"THEY", 0x70}, seems, cw, {"IF", 0x5C}, dot}, NONE},
        "S24 S25 NONE"},
@@ -152,7 +151,6 @@ TEST(Hmrtn005, FurtherBranches) {
       {{"a sentence adverb before CW", {{"HOWEVER", 0x34}, cw, cost, dot}, ADJ},
        "S14 S60 S61 S4 S49 S50 S51 S52 ADJ"},
   });
-  word_zero()[B45] = saved45;
 }
 
 }  // namespace
