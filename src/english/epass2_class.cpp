@@ -325,8 +325,9 @@ Lb K28B() {
       return Lb::K27;
     }
   }
-  // No noun or adjective follows: the pair is taken as a verb pair.
-  return Lb::K50;
+  // No noun or adjective follows: a trailing OTHER is still the
+  // determiner pair of K28E; any other pair is taken as a verb pair.
+  return text_is(WA, "OTHER") ? Lb::S20 : Lb::K50;
 }
 
 Lb K28E() {
@@ -471,11 +472,16 @@ Lb K37() {
 Lb K33() {
   if (lmod(WA)) WA = lmod(WA);
   if (is_comma(CW) && A(WA)[B48] && !A(WA)[B47]) {
+    // The last member's modifier moves to the previous member, with its
+    // back link.
     WC = A(WA)[B26];
     put(WC, B16, 0);
     put(WA, B26, 0);
     WA = A(WA)[B48];
-    put(WC, B16, WA);
+    if (WC) {
+      put(WC, B16, WA);
+      put(WA, B26, WC);
+    }
   }
   return Lb::N1;
 }

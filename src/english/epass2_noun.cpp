@@ -17,19 +17,22 @@ namespace pass2::step {
 
 namespace {
 
-// The agreement tests run on another word in WA's place.
+// The agreement tests run on another word in WA's place. WA comes back as
+// it was and WBHOLD, which holds the first right conjunct from N23 on, is
+// left alone: N30B runs the test on WP with WA already moved to WP, and a
+// save through WBHOLD would make N33 and N60 take WP for the right conjunct.
 void agree_b4_on(uint8_t x) {
-  WBHOLD = WA;
+  const uint8_t keep = WA;
   WA = x;
   pass2_agree_b4();
-  WA = WBHOLD;
+  WA = keep;
 }
 
 void agree_b11_on(uint8_t x) {
-  WBHOLD = WA;
+  const uint8_t keep = WA;
   WA = x;
   pass2_agree_b11();
-  WA = WBHOLD;
+  WA = keep;
 }
 
 uint8_t case_bits(unsigned w) { return A(w)[B105] & B105_AC; }
@@ -286,8 +289,11 @@ Lb N26() {
     }
     --p;
     WC = static_cast<uint8_t>(p);
-    if (is_comma(p) || n >= 5) break;
+    // A clause end stops the scan before the five-word limit does, the
+    // fifth word included.
+    if (is_comma(p)) break;
     if (clause_end(p)) return Lb::N26C;
+    if (n >= 5) break;
   }
   return WC > FW ? Lb::N26D : Lb::N26C;
 }

@@ -34,7 +34,6 @@ using pass1::bpq_in;
 using pass1::clause_mark;
 using pass1::has_cn;
 using pass1::in;
-using pass1::is_verb;
 using pass1::nx;
 using pass1::pos;
 using pass1::pos_in;
@@ -48,6 +47,10 @@ uint8_t use(unsigned w) { return A(w)[B12]; }
 bool has_cadj(unsigned w) { return (use(w) & B12_CADJ) != 0; }
 bool has_cvb(unsigned w) { return (use(w) & B12_CVB) != 0; }
 bool has_cadv(unsigned w) { return (use(w) & B12_CADV) != 0; }
+// "A verb" of the walks of this pass: a word of verb use (B12 0x10), as
+// in the rest of pass 2, not only a finite verb or modal by its class: HE
+// NEED AND CAN GO finds NEED, a finite verb of BPQ 0x08, for V6.
+bool verb(unsigned w) { return has_cvb(w); }
 bool has_cpart(unsigned w) { return (use(w) & B12_CPART) != 0; }
 bool noun_or_adj_use(unsigned w) { return (use(w) & (B12_CN | B12_CADJ)) != 0; }
 bool is_adverb(unsigned w) { return pos_in(w, {0x30, 0x34}); }
@@ -179,7 +182,7 @@ void pass2a_share_advverb() {
   if (A(WA)[VERBADV]) {
     // 1.
     WP = A(WA)[VERBADV];
-    if (bpq(WP) == 0x31 && (has_cvb(WA) || is_verb(WA))) A(WP)[B50] |= B50_FOLDED;
+    if (bpq(WP) == 0x31 && (has_cvb(WA) || pass1::is_verb(WA))) A(WP)[B50] |= B50_FOLDED;
     bool step4 = false;
     if (WP <= WA) {
       if (!A(WA)[B47] || A(WP)[ADVVERB] == WA) {
@@ -628,10 +631,10 @@ L P37() {
 L P20() {
   if (!is_prep(WA)) return L::V1;
   WP = A(WA)[OBJ];
-  if (named(WP) && !clause_end(WP) && is_verb(nx(WP))) {
+  if (named(WP) && !clause_end(WP) && verb(nx(WP))) {
     WC = nx(WP);
     for (unsigned p = step_left(CW); p >= FW && p != 0 && !clause_mark(p); p = step_left(p)) {
-      if (is_verb(p)) {
+      if (verb(p)) {
         WA = WC;
         return L::V1;
       }
@@ -649,7 +652,7 @@ L P22() {
   if (is_prep(WB)) return L::P24;
   for (WP = WB;;) {
     WP = step_left(WP);
-    if (WP < FW || clause_end(WP) || is_verb(WP)) return L::P25;
+    if (WP < FW || clause_end(WP) || verb(WP)) return L::P25;
     if (pos(WP) == 0x68) {
       for (int d : {+2, +1, -1}) {
         const uint8_t c = static_cast<uint8_t>(Setwp(WP, d));
@@ -728,7 +731,7 @@ L P29() {
 L P25() {
   for (WB = CW;;) {
     WB = step_left(WB);
-    if (WB < FW || clause_end(WB) || is_verb(WB)) return L::P25B;
+    if (WB < FW || clause_end(WB) || verb(WB)) return L::P25B;
     if (A(WB)[B51] == B51_PART_START) return L::P27;
     if (!is_prep(WB)) continue;
     if ((A(WB)[B40] & B40_PASS2_PENDING) || !same_text(WB, WA)) continue;
@@ -750,7 +753,7 @@ L P25B() {
 L P27() {
   for (WB = CW;;) {
     WB = step_left(WB);
-    if (WB < FW || clause_end(WB) || is_verb(WB)) return L::P27B;
+    if (WB < FW || clause_end(WB) || verb(WB)) return L::P27B;
     if (is_prep(WB)) return L::P24;
     if (A(WB)[B51] == B51_PART_START) return L::RET_DROP;
   }
@@ -788,7 +791,7 @@ L V3() {
   for (WB = CW;;) {
     WB = step_left(WB);
     if (WB < FW || in(A(WB)[B51], {0xFF, 0xF0})) return L::V4;
-    if (is_verb(WB)) return L::V6;
+    if (verb(WB)) return L::V6;
   }
 }
 
@@ -874,7 +877,7 @@ L V23() {
     INFCANDSW = 1;
     INFCANDWD = WB;
   }
-  if (named(A(WB)[INFGV]) && is_verb(A(WB)[INFGV])) return L::V24;
+  if (named(A(WB)[INFGV]) && verb(A(WB)[INFGV])) return L::V24;
   return L::V22W;
 }
 
@@ -1039,7 +1042,7 @@ L V40W() {
   WP = step_left(WP);
   if (WP < FW || in(A(WP)[B51], {0xFF, 0xF0}) || pos(WP) == 0xC4) return L::V41;
   if (bpq(WP) == 0x4C) return L::V42;
-  if (is_verb(WP)) return L::V41;
+  if (verb(WP)) return L::V41;
   if (is_comma(WP)) pass1::ENUMSW = 1;
   return L::V40W;
 }
@@ -1152,7 +1155,7 @@ L V50W() {
   WB = step_left(WB);
   if (WB < FW || in(A(WB)[B51], {0xFF, 0xF0})) return L::V52;
   if (bpq(WB) == 0x38) return L::V51;
-  if (is_verb(WB)) return L::V52;
+  if (verb(WB)) return L::V52;
   if (pos(WB) == 0x38) return L::V51;
   return L::V50W;
 }

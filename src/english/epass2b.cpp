@@ -39,6 +39,12 @@ void reset_pass2b() {
 namespace {
 
 using pass1::bpq;
+// The left walks stop at a clause boundary: B51 & 0xF0 = 0xF0, the end of a
+// clause unit (0xFF) or the first word of an embedded part (0xF0). The
+// steps that name only those two values (S23, C10, E8, E8B) mean the same
+// boundary as the walks that give the mask: 0xF7, the last word of an
+// embedded part, is written only by the lexical routines of pass 4, and a
+// walk by skip links steps over an embedded part from the word after it.
 using pass1::clause_mark;
 using pass1::in_sentence;
 using pass1::nx;

@@ -190,6 +190,12 @@ void subject_head() {
   QSUBJWP = WC;
 }
 
+// The inverted verb is a form of DO, a modal whose tense its main verb
+// carries.
+bool inverted_do(unsigned w) {
+  return pos(w) == P_MODAL && (text_is(w, "DO") || text_is(w, "DOES") || text_is(w, "DID"));
+}
+
 // Sets the first or a later candidate slot.
 void take_candidate(uint8_t& first_sw, uint8_t& first_wp, uint8_t& later_sw, uint8_t& later_wp) {
   if (!first_sw) {
@@ -212,6 +218,11 @@ void quest_mark_verb() {
     if (!QDONESW) word_zero()[B49] = WP;
     AA& w = A(WP);
     w[B50] |= B50_QUEST;
+    // The verb after an inverted DO takes DO's tense (DID SHE BUY: past)
+    // in place of the present of its finite reading, which the copy below
+    // would give every reading.
+    if (round == 0 && WP != CW && inverted_do(CW))
+      w[B3] = static_cast<uint8_t>((w[B3] & ~(B3_PR | B3_PA)) | (A(CW)[B3] & (B3_PR | B3_PA)));
     WalkLimit limit{"question reading chain"};
     for (unsigned r = w[B55]; r && in_homograph_area(r) && limit.step(); r = A(r)[B55]) {
       A(r)[B50] |= B50_QUEST;
@@ -1459,8 +1470,33 @@ const StepProc<Qb> qb_proc{"quest_be", qb_step, [](Qb l) { return l == Qb::DONE;
 
 }  // namespace
 
+namespace {
+
+// Nothing in CW's clause has been marked yet: the marks of this clause lie
+// after the inverted verb, those of earlier clauses before it.
+bool clause_unmarked() {
+  for (unsigned w = next(CW); w <= EOS; ++w)
+    if (A(w)[B50] & B50_QUEST) return false;
+  return true;
+}
+
+// WHERE IS THE DOG, WHEN IS IT: a question adverb other than HOW, BE and
+// a noun phrase or pronoun after it. When the scans found no other word
+// for the question to turn on, BE itself is the main verb of the question
+// and is marked, and with it the question adverb before it.
+void question_adverb_be() {
+  if (!QINV || QWHO || bpq(QWORD) != Q_QADV || text_is(QWORD, "HOW")) return;
+  const uint8_t after = next_non_adverb(CW, true);
+  if (beyond_end(after) || !pos_in(after, {P_NOUN, P_PRON, P_DET, P_ART, P_SUBJPRON, P_OBJPRON, P_PERSPRON}))
+    return;
+  if (clause_unmarked()) mark(CW);
+}
+
+}  // namespace
+
 int quest_be() {
   run_steps(qb_proc, Qb::ENTRY1);
+  question_adverb_be();
   return 0;
 }
 

@@ -35,7 +35,10 @@ namespace {
 
 #define R3_LABELS(X)                                                                        \
   X(E1) X(E2) X(E3) X(E4)                                                                   \
-  X(Row1) X(Row8) X(Row11) X(Row12) X(Row15) X(Row20) X(Row30) X(Row31)                     \
+  X(Row1) X(Row2) X(Row3) X(Row4) X(Row5) X(Row6) X(Row7) X(Row8) X(Row9) X(Row10)          \
+  X(Row11) X(Row12) X(Row13) X(Row14) X(Row15) X(Row16) X(Row17) X(Row18) X(Row19) X(Row20) \
+  X(Row21) X(Row22) X(Row23) X(Row24) X(Row25) X(Row26) X(Row27) X(Row28) X(Row29) X(Row30) \
+  X(Row31)                                                                                  \
   X(TestNEED) X(TestADJ) X(TestHELP) X(TestING) X(TestNOR) X(TestPRON) X(ObjectStep)        \
   X(TestWH) X(TestADV)                                                                      \
   X(NounTest) X(PluralStep) X(PhraseScan) X(Phrase1) X(WordStep) X(WordStepVerb) X(EndStep) \
@@ -173,6 +176,8 @@ R3 E4() {
 
 // ---- the left-context rows ------------------------------------------------
 
+// The rows, one step each: a row that does not match goes on to the next.
+// Row1 also sets WC, for every entry into the rows.
 R3 Row1() {
   WC = prev(WA);
   if (pos(WC) == 0xD4) {
@@ -180,25 +185,35 @@ R3 Row1() {
     WC = open ? prev(open) : WORD_ZERO;
   }
   if (bpq(WC) == 0x1F) WC = prev(WC);
-  uint8_t p = pos(WA);
-  if (word_begins(WB, "ET.AL")) return R3::NOUN;                                    // 1
-  if (p == 0x40)                                                                    // 2
-    return bit(WA, B2, 0x20) && hm::infinitive(WC) && word_is(WC, "DO") ? R3::INF : R3::NOUN;
-  if (In_list(p, {0x28, 0x2C, 0x3C, 0x44, 0x50, 0x54, 0x58, 0x5C, 0x80, 0x8C})) return R3::NOUN;
-  if (pos(WB) == 0x74 && bpq(WB) != 0x75) return R3::TO001;                         // 4
-  if (p == 0x08 || p == 0xA8) {                                                     // 5
-    if (bit(WA, B12, B12_CVB) && header(B49) > CW) return hmnum(CW) == 5 ? R3::TO038 : R3::NOUN;
-    return R3::INF;
-  }
-  if (bpq(WA) == 0x08) return R3::INF;             // 6
-  if (word_is(CW, "NEED")) return R3::TestNEED;    // 7
-  return R3::Row8;
+  return word_begins(WB, "ET.AL") ? R3::NOUN : R3::Row2;
 }
 
-R3 Row8() {
-  if (pos(WA) == 0x70) return R3::VERB;
-  if (adjective(WA)) return R3::TestADJ;
-  // 10
+R3 Row2() {
+  if (pos(WA) != 0x40) return R3::Row3;
+  return bit(WA, B2, 0x20) && hm::infinitive(WC) && word_is(WC, "DO") ? R3::INF : R3::NOUN;
+}
+
+R3 Row3() {
+  return In_list(pos(WA), {0x28, 0x2C, 0x3C, 0x44, 0x50, 0x54, 0x58, 0x5C, 0x80, 0x8C}) ? R3::NOUN : R3::Row4;
+}
+
+R3 Row4() { return pos(WB) == 0x74 && bpq(WB) != 0x75 ? R3::TO001 : R3::Row5; }
+
+R3 Row5() {
+  if (pos(WA) != 0x08 && pos(WA) != 0xA8) return R3::Row6;
+  if (bit(WA, B12, B12_CVB) && header(B49) > CW) return hmnum(CW) == 5 ? R3::TO038 : R3::NOUN;
+  return R3::INF;
+}
+
+R3 Row6() { return bpq(WA) == 0x08 ? R3::INF : R3::Row7; }
+
+R3 Row7() { return word_is(CW, "NEED") ? R3::TestNEED : R3::Row8; }
+
+R3 Row8() { return pos(WA) == 0x70 ? R3::VERB : R3::Row9; }
+
+R3 Row9() { return adjective(WA) ? R3::TestADJ : R3::Row10; }
+
+R3 Row10() {
   if (bpq(WB) == 0x14) return R3::NOUN;
   if (WD >= EOS && In_list(bpq(WB), {0x1E, 0x1F, 0x16, 0x18, 0x1A, 0x1D})) return R3::NOUN;
   if (pos(WB) == 0xD4 || pos(WB) == 0xEC) return R3::NOUN;
@@ -217,37 +232,17 @@ R3 Row11() {
   return R3::Row12;
 }
 
-R3 Row12() {
-  uint8_t p = pos(WA);
-  if (bpq(WA) == 0x04 || bpq(WA) == 0x48) return R3::TestHELP;  // 12
-  if (bpq(WA) == 0x38) return noun(WC) ? noun_test_with(WC) : R3::NOUN;
-  if (p == 0x24) return R3::TestPRON;
-  if (p == 0x30) return R3::Row15;
-  if (p == 0x4C) return R3::TestING;
-  if (p == 0x64) return R3::Call103;  // 17
-  if (p == 0x60) return pos(WC) == 0x34 && WC <= FW ? R3::StartTest : R3::Call103;
-  if (p == 0x68) return R3::TestNOR;
-  if (p == POS_NUM) return R3::Row20;
-  if (p == 0x6C) return word_is(WA, "AS") ? R3::NOUN : R3::Call103;  // 21
-  if (p == 0x78) return R3::TestPRON;
-  if (p == 0x74) return bit(WC, B6, B6_GOI) ? R3::ObjectStep : R3::NOUN;
-  if (p == 0x7C) return R3::TestWH;
-  if (bpq(WA) == 0xC4 || bpq(WA) == 0xCD) return R3::StartTest;  // 25
-  if (p == 0xD0) return art_det(WB) ? R3::VERB : R3::NOUN;
-  if (p == 0xD4) {  // 27
-    if (WA <= FW) return R3::NOUN;
-    uint8_t open = opening_before(WA);
-    if (!open) return R3::NOUN;
-    WA = prev(open);
-    return R3::Row1;
-  }
-  if (p == 0) return R3::StartTest;
-  if (p == 0x10) return R3::NounTest;
-  if (p == 0x34) return R3::Row30;
-  return R3::Row31;
+R3 Row12() { return bpq(WA) == 0x04 || bpq(WA) == 0x48 ? R3::TestHELP : R3::Row13; }
+
+R3 Row13() {
+  if (bpq(WA) != 0x38) return R3::Row14;
+  return noun(WC) ? noun_test_with(WC) : R3::NOUN;
 }
 
+R3 Row14() { return pos(WA) == 0x24 ? R3::TestPRON : R3::Row15; }
+
 R3 Row15() {
+  if (pos(WA) != 0x30) return R3::Row16;
   if (word_begins(WA, "NAM")) return R3::NOUN;
   if (A(WA)[B131] == 0 && number(WC)) {
     WA = WC;
@@ -257,7 +252,19 @@ R3 Row15() {
   return R3::TestADV;
 }
 
+R3 Row16() { return pos(WA) == 0x4C ? R3::TestING : R3::Row17; }
+
+R3 Row17() { return pos(WA) == 0x64 ? R3::Call103 : R3::Row18; }
+
+R3 Row18() {
+  if (pos(WA) != 0x60) return R3::Row19;
+  return pos(WC) == 0x34 && WC <= FW ? R3::StartTest : R3::Call103;
+}
+
+R3 Row19() { return pos(WA) == 0x68 ? R3::TestNOR : R3::Row20; }
+
 R3 Row20() {
+  if (pos(WA) != POS_NUM) return R3::Row21;
   if (bit(CW, B11, B11_QUAN) && noun(WB)) return R3::NOUN;
   if (prep(WC) && (word_is(WC, "TO") || word_begins(WC, "TH")) && number(prev(WC))) {
     uint8_t before = prev(prev(WC));
@@ -269,7 +276,42 @@ R3 Row20() {
   return R3::Num1;
 }
 
+R3 Row21() {
+  if (pos(WA) != 0x6C) return R3::Row22;
+  return word_is(WA, "AS") ? R3::NOUN : R3::Call103;
+}
+
+R3 Row22() { return pos(WA) == 0x78 ? R3::TestPRON : R3::Row23; }
+
+R3 Row23() {
+  if (pos(WA) != 0x74) return R3::Row24;
+  return bit(WC, B6, B6_GOI) ? R3::ObjectStep : R3::NOUN;
+}
+
+R3 Row24() { return pos(WA) == 0x7C ? R3::TestWH : R3::Row25; }
+
+R3 Row25() { return bpq(WA) == 0xC4 || bpq(WA) == 0xCD ? R3::StartTest : R3::Row26; }
+
+R3 Row26() {
+  if (pos(WA) != 0xD0) return R3::Row27;
+  return art_det(WB) ? R3::VERB : R3::NOUN;
+}
+
+R3 Row27() {
+  if (pos(WA) != 0xD4) return R3::Row28;
+  if (WA <= FW) return R3::NOUN;
+  uint8_t open = opening_before(WA);
+  if (!open) return R3::NOUN;
+  WA = prev(open);
+  return R3::Row1;
+}
+
+R3 Row28() { return pos(WA) == 0 ? R3::StartTest : R3::Row29; }
+
+R3 Row29() { return pos(WA) == 0x10 ? R3::NounTest : R3::Row30; }
+
 R3 Row30() {
+  if (pos(WA) != 0x34) return R3::Row31;
   if (comma(WC) || (word_is(WA, "THEN") && WA != FW && pos(WC) != 0x64)) return R3::Call103;
   WA = prev(WA);
   return WA < FW ? R3::StartTest : R3::Row1;
@@ -311,9 +353,17 @@ R3 TestADJ() {
     while (q >= FW && In_list(pos(q), {0x3C, 0x28, 0x20, POS_NUM, 0x2C})) q = prev(q);
     if (q >= FW && prep(q) && hm::one_of(pos(prev(q)), {0, 0xE4})) return noun_test_with(WC);
   }
-  // 3: a clause of its own that opens the sentence.
+  // 3: a clause of its own that opens the sentence. The scan goes left to a
+  // finite verb or modal, and only from there on to the conjunction that
+  // opens the sentence (IF THE DOG IS VERY LARGE WORK ...); a conjunction
+  // with no verb between it and WA is not tested.
+  bool verb_passed = false;
   for (uint8_t q = prev(WA); q >= FW; q = prev(q)) {
     if (comma(q)) return R3::NOUN;
+    if (!verb_passed) {
+      verb_passed = hm::verb_stop(q);
+      continue;
+    }
     if (pos(q) == 0x5C) {
       if (!hm::one_of(pos(prev(q)), {0, 0xE4})) return R3::NOUN;
       if (first_after(CW, [](unsigned w) { return hm::verb_stop(w) || comma(w); }))
@@ -1473,8 +1523,9 @@ R3 r3_step(R3 l) {
   case R3::x:      \
     return x();
     R3_CASE(E1) R3_CASE(E2) R3_CASE(E3) R3_CASE(E4)
-    R3_CASE(Row1) R3_CASE(Row8) R3_CASE(Row11) R3_CASE(Row12) R3_CASE(Row15) R3_CASE(Row20)
-    R3_CASE(Row30) R3_CASE(Row31)
+    R3_CASE(Row1) R3_CASE(Row2) R3_CASE(Row3) R3_CASE(Row4) R3_CASE(Row5) R3_CASE(Row6) R3_CASE(Row7) R3_CASE(Row8) R3_CASE(Row9) R3_CASE(Row10)
+    R3_CASE(Row11) R3_CASE(Row12) R3_CASE(Row13) R3_CASE(Row14) R3_CASE(Row15) R3_CASE(Row16) R3_CASE(Row17) R3_CASE(Row18) R3_CASE(Row19) R3_CASE(Row20) R3_CASE(Row21)
+    R3_CASE(Row22) R3_CASE(Row23) R3_CASE(Row24) R3_CASE(Row25) R3_CASE(Row26) R3_CASE(Row27) R3_CASE(Row28) R3_CASE(Row29) R3_CASE(Row30) R3_CASE(Row31)
     R3_CASE(TestNEED) R3_CASE(TestADJ) R3_CASE(TestHELP) R3_CASE(TestING) R3_CASE(TestNOR)
     R3_CASE(TestPRON) R3_CASE(ObjectStep) R3_CASE(TestWH) R3_CASE(TestADV)
     R3_CASE(NounTest) R3_CASE(PluralStep) R3_CASE(PhraseScan) R3_CASE(Phrase1) R3_CASE(WordStep)

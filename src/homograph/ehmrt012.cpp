@@ -60,7 +60,10 @@ R12 r12_choice() {
                                                                             : R12::DETERMINER;
   if (p == 0x20) return sentence_start();
   if (p == 0x28 || (wa[B3] & B3_PA)) return by_next_word();
-  if (CW == EOS) {
+  // 6.5 reads "CW is EOS", which never holds: CW is a word of the sentence
+  // and EOS its end record. It is taken as CW being the last word, the end
+  // record right after it (WB).
+  if (WB == EOS) {
     bool modal_first = hm::scan_left(WP, CW, [](unsigned w) {
       return modal(w) || pos(w) == 0x10 || pos(w) == 0x24;
     }) && modal(WP);

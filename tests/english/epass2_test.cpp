@@ -602,6 +602,46 @@ TEST(Pass2Commas, ThreeAppositionsToOneHead) {
   EXPECT_EQ(A(c)[B40], 0x10);
 }
 
+// K28B: no noun or adjective after the right conjunct. A trailing OTHER
+// (THE BIG AND THE OTHER) is joined as at K28E; another word makes a verb
+// pair.
+TEST(Pass2Classes, TrailingOtherAfterTheAdjectiveScan) {
+  for (const char* text : {"OTHER", "SAME"}) {
+    kt::AaBuilder b;
+    b.word("THE", 0x3C, 0x3D);
+    uint8_t big = adj(b, "BIG");
+    uint8_t cw = coord(b);
+    b.word("THE", 0x3C, 0x3D);
+    uint8_t wa = b.word(text, 0x28, 0x28);
+    stop(b);
+    b.finish();
+    CW = cw, WA = wa, WB = big;
+    EXPECT_EQ(pass2::step::K28B(), std::string(text) == "OTHER" ? Lb::S20 : Lb::K50) << text;
+  }
+}
+
+// K33 after a comma: the modifier of the last member of a list moves to the
+// member before it, with both of its links.
+TEST(Pass2Classes, ModifierMovesToThePreviousMemberWithItsBackLink) {
+  kt::AaBuilder b;
+  uint8_t first = noun(b, "CATS", B4_PLURAL);
+  uint8_t cw = comma(b);
+  uint8_t mod = adj(b, "BLACK");
+  uint8_t last = noun(b, "DOGS", B4_PLURAL);
+  uint8_t wa = adj(b, "LAZY");
+  stop(b);
+  b.finish();
+  A(first)[B47] = last, A(last)[B48] = first;
+  A(mod)[B16] = last, A(last)[B26] = mod;
+  A(wa)[B16] = last;
+  CW = cw, WA = wa;
+  EXPECT_EQ(pass2::step::K33(), Lb::N1);
+  EXPECT_EQ(WA, first);
+  EXPECT_EQ(A(mod)[B16], first);
+  EXPECT_EQ(A(first)[B26], mod);
+  EXPECT_EQ(A(last)[B26], 0);
+}
+
 // ---- the noun-conjunct choice -------------------------------------------------------
 
 // THE CAT AND DOG: two nouns without a governing noun go to pass 2b.
@@ -711,6 +751,58 @@ TEST(Pass2Nouns, LeftNounWithTheGoverningNounsTextLinksToIt) {
   EXPECT_EQ(A(box1)[B47], box2);
   EXPECT_EQ(A(box2)[B48], box1);
   EXPECT_EQ(A(lid)[B48], 0);
+}
+
+// FRUITS OF TREE AND DOGS, DOGS governed by FRUITS: neither FRUITS nor DOGS
+// agrees with TREE in number, so the choice comes back to the right
+// conjunct DOGS, which is linked with TREE; FRUITS, a word on TREE's left,
+// is not.
+TEST(Pass2Nouns, NumberTestOnTheGoverningNounKeepsTheRightConjunct) {
+  kt::AaBuilder b;
+  uint8_t fruits = noun(b, "FRUITS", B4_PLURAL);
+  b.word("OF", 0x50, 0x50);
+  uint8_t tree = noun(b, "TREE");
+  coord(b);
+  uint8_t dogs = noun(b, "DOGS", B4_PLURAL);
+  stop(b);
+  b.finish();
+  A(dogs)[B30] = fruits, A(fruits)[B20] = dogs;
+  Path path;
+  epass2();
+  EXPECT_TRUE(path.passes("N27 N30B N33")) << path.text();
+  EXPECT_EQ(A(tree)[B47], dogs);
+  EXPECT_EQ(A(dogs)[B48], tree);
+  EXPECT_EQ(A(fruits)[B48], 0);
+  EXPECT_EQ(A(tree)[B48], 0);
+}
+
+// A list comma whose left scan meets a clause end as its fifth word: the
+// clause end decides before the five-word limit, and the comma before a
+// preposition is marked (N26C).
+TEST(Pass2Nouns, ClauseEndAtTheFifthWordOfTheCommaScan) {
+  for (bool clause_end : {true, false}) {
+    kt::AaBuilder b;
+    noun(b, "MEN", B4_PLURAL);
+    uint8_t end = noun(b, "LEFT");
+    b.word("IN", 0x50, 0x50);
+    noun(b, "ONE");
+    noun(b, "TWO");
+    noun(b, "THREE");
+    uint8_t c = comma(b);
+    uint8_t cars = noun(b, "CARS", B4_PLURAL);
+    noun(b, "BOATS", B4_PLURAL);
+    coord(b);
+    uint8_t ships = noun(b, "SHIPS", B4_PLURAL);
+    stop(b);
+    b.finish();
+    if (clause_end) A(end)[B51] = B51_SSU;
+    A(ships)[B30] = cars, A(cars)[B20] = ships;
+    Path path;
+    epass2();
+    EXPECT_TRUE(path.passes("N25 N26")) << path.text();
+    EXPECT_EQ(path.passes("N26 N26C"), clause_end) << path.text();
+    EXPECT_EQ(A(c)[B40] & 0x02, clause_end ? 0x02 : 0) << clause_end;
+  }
 }
 
 // ---- bounds ------------------------------------------------------------------------

@@ -141,6 +141,28 @@ TEST(Pass2aModals, CanAndWillGoBothGovernTheInfinitive) {
   EXPECT_EQ(A(will)[B48], can);
 }
 
+// HE NEED AND CAN GO: the left walk takes NEED, a word of verb use whose
+// class (BPQ 0x08) is the modal's, and NEED becomes a modal beside CAN.
+TEST(Pass2aModals, NeedAndCanGoLinksTheTwoVerbs) {
+  kt::AaBuilder b;
+  word(b, "HE", 0x24, 0x24, B12_CN);
+  uint8_t need = word(b, "NEED", 0x04, 0x08, B12_CVB);
+  uint8_t conj = word(b, "AND", 0x64, 0x64);
+  uint8_t can = word(b, "CAN", 0x08, 0x08, B12_CVB);
+  uint8_t go = word(b, "GO", 0x48, 0x48);
+  word(b, ".", 0xCC, 0xCC);
+  b.finish();
+  set_link(can, INF, go);
+  kt::StepPath::start("EPASS2A", pass2::pass2a_label_name);
+  run(conj, can, 0);
+  kt::StepPath::stop();
+  EXPECT_TRUE(kt::StepPath::passes("V2 V3 V6 RET")) << kt::StepPath::text();
+  EXPECT_EQ(A(need)[B47], can);
+  EXPECT_EQ(A(can)[B48], need);
+  EXPECT_EQ(A(need)[POS], 0x08);
+  EXPECT_EQ(A(conj)[B40], B40_PASS2_PENDING);  // the coordinator is not given up
+}
+
 // HE WANTS TO SWIM AND RUN: RUN joins SWIM and takes WANTS as its governor.
 TEST(Pass2aInfinitives, SecondInfinitiveSharesTheGoverningVerb) {
   kt::AaBuilder b;

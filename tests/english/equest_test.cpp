@@ -15,6 +15,7 @@
 #include "aa_builder.h"
 #include "dictionary/sget.h"
 #include "globals.h"
+#include "real_sentence.h"
 #include "steps.h"
 
 namespace {
@@ -241,7 +242,15 @@ const Case kCases[] = {
     // noun that follows, and without a noun it opens no question.
     {"QuestionAdverbPrepositionNoun",
      {{"WHERE", 0x30, 0, 0x33}, {"ON", 0x50}, {"EARTH", 0x10}, {"IS", 0x40}, {"IT", 0x70}, {"?", 0xCC}}, {},
-     nullptr, "-", "", 4, true, "", false},
+     nullptr, "IS", "IS", 4, true, "", false},
+    // A question adverb, BE and a noun phrase or pronoun with nothing else
+    // to turn on: BE is the main verb, marked with the adverb before it.
+    {"WhereIsTheDog",
+     {{"WHERE", 0x30, 0, 0x33}, {"IS", 0x40}, {"THE", 0x3C}, {"DOG", 0x10}, {"?", 0xCC}}, {}, nullptr,
+     "WHERE", "WHERE IS", 2, true, "", false},
+    {"WhereIsIt",
+     {{"WHERE", 0x30, 0, 0x33}, {"IS", 0x40}, {"IT", 0x70}, {"?", 0xCC}}, {}, nullptr,
+     "WHERE", "WHERE IS", 2, true, "", false},
     {"QuestionAdverbPrepositionWithoutNoun",
      {{"WHY", 0x30, 0, 0x33}, {"AT", 0x50}, {"ALL", 0x30}, {"IS", 0x40}, {"IT", 0x70}, {"?", 0xCC}}, {},
      nullptr, "-", "", 4, false, "", false},
@@ -636,5 +645,76 @@ TEST_P(QuestNumberTest, Agrees) {
 
 INSTANTIATE_TEST_SUITE_P(Numbers, QuestNumberTest, ::testing::ValuesIn(kNumberCases),
                          [](const ::testing::TestParamInfo<NumberCase>& i) { return std::string(i.param.name); });
+
+// ---- whole questions through the passes -----------------------------------------
+
+// DO folds into its infinitive (a modal of BPQ other than 8) and prints
+// nothing; WHERE is a question adverb.
+constexpr char QUESTION_STEMS[] = R"(
+entry "?"
+  B pos=0xCC class=0xCF
+  F sel=0x01 gloss=0 num=1 text="?"
+entry "DID"
+  B pos=0x08 class=0x0C gn=0x03 pn=0xFC form=0x40
+  F sel=0x01 gloss=0 num=1 code=0xC0000002 text="$$$"
+entry "DOES"
+  B pos=0x08 class=0x0C gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000002 text="$$$"
+entry "SHE"
+  B pos=0x70 class=0x70 gn=0x41 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x41000000 text="ELLA"
+entry "HE"
+  B pos=0x70 class=0x70 gn=0x81 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="E'L"
+entry "IT"
+  B pos=0x70 class=0x70 gn=0x01 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="E'L"
+entry "BUY"
+record
+  B pos=0x04 class=0x04 gn=0x03 pn=0xDC form=0x80 hm=1
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="COMPR"
+record
+  - c6=0x01
+  B pos=0x48 class=0x48 hm=1
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="COMPR"
+entry "SLEEP"
+record
+  B pos=0x04 class=0x04 gn=0x03 pn=0xDC form=0x80 hm=1
+  F sel=0x01 gloss=0 num=1 code=0xC00000A0 text="DORMIR"
+record
+  - c6=0x01
+  B pos=0x48 class=0x48 hm=1
+  F sel=0x01 gloss=0 num=1 code=0xC00000A0 text="DORMIR"
+entry "WHERE"
+  B pos=0x30 class=0x33
+  F sel=0x01 gloss=0 num=1 text="DONDE"
+entry "IS"
+  B pos=0x40 class=0x40 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000045 text="$$$"
+entry "THE"
+  B pos=0x3C class=0x3D gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
+entry "CAR"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="COCHE"
+entry "DOG"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="PERRO"
+)";
+
+// The verb after DO takes DO's tense; WHERE and BE make a question, with
+// DO'NDE and ESTAR.
+TEST(EquestSentence, QuestionsPrintTheirSpanish) {
+  kt::RealSentence s("equest-questions", {.stem = QUESTION_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  const char* cases[][2] = {
+      {"Did she buy the car?", "Ella compro' el coche?"},
+      {"Did he sleep?", "E'l durmio'?"},
+      {"Does he sleep?", "E'l duerme?"},
+      {"Where is the dog?", "Do'nde esta' el perro?"},
+      {"Where is it?", "Do'nde esta'?"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(s.translate(c[0]), c[1]) << c[0];
+}
 
 }  // namespace

@@ -74,12 +74,16 @@ struct Fixture : ::testing::Test {
   }
   uint8_t run(const Case& c) {
     uint8_t at = build(c);
+    run_at(at);
+    return at;
+  }
+  // The second walk's run for the CW at, with the path recorded.
+  static void run_at(uint8_t at) {
     HM2SW = 1;
     CW = at;
     kt::StepPath::start("HMRTN003", hmrtn003_label);
     HMRTN003();
     kt::StepPath::stop();
-    return at;
   }
   void check(const Case& c) {
     uint8_t at = run(c);
@@ -109,11 +113,11 @@ TEST_F(Hmrtn003, LeftSide) {
   const W help{"HELP", 0x04, 0x04}, they{"THEY", 0x70}, go{"GO", 0x48};
   const Bytes of_noun_b10 = {{B10, 0x04}};
   const Case cases[] = {
-      {"after a modal", {they, {"MUST", 0x08}, cw, dot}, 0x48, "Row1 INF"},
-      {"after TO", {{"TO", 0xA8}, cw, dot}, 0x48, "Row1 INF"},
-      {"after a word of BPQ 0x08", {{"DID", 0x04, 0x08}, cw, dot}, 0x48, "Row1 INF"},
-      {"after an article", {{"THE", 0x3C}, cw, dot}, 0x10, "Row1 NOUN"},
-      {"after a subject pronoun", {they, cw, dot}, 0x04, "Row8 VERB"},
+      {"after a modal", {they, {"MUST", 0x08}, cw, dot}, 0x48, "Row4 Row5 INF"},
+      {"after TO", {{"TO", 0xA8}, cw, dot}, 0x48, "Row5 INF"},
+      {"after a word of BPQ 0x08", {{"DID", 0x04, 0x08}, cw, dot}, 0x48, "Row6 INF"},
+      {"after an article", {{"THE", 0x3C}, cw, dot}, 0x10, "Row3 NOUN"},
+      {"after a subject pronoun", {they, cw, dot}, 0x04, "Row7 Row8 VERB"},
       {"HELP + CW + OF", {they, help, cw, {"OF", 0x50}, {"IT", 0x74, 0x75}, dot}, 0x10,
        "Row12 TestHELP NOUN", of_noun_b10},
       {"HELP + CW + TO + an infinitive", {they, help, cw, {"TO", 0x50}, go, dot}, 0x10,
@@ -141,7 +145,65 @@ TEST_F(Hmrtn003, LeftSide) {
       {"an object pronoun after a verb with GOI and neither GOO nor IOBJ",
        {they, {"LET", 0x04, 0x04, {{B6, B6_GOI}}}, {"HIM", 0x74}, cw, dot}, 0x48, "ObjectStep INF"},
       {"an object pronoun after a verb without GOI", {they, {"SAW", 0x04}, {"HIM", 0x74}, cw, dot},
-       0x10, "Row12 NOUN"},
+       0x10, "Row22 Row23 NOUN"},
+  };
+  for (const Case& c : cases) check(c);
+}
+
+// Test ADJ, step 3: the conjunction that opens the sentence is tested only
+// once the scan has passed a finite verb or modal.
+TEST_F(Hmrtn003, AdjectiveBeforeCwAndTheOpeningConjunction) {
+  const W if_{"IF", 0x5C}, very{"VERY", 0x30}, large{"LARGE", 0x20};
+  const Case cases[] = {
+      {"no verb before the adjective", {if_, very, large, cw, {"THE", 0x3C}, {"DOG", 0x10}, dot}, 0x10,
+       "Row9 TestADJ NOUN"},
+      {"no verb and nothing after CW", {if_, very, large, cw, dot}, 0x10, "Row9 TestADJ NOUN"},
+      {"a comma before the adjective", {if_, {"IT", 0x70}, {"IS", 0x40, 0x04}, {",", 0x60}, large, cw, dot},
+       0x10, "Row9 TestADJ NOUN"},
+      {"a verb, then a conjunction after a word", {{"SO", 0x30}, if_, {"IT", 0x70}, {"IS", 0x40, 0x04}, large, cw,
+       dot}, 0x10, "Row9 TestADJ NOUN"},
+  };
+  for (const Case& c : cases) {
+    check(c);
+    EXPECT_EQ(emrt103_calls, 0) << c.what;
+    emrt103_calls = 0;
+  }
+  // IF IT IS VERY LARGE *WORK .: the verb IS is passed, IF opens the
+  // sentence and no verb follows CW: the clause test.
+  run({"a verb, then the opening conjunction", {if_, {"IT", 0x70}, {"IS", 0x40, 0x04}, very, large, cw, dot}, 0});
+  EXPECT_TRUE(kt::StepPath::passes("TestADJ C1")) << kt::StepPath::text();
+}
+
+// The tests ING, PRON and ADV and the number test, on the word before CW.
+TEST_F(Hmrtn003, IngPronounAdverbAndNumberTests) {
+  const W the{"THE", 0x3C}, dogs{"DOGS", 0x10}, running{"RUNNING", 0x4C}, he{"HE", 0x70};
+  const W soon{"SOON", 0x30}, saw{"SAW", 0x04, 0x04};
+  const Case cases[] = {
+      {"-ING after a noun", {the, dogs, running, cw, dot}, 0x10, "Row16 TestING NOUN"},
+      {"-ING after an article", {the, running, cw, dot}, 0x10, "TestING NOUN"},
+      {"-ING after a verb", {saw, running, cw, dot}, 0x10, "TestING NOUN"},
+      {"-ING after an article after a coordinator", {{"CATS", 0x10}, {"AND", 0x64}, the, running, cw, dot}, 0x10,
+       "TestING PhraseScan"},
+      {"a pronoun first", {{"THIS", 0x24}, cw, dot}, 0x04, "Row14 TestPRON VERB"},
+      {"a pronoun after a modal", {{"WE", 0x70}, {"CAN", 0x08}, {"ALL", 0x24}, cw, dot}, 0x48, "TestPRON INF"},
+      {"a plural pronoun after a noun", {{"MEN", 0x10}, {"THESE", 0x24, 0, {{B4, B4_PLURAL}}}, cw, dot}, 0x04,
+       "TestPRON VERB"},
+      {"a pronoun after a verb with GOI", {he, {"LET", 0x04, 0x04, {{B6, B6_GOI}}}, {"THEM", 0x78}, cw, dot}, 0x48,
+       "Row22 TestPRON ObjectStep INF"},
+      {"another pronoun after a verb", {he, saw, {"IT", 0x24}, cw, dot}, 0x10, "TestPRON NounTest"},
+      {"an adverb after a modal", {he, {"WILL", 0x08}, soon, cw, dot}, 0x48, "Row15 TestADV INF"},
+      {"an adverb after a finite verb", {he, saw, soon, cw, dot}, 0x10, "TestADV NOUN"},
+      {"ONLY after NEED, an article next", {he, {"NEED", 0x04, 0x04}, {"ONLY", 0x30}, cw, the, dogs}, 0x48,
+       "TestADV INF"},
+      {"an adverb of no verb class: the rows again", {he, {"ALSO", 0x30}, cw, dot}, 0x04, "TestADV Row1 Row8 VERB"},
+      {"a verb adverb after a pronoun: routine 1", {he, {"SOON", 0x30, 0, {{B131, B131_ADVVB}}}, cw, dot}, 0x04,
+       "TestADV TO001"},
+      {"a number before CW at the end", {the, {"2", 0xA0}, cw, dot}, 0x10, "Row20 Num1 NOUN"},
+      {"a number after a verb", {he, saw, {"2", 0xA0}, cw, {"MEN", 0x10}}, 0x10, "Num1 Num5 NOUN"},
+      {"a number after a comma before a comma", {he, {",", 0x60}, {"2", 0xA0}, cw, {",", 0x60}, dot}, 0x04,
+       "Num5 Num6 VERB", {}, {{B6, B6_ATRAN}}},
+      {"a number after an adverb before a noun: the adverb is passed", {he, soon, {"2", 0xA0}, cw, {"MEN", 0x10}, dot},
+       0x04, "Num7 Num8 Num5 Num6 Num7 Num8 GovNP"},
   };
   for (const Case& c : cases) check(c);
 }
@@ -401,17 +463,88 @@ TEST_F(Hmrtn003, RepeatRunDispatch) {
            0};
     uint8_t at = build(c);
     at_cw = at;
-    HM2SW = 1;
-    CW = at;
-    kt::StepPath::start("HMRTN003", hmrtn003_label);
-    HMRTN003();
-    kt::StepPath::stop();
+    run_at(at);
     EXPECT_TRUE(kt::StepPath::passes(r.path)) << r.what << ": " << kt::StepPath::text();
     EXPECT_EQ(SWA, 1) << r.what;
     EXPECT_EQ(SGNOUNSW, 1) << r.what;
     ASSERT_GE(seen.size(), 1u);
     EXPECT_EQ(seen[0].swa, 0) << r.what;
   }
+}
+
+// The clause test, reached on the repeat that emrt103 asks for with
+// CLAUSESW set: a coordinator after CW (C3), or with the header's verb bit
+// the scan of the words after CW (C4).
+TEST_F(Hmrtn003, ClauseTestAfterTheRepeat) {
+  const W the{"THE", 0x3C}, ball{"BALL", 0x10}, and_{"AND", 0x64};
+  struct Row {
+    const char* what;
+    std::vector<W> after;  // the words after CW
+    uint8_t b45;
+    uint8_t pos_after;
+    const char* path;
+  };
+  const Row rows[] = {
+      {"a coordinator and a verb of routine 1", {the, ball, and_, {"RUNS", 0x04, 0x04, {{HMNUM, 1}}}, dot}, 0, 0x04,
+       "E2 C1 C2 C3 VERB"},
+      {"a coordinator, a singular noun and a plural verb", {the, ball, and_, {"MAN", 0x10}, {"RUN", 0x04, 0x04}, dot},
+       0, 0x10, "C2 C3 NOUN"},
+      {"no coordinator after CW, not at a sentence's start: emrt103 on WB", {the, ball, dot}, 0, 0x10,
+       "C2 C2b C6 VerbNext Call103"},
+      {"the header's verb bit, a modal after CW", {the, ball, {"CAN", 0x08}, dot}, 0x10, 0x10, "C1 C4 C4Scan NOUN"},
+      {"the same, a finite verb", {the, ball, {"RUNS", 0x04, 0x04}, dot}, 0x10, 0x10, "C4Scan C4v NOUN"},
+      {"the same, a finite verb after a preposition, no sentence start", {the, ball, {"IN", 0x50},
+       {"RUNS", 0x04, 0x04}, dot}, 0x10, 0x04, "C4v C4Scan C5 VERB"},
+  };
+  for (const Row& r : rows) {
+    script = [](int n) {
+      if (n > 1) return 0;
+      CLAUSESW = 1;
+      return 1;
+    };
+    emrt103_calls = 0;
+    std::vector<W> words{{"WE", 0x70}, and_, cw};
+    words.insert(words.end(), r.after.begin(), r.after.end());
+    uint8_t at = build({r.what, words, 0});
+    word_zero()[B45] = r.b45;
+    run_at(at);
+    EXPECT_EQ(A(at)[POS], r.pos_after) << r.what << ": " << kt::StepPath::text();
+    EXPECT_TRUE(kt::StepPath::passes(r.path)) << r.what << ": " << kt::StepPath::text();
+  }
+}
+
+// The transitive branch (T1 to T9), the governing-word scan (Gws3) and the
+// forward verb scan after a coordinator (F4 to F9).
+TEST_F(Hmrtn003, TransitiveBranchAndTheForwardScan) {
+  const W the{"THE", 0x3C}, he{"HE", 0x70}, saw{"SAW", 0x04, 0x04};
+  const W dogs{"DOGS", 0x10, 0, {{B4, B4_PLURAL}}}, ball{"BALL", 0x10, 0, {{B4, B4_SINGULAR}}};
+  const W in{"IN", 0x50}, house{"HOUSE", 0x10, 0, {{B4, B4_SINGULAR}}}, and_{"AND", 0x64};
+  const Bytes atran = {{B6, B6_ATRAN}};
+  const Case cases[] = {
+      {"a plural noun after an article, at the end", {the, dogs, cw, dot}, 0x10, "G1 T1 T5 T5Scan T9 NOUN", {}, atran},
+      {"a plural noun after a verb, at the end", {he, saw, dogs, cw, dot}, 0x10, "T1 T5 T5Scan NOUN", {}, atran},
+      {"YOU after a conjunction, at the end", {{"IF", 0x5C}, {"YOU", 0x24}, cw, dot}, 0x04,
+       "GovNP G1 T1 T5 T5Scan T9 VERB", {}, atran},
+      {"a plural noun first, an adverb after CW", {dogs, cw, {"SOON", 0x30}, dot}, 0x04, "T1 T2 T6 VERB", {}, atran},
+      {"a plural noun after an article, an adverb after CW", {the, dogs, cw, {"SOON", 0x30}, dot}, 0x04,
+       "T3 TStart T7 Gws1", {}, atran},
+      {"a verb before the plural noun", {he, saw, dogs, cw, the, ball, dot}, 0x10, "Gws2 GwsScan Gws3 NOUN"},
+      {"a coordinated noun after a verb", {he, saw, {"CATS", 0x10}, and_, dogs, cw, the, ball, dot}, 0x04,
+       "GwsScan Gws3 Gws5"},
+      {"a coordinator later, a singular noun and a plural verb",
+       {dogs, in, the, house, cw, {"FAST", 0x30}, and_, ball, {"RUN", 0x04, 0x04, {{B2, 0x04}}}, dot}, 0x10,
+       "FwdScan F4 NOUN"},
+      {"the same with a verb of no plural", {dogs, in, the, house, cw, {"FAST", 0x30}, and_, ball, saw, dot}, 0x04,
+       "F4 F2 VERB"},
+      {"a coordinator right after CW, a plural noun and verb",
+       {dogs, in, the, house, cw, and_, dogs, {"RUN", 0x04, 0x04, {{B2, 0x04}}}, dot}, 0x10, "F4 F6 F7 F8 F9 NOUN"},
+      {"the same, no verb after", {dogs, in, the, house, cw, and_, dogs, dot}, 0x10, "F4 F6 NOUN"},
+      {"the same, a future verb", {dogs, in, the, house, cw, and_, dogs, {"RUN", 0x04, 0x04, {{B3, B3_FUT}}}, dot},
+       0x10, "F6 F7 NOUN"},
+      {"the same, an adverb and a verb", {dogs, in, the, house, cw, and_, {"SOON", 0x30}, {"RUN", 0x04, 0x04}, dot},
+       0x04, "F6 F7 F8 VERB"},
+  };
+  for (const Case& c : cases) check(c);
 }
 
 TEST_F(Hmrtn003, RepeatKeepsTheVerbNextSwitchAndTakesInfsw) {

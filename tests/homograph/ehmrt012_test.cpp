@@ -51,8 +51,13 @@ TEST(Hmrtn012, SecondWalkByTheWordsAround) {
           {"after a determiner before an adjective: the determiner",
            {{"ALL", 0x28}, cw, {"BIG", 0x20}}, DET},
           {"after another word, a finite verb before that: the verb",
-           {{"RAN", 0x04}, {"AND", 0x64}, cw, dot}, VERB},
-          {"after another word otherwise: the infinitive", {{"AND", 0x64}, cw, dot}, INF},
+           {{"RAN", 0x04}, {"AND", 0x64}, cw, {"HERE", 0x30}, dot}, VERB},
+          {"after another word otherwise: the infinitive", {{"AND", 0x64}, cw, {"HERE", 0x30}, dot}, INF},
+          // CW the last word: a modal before any noun gives the infinitive
+          {"the last word, a modal first: the infinitive",
+           {{"MUST", 0x08}, {"RUN", 0x04}, {"AND", 0x64}, cw, dot}, INF},
+          {"the last word, a noun first: the verb", {{"MUST", 0x08}, men, {"AND", 0x64}, cw, dot}, VERB},
+          {"the last word, nothing before: the verb", {{"AND", 0x64}, cw, dot}, VERB},
       });
 }
 

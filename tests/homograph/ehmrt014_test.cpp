@@ -86,4 +86,59 @@ TEST(Hmrtn014, ReEntriesAndTheSentenceStart) {
   word_zero()[B45] = saved45;
 }
 
+// The steps after a participle or -ING word, a coordinator or comma, an
+// adverb, a preposition and BE before CW, with the path each one takes.
+TEST(Hmrtn014, PathsByTheWordBefore) {
+  const W and_{"AND", 0x64}, came = verb("CAME"), right{"RIGHT", 0x30};
+  const W back_verb{"*BACK", 0x04, 0x04};
+  struct PathCase {
+    kt41::Case c;
+    const char* via;
+  };
+  const PathCase cases[] = {
+      {{"an -ING word after a subject, at the end", {they, {"SEEING", 0x4C}, back, dot}, ADV}, "S3 S4 S16 ADV"},
+      {{"an -ING word after a preposition", {in, {"LOOKING", 0x4C}, back, dot}, ADV}, "S4 ADV"},
+      {{"a participle after an article", {the, {"USED", 0x38}, back, dot}, to(38)}, "S4 S18 TO038"},
+      {{"a coordinator before a noun", {they, came, and_, back, {"HOME", 0x10}}, 0x20}, "S5 S6 ADJ"},
+      {{"a coordinator after a verb, at the end", {they, came, and_, back, dot}, to(2)}, "S6 S7 TO002"},
+      {{"a coordinator after a verb, before an article", {they, came, and_, back, the, book}, VERB}, "S7 VERB"},
+      {{"a coordinator after an adjective", {the, {"RED", 0x20}, and_, back, dot}, 0x20}, "S7 ADJ"},
+      {{"a coordinator after an adverb", {they, {"SOON", 0x30}, and_, back, dot}, ADV}, "S7 ADV"},
+      {{"a coordinator after an object, at the end", {they, verb("GAVE"), book, and_, back, dot}, ADV},
+       "S6 S12 ADV"},
+      {{"the same before an article", {they, verb("SAW"), book, and_, back, the, book}, NOUN}, "S6 NOUN"},
+      {{"a verb CW after an object and a coordinator", {they, verb("SAW"), book, and_, back_verb, dot}, VERB},
+       "S6 S6_4 VERB"},
+      {{"the same after a third-person verb", {they, verb("SAW"), book, and_, back_verb, dot}, NOUN, 1,
+        [](uint8_t w) { A(w - 3)[B2] = 0x20; }},
+       "S6_4 NOUN"},
+      {{"a verb CW after a comma, no verb after a coordinator", {they, came, book, {",", 0x60}, back_verb, dot},
+        NOUN},
+       "S6 NOUN"},
+      {{"the same, a verb after a coordinator",
+        {they, came, book, {",", 0x60}, back_verb, and_, verb("GOES"), dot}, VERB},
+       "S6 S6_4 VERB"},
+      {{"after TOO: routine 57", {they, came, {"TOO", 0x30}, back, dot}, to(57)}, "S8 TO057"},
+      {{"an adverb before a modal", {they, came, right, back, {"CAN", 0x08}}, to(52)}, "S8 S9 TO052"},
+      {{"an adverb before an article", {they, came, right, back, the, book}, to(5)}, "S8 S9 TO005"},
+      {{"an adverb before a preposition, a verb before it", {they, came, right, back, in, time_}, ADV},
+       "S8 S9 ADV"},
+      {{"an adverb before a preposition, nothing before it", {right, back, in, time_}, VERB}, "S8 S9 VERB"},
+      {{"a preposition, at the end", {they, came, in, back, dot}, NOUN}, "S5 S17 NOUN"},
+      {{"a preposition, a noun after", {they, came, in, back, {"DOORS", 0x10}}, 0x20}, "S17 ADJ"},
+      {{"a preposition, a participle and a noun after", {they, came, in, back, {"SEEN", 0x38}, {"MEN", 0x10}}, ADV},
+       "S17 S18 ADV"},
+      {{"BE, a participle after", {they, {"IS", 0x40}, back, {"SEEN", 0x38}}, ADV}, "S3 S19 ADV"},
+      {{"BE at the end", {they, {"IS", 0x40}, back, dot}, to(5)}, "S19 S13_1 TO005"},
+  };
+  for (const PathCase& pc : cases) {
+    kt::StepPath::start("HMRTN014", hmrtn014_label);
+    int got = kt41::outcome(R014, pc.c);
+    kt::StepPath::stop();
+    EXPECT_EQ(got, pc.c.after) << pc.c.what << ": got " << kt41::shown(got);
+    EXPECT_TRUE(kt::StepPath::passes(pc.via)) << pc.c.what << "\n  want: " << pc.via
+                                              << "\n  path: " << kt::StepPath::text();
+  }
+}
+
 }  // namespace
