@@ -73,7 +73,7 @@ R57 r57_S2() {
 R57 r57_S3() {
   if (setadv()) {
     if (In_list(bpq(WA), {0x04, 0x48, 0x38, 0x4C})) return R57::ADVERB;
-    A(CW)[B54] &= static_cast<uint8_t>(~B54_SETADV);
+    hm::drop_setadv(CW);
   }
   return R57::S4;
 }
