@@ -91,7 +91,9 @@ R69 r69_B() {
 
 // C: the adverb loop, steps 1 to 5; C6 steps on.
 R69 r69_C() {
-  if (In_list(pos(WB), {0x3C, 0x24, 0x74, 0x78, 0xA0, 0x2C, 0x28, 0xCC, 0x50}))  // C1
+  // C1; a relative pronoun after TO makes it the preposition too (the man to
+  // whom she writes), as an article or a pronoun does.
+  if (In_list(pos(WB), {0x3C, 0x24, 0x74, 0x78, 0x7C, 0xA0, 0x2C, 0x28, 0xCC, 0x50}))
     return R69::PREPOSITION;
   if (pos(WB) != 0x30) return R69::D;                        // C2
   if (hmnum(WC) == 0 || hmnum(WC) > 19) return R69::C6;      // C3

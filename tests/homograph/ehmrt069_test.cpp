@@ -144,3 +144,102 @@ TEST(Hmrtn069, RealSentences) {
 }
 
 }  // namespace
+
+namespace {
+
+// TO before a relative pronoun, beside WITH and IN, in whole sentences.
+constexpr char RELATIVE_STEMS[] = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "THE"
+  B pos=0x3C class=0x3D gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
+entry "MAN"
+  B pos=0x10 class=0x10 gn=0x21
+  C sel=0x01 codes=05:91
+  D sel=0x01 codes=HUMANS
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="HOMBRE"
+entry "HOUSE"
+  B pos=0x10 class=0x10 gn=0x21
+  C sel=0x01 codes=05:11
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="CASA"
+entry "HE"
+  B pos=0x70 class=0x70 gn=0x81 pn=0x20
+  C sel=0x01 codes=05:81
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="E'L"
+entry "SHE"
+  B pos=0x70 class=0x70 gn=0x41 pn=0x20
+  C sel=0x01 codes=05:81
+  F sel=0x01 gloss=0 num=1 code=0x41000000 text="ELLA"
+entry "WHOM"
+  B pos=0x7C class=0x7C
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="QUE"
+entry "WHICH"
+  B pos=0x7C class=0x7C
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="QUE"
+entry "WRITES"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000003 text="ESCRIB"
+entry "LIVES"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  C sel=0x01 codes=01:01,04:40
+  F sel=0x01 gloss=0 num=1 code=0xC0000003 text="VIV"
+entry "GOES"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC00000AA text="IR"
+entry "IS"
+  B pos=0x40 class=0x40 gn=0x01 pn=0x20 form=0x80
+  C sel=0x01 codes=02:20
+  F sel=0x01 gloss=0 num=1 code=0xC0000045 text="SER"
+entry "OLD"
+  B pos=0x20 class=0x20 gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000005 text="VIEJO"
+entry "BIG"
+  B pos=0x20 class=0x20 gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="GRANDE"
+entry "WITH"
+  B pos=0x50 class=0x50
+  F sel=0x01 gloss=0 num=1 text="CON"
+entry "IN"
+  B pos=0x50 class=0x50
+  F sel=0x01 gloss=0 num=1 text="EN"
+entry "TO"
+record   # preposition
+  - ls=0x000010 c6=0x01
+  B pos=0x50 class=0x50 hm=69
+  F sel=0x01 gloss=0 num=1 text="A"
+record   # infinitive marker
+  - ls=0x000011 c6=0x02
+  B pos=0xA8 class=0xA8 hm=69
+  F sel=0x01 gloss=0 num=1 text="A"
+)";
+
+// The relative pronoun after TO makes TO the preposition, as after WITH and
+// IN. BIG (GRANDE) has one form for both genders: the predicate adjective
+// of these sentences is given the relative clause's subject as its head,
+// so a gendered one would agree with SHE or HE.
+TEST(Hmrtn069Relatives, ToBeforeARelativePronounIsThePreposition) {
+  kt::RealSentence s("homograph-to-relative", {.stem = RELATIVE_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  for (const char* text : {"The man to whom she writes is old.", "The house to which he goes is old."}) {
+    ASSERT_EQ(s.read(text), 1);
+    s.run_to('h');
+    ASSERT_STREQ(A(3).B251, "TO") << text;
+    EXPECT_EQ(A(3)[POS], PREP) << text;
+  }
+  struct Row {
+    const char* english;
+    const char* spanish;
+  } rows[] = {
+      {"The man to whom she writes is big.", "El hombre a quien ella escribe es grande."},
+      {"The house to which he goes is big.", "La casa a la cual e'l va es grande."},
+      {"The man with whom she lives is big.", "El hombre con quien ella vive es grande."},
+      {"The house in which he lives is big.", "La casa en la cual e'l vive es grande."},
+  };
+  for (const Row& r : rows) EXPECT_EQ(s.translate(r.english), r.spanish) << r.english;
+  // A main clause without a relative one: OLD agrees with HOUSE.
+  EXPECT_EQ(s.translate("The house is old."), "La casa es vieja.");
+}
+
+}  // namespace
