@@ -21,16 +21,16 @@ const W house{"HOUSE", 0x10};
 TEST(Hmrtn069, TheNextWordsAndTheVerbBefore) {
   kthm::run(R069, {
       {"HE WANTS TO SEE THE HOUSE", {he, {"WANTS", 0x04}, {"*TO", PREP}, {"SEE", 0x04, 0x04, 3}, the, house},
-       MARK, marker, nullptr, 1, "A B C D F G MARKER"},
+       MARK, marker, nullptr, 1, "A12 B5 C1 C2 D1 D9 F1 F2 G1 MARKER"},
       {"HE GOES TO THE HOUSE", {he, {"GOES", 0x04}, {"*TO", PREP}, the, house}, PREP, marker, nullptr, 1,
-       "A B C PREPOSITION"},
-      {"TO BE", {he, {"WANTS", 0x04}, {"*TO", PREP}, {"BE", 0x44}}, MARK, marker, nullptr, 1, "A MARKER"},
+       "A12 B5 C1 PREPOSITION"},
+      {"TO BE", {he, {"WANTS", 0x04}, {"*TO", PREP}, {"BE", 0x44}}, MARK, marker, nullptr, 1, "A5 MARKER"},
       {"TO in a set phrase", {he, {"WANTS", 0x04}, {"*TO", PREP}, {"BE", 0x44}}, PREP, marker,
-       [](uint8_t cw) { A(cw)[B135] = cw; }, 1, "A PREPOSITION"},
+       [](uint8_t cw) { A(cw)[B135] = cw; }, 1, "A1 PREPOSITION"},
       {"TO before a word of a set phrase", {he, {"GOES", 0x04}, {"*TO", PREP}, {"SCHOOL", 0x10}}, PREP,
-       marker, [](uint8_t cw) { A(cw + 1)[B135] = cw + 1; }, 1, "A PREPOSITION"},
+       marker, [](uint8_t cw) { A(cw + 1)[B135] = cw + 1; }, 1, "A6 PREPOSITION"},
       {"the same after a word of BPQ 0x6A", {he, {"HAS", 0x54, 0x6A}, {"*TO", PREP}, {"SCHOOL", 0x10}},
-       MARK, marker, [](uint8_t cw) { A(cw + 1)[B135] = cw + 1; }, 1, "A MARKER"},
+       MARK, marker, [](uint8_t cw) { A(cw + 1)[B135] = cw + 1; }, 1, "A4 MARKER"},
   });
 }
 
@@ -63,7 +63,7 @@ TEST(Hmrtn069, FromXToY) {
     Set_cat(cw + 1, shared ? 0x4308 : 0x4108);
     HM2SW = 1;
     kthm::run_on(R069, cw);
-    EXPECT_EQ(kt::StepPath::text().find("D PREPOSITION") != std::string::npos, shared)
+    EXPECT_EQ(kt::StepPath::text().find("D1 PREPOSITION") != std::string::npos, shared)
         << kt::StepPath::text();
   }
   // The test itself: CW and WC stand in for the pair and are put back.
@@ -95,7 +95,7 @@ TEST(Hmrtn069, OverToAfterAVerbOfMotion) {
     kthm::check(R069, {b106 ? "the verb's bit" : "without it",
                        {he, {"WENT", 0x04, 0, 0, set(B133, B133_MOTN, B106, b106 ? 0x04 : 0)},
                         {"OVER", 0x30}, {"*TO", PREP}, {"SEE", 0x04, 0x04, 3}},
-                       b106 ? MARK : PREP, marker, nullptr, 1, b106 ? "J K Q MARKER" : "J K Q PREPOSITION"});
+                       b106 ? MARK : PREP, marker, nullptr, 1, b106 ? "J2 K K3 Q1 Q2 MARKER" : "J2 K K3 Q1 Q2 PREPOSITION"});
   }
 }
 
