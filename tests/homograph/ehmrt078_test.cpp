@@ -48,7 +48,7 @@ TEST(Hmrtn078, AsAsAComparisonMarksTheSecondAs) {
   // The second AS's own run: its conjunction reading (here its current one)
   // gets POTCLO 7, and the preposition ending gives the comparative particle.
   EXPECT_EQ(kthm::last_findhm(kthm::run_on(R078, second)), THAN) << kt::StepPath::text();
-  EXPECT_TRUE(kt::StepPath::passes("A N C")) << kt::StepPath::text();
+  EXPECT_TRUE(kt::StepPath::passes("A4 N C1")) << kt::StepPath::text();
   uint8_t conj = hm::first_reading(second, [](unsigned r) { return A(r)[POS] == CONJ; });
   ASSERT_NE(conj, NO_WORD);
   EXPECT_EQ(A(conj)[POTCLO], 7);
