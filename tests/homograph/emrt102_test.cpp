@@ -214,6 +214,26 @@ TEST(Emrt102SeparatorAfterCw, TheVerbBeforeAndTheWordAfter) {
     }
   }
   CLAUSESW = CLAUSEWP = CLAUSEFW = 0;
+  // In a marked clause, a CW whose verb reading takes SEINHA is judged by
+  // the finite verbs further right (D7 to D9).
+  before_call = [] {
+    CLAUSESW = 1;
+    A(CW)[POS] = NOUN;  // the noun first, the verb reading further
+    A(A(CW)[B55])[POS] = VERB;
+    A(CW)[B6] = B6_SEINHA;
+  };
+  const Case clause[] = {
+      {"a later verb of the third person singular: the verb",
+       {the, cw_, comma, x, {"RUNS", 0x04, 0x04, 0, 0x20}}, 0, VERB, "D5 D6 D7 D8 VERB"},
+      {"a later verb of another person: the noun", {the, cw_, comma, x, {"RUN", 0x04, 0x04, 0, 0x04}}, 0,
+       NOUN, "D6 D7 NOUN"},
+      {"an open word of routine 25 later: the verb", {the, cw_, comma, x, {"PLAYS", 0x10, 0x10, 0, 0, 0, 25}},
+       0, VERB, "D7 D8 D9 VERB"},
+      {"nothing later: the noun", {the, cw_, comma, x, y}, 0, NOUN, "D8 D9 NOUN"},
+  };
+  for (const Case& c : clause) run(c);
+  before_call = nullptr;
+  CLAUSESW = 0;
   // D2 moves WB and WC past the open word for routine 25's restart.
   EXPECT_EQ(MOVEDSW, 0);
   run(cases[5]);

@@ -255,6 +255,15 @@ TEST(Emrt103WordBeforeWa, VerbsBeforeTheSeparatorBeforeCw) {
        NOUN, "C10 C11 D_SCAN E7 NOUN"},
   };
   for (const Case& c : cases) EXPECT_EQ(run(c), c.outcome) << c.what << ": " << kt::StepPath::text();
+  // BOTH ... AND before CW without a second AND-type word after it: the word
+  // after BOTH decides.
+  Case both{"", {{"BOTH", 0x28, 0x69}, {"QUICKLY", 0x30}, and_, cw_, {"HERE", 0x30}}, NOUN, "C3 C4 C5 NOUN"};
+  EXPECT_EQ(run(both), NOUN) << kt::StepPath::text();
+  // The verb before OR found, a comma later in the right scan (block S).
+  Case comma_later{"", {he_, ran_, or_, cw_, x_, comma, y_}, VERB, "C10 H1 S1 S7 S8 S9 V1 VERB"};
+  EXPECT_EQ(run(comma_later), VERB) << kt::StepPath::text();
+  Case transitive{"", {he_, ran_, or_, cw_, in_, x_, comma, y_}, NOUN, "S8 S9 NOUN"};
+  EXPECT_EQ(run(transitive, [] { A(CW)[B6] = B6_ATRAN; }), NOUN) << kt::StepPath::text();
   // An opener at the sentence start: CLAUSESW and OPENCLSW for the restart.
   CLAUSESW = OPENCLSW = 0;
   Case opener{"", {{"IF", 0x5C}, he_, {"IS", 0x40, 0x04}, comma, cw_, x_}, NONE,
@@ -301,6 +310,19 @@ TEST(Emrt103VerbReading, TheVerbReadingInItsClause) {
          INFSW = 0;
        }},
       {{"CW's current reading the verb", {he_, ran_, or_, cw_, and_, y_}, VERB, "T3 V1 VERB"}, nullptr},
+      {{"CW an adjective, AND after it: routine 1", {he_, ran_, or_, cw_, and_, y_}, TO001,
+        "N7 N8 TO001"},
+       [] {
+         cw_noun_first();
+         A(CW)[POS] = 0x20;
+       }},
+      {{"the same before a concrete singular noun: the overlap test", {he_, ran_, or_, cw_, {"MEN", 0x10}, and_, y_},
+        TO001, "N7 N8 N9 TO001"},
+       [] {
+         cw_noun_first();
+         A(CW)[POS] = 0x20;
+         A(CW + 1)[B11] = B11_CON;
+       }},
   };
   for (const P& p : cases) {
     EXPECT_EQ(run(p.c, p.before), p.c.outcome) << p.c.what << ": " << kt::StepPath::text();
