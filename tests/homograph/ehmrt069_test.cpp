@@ -99,6 +99,19 @@ TEST(Hmrtn069, OverToAfterAVerbOfMotion) {
   }
 }
 
+// TO with its preposition and infinitive-marker records and their texts.
+std::string to_entry(const std::string& prep, const std::string& marker) {
+  return "entry \"TO\"\n"
+         "record   # preposition\n"
+         "  - ls=0x000010 c6=0x01\n"
+         "  B pos=0x50 class=0x50 hm=69\n"
+         "  F sel=0x01 gloss=0 num=1 text=\"" + prep + "\"\n"
+         "record   # infinitive marker\n"
+         "  - ls=0x000011 c6=0x02\n"
+         "  B pos=0xA8 class=0xA8 hm=69\n"
+         "  F sel=0x01 gloss=0 num=1 text=\"" + marker + "\"\n";
+}
+
 const std::string TO_STEMS = kthm::COMMON_STEMS + R"(
 entry "WANTS"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
@@ -109,16 +122,7 @@ entry "GOES"
 entry "SEE"
   B pos=0x04 class=0x04 gn=0x03 pn=0xDC form=0x80 hm=3
   F sel=0x01 gloss=0 num=1 code=0xC0000001 text="VER"
-entry "TO"
-record   # preposition
-  - ls=0x000010 c6=0x01
-  B pos=0x50 class=0x50 hm=69
-  F sel=0x01 gloss=0 num=1 text="HACIA"
-record   # infinitive marker
-  - ls=0x000011 c6=0x02
-  B pos=0xA8 class=0xA8 hm=69
-  F sel=0x01 gloss=0 num=1 text="PARAVER"
-)";
+)" + to_entry("HACIA", "PARAVER");
 
 TEST(Hmrtn069, RealSentences) {
   kt::RealSentence s("homograph-to", {.stem = TO_STEMS});
@@ -148,7 +152,7 @@ TEST(Hmrtn069, RealSentences) {
 namespace {
 
 // TO before a relative pronoun, beside WITH and IN, in whole sentences.
-constexpr char RELATIVE_STEMS[] = R"(
+const std::string RELATIVE_STEMS = std::string(R"(
 entry "."
   B pos=0xCC class=0xCC
   F sel=0x01 gloss=0 num=1 text="."
@@ -204,16 +208,7 @@ entry "WITH"
 entry "IN"
   B pos=0x50 class=0x50
   F sel=0x01 gloss=0 num=1 text="EN"
-entry "TO"
-record   # preposition
-  - ls=0x000010 c6=0x01
-  B pos=0x50 class=0x50 hm=69
-  F sel=0x01 gloss=0 num=1 text="A"
-record   # infinitive marker
-  - ls=0x000011 c6=0x02
-  B pos=0xA8 class=0xA8 hm=69
-  F sel=0x01 gloss=0 num=1 text="A"
-)";
+)") + to_entry("A", "A");
 
 // The relative pronoun after TO makes TO the preposition, as after WITH and
 // IN. BIG (GRANDE) has one form for both genders: the predicate adjective
