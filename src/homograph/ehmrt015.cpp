@@ -3,8 +3,9 @@
 // 19 hands words to 15; 18 hands open cases to routine 52.
 //
 // Routines 15 and 19 share the adverb-request check: a request (B54
-// SETADV) that the word before CW does not confirm is cleared from CW's
-// B54, and stays cleared for every later reader. Routine 15 has no
+// SETADV) that the word before CW does not confirm is cleared from the B54
+// of CW and of all its readings, so that it stays cleared for every later
+// reader, whichever reading is chosen. Routine 15 has no
 // first-walk default besides the requests: without one it runs its full
 // tests in the first walk too.
 #include "globals.h"
@@ -58,7 +59,7 @@ bool setadv_confirmed() {
     while (WC >= FW && WC != WORD_ZERO && hm::adverb(WC)) WC = step(WC, -1);
     if (!noun(WC)) return true;
   }
-  A(CW)[B54] &= static_cast<uint8_t>(~B54_SETADV);
+  hm::drop_setadv(CW);
   return false;
 }
 

@@ -991,7 +991,7 @@ R20 S60() {
   dbg_printf("*41*CW=%02x at HM20AEMC \n", CW);
   WP = WD;
   if (!finite(WP)) return R20::S61;
-  if (hm_unset(WP)) return R20::S22;
+  if (hm_in(WP, {0, 1, 255})) return R20::S22;
   if (agrees_with(WA)) return R20::S80;
   HMWSAVE = WA;
   while (WA > FW) {
@@ -1190,7 +1190,11 @@ R20 S70() {
   THERESW = 1;
   WP = nx(WP);
   if (word_is(WP, "THERE") || pos(WP) == 0x70) return R20::S95;
-  if (pos(WP) == 0x78) return comma(nx(WP)) ? R20::S66 : R20::S95;
+  if (pos(WP) == 0x78) {
+    if (!comma(nx(WP))) return R20::S95;
+    WP = nx(WP);  // step 66 reads the right scan's comma in WP
+    return R20::S66;
+  }
   WP = pv(WP);
   return R20::S91;
 }

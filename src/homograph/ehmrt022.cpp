@@ -199,8 +199,9 @@ int HMRTN024() {
   }
   WA = pv(CW);
   WB = plain_next(CW);
-  if (document_type == 'L' || quest(CW)) return hm_handover(HMRTN038), 0;
-  if (cvb(CW)) return HMPART(), 0;
+  if (document_type == 'L') return hm_handover(HMRTN038), 0;
+  if (cvb(CW)) return HMPART(), 0;  // before QUEST: a word with both is a participle
+  if (quest(CW)) return hm_handover(HMRTN038), 0;
   if (quest(WB)) return hm::choose(0x10), 0;
   bool noun_reading;
   if (word_is(CW, "BENT"))

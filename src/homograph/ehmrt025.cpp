@@ -298,6 +298,7 @@ R25 S13_4() {
   if (word_is(WA, "ONE") && ends_s()) return R25::S35_1;
   if (hmnum(WB) == 45 && bit(WP, B6, B6_GI)) return clear_to_20();
   if (prep(WB)) {
+    // The scan looks first at the word it names, the second word after WB.
     uint8_t q = next(next(WB));
     for (unsigned n = 0; n < 3 && q <= EOS; ++n, q = next(q))
       if (art_det(q)) return noun(prev(q)) ? clear_to_20() : R25::NOUN;
@@ -834,7 +835,9 @@ R25 F41() {
         HM3WP = WP;
       }
     } else if (n == 45) {
-      if (noun(prev(WP)) || bit(WP, B7, B7_NCO)) return R25::S60;
+      // THAT after a noun, or after a word that takes a THAT clause (NCO on
+      // the governing word, not on THAT itself), opens a clause of its own.
+      if (noun(prev(WP)) || bit(prev(WP), B7, B7_NCO)) return R25::S60;
     } else if (n == 61 || n == 75) {
       THERESW = 1;
       THEREWP = WP;
@@ -1026,6 +1029,8 @@ R25 S50() {
   if (!PREPNOUNSW) return R25::VERB;
   if (TOVERBSW) return R25::UNCHANGED;
   if (pos(WB) == 0x64) {
+    // The scan looks first at the word after WB, the first word of the
+    // second conjunct.
     uint8_t q = 0;
     for (uint8_t r = next(WB); r < WP && r <= EOS; r = next(r))
       if (prep(r)) {
@@ -1094,6 +1099,7 @@ R25 S54() {
 R25 S55() {
   for (;;) {
     if (bpq(WB) == 0x65 && (A(WP)[B2] & 0x20)) {
+      // As in step 50: the scan looks first at the word after WB.
       uint8_t q = 0;
       for (uint8_t r = next(WB); r < WP && r <= EOS; r = next(r))
         if (prep(r)) {

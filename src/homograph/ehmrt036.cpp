@@ -78,7 +78,9 @@ R36 by_word_before() {
       return R36::ING;
     return pos(WP) == 0x50 ? R36::PREP : R36::ING;
   }
-  if (p == 0x74 || p == 0x78) return gg(WC) ? R36::ING : R36::PREP;
+  // After an object pronoun the verb before it decides: one that governs an
+  // object and an -ING form (GOG), as in "watched him following".
+  if (p == 0x74 || p == 0x78) return A(WC)[B6] & B6_GOG ? R36::ING : R36::PREP;
   if (p == POS_NUM && word_begins(CW, "FOL")) return R36::ING;
   if (gg(WA)) return R36::ING;
   if (p == 0x30) return gg(WC) ? R36::ING : R36::PREP;

@@ -9,8 +9,9 @@
 // (a verb form before CW) and E (the end). After a preposition, a noun with
 // a routine of its own hands the word to HMRTN038, whose decision stands.
 //
-// The only record byte written but through the choice is CW's SETADV bit,
-// cleared by A2 when the words around CW do not confirm it.
+// The only record byte written but through the choice is the SETADV bit of
+// CW and its readings, cleared by A2 when the words around CW do not
+// confirm it.
 #include "homograph/ehmrt039.h"
 
 #include "dictionary/sget.h"
@@ -85,7 +86,7 @@ R39 A2() {
     while (pos(WC) == 0x30 && WC != 0 && limit.step()) WC = mv(WC, -1);
     if (pos(WC) != 0x10) return R39::ADV;
   }
-  A(CW)[B54] &= static_cast<uint8_t>(~B54_SETADV);
+  hm::drop_setadv(CW);
   return R39::A3;
 }
 

@@ -270,7 +270,9 @@ R41 S12c() {
       if (pos(WD) != 0x44) return R41::S12d;
       p = 0x40;  // an infinitive BE after the modal counts as BE
     }
-    if (p == 0x40 || p == 0x44) {
+    // An infinitive BE counts as BE only after a modal; met here directly it
+    // is one of the other words.
+    if (p == 0x40) {
       WD = right_over_adverbs(WD);
       return pos(WD) == 0x4C ? R41::S12d : R41::DETERMINER;
     }

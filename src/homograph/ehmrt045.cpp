@@ -28,7 +28,8 @@ namespace {
   X(S1) X(S2) X(S3) X(S4) X(S5) X(S5c) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13)        \
   X(S13b) X(S14) X(S14b) X(S15) X(S16) X(S17) X(S17a) X(S18) X(S19a) X(S19b) X(S19c) X(S19d)      \
   X(S20) X(S20b) X(S20c) X(S21) X(S22) X(S23a) X(S23b) X(S24a) X(S24b) X(S24c) X(S24d) X(S25)     \
-  X(S25d) X(S25e) X(S25f) X(S25g) X(S25h) X(S25i) X(S25j) X(S26) X(S26a) X(S26b) X(S26c) X(S26d)  \
+  X(S25c) X(S25d) X(S25e) X(S25f) X(S25g) X(S25h) X(S25i) X(S25j) X(S26) X(S26a) X(S26b)        \
+  X(S26c) X(S26d)                                                                                  \
   X(S27) X(S27b) X(S28) X(S28d) X(S29) X(S29c) X(S29d) X(S29e) X(S29f) X(S30) X(S30c) X(S31)      \
   X(S31b) X(S31c) X(S32) X(S32b) X(S32c) X(S33) X(S33d) X(S33e) X(S33f) X(S34) X(S34c) X(S35)     \
   X(S36) X(S36b) X(S36c) X(S36e) X(S36f) X(S36g) X(S37) X(S37b) X(S37d) X(S37e) X(S37f) X(S37g)   \
@@ -386,7 +387,9 @@ R45 S17a() {
 R45 S18() {
   if (!goo_or_iobj(WA)) return R45::CONJUNCTION;
   if (nco(WA) && scan_right(WB, verb_stop)) return R45::CONJUNCTION;
-  return hm::noun_group_after(WB) ? R45::S24a : R45::S25;
+  // Without a noun group the list scan starts from WB itself, with no look
+  // to the left for a clause opener.
+  return hm::noun_group_after(WB) ? R45::S24a : R45::S25c;
 }
 
 // 19: words passed after THAT.
@@ -539,6 +542,10 @@ R45 S25() {
       pos(WP) == 0x5C)
     return R45::TO046;
   WB = step(WB, -1);
+  return R45::S25c;
+}
+
+R45 S25c() {
   WP = WB;
   return R45::S25d;
 }
@@ -588,6 +595,9 @@ R45 S25g() {
     WP = plain_next(plain_next(WP));
     return R45::S25d;
   }
+  // The search for AND only looks ahead: it leaves WP on the word after the
+  // comma, so that the list scan goes on from there and still meets a verb
+  // that stands between the comma and the AND.
   return hm::scan_right(x, WP, [](unsigned w) { return pos(w) == 0x64; }) ? R45::S25i
                                                                           : R45::S25h;
 }
@@ -870,6 +880,10 @@ R45 S34() {
   if (!adverb(WB) || is(WB, "OF") || is(WB, "THERE") || is(WB, "LESS") || is(WB, "MORE") ||
       is(WB, "MOST"))
     return R45::S34c;
+  // After a noun, pronoun or number an adverb that ends the sentence makes
+  // THAT the adverb (he likes it that much): decide it before the adverb is
+  // passed, since 37(g) would otherwise never see it.
+  if (In_list(pos(WA), {0x10, 0x24, 0xA0}) && plain_next(WB) >= EOS) return R45::S37g;
   f.ADVSKIPSW = 1;
   WB = plain_next(WB);
   WC = plain_next(WB);
@@ -1276,7 +1290,7 @@ R45 r45_step(R45 l) {
     LABEL_CASE(S19a) LABEL_CASE(S19b) LABEL_CASE(S19c) LABEL_CASE(S19d) LABEL_CASE(S20)
     LABEL_CASE(S20b) LABEL_CASE(S20c) LABEL_CASE(S21) LABEL_CASE(S22) LABEL_CASE(S23a)
     LABEL_CASE(S23b) LABEL_CASE(S24a) LABEL_CASE(S24b) LABEL_CASE(S24c) LABEL_CASE(S24d)
-    LABEL_CASE(S25) LABEL_CASE(S25d) LABEL_CASE(S25e) LABEL_CASE(S25f) LABEL_CASE(S25g)
+    LABEL_CASE(S25) LABEL_CASE(S25c) LABEL_CASE(S25d) LABEL_CASE(S25e) LABEL_CASE(S25f) LABEL_CASE(S25g)
     LABEL_CASE(S25h) LABEL_CASE(S25i) LABEL_CASE(S25j) LABEL_CASE(S26) LABEL_CASE(S26a)
     LABEL_CASE(S26b) LABEL_CASE(S26c) LABEL_CASE(S26d) LABEL_CASE(S27) LABEL_CASE(S27b)
     LABEL_CASE(S28) LABEL_CASE(S28d) LABEL_CASE(S29) LABEL_CASE(S29c) LABEL_CASE(S29d)

@@ -226,7 +226,7 @@ R52 second_walk() {
   if (word_is(CW, "HARD") && !glossary('Z') && !glossary('S')) return R52::TO057;  // 1
   if (A(CW)[B54] & B54_SETADV) {  // 2
     if (hm::bpq_in(WA, {0x04, 0x48, 0x4C})) return R52::ADV;
-    A(CW)[B54] &= static_cast<uint8_t>(~B54_SETADV);
+    hm::drop_setadv(CW);
   }
   if (pos(WB) == 0xD0) {  // 3
     uint8_t close = hm::closing_paren(step(WB, 1));

@@ -64,7 +64,7 @@ R56 r56_S4() {
   if (In_list(bpq(WA), {0x04, 0x48, 0x4C})) return R56::ADVERB;
   if (bpq(WA) == 0x38 && pos(hm::non_adverb_left(WA)) != 0x10) return R56::ADVERB;
   if (pos(WA) == 0x64 && pos(hm::before(WA)) == 0x30) return R56::ADVERB;
-  A(CW)[B54] &= static_cast<uint8_t>(~B54_SETADV);
+  hm::drop_setadv(CW);
   return R56::S5;
 }
 

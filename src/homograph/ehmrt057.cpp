@@ -73,7 +73,7 @@ R57 r57_S2() {
 R57 r57_S3() {
   if (setadv()) {
     if (In_list(bpq(WA), {0x04, 0x48, 0x38, 0x4C})) return R57::ADVERB;
-    A(CW)[B54] &= static_cast<uint8_t>(~B54_SETADV);
+    hm::drop_setadv(CW);
   }
   return R57::S4;
 }
@@ -266,14 +266,14 @@ R57 r57_B11() {
   return R57::B13;
 }
 
-// B12: an adjective reading of WC, then a noun class word in the record
-// after that reading. For WC itself that is the next word; for a further
-// reading it is the record after it in the homograph area, read as it
-// stands.
+// B12: an adjective reading of WC, then a noun class word after it. Which
+// of WC's readings is the adjective, the word searched is the one after WC
+// (with its further readings): the record that follows a further reading
+// in the homograph area is some other word's reading.
 R57 r57_B12() {
   uint8_t adj = hm::first_reading(WC, [](unsigned r) { return pos(r) == 0x20; });
   if (adj != NO_WORD) {
-    uint8_t next = step(adj, 1);
+    uint8_t next = step(WC, 1);
     if (hm::first_reading(next, [](unsigned r) { return bpq(r) == 0x10; }) != NO_WORD)
       return R57::ADJECTIVE;
   }
@@ -427,6 +427,8 @@ R57 r57_C4() {
     if (!(A(WA)[B4] & B4_SINGULAR) || coordination) return R57::ADVERB;
     return R57::ADJECTIVE;
   }
+  // The walk of C2 reached the sentence start: it stopped on the first word,
+  // or it ran out, which leaves it on word zero.
   if (pos(WB) == 0xCC && c2_stop <= FW) return R57::ADJECTIVE;
   if (pos(WB) != 0x4C) return R57::ADVERB;
   return In_list(pos(WC), {0x3C, 0x28, 0x20, 0xA0}) ? R57::ADVERB : R57::CHAIN;

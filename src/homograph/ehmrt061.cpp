@@ -6,7 +6,7 @@
 // verb belongs to CW's phrase or to a clause of its own. Both passes decide
 // alike; no word is handed over.
 //
-// Start rules S1 to S8, blocks X, X2, V, V2 to V4, W, Y, Y0 to Y12 and Z.
+// Start rules S1 to S8 (one label each), blocks X, X2, V, V2 to V4, W, Y, Y0 to Y12 and Z.
 // Y0 and X2 go on after a word (y0_after, x2_after); the step budget ends a
 // run that would go round without a choice.
 #include "homograph/ehmrt061.h"
@@ -22,7 +22,7 @@ uint8_t hm061_wdsave;
 namespace {
 
 #define R61_LABELS(LABEL_)                                                                     \
-  LABEL_(S1) LABEL_(S6) LABEL_(S7) LABEL_(S8) LABEL_(X) LABEL_(X2) LABEL_(X2S) LABEL_(V) LABEL_(V2)        \
+  LABEL_(S1) LABEL_(S2) LABEL_(S3) LABEL_(S4) LABEL_(S5) LABEL_(S6) LABEL_(S7) LABEL_(S8) LABEL_(X) LABEL_(X2) LABEL_(X2S) LABEL_(V) LABEL_(V2)        \
   LABEL_(V3) LABEL_(V4) LABEL_(W) LABEL_(Y) LABEL_(Y0) LABEL_(Y1) LABEL_(Y2) LABEL_(Y3)        \
   LABEL_(Y4) LABEL_(Y5) LABEL_(Y6) LABEL_(Y8) LABEL_(Y9) LABEL_(Y11) LABEL_(Y12) LABEL_(Z)     \
   LABEL_(ADVERB) LABEL_(PREPOSITION) LABEL_(CONJUNCTION) LABEL_(DONE)
@@ -50,26 +50,35 @@ R61 y0_from(unsigned w) {
   return R61::Y0;
 }
 
-// S1 to S5 (S6 and S7 follow).
 R61 r61_S1() {
   hm061_edsw = 0;
   WB = step(CW, 1);
   WC = step(WB, 1);
-  if (WB >= EOS) return R61::ADVERB;  // S1
-  if (hmnum(WB) != 45 && In_list(pos(WB), {0xCC, 0x88, 0x8C, 0xD4})) return R61::ADVERB;  // S2
-  if (pos(WB) == 0x50) {  // S3
-    if (!cw_s()) return R61::ADVERB;
-    if (CW == FW) return R61::CONJUNCTION;
-    uint8_t at = 0;
-    if (!hm::scan_right(at, WB, [](unsigned w) { return bpq(w) == 0xCD || verb(w); }) || bpq(at) == 0xCD)
-      return R61::ADVERB;
-    return R61::CONJUNCTION;
-  }
-  if (bpq(WB) == 0x4C) {  // S4
-    if (pos(WC) != 0x10 || (A(WB)[B134] & B134_PASTAV)) return R61::PREPOSITION;
-    return R61::X;
-  }
-  if (A(WB)[B138] & B138_TI) return R61::PREPOSITION;  // S5
+  return WB >= EOS ? R61::ADVERB : R61::S2;
+}
+
+R61 r61_S2() {
+  return hmnum(WB) != 45 && In_list(pos(WB), {0xCC, 0x88, 0x8C, 0xD4}) ? R61::ADVERB : R61::S3;
+}
+
+R61 r61_S3() {
+  if (pos(WB) != 0x50) return R61::S4;
+  if (!cw_s()) return R61::ADVERB;
+  if (CW == FW) return R61::CONJUNCTION;
+  uint8_t at = 0;
+  if (!hm::scan_right(at, WB, [](unsigned w) { return bpq(w) == 0xCD || verb(w); }) || bpq(at) == 0xCD)
+    return R61::ADVERB;
+  return R61::CONJUNCTION;
+}
+
+R61 r61_S4() {
+  if (bpq(WB) != 0x4C) return R61::S5;
+  if (pos(WC) != 0x10 || (A(WB)[B134] & B134_PASTAV)) return R61::PREPOSITION;
+  return R61::X;
+}
+
+R61 r61_S5() {
+  if (A(WB)[B138] & B138_TI) return R61::PREPOSITION;
   if (pos(WC) == 0x60 || pos(WC) == 0xCC) {
     if (hm::first_further_reading(WB, [](unsigned r) { return (A(r)[B138] & B138_TI) != 0; }) !=
         NO_WORD)
@@ -419,7 +428,8 @@ R61 r61_step(R61 l) {
 #define LABEL_CASE(s) \
   case R61::s:        \
     return r61_##s();
-    LABEL_CASE(S1) LABEL_CASE(S6) LABEL_CASE(S7) LABEL_CASE(S8) LABEL_CASE(X) LABEL_CASE(X2)
+    LABEL_CASE(S1) LABEL_CASE(S2) LABEL_CASE(S3) LABEL_CASE(S4) LABEL_CASE(S5) LABEL_CASE(S6)
+    LABEL_CASE(S7) LABEL_CASE(S8) LABEL_CASE(X) LABEL_CASE(X2)
     LABEL_CASE(X2S) LABEL_CASE(V) LABEL_CASE(V2) LABEL_CASE(V3) LABEL_CASE(V4) LABEL_CASE(W)
     LABEL_CASE(Y) LABEL_CASE(Y0) LABEL_CASE(Y1) LABEL_CASE(Y2) LABEL_CASE(Y3) LABEL_CASE(Y4)
     LABEL_CASE(Y5) LABEL_CASE(Y6) LABEL_CASE(Y8) LABEL_CASE(Y9) LABEL_CASE(Y11) LABEL_CASE(Y12)

@@ -54,7 +54,7 @@ R68 S3() {
   if (setadv()) {
     if (In_list(bpq(WA), {0x04, 0x48, 0x4C})) return R68::ADVERB;
     if (bpq(WA) == 0x38 && pos(hm::non_adverb_left(WA)) != 0x10) return R68::ADVERB;
-    A(CW)[B54] &= static_cast<uint8_t>(~B54_SETADV);
+    hm::drop_setadv(CW);
   }
   return R68::S4;
 }

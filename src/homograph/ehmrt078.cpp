@@ -7,9 +7,10 @@
 // before a clause (a conjunction when a clause verb follows, else a
 // preposition). Both passes decide alike; no word is handed over.
 //
-// Blocks A to N, each step numbered inside its block. The verb scan E looks
-// at no more than 7 words from its start word (the first looked at is the
-// one after it) and starts afresh from the word where it goes on.
+// Blocks A to N, one label for each step numbered inside its block (block
+// N, unnumbered, one label). The verb scan E looks at no more than 7 words
+// from its start word (the first looked at is the one after it), each with
+// the tests E1 to E8, and starts afresh from the word where it goes on.
 #include "homograph/ehmrt078.h"
 
 #include "globals.h"
@@ -23,9 +24,15 @@ uint8_t hm078_sepsw;
 
 namespace {
 
-#define R78_LABELS(X)                                                                           \
-  X(A) X(B) X(B2) X(B3) X(B4) X(B5) X(C) X(D) X(D4) X(E) X(F) X(F2) X(G) X(H) X(H3) X(I) X(J) \
-  X(K) X(L) X(M) X(M7) X(N) X(NOUN) X(ADVERB) X(PARTICLE) X(PREP_END) X(CONJ_END) X(DONE)
+#define R78_STEPS(X) \
+  X(A1) X(A2) X(A3) X(A4) X(A5) X(A6) X(B1) X(B2) X(B3) X(B4) X(B5) X(C1) X(C2) X(C3) X(C4) \
+  X(C5) X(C6) X(C7) X(C8) X(C9) X(C10) X(C11) X(D1) X(D2) X(D3) X(D4) X(E) X(E_NEXT) X(E1) \
+  X(E2) X(E3) X(E4) X(E5) X(E6) X(E7) X(E8) X(F1) X(F2) X(F3) X(G1) X(G2) X(G3) X(G4) X(G5) \
+  X(H1) X(H2) X(H3) X(H4) X(H5) X(H6) X(H7) X(H8) X(H9) X(H10) X(H11) X(I1) X(I2) X(I3) X(I4) \
+  X(I5) X(I6) X(J1) X(J2) X(J3) X(K1) X(K2) X(K3) X(K4) X(L1) X(L2) X(L3) X(L4) X(M1) X(M2) \
+  X(M3) X(M4) X(M5) X(M6) X(M7) X(N)
+#define R78_LABELS(X) R78_STEPS(X) \
+  X(NOUN) X(ADVERB) X(PARTICLE) X(PREP_END) X(CONJ_END) X(DONE)
 
 enum class R78 { R78_LABELS(HM_LABEL_ENUM) };
 const char* const r78_names[] = {R78_LABELS(HM_LABEL_TEXT)};
@@ -69,42 +76,47 @@ R78 scan_from(unsigned w) {
 }
 
 // A: entry.
-R78 r78_A() {
-  hm078_coordsw = hm078_sepsw = 0;  // A1
+R78 r78_A1() {
+  hm078_coordsw = hm078_sepsw = 0;
   WB = step(CW, 1);
   WA = step(CW, -1);
   WC = step(WB, 1);
-  if (pos(WB) == 0x60) {  // A2
-    return pos(WA) == 0 || In_list(pos(WA), {0x60, 0xC4}) ? R78::NOUN : R78::PARTICLE;
-  }
-  // A3: the correlative scan, in stretches of 6 words.
+  return R78::A2;
+}
+R78 r78_A2() {
+  if (pos(WB) != 0x60) return R78::A3;
+  return pos(WA) == 0 || In_list(pos(WA), {0x60, 0xC4}) ? R78::NOUN : R78::PARTICLE;
+}
+// The correlative scan, in stretches of 6 words.
+R78 r78_A3() {
   unsigned n = 0;
   for (WP = hm::before(CW); WP != WORD_ZERO && n < 6; WP = hm::before(WP), ++n) {
-    if ((A(WP)[B143] & 0x04) || bpq(WP) == 0x04) break;  // A3.1
-    if (is(WP, "SUCH") || is(WP, "SAME")) {              // A3.2
+    if ((A(WP)[B143] & 0x04) || bpq(WP) == 0x04) break;  // 3.1
+    if (is(WP, "SUCH") || is(WP, "SAME")) {              // 3.2
       mark_chain(CW, 0x04);
-      return R78::C;
+      return R78::C1;
     }
-    if (pos(WP) == 0x64) {  // A3.3
+    if (pos(WP) == 0x64) {  // 3.3
       hm078_coordsw = 1;
       n = static_cast<unsigned>(-1);  // a new stretch from it
       continue;
     }
-    if (pos(WP) == 0x60) {  // A3.4
+    if (pos(WP) == 0x60) {  // 3.4
       if (!hm078_coordsw) break;
       n = static_cast<unsigned>(-1);
     }
   }
   hm078_coordsw = 0;
-  if (A(CW)[B143] & 0x02) return R78::N;              // A4
-  if (A(CW)[B106] & 0xC0) return R78::C;              // A5
-  return R78::B;                                      // A6
+  return R78::A4;
 }
+R78 r78_A4() { return A(CW)[B143] & 0x02 ? R78::N : R78::A5; }
+R78 r78_A5() { return A(CW)[B106] & 0xC0 ? R78::C1 : R78::A6; }
+R78 r78_A6() { return R78::B1; }
 
-// B: AS ... AS. B1: the word after CW.
-R78 r78_B() {
+// B: AS ... AS.
+R78 r78_B1() {
   WD = WB;
-  if (!much_many(WD) && !adj_or_adv(WD)) return R78::C;
+  if (!much_many(WD) && !adj_or_adv(WD)) return R78::C1;
   WP = WD;
   return R78::B2;
 }
@@ -116,18 +128,18 @@ R78 r78_B2() {
     WP = step(from, static_cast<int>(n));
     if (WP > EOS) break;
     uint8_t p = pos(WP);
-    if (p == 0xD4) return R78::B5;  // B2.1
-    if (p == 0xD0) {                // B2.2
+    if (p == 0xD4) return R78::B5;  // 2.1
+    if (p == 0xD0) {                // 2.2
       uint8_t at = 0;
       if (!hm::scan_right(at, WP, [](unsigned w) { return pos(w) == 0xD4; })) return R78::B5;
       WP = at;
       return R78::B2;
     }
-    if (p == 0x10) {  // B2.3
+    if (p == 0x10) {  // 2.3
       if (bpq(hm::before(WP)) == 0x3E || much_many(WB)) return R78::B2;
       return R78::B5;
     }
-    if (p == 0x50) {  // B2.4
+    if (p == 0x50) {  // 2.4
       for (unsigned i = 1; i <= 4; ++i) {
         WD = step(WP, static_cast<int>(i));
         if (WD > EOS) break;
@@ -142,7 +154,7 @@ R78 r78_B2() {
       }
       return R78::B5;
     }
-    if (p == 0x60 || p == 0x64) {  // B2.5
+    if (p == 0x60 || p == 0x64) {  // 2.5
       if (!noun(hm::before(WP))) return R78::B2;
       for (unsigned i = 1; i <= 3; ++i) {
         WD = step(WP, static_cast<int>(i));
@@ -154,19 +166,19 @@ R78 r78_B2() {
       }
       return R78::B2;
     }
-    if (is(WP, "AS")) return R78::B3;  // B2.6
+    if (is(WP, "AS")) return R78::B3;  // 2.6
   }
   return R78::B5;
 }
 
 // B3: the pair found, its second member at WP.
 R78 r78_B3() {
-  if (!much_many(WB) && (A(WP)[B106] & 0xC0)) return R78::C;
+  if (!much_many(WB) && (A(WP)[B106] & 0xC0)) return R78::C1;
   uint8_t p = pos(hm::before(WP));
   if (p == 0x60 || p == 0x64) {
     WP = step(WP, 1);
     WD = WP;
-    return adj_or_adv(WD) ? R78::B2 : R78::C;
+    return adj_or_adv(WD) ? R78::B2 : R78::C1;
   }
   mark_chain(WP, 0x02);
   return R78::ADVERB;
@@ -181,325 +193,374 @@ R78 r78_B4() {
 // B5: no pair.
 R78 r78_B5() {
   if (much_many(WB) || is(WA, "TWICE") || is(WA, "TIMES")) return R78::ADVERB;
-  return R78::C;
+  return R78::C1;
 }
 
 // C: the next word.
-R78 r78_C() {
-  if (In_list(pos(WB), {0x10, 0x24, 0x70, 0x78, 0x3C, 0xA0})) return scan_from(WB);  // C1
-  WC = step(WB, 1);                                                                   // C2
+R78 r78_C1() {
+  return In_list(pos(WB), {0x10, 0x24, 0x70, 0x78, 0x3C, 0xA0}) ? scan_from(WB) : R78::C2;
+}
+R78 r78_C2() {
+  WC = step(WB, 1);
   if ((bpq(WB) == 0x21 || bpq(WB) == 0x32) && is(WC, "THAN") &&
       In_list(pos(step(WC, 1)), {0x20, 0x30, 0xA0})) {
     WB = step(WC, 1);
     WC = step(WB, 1);
-    return R78::C;
+    return R78::C1;
   }
-  if (pos(WB) == 0x20 || pos(WB) == 0x4C) return R78::M;  // C3
-  if (pos(WB) == 0x28) return R78::D;                     // C4
-  if (In_list(hmnum(WB), {3, 5})) return scan_from(WB);   // C5
-  if (ed_form(WB))                                        // C6
-    return In_list(pos(WC), {0x30, 0x50, 0x60, 0x64}) ? R78::PARTICLE : scan_from(WB);
-  if (pos(WB) != 0x30) {  // C7
+  return R78::C3;
+}
+R78 r78_C3() { return pos(WB) == 0x20 || pos(WB) == 0x4C ? R78::M1 : R78::C4; }
+R78 r78_C4() { return pos(WB) == 0x28 ? R78::D1 : R78::C5; }
+R78 r78_C5() { return In_list(hmnum(WB), {3, 5}) ? scan_from(WB) : R78::C6; }
+R78 r78_C6() {
+  if (!ed_form(WB)) return R78::C7;
+  return In_list(pos(WC), {0x30, 0x50, 0x60, 0x64}) ? R78::PARTICLE : scan_from(WB);
+}
+R78 r78_C7() {
+  if (pos(WB) != 0x30) {
     if (bpq(WB) != 0x65) return R78::PARTICLE;
     if (is(WC, "WHEN")) return R78::CONJ_END;
   }
-  if (is(WB, "THERE")) return scan_from(WB);  // C8
-  if (is(WB, "NOT")) {                        // C9
-    WB = step(WB, 1);
-    if (is(WB, "ONLY")) return R78::CONJ_END;
-  } else {
-    WB = step(WB, 1);  // C10
-  }
-  WC = step(WB, 1);  // C11
-  return R78::C;
+  return R78::C8;
+}
+R78 r78_C8() { return is(WB, "THERE") ? scan_from(WB) : R78::C9; }
+R78 r78_C9() {
+  if (!is(WB, "NOT")) return R78::C10;
+  WB = step(WB, 1);
+  return is(WB, "ONLY") ? R78::CONJ_END : R78::C11;
+}
+R78 r78_C10() {
+  WB = step(WB, 1);
+  return R78::C11;
+}
+R78 r78_C11() {
+  WC = step(WB, 1);
+  return R78::C1;
 }
 
 // D: a determiner after CW; WP := the word after it.
-R78 r78_D() {
+R78 r78_D1() {
   WP = WC;
-  if (pos(WC) == 0x08) return R78::I;  // D1
-  const uint8_t num = A(WB)[B4];
-  if (!(num & B4_SINGULAR)) {  // D2
-    if (In_list(hmnum(WP), {3, 5}))
-      return pos(WA) == 0x04 || pos(WA) == 0x48 ? R78::PREP_END : R78::D4;
-    if (hmnum(WP) == 25 && word_ends(WP, "S")) return scan_from(WP);
-    return R78::M;
-  }
-  if (num & B4_PLURAL) return R78::M;  // D3
-  if (In_list(hmnum(WP), {3, 5})) return scan_from(WP);
-  if (hmnum(WP) == 25 && word_ends(WP, "S")) return R78::I;
-  return R78::M;
+  return pos(WC) == 0x08 ? R78::I1 : R78::D2;
 }
-
+R78 r78_D2() {
+  if (A(WB)[B4] & B4_SINGULAR) return R78::D3;
+  if (In_list(hmnum(WP), {3, 5}))
+    return pos(WA) == 0x04 || pos(WA) == 0x48 ? R78::PREP_END : R78::D4;
+  if (hmnum(WP) == 25 && word_ends(WP, "S")) return scan_from(WP);
+  return R78::M1;
+}
+R78 r78_D3() {
+  if (A(WB)[B4] & B4_PLURAL) return R78::M1;
+  if (In_list(hmnum(WP), {3, 5})) return scan_from(WP);
+  if (hmnum(WP) == 25 && word_ends(WP, "S")) return R78::I1;
+  return R78::M1;
+}
 R78 r78_D4() {
   WD = step(WP, 1);
   while (WD <= EOS && noun(WD)) WD = step(WD, 1);
   if (verb(WD)) {
     WP = WD;
-    return R78::I;
+    return R78::I1;
   }
   WD = step(WD, -1);
-  if (!noun(WD) || !(A(WD)[B4] & B4_PLURAL)) return R78::I;
-  if (pos(WP) == 0x04) return R78::I;
+  if (!noun(WD) || !(A(WD)[B4] & B4_PLURAL)) return R78::I1;
+  if (pos(WP) == 0x04) return R78::I1;
   return scan_from(WP);
 }
 
-// E: the verb scan from e_from, no more than 7 words.
+// E: the verb scan from e_from, no more than 7 words, SCANCNT counting
+// them; E1 to E8 test each.
 R78 r78_E() {
-  const uint8_t from = e_from;
-  for (unsigned n = 1; n <= 7; ++n) {
-    WP = step(from, static_cast<int>(n));
+  SCANCNT = 0;
+  return R78::E_NEXT;
+}
+R78 r78_E_NEXT() {
+  if (SCANCNT >= 7) return R78::F1;
+  ++SCANCNT;
+  WP = step(e_from, SCANCNT);
+  return WP > EOS ? R78::F1 : R78::E1;
+}
+R78 r78_E1() { return In_list(pos(WP), {0x5C, 0x68, 0xD4}) ? R78::F1 : R78::E2; }
+// A relative clause: the verb scan goes on after its verb.
+R78 r78_E2() {
+  if (bpq(WP) != 0x7C) return R78::E3;
+  const uint8_t rel = WP;
+  uint8_t at = 0;
+  if (!hm::scan_right(at, rel, [](unsigned w) {
+        return pos(w) == 0x54 || pos(w) == 0x08 || bpq(w) == 0x04;
+      }))
+    return R78::F2;
+  if (pos(at) != 0x54 && pos(at) != 0x08) return scan_from(at);
+  // 2.1: three further words for a finite verb.
+  WP = at;
+  for (unsigned i = 1; i <= 3; ++i) {
+    WP = step(WP, 1);
     if (WP > EOS) break;
-    uint8_t p = pos(WP);
-    if (In_list(p, {0x5C, 0x68, 0xD4})) return R78::F;  // E1
-    if (bpq(WP) == 0x7C) {                              // E2
-      const uint8_t rel = WP;
-      uint8_t at = 0;
-      if (!hm::scan_right(at, rel, [](unsigned w) {
-            return pos(w) == 0x54 || pos(w) == 0x08 || bpq(w) == 0x04;
-          }))
-        return R78::F2;
-      if (pos(at) != 0x54 && pos(at) != 0x08) return scan_from(at);
-      // E2.1: three further words for a finite verb.
-      WP = at;
-      for (unsigned i = 1; i <= 3; ++i) {
-        WP = step(WP, 1);
-        if (WP > EOS) break;
-        if (bpq(WP) == 0x04) return scan_from(WP);
-      }
-      WP = step(WP, -3);
-      // A look cut short by the sentence end would step back before the
-      // relative and find it again: the scan resumes after it at the latest.
-      if (WP < rel) WP = rel;
-      return scan_from(WP);
-    }
-    if (bpq(WP) == 0x04 || p == 0x08 || In_list(hmnum(WP), {3, 5})) return R78::H;  // E3
-    if (hmnum(WP) == 25) return R78::G;                                             // E4
-    if (p == 0x60 || p == 0xC0) {                                                   // E5
-      for (unsigned i = 1; i <= 6; ++i) {
-        uint8_t w = step(WP, static_cast<int>(i));
-        if (w > EOS || pos(w) == 0x5C) return R78::PREP_END;
-        if (pos(w) == 0x60 || pos(w) == 0xC0) return scan_from(w);
-      }
-      return R78::PREP_END;
-    }
-    if (hmnum(WP) == 74) {  // E6
-      if (pos(WA) == 0 || pos(WA) == 0x60) return scan_from(WP);
-      return R78::PREP_END;
-    }
-    if (hmnum(WP) == 45) {  // E7
-      uint8_t after = step(WP, 1);
-      if (noun(hm::before(WP))) return R78::F2;
-      if (In_list(pos(after), {0x3C, 0x28, 0x20, 0xA0}) ||
-          (noun(after) && !(A(after)[B4] & B4_SINGULAR)))
-        return R78::F2;
-      return scan_from(WP);
-    }
-    if (p == 0xD0) {  // E8
-      uint8_t at = 0;
-      if (!hm::scan_right(at, WP, [](unsigned w) { return pos(w) == 0xD4; })) return R78::PREP_END;
-      return scan_from(at);
-    }
+    if (bpq(WP) == 0x04) return scan_from(WP);
   }
-  return R78::F;
+  WP = step(WP, -3);
+  // A look cut short by the sentence end would step back before the
+  // relative and find it again: the scan resumes after it at the latest.
+  if (WP < rel) WP = rel;
+  return scan_from(WP);
+}
+R78 r78_E3() {
+  return bpq(WP) == 0x04 || pos(WP) == 0x08 || In_list(hmnum(WP), {3, 5}) ? R78::H1 : R78::E4;
+}
+R78 r78_E4() { return hmnum(WP) == 25 ? R78::G1 : R78::E5; }
+R78 r78_E5() {
+  if (pos(WP) != 0x60 && pos(WP) != 0xC0) return R78::E6;
+  for (unsigned i = 1; i <= 6; ++i) {
+    uint8_t w = step(WP, static_cast<int>(i));
+    if (w > EOS || pos(w) == 0x5C) return R78::PREP_END;
+    if (pos(w) == 0x60 || pos(w) == 0xC0) return scan_from(w);
+  }
+  return R78::PREP_END;
+}
+R78 r78_E6() {
+  if (hmnum(WP) != 74) return R78::E7;
+  return pos(WA) == 0 || pos(WA) == 0x60 ? scan_from(WP) : R78::PREP_END;
+}
+R78 r78_E7() {
+  if (hmnum(WP) != 45) return R78::E8;
+  uint8_t after = step(WP, 1);
+  if (noun(hm::before(WP))) return R78::F2;
+  if (In_list(pos(after), {0x3C, 0x28, 0x20, 0xA0}) ||
+      (noun(after) && !(A(after)[B4] & B4_SINGULAR)))
+    return R78::F2;
+  return scan_from(WP);
+}
+R78 r78_E8() {
+  if (pos(WP) != 0xD0) return R78::E_NEXT;
+  uint8_t at = 0;
+  if (!hm::scan_right(at, WP, [](unsigned w) { return pos(w) == 0xD4; })) return R78::PREP_END;
+  return scan_from(at);
 }
 
 // F: no verb.
-R78 r78_F() {
-  if (pos(WP) == 0xD4) {  // F1
+R78 r78_F1() {
+  if (pos(WP) == 0xD4) {
     for (unsigned w = hm::before(WP); w >= CW && w != WORD_ZERO; --w)
       if (pos(w) == 0xD0) return scan_from(WP);
   }
   return R78::F2;
 }
-
+// The noun look.
 R78 r78_F2() {
-  for (unsigned i = 1; i <= 4; ++i) {  // F2: the noun look
+  for (unsigned i = 1; i <= 4; ++i) {
     WP = step(CW, static_cast<int>(i));
     if (WP > EOS || In_list(pos(WP), {0x64, 0x50, 0x30, 0x5C, 0x60}) || bpq(WP) == 0x7C) break;
     if (noun(WP)) return R78::PREP_END;
   }
-  return In_list(pos(WB), {0xA0, 0x78, 0x24, 0x28, 0x3C}) ? R78::PREP_END : R78::PARTICLE;  // F3
+  return R78::F3;
+}
+R78 r78_F3() {
+  return In_list(pos(WB), {0xA0, 0x78, 0x24, 0x28, 0x3C}) ? R78::PREP_END : R78::PARTICLE;
 }
 
 // G: a word of routine 25 at WP in the verb scan.
-R78 r78_G() {
-  WC = step(WP, -1);  // G1
-  if (pos(WC) == 0x30 && hmnum(WC) == 0) return R78::I;
-  if (noun(WP) && hm::resolved(WP)) return scan_from(WP);  // G2
-  WC = step(WP, 1);                                        // G3
-  bool step4 = false;
-  if (pos(WC) == 0x64) return scan_from(WP);
-  if (In_list(pos(WC), {0x60, 0xCC, 0x50})) {
-    step4 = true;
-  } else if (pos(WC) == 0x30) {
-    while (WC <= EOS && pos(WC) == 0x30) WC = step(WC, 1);
-    if (pos(WC) == 0x50) return R78::I;
-  }
-  if (step4) {  // G4
-    if (is(WC, "OF") || !A(WP)[B55]) return scan_from(WP);
-    WC = A(WP)[B55];
-    if (A(WC)[B6] & B6_ATRAN) return R78::PREP_END;
-    if (!(A(WC)[B6] & B6_SEINHA)) return scan_from(WP);
-    if (CW != FW || pos(step(WP, 1)) != 0x60) return R78::PREP_END;
-    const uint8_t sep = step(WP, 1);
-    for (unsigned i = 1; i <= 3; ++i) {
-      WD = step(sep, static_cast<int>(i));
-      if (WD > EOS || pos(WD) == 0x50 || pos(WD) == 0x5C || bpq(WD) == 0x7C) return R78::PREP_END;
-      if (noun(WD)) {
-        WD = noun_run_last(WD);
-        return A(WD)[B4] & B4_SINGULAR ? R78::CONJ_END : R78::PREP_END;
-      }
-    }
-    return R78::PREP_END;
-  }
-  return noun(hm::before(WP)) ? R78::I : scan_from(WP);  // G5
+R78 r78_G1() {
+  WC = step(WP, -1);
+  return pos(WC) == 0x30 && hmnum(WC) == 0 ? R78::I1 : R78::G2;
 }
+R78 r78_G2() { return noun(WP) && hm::resolved(WP) ? scan_from(WP) : R78::G3; }
+R78 r78_G3() {
+  WC = step(WP, 1);
+  if (pos(WC) == 0x64) return scan_from(WP);
+  if (In_list(pos(WC), {0x60, 0xCC, 0x50})) return R78::G4;
+  if (pos(WC) == 0x30) {
+    while (WC <= EOS && pos(WC) == 0x30) WC = step(WC, 1);
+    if (pos(WC) == 0x50) return R78::I1;
+  }
+  return R78::G5;
+}
+R78 r78_G4() {
+  if (is(WC, "OF") || !A(WP)[B55]) return scan_from(WP);
+  WC = A(WP)[B55];
+  if (A(WC)[B6] & B6_ATRAN) return R78::PREP_END;
+  if (!(A(WC)[B6] & B6_SEINHA)) return scan_from(WP);
+  if (CW != FW || pos(step(WP, 1)) != 0x60) return R78::PREP_END;
+  const uint8_t sep = step(WP, 1);
+  for (unsigned i = 1; i <= 3; ++i) {
+    WD = step(sep, static_cast<int>(i));
+    if (WD > EOS || pos(WD) == 0x50 || pos(WD) == 0x5C || bpq(WD) == 0x7C) return R78::PREP_END;
+    if (noun(WD)) {
+      WD = noun_run_last(WD);
+      return A(WD)[B4] & B4_SINGULAR ? R78::CONJ_END : R78::PREP_END;
+    }
+  }
+  return R78::PREP_END;
+}
+R78 r78_G5() { return noun(hm::before(WP)) ? R78::I1 : scan_from(WP); }
 
-// H: a verb found at WP; H1 and H2.
-R78 r78_H() {
-  WD = step(CW, 1);  // H1
+// H: a verb found at WP.
+R78 r78_H1() {
+  WD = step(CW, 1);
   if (pos(WD) == 0x70) return R78::CONJ_END;
   if (pos(WD) == 0x74) return R78::H3;
   if (pos(WD) == 0x78 && (pos(WA) == 0 || pos(WA) == 0xE4)) return R78::CONJ_END;
-  if (pos(WA) == 0x38 || bpq(WA) == 0x24) return R78::K;  // H2
-  return R78::H3;
+  return R78::H2;
 }
-
+R78 r78_H2() { return pos(WA) == 0x38 || bpq(WA) == 0x24 ? R78::K1 : R78::H3; }
 R78 r78_H3() {
   WD = step(WP, -1);
-  if (pos(WD) == 0x64) return R78::PREP_END;                                    // H3
-  if (no_routine(WP)) return R78::I;                                            // H4
-  if (pos(WD) == 0x70) return R78::I;                                           // H5
-  if (In_list(pos(WD), {0x3C, 0x28, 0x50, 0xD0, 0x6C, 0xA0})) return scan_from(WP);  // H6
-  if (pos(WD) == 0x20) {                                                        // H7
-    if (In_list(hmnum(WD), {5, 26}) && art_or_det(step(WP, 1))) return R78::I;
-    return scan_from(WP);
-  }
-  if (ed_form(WP)) return R78::L;  // H8
-  if (In_list(hmnum(WP), {3, 5})) {  // H9
-    if (A(WD)[B4] & B4_PLURAL) return R78::I;
-    for (unsigned w = hm::before(WD); w > CW; --w)
-      if (noun(w) && (A(w)[B4] & B4_PLURAL)) return R78::CONJ_END;
-    return scan_from(WP);
-  }
-  if (hmnum(WP) != 25 || !(A(WP)[B6] & B6_ATRAN)) return R78::I;  // H10
-  WD = step(WP, 1);                                              // H11
+  return pos(WD) == 0x64 ? R78::PREP_END : R78::H4;
+}
+R78 r78_H4() { return no_routine(WP) ? R78::I1 : R78::H5; }
+R78 r78_H5() { return pos(WD) == 0x70 ? R78::I1 : R78::H6; }
+R78 r78_H6() {
+  return In_list(pos(WD), {0x3C, 0x28, 0x50, 0xD0, 0x6C, 0xA0}) ? scan_from(WP) : R78::H7;
+}
+R78 r78_H7() {
+  if (pos(WD) != 0x20) return R78::H8;
+  if (In_list(hmnum(WD), {5, 26}) && art_or_det(step(WP, 1))) return R78::I1;
+  return scan_from(WP);
+}
+R78 r78_H8() { return ed_form(WP) ? R78::L1 : R78::H9; }
+R78 r78_H9() {
+  if (!In_list(hmnum(WP), {3, 5})) return R78::H10;
+  if (A(WD)[B4] & B4_PLURAL) return R78::I1;
+  for (unsigned w = hm::before(WD); w > CW; --w)
+    if (noun(w) && (A(w)[B4] & B4_PLURAL)) return R78::CONJ_END;
+  return scan_from(WP);
+}
+R78 r78_H10() { return hmnum(WP) != 25 || !(A(WP)[B6] & B6_ATRAN) ? R78::I1 : R78::H11; }
+R78 r78_H11() {
+  WD = step(WP, 1);
   if (bpq(WD) == 0x5C || bpq(WD) == 0x7C || pos(WD) == 0xCC) return R78::F2;
-  return pos(WD) == 0x50 ? scan_from(WP) : R78::I;
+  return pos(WD) == 0x50 ? scan_from(WP) : R78::I1;
 }
 
 // I: a clause verb at WP.
-R78 r78_I() {
-  bool to5 = false;
-  if (pos(WA) == 0x10) {  // I1
-    to5 = true;
-  } else if (pos(WA) == 0 || pos(WA) == 0xE4) {  // I2
+R78 r78_I1() { return pos(WA) == 0x10 ? R78::I5 : R78::I2; }
+R78 r78_I2() { return pos(WA) == 0 || pos(WA) == 0xE4 ? R78::CONJ_END : R78::I3; }
+R78 r78_I3() {
+  if (pos(WA) != 0x60) return R78::I4;
+  WA = step(WA, -1);
+  if (pos(WA) == 0x10) return R78::I5;
+  if (pos(WA) == 0x34 && WA == FW) return R78::CONJ_END;
+  return R78::I4;
+}
+R78 r78_I4() {
+  WP = step(WP, 2);
+  if (WP >= EOS) return R78::J1;
+  uint8_t at = 0;
+  if (!hm::scan_right(at, WP, [](unsigned w) { return bpq(w) == 0x04 || pos(w) == 0x08; }))
+    return R78::J1;
+  if (bpq(at) != 0x04) return R78::CONJ_END;
+  WP = at;
+  return R78::I6;
+}
+R78 r78_I5() { return pos(WB) == 0x70 || pos(WB) == 0x78 ? R78::CONJ_END : R78::J1; }
+// Does the verb at WP agree with the noun after CW?
+R78 r78_I6() {
+  if (no_routine(WP)) return R78::CONJ_END;
+  uint8_t n = 0;
+  if (!hm::scan_right(n, CW, [](unsigned w) { return w <= WP && noun(w); },
+                      WP > CW ? WP - CW : 0))
     return R78::CONJ_END;
-  } else if (pos(WA) == 0x60) {  // I3
-    WA = step(WA, -1);
-    if (pos(WA) == 0x10) to5 = true;
-    else if (pos(WA) == 0x34 && WA == FW) return R78::CONJ_END;
-  }
-  if (!to5) {  // I4
-    WP = step(WP, 2);
-    if (WP >= EOS) return R78::J;
-    uint8_t at = 0;
-    if (!hm::scan_right(at, WP, [](unsigned w) { return bpq(w) == 0x04 || pos(w) == 0x08; }))
-      return R78::J;
-    if (bpq(at) != 0x04) return R78::CONJ_END;
-    WP = at;
-    // I6: does the verb agree with the noun after CW?
-    if (no_routine(WP)) return R78::CONJ_END;
-    uint8_t n = 0;
-    if (!hm::scan_right(n, CW, [](unsigned w) { return w <= WP && noun(w); },
-                        WP > CW ? WP - CW : 0))
-      return R78::CONJ_END;
-    WD = noun_run_last(n);
-    TC = A(WD)[B4] & 0x13;
-    ANDRES = A(WP)[B4] & TC;
-    return ANDRES ? R78::CONJ_END : R78::J;
-  }
-  return pos(WB) == 0x70 || pos(WB) == 0x78 ? R78::CONJ_END : R78::J;  // I5
+  WD = noun_run_last(n);
+  TC = A(WD)[B4] & 0x13;
+  ANDRES = A(WP)[B4] & TC;
+  return ANDRES ? R78::CONJ_END : R78::J1;
 }
 
-// J: the left look.
-R78 r78_J() {
-  WA = step(CW, -1);  // J1
-  uint8_t from = WA;
-  if (In_list(pos(hm::before(WA)), {0x5C, 0x64, 0x68})) from = hm::before(hm::before(WA));
-  uint8_t at = WORD_ZERO;  // J2
-  for (unsigned w = from; w >= FW && w != WORD_ZERO; --w) {
+// J: the left look; WP on the verb it finds.
+R78 r78_J1() {
+  WA = step(CW, -1);
+  WP = WA;
+  if (In_list(pos(hm::before(WA)), {0x5C, 0x64, 0x68})) WP = hm::before(hm::before(WA));
+  return R78::J2;
+}
+R78 r78_J2() {
+  for (unsigned w = WP; w >= FW && w != WORD_ZERO; --w) {
     if (In_list(pos(w), {0x5C, 0x68}) || bpq(w) == 0x7C) return R78::PREP_END;
     if (verb(w)) {
-      at = static_cast<uint8_t>(w);
-      break;
+      WP = static_cast<uint8_t>(w);
+      return R78::J3;
     }
     if (pos(w) == 0x60 && w != WA) hm078_sepsw = 1;
   }
-  if (at == WORD_ZERO) return R78::PREP_END;
-  if (!hm078_sepsw) return R78::CONJ_END;  // J3
-  for (unsigned w = hm::before(at); w >= FW && w != WORD_ZERO; --w)
+  return R78::PREP_END;
+}
+R78 r78_J3() {
+  if (!hm078_sepsw) return R78::CONJ_END;
+  for (unsigned w = hm::before(WP); w >= FW && w != WORD_ZERO; --w)
     if (pos(w) == 0x5C) return w == FW ? R78::PREP_END : R78::CONJ_END;
   return R78::CONJ_END;
 }
 
 // K: after a past participle.
-R78 r78_K() {
-  WA = step(WA, -1);  // K1
+R78 r78_K1() {
+  WA = step(WA, -1);
   if (pos(WA) == 0x10 || pos(WA) == 0x24) return R78::PREP_END;
   if (pos(WA) == 0x44) {
     WA = step(WA, -1);
     if (pos(WA) == 0xA8 || pos(WA) == 0x08) return R78::PREP_END;
   }
-  if (In_list(hmnum(WP), {3, 5})) {  // K2
-    WC = step(WP, -1);
-    if (In_list(pos(WC), {0x20, 0x3C, 0x50})) {  // K2.1
-      uint8_t at = 0;
-      if (!hm::scan_right(at, WP, [](unsigned w) {
-            return pos(w) == 0x60 || pos(w) == 0x5C || bpq(w) == 0xCD || verb(w);
-          }))
-        return R78::PREP_END;
-      return verb(at) && pos(at) != 0x60 && pos(at) != 0x5C && bpq(at) != 0xCD ? R78::CONJ_END
-                                                                               : R78::PREP_END;
-    }
-    if (pos(WC) == 0x64) return R78::PREP_END;  // K2.2
-    if (pos(WC) != 0x10) return R78::CONJ_END;
-    if (!(A(WC)[B4] & B4_PLURAL)) return R78::PREP_END;
-    if (!(A(WP)[B6] & B6_ATRAN)) return R78::CONJ_END;
-    uint8_t after = step(WP, 1);
-    return pos(after) == 0xCC || pos(after) == 0x50 ? R78::PREP_END : R78::CONJ_END;
-  }
-  if (hmnum(WP) == 20) return art_or_det(step(WP, 1)) ? R78::CONJ_END : R78::PREP_END;  // K3
-  return R78::H3;                                                                       // K4
+  return R78::K2;
 }
+R78 r78_K2() {
+  if (!In_list(hmnum(WP), {3, 5})) return R78::K3;
+  WC = step(WP, -1);
+  if (In_list(pos(WC), {0x20, 0x3C, 0x50})) {  // 2.1
+    uint8_t at = 0;
+    if (!hm::scan_right(at, WP, [](unsigned w) {
+          return pos(w) == 0x60 || pos(w) == 0x5C || bpq(w) == 0xCD || verb(w);
+        }))
+      return R78::PREP_END;
+    return verb(at) && pos(at) != 0x60 && pos(at) != 0x5C && bpq(at) != 0xCD ? R78::CONJ_END
+                                                                             : R78::PREP_END;
+  }
+  if (pos(WC) == 0x64) return R78::PREP_END;  // 2.2
+  if (pos(WC) != 0x10) return R78::CONJ_END;
+  if (!(A(WC)[B4] & B4_PLURAL)) return R78::PREP_END;
+  if (!(A(WP)[B6] & B6_ATRAN)) return R78::CONJ_END;
+  uint8_t after = step(WP, 1);
+  return pos(after) == 0xCC || pos(after) == 0x50 ? R78::PREP_END : R78::CONJ_END;
+}
+R78 r78_K3() {
+  if (hmnum(WP) != 20) return R78::K4;
+  return art_or_det(step(WP, 1)) ? R78::CONJ_END : R78::PREP_END;
+}
+R78 r78_K4() { return R78::H3; }
 
 // L: a verb of routine 20 or 21 at WP.
-R78 r78_L() {
-  WC = step(WP, 1);  // L1
-  if (noun(WC)) {
-    for (unsigned i = 1; i <= 6; ++i) {
-      WD = step(WP, static_cast<int>(i));
-      if (WD > EOS || pos(WD) == 0x60) return R78::PREP_END;
-      if (verb(WD)) return R78::CONJ_END;
-    }
-    return R78::PREP_END;
+R78 r78_L1() {
+  WC = step(WP, 1);
+  if (!noun(WC)) return R78::L2;
+  for (unsigned i = 1; i <= 6; ++i) {
+    WD = step(WP, static_cast<int>(i));
+    if (WD > EOS || pos(WD) == 0x60) return R78::PREP_END;
+    if (verb(WD)) return R78::CONJ_END;
   }
-  if (pos(WC) != 0x50) return R78::CONJ_END;          // L2
-  if (!(A(WP)[B6] & 0x0C)) return R78::CONJ_END;       // L3
-  if (is(WC, "TO")) WC = step(WC, 1);                  // L4
+  return R78::PREP_END;
+}
+R78 r78_L2() { return pos(WC) != 0x50 ? R78::CONJ_END : R78::L3; }
+R78 r78_L3() { return !(A(WP)[B6] & 0x0C) ? R78::CONJ_END : R78::L4; }
+R78 r78_L4() {
+  if (is(WC, "TO")) WC = step(WC, 1);
   return scan_from(WP);
 }
 
-// M: an adjective or -ING form after CW; M1 to M6.
-R78 r78_M() {
-  for (WalkLimit limit{"HMRTN078 adverbs"}; limit.step();) {
-    WB = step(WB, 1);  // M1
-    if (In_list(pos(WB), {0x10, 0x20, 0x28}) || In_list(hmnum(WB), {3, 5})) return scan_from(WB);  // M2
-    if (ed_form(WB) && In_list(pos(step(WB, 1)), {0x30, 0x50, 0x60, 0x64})) return R78::PARTICLE;  // M3
-    if (pos(WB) != 0x30) break;  // M4
-  }
-  if (pos(WB) == 0x64) {  // M5
+// M: an adjective or -ING form after CW.
+R78 r78_M1() {
+  WB = step(WB, 1);
+  return R78::M2;
+}
+R78 r78_M2() {
+  return In_list(pos(WB), {0x10, 0x20, 0x28}) || In_list(hmnum(WB), {3, 5}) ? scan_from(WB)
+                                                                            : R78::M3;
+}
+R78 r78_M3() {
+  return ed_form(WB) && In_list(pos(step(WB, 1)), {0x30, 0x50, 0x60, 0x64}) ? R78::PARTICLE
+                                                                             : R78::M4;
+}
+R78 r78_M4() { return pos(WB) == 0x30 ? R78::M1 : R78::M5; }
+R78 r78_M5() {
+  if (pos(WB) == 0x64) {
     uint8_t after = step(WB, 1);
     if (In_list(pos(after), {0x3C, 0x28, 0x10, 0x70, 0xA0})) return R78::PREP_END;
     uint8_t at = 0;
@@ -507,7 +568,10 @@ R78 r78_M() {
         noun(at) && pos(at) != 0x60)
       return scan_from(WB);
   }
-  if (pos(WA) == 0x60) return R78::PARTICLE;  // M6
+  return R78::M6;
+}
+R78 r78_M6() {
+  if (pos(WA) == 0x60) return R78::PARTICLE;
   WP = CW;
   return R78::M7;
 }
@@ -518,7 +582,7 @@ R78 r78_M7() {
   for (unsigned i = 1; i <= 4; ++i) {
     WP = step(from, static_cast<int>(i));
     if (WP > EOS || pos(WP) == 0x60 || pos(WP) == 0xC4) return R78::F2;
-    if (verb(WP)) return R78::H;
+    if (verb(WP)) return R78::H1;
     if (pos(WP) == 0xD0) {
       uint8_t at = 0;
       if (!hm::scan_right(at, WP, [](unsigned w) { return pos(w) == 0xD4; })) return R78::F2;
@@ -535,7 +599,7 @@ R78 r78_N() {
   if (r == NO_WORD) return R78::PARTICLE;
   WD = r;
   A(r)[POTCLO] = 7;
-  return R78::C;
+  return R78::C1;
 }
 
 R78 r78_step(R78 l) {
@@ -543,10 +607,7 @@ R78 r78_step(R78 l) {
 #define LABEL_CASE(s) \
   case R78::s:        \
     return r78_##s();
-    LABEL_CASE(A) LABEL_CASE(B) LABEL_CASE(B2) LABEL_CASE(B3) LABEL_CASE(B4) LABEL_CASE(B5)
-    LABEL_CASE(C) LABEL_CASE(D) LABEL_CASE(D4) LABEL_CASE(E) LABEL_CASE(F) LABEL_CASE(F2)
-    LABEL_CASE(G) LABEL_CASE(H) LABEL_CASE(H3) LABEL_CASE(I) LABEL_CASE(J) LABEL_CASE(K)
-    LABEL_CASE(L) LABEL_CASE(M) LABEL_CASE(M7) LABEL_CASE(N)
+    R78_STEPS(LABEL_CASE)
 #undef LABEL_CASE
     case R78::NOUN: hm::choose_noun(); return R78::DONE;
     case R78::ADVERB: hm::choose(0x30); return R78::DONE;
@@ -574,6 +635,6 @@ const StepProc<R78> r78_proc{"HMRTN078", r78_step, [](R78 l) { return l == R78::
 const char* hmrtn078_label(int label) { return hm::label_name(r78_names, label); }
 
 int HMRTN078() {
-  run_steps(r78_proc, R78::A);
+  run_steps(r78_proc, R78::A1);
   return 0;
 }

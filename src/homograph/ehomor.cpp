@@ -9,6 +9,7 @@
 #include "english/equest.h"
 #include "english/propnoun.h"
 #include "globals.h"
+#include "homograph/hmcommon.h"
 #include "messages.h"
 
 HmRoutine homor_equest_call = equest;
@@ -196,7 +197,7 @@ bool first_walk_setadv() {
     while (WC >= FW && A(WC)[POS] == 0x30 && limit.step()) WC = static_cast<uint8_t>(Setwp(WC, -1));
     uint8_t wc_pos = A(WC)[POS];
     if (In_list(wc_pos, {0x40, 0x44, 0x84, 0x88}) || (wc_pos == 0x10 && wa[POS] == 0x38)) {
-      if (!In_list(A(Setwp(CW, 1))[POS], {0x50, 0x30, 0xCC})) A(CW)[B54] &= ~B54_SETADV;
+      if (!In_list(A(Setwp(CW, 1))[POS], {0x50, 0x30, 0xCC})) hm::drop_setadv(CW);
       return false;
     }
     if (wc_pos == 0x10) return false;
@@ -204,7 +205,7 @@ bool first_walk_setadv() {
   if (wa[HMNUM] == 0 || wa[HMNUM] == 1) return true;
   if (!resolved(WA)) return false;
   if (In_list(wa[BPQ], {0x04, 0x48, 0x4C, 0x38})) return true;
-  A(CW)[B54] &= ~B54_SETADV;
+  hm::drop_setadv(CW);
   return false;
 }
 
@@ -238,7 +239,7 @@ bool first_walk_admits() {
   if (cw[B54] & B54_SETVB) {
     if (wa[BPQ] == 0x3D || (wa[BPQ] == 0x3E && !(wa[B105] & B105_CAPITAL))) {
       cw[B54] &= ~B54_SETVB;
-      A(Setwp(CW, 1))[B54] &= ~B54_SETADV;
+      hm::drop_setadv(Setwp(CW, 1));
       return false;
     }
     if (wa[BPQ] == 0x3E) return true;

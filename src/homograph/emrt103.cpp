@@ -7,8 +7,9 @@
 // CW), C (the word before WA), G (start of the left scan), D (the left scan
 // for the verb of CW's clause, resume label D_SCAN), E (after it), K (a
 // right scan for a further verb), L (a clause opener), H (a verb found), I
-// (the start of the clause), J (separators after CW). Right side: R (the
-// right scan, resume label R_SCAN), S (a comma in it), W (the word after the
+// (the start of the clause), J (separators after CW, entry J, resume label
+// J_SCAN). Right side: R (the right scan, resume label R_SCAN, its tests R1
+// to R8 on each word), S (a comma in it), W (the word after the
 // comma or verb), T (a coordinator), U (after a coordinator or comma), V
 // (the verb ending), M and N (CW's verb reading), F (the final tests).
 //
@@ -46,10 +47,13 @@ using namespace e103;
   X(C1) X(C2) X(C3) X(C4) X(C5) X(C6) X(C7) X(C8) X(C9) X(C10) X(C11)                         \
   X(G1) X(D_SCAN) X(D6) X(D6_2) X(D6_3) X(D6_4) X(D6_5) X(D7) X(D8)                           \
   X(E1) X(E2) X(E3) X(E4) X(E5) X(E6) X(E7) X(E8)                                             \
-  X(K1) X(K_SCAN) X(K5) X(K6) X(L1) X(H1) X(H2) X(H3) X(H4) X(I1) X(J1)                       \
-  X(R_SCAN) X(R9) X(R10) X(R11) X(R12) X(R13) X(S1) X(W1) X(T1) X(T5)                         \
+  X(K1) X(K_SCAN) X(K5) X(K6) X(L1) X(H1) X(H2) X(H3) X(H4) X(I1) X(I2) X(I3) X(I4) X(I5)     \
+  X(J) X(J_SCAN) X(J1) X(J2) X(J3) X(J4) X(J5) X(J6)                                          \
+  X(R_SCAN) X(R1) X(R2) X(R3) X(R4) X(R5) X(R6) X(R7) X(R8) X(R9) X(R10) X(R11) X(R12) X(R13) \
+  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(W1) X(T1) X(T2) X(T3) X(T4) X(T5)  \
   X(U1) X(U2) X(U3) X(U4) X(U5) X(U6) X(V1)                                                   \
-  X(M1) X(N1) X(N6) X(N7) X(F1) X(F2) X(F3) X(F4) X(F5)
+  X(M1) X(M2) X(M3) X(M4) X(M5) X(M6) X(N1) X(N2) X(N3) X(N4) X(N5) X(N6) X(N7) X(N8) X(N9)  \
+  X(F1) X(F2) X(F3) X(F4) X(F5)
 
 #define E103_ALL(X) E103_LABELS(X) X(NOUN) X(VERB) X(INF) X(TO001) X(TO038) X(AGAIN) X(NONE) X(DONE)
 
@@ -359,7 +363,7 @@ E103 D6_5() {
     INFSW = 1;
     WP = pv(WP);
     if (pos(WP) == 0x08) return E103::H1;
-    if (pos(WP) == 0x60) return E103::J1;
+    if (pos(WP) == 0x60) return E103::J;
     if (pos(WP) == 0xA8) {
       TOSW = 1;
       return E103::D_SCAN;
@@ -389,7 +393,7 @@ E103 D7() {
 // A finite verb at WP.
 E103 D8() {
   if (!(b2(WP) & 0x20) || hm_in(WP, {4, 7})) return E103::H1;
-  return TOSW ? E103::J1 : E103::I1;
+  return TOSW ? E103::J : E103::I1;
 }
 
 E103 E1() {
@@ -528,65 +532,88 @@ E103 I1() {
   while (WP > WORD_ZERO && A(WP)[B51] != B51_SSU && !pos_in(WP, {0xE4, 0xC4}))
     WP = pv(WP);
   WP = nx(WP);
-  if (pos(WP) == 0x5C) {
-    OPENCLSW = 1;
-    return E103::L1;
-  }
-  if (pos_in(WP, {0xA8, 0x50, 0x4C})) return E103::L1;
-  if (VERBFSW) return E103::H4;
-  if (bpq(WP) != 0x04 || (b2(WP) & 0x20)) return E103::NOUN;
-  return E103::H1;
+  if (pos(WP) != 0x5C) return E103::I2;
+  OPENCLSW = 1;
+  return E103::L1;
 }
+E103 I2() { return pos_in(WP, {0xA8, 0x50, 0x4C}) ? E103::L1 : E103::I3; }
+E103 I3() { return VERBFSW ? E103::H4 : E103::I4; }
+E103 I4() { return bpq(WP) != 0x04 || (b2(WP) & 0x20) ? E103::NOUN : E103::I5; }
+E103 I5() { return E103::H1; }
 
-// Separators after CW.
-E103 J1() {
-  for (uint8_t s = nx(CW); s <= EOS; s = nx(s)) {
-    if (!pos_in(s, {0x64, 0x60})) continue;
-    // The words after the separator, one by one.
-    for (uint8_t x = nx(s);; x = nx(x)) {
-      if (x > EOS) return E103::TO001;
-      if (pos(x) == 0x64) continue;
-      if (noun(x)) return E103::NOUN;
-      bool verb_form = hm_in(x, {20, 21});
-      if (!verb_form && pos(x) == 0x20) continue;
-      if (verb_form || pos_in(x, {0x4C, 0x38})) {
-        if (pos_in(nx(x), {0x3C, 0x28, 0x20, 0x50})) {
-          s = nx(x);
-          break;
-        }
-        continue;
-      }
-      s = x;
-      break;
+// Separators after CW: WP searches for a separator, WD looks at the words
+// after it one by one.
+E103 J() {
+  WP = CW;
+  return E103::J_SCAN;
+}
+// The separator search goes on after WP; none up to EOS hands the word to
+// HMRTN001.
+E103 J_SCAN() {
+  while (WP < EOS) {
+    WP = static_cast<uint8_t>(WP + 1u);
+    if (pos_in(WP, {0x64, 0x60})) {
+      WD = nx(WP);
+      return E103::J1;
     }
   }
   return E103::TO001;
 }
+E103 J1() {
+  if (WD > EOS) return E103::TO001;
+  if (pos(WD) != 0x64) return E103::J2;
+  WD = nx(WD);
+  return E103::J1;
+}
+E103 J2() { return noun(WD) ? E103::NOUN : E103::J3; }
+E103 J3() { return hm_in(WD, {20, 21}) ? E103::J6 : E103::J4; }
+E103 J4() {
+  if (pos(WD) != 0x20) return E103::J5;
+  WD = nx(WD);
+  return E103::J1;
+}
+E103 J5() {
+  if (pos_in(WD, {0x4C, 0x38})) return E103::J6;
+  WP = WD;
+  return E103::J_SCAN;
+}
+E103 J6() {
+  if (pos_in(nx(WD), {0x3C, 0x28, 0x20, 0x50})) {
+    WP = nx(WD);
+    return E103::J_SCAN;
+  }
+  WD = nx(WD);
+  return E103::J1;
+}
 
 // ---- block R: the right scan --------------------------------------------------------------------
 
-// Goes on with the word after WP.
+// Goes on with the word after WP; past EOS, step 9.
 E103 R_SCAN() {
-  while (WP < EOS) {
-    WP = static_cast<uint8_t>(WP + 1u);
-    if (opener(WP) || hmnum(WP) == 74 || pos(WP) == 0xC4) return E103::R9;
-    if (bpq(WP) == 0x04) return E103::R10;
-    if (pos(WP) == 0x08) return E103::NOUN;
-    if (pos(WP) == 0x60) return E103::S1;
-    if (pos(WP) == 0x64) return E103::T1;
-    if (hmnum(WP) == 78) {
-      R78SW = 1;
-      return E103::R9;
-    }
-    if (pos(WP) == 0xD0) {
-      uint8_t close = hm::closing_paren(WP);
-      if (close > EOS) return E103::R9;
-      WP = close;
-      continue;
-    }
-    if ((pos(WP) == 0x34 || hmnum(WP) == 59) && word_is(WP, "THEN")) return E103::T1;
-  }
+  if (WP >= EOS) return E103::R9;
+  WP = static_cast<uint8_t>(WP + 1u);
+  return E103::R1;
+}
+E103 R1() { return opener(WP) || hmnum(WP) == 74 || pos(WP) == 0xC4 ? E103::R9 : E103::R2; }
+E103 R2() { return bpq(WP) == 0x04 ? E103::R10 : E103::R3; }
+E103 R3() { return pos(WP) == 0x08 ? E103::NOUN : E103::R4; }
+E103 R4() { return pos(WP) == 0x60 ? E103::S1 : E103::R5; }
+E103 R5() { return pos(WP) == 0x64 ? E103::T1 : E103::R6; }
+E103 R6() {
+  if (hmnum(WP) != 78) return E103::R7;
+  R78SW = 1;
   return E103::R9;
+}
+// An opening parenthesis: the scan goes on after its closing one.
+E103 R7() {
+  if (pos(WP) != 0xD0) return E103::R8;
+  uint8_t close = hm::closing_paren(WP);
+  if (close > EOS) return E103::R9;
+  WP = close;
+  return E103::R_SCAN;
+}
+E103 R8() {
+  return (pos(WP) == 0x34 || hmnum(WP) == 59) && word_is(WP, "THEN") ? E103::T1 : E103::R_SCAN;
 }
 E103 R9() {
   if (WCVERBSW) return E103::VERB;
@@ -687,22 +714,32 @@ E103 R13() {
 // ---- blocks S, W, T, U, V -------------------------------------------------------------------------
 
 // A comma at WP.
-E103 S1() {
-  if (opener(nx(WP))) return E103::R9;
-  if (WCINFSW) return pos(CW) == 0x04 ? E103::INF : E103::M1;
-  if (pos(WA) == 0x60) return E103::W1;
-  if (pos(WA) == 0xC4) {
-    if (!wp_left(WA, [](unsigned w) { return bpq_in(w, {0x04, 0x48}); })) return E103::NOUN;
-    return word_begins(WP, "CONSIST") ? E103::NOUN : E103::W1;
-  }
-  if (pos(WA) == 0x34) return E103::VERB;
-  if (pos(WC) == 0x60)
-    return pos(WA) == 0x64 && pos(CW) != 0x04 && !article(WB) ? E103::F1 : E103::V1;
-  if (!VERBFSW) return start_like(WA) ? E103::F4 : E103::V1;
-  if (article(nx(FOUNDVERB)) && noun(WB)) {
-    OPENCLAUSESW = 1;
-    return E103::F1;
-  }
+E103 S1() { return opener(nx(WP)) ? E103::R9 : E103::S2; }
+E103 S2() {
+  if (!WCINFSW) return E103::S3;
+  return pos(CW) == 0x04 ? E103::INF : E103::M1;
+}
+E103 S3() { return pos(WA) == 0x60 ? E103::W1 : E103::S4; }
+E103 S4() {
+  if (pos(WA) != 0xC4) return E103::S5;
+  if (!wp_left(WA, [](unsigned w) { return bpq_in(w, {0x04, 0x48}); })) return E103::NOUN;
+  return word_begins(WP, "CONSIST") ? E103::NOUN : E103::W1;
+}
+E103 S5() { return pos(WA) == 0x34 ? E103::VERB : E103::S6; }
+E103 S6() {
+  if (pos(WC) != 0x60) return E103::S7;
+  return pos(WA) == 0x64 && pos(CW) != 0x04 && !article(WB) ? E103::F1 : E103::V1;
+}
+E103 S7() {
+  if (VERBFSW) return E103::S8;
+  return start_like(WA) ? E103::F4 : E103::V1;
+}
+E103 S8() {
+  if (!(article(nx(FOUNDVERB)) && noun(WB))) return E103::S9;
+  OPENCLAUSESW = 1;
+  return E103::F1;
+}
+E103 S9() {
   if (pos_in(WB, {0x50, 0x60}) && VBSAVE != NO_WORD && (A(VBSAVE)[::B6] & B6_ATRAN))
     return E103::NOUN;
   return E103::V1;
@@ -717,12 +754,15 @@ E103 W1() {
 }
 // A coordinator (or THEN) at WP.
 E103 T1() {
-  if (WCINFSW) return pos(CW) == 0x04 ? E103::INF : E103::M1;
-  if (pos(WA) == 0x60) return E103::U1;
-  if (WCVERBSW) return pos(CW) == 0x04 ? E103::V1 : E103::M1;
-  if (!start_like(WA)) return E103::R9;
-  return E103::T5;
+  if (!WCINFSW) return E103::T2;
+  return pos(CW) == 0x04 ? E103::INF : E103::M1;
 }
+E103 T2() { return pos(WA) == 0x60 ? E103::U1 : E103::T3; }
+E103 T3() {
+  if (!WCVERBSW) return E103::T4;
+  return pos(CW) == 0x04 ? E103::V1 : E103::M1;
+}
+E103 T4() { return start_like(WA) ? E103::T5 : E103::R9; }
 E103 T5() {
   uint8_t x = nx(WP);
   while (x <= EOS && pos_in(x, {0x30, 0x34})) x = nx(x);
@@ -782,37 +822,45 @@ E103 V1() { return INFSW ? E103::TO001 : E103::VERB; }
 
 // ---- blocks M, N: CW's verb reading ----------------------------------------------------------------
 
-E103 M1() {
-  if (!pos_in(WA, {0x64, 0x6C, 0x68})) return E103::TO001;
+E103 M1() { return pos_in(WA, {0x64, 0x6C, 0x68}) ? E103::M2 : E103::TO001; }
+// WP on CW's verb reading.
+E103 M2() {
   WP = hm::first_reading(CW, [](unsigned r) { return pos(r) == 0x04; });
-  if (WP == NO_WORD) return E103::NOUN;
+  return WP == NO_WORD ? E103::NOUN : E103::M3;
+}
+E103 M3() {
+  if (!noun(WB)) return E103::M4;
+  while (WB < EOS && noun(nx(WB))) WB = nx(WB);
+  return A(WP)[::B6] & B6_AINT ? E103::F1 : E103::N1;
+}
+E103 M4() {
+  if (pos(WB) != 0x50) return E103::M5;
   uint8_t b6 = A(WP)[::B6];
-  if (noun(WB)) {
-    while (WB < EOS && noun(nx(WB))) WB = nx(WB);
-    return b6 & B6_AINT ? E103::F1 : E103::N1;
+  if (word_is(WB, "TO") && hm_in(WD, {1, 3}) && (b6 & B6_GI)) return E103::N1;
+  if (b6 & B6_ATRAN) return E103::NOUN;
+  for (unsigned k = 1; k <= 5 && CW >= k && CW - k >= FW; ++k) {
+    unsigned p = CW - k;
+    if (pos(p) != 0x50) continue;
+    if (word_text(p) != word_text(WB)) return E103::N1;
+    if (noun(pv(p))) return E103::NOUN;
+    return pos(pv(p)) == 0x48 ? E103::INF : E103::N1;
   }
-  if (pos(WB) == 0x50) {
-    if (word_is(WB, "TO") && hm_in(WD, {1, 3}) && (b6 & B6_GI)) return E103::N1;
-    if (b6 & B6_ATRAN) return E103::NOUN;
-    for (unsigned k = 1; k <= 5 && CW >= k && CW - k >= FW; ++k) {
-      unsigned p = CW - k;
-      if (pos(p) != 0x50) continue;
-      if (word_text(p) != word_text(WB)) return E103::N1;
-      if (noun(pv(p))) return E103::NOUN;
-      return pos(pv(p)) == 0x48 ? E103::INF : E103::N1;
-    }
-    return E103::N1;
-  }
-  if (pos_in(WB, {0x60, 0xCC})) return (b6 & B6_ATRAN) || pos(CW) == 0x10 ? E103::NOUN : E103::N6;
   return E103::N1;
 }
-E103 N1() {
-  if (A(WORD_ZERO)[B49] > CW) return E103::NOUN;
-  if (pos(WA) == 0x64) {
-    WP = OPENERSW ? OPENERWP : WA;
-    if (!wp_left(WP, [](unsigned w) { return verb_stop(w) || bpq(w) == 0x48; })) return E103::NOUN;
-  }
-  if (pos(WB) == 0x08) return E103::NOUN;
+E103 M5() {
+  if (!pos_in(WB, {0x60, 0xCC})) return E103::M6;
+  return (A(WP)[::B6] & B6_ATRAN) || pos(CW) == 0x10 ? E103::NOUN : E103::N6;
+}
+E103 M6() { return E103::N1; }
+E103 N1() { return A(WORD_ZERO)[B49] > CW ? E103::NOUN : E103::N2; }
+E103 N2() {
+  if (pos(WA) != 0x64) return E103::N3;
+  WP = OPENERSW ? OPENERWP : WA;
+  return wp_left(WP, [](unsigned w) { return verb_stop(w) || bpq(w) == 0x48; }) ? E103::N3
+                                                                                 : E103::NOUN;
+}
+E103 N3() { return pos(WB) == 0x08 ? E103::NOUN : E103::N4; }
+E103 N4() {
   for (unsigned w = nx(CW); w <= EOS; ++w) {
     if (opener(w) || pos_in(w, {0x60, 0x64})) break;
     if (bpq(w) == 0x04) {
@@ -822,6 +870,9 @@ E103 N1() {
     }
     if (pos(w) == 0x08) return E103::NOUN;
   }
+  return E103::N5;
+}
+E103 N5() {
   if (bpq(WB) == 0x04) {
     if (hm_in(WB, {0, 255, 1})) return E103::NOUN;
     if (hmnum(WB) == 3) {
@@ -847,13 +898,14 @@ E103 N6() {
   return E103::N7;
 }
 E103 N7() {
-  if (pos(CW) == 0x10) {
-    if (pos_in(WB, {0x10, 0x04})) return E103::F1;
-    return pos(WB) != 0x50 ? E103::TO001 : E103::F1;
-  }
-  if (!noun(WB) || (b4(WB) & B4_PLURAL) || !(A(WB)[B11] & B11_CON)) return E103::TO001;
-  return overlap(further_or_cw()) ? E103::NOUN : E103::TO001;
+  if (pos(CW) != 0x10) return E103::N8;
+  if (pos_in(WB, {0x10, 0x04})) return E103::F1;
+  return pos(WB) != 0x50 ? E103::TO001 : E103::F1;
 }
+E103 N8() {
+  return !noun(WB) || (b4(WB) & B4_PLURAL) || !(A(WB)[B11] & B11_CON) ? E103::TO001 : E103::N9;
+}
+E103 N9() { return overlap(further_or_cw()) ? E103::NOUN : E103::TO001; }
 
 // ---- block F: the final tests -----------------------------------------------------------------
 

@@ -51,6 +51,15 @@ uint8_t first_reading(unsigned w, Has has) {
   }
 }
 
+// Drops the adverb request (SETADV) from w and from each of its further
+// readings: the first walk copied it along the chain, and a reading chosen
+// later is swapped into w's place with whatever it carries.
+inline void drop_setadv(unsigned w) {
+  WalkLimit limit{"reading chain"};
+  for (unsigned r = w; r && limit.step(); r = A(r)[B55])
+    A(r)[B54] &= static_cast<uint8_t>(~B54_SETADV);
+}
+
 // The same over w's further readings only (NO_WORD when w has none).
 template <typename Has>
 uint8_t first_further_reading(unsigned w, Has has) {

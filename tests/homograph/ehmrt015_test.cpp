@@ -17,6 +17,15 @@ const W men{"MEN", 0x10}, men_pl{"MEN", 0x10, 0x10, B4_PLURAL}, two{"TWO", POS_N
 
 void setvb(uint8_t w) { A(w)[B54] |= B54_SETVB; }
 void setadv(uint8_t w) { A(w)[B54] |= B54_SETADV; }
+// The request as the first walk leaves it: on CW and on each of its readings.
+void setadv_chain(uint8_t w) {
+  for (unsigned r = w; r; r = A(r)[B55]) A(r)[B54] |= B54_SETADV;
+}
+bool setadv_left(uint8_t w) {
+  for (unsigned r = w; r; r = A(r)[B55])
+    if (A(r)[B54] & B54_SETADV) return true;
+  return false;
+}
 
 TEST(Hmrtn015, FirstWalkByRequestsElseTheFullTests) {
   std::vector<kt41::Case> cases{
@@ -92,6 +101,23 @@ TEST(Hmrtn015And019, AnUnconfirmedAdverbRequestIsClearedAndTheTestsGoOn) {
   EXPECT_FALSE(A(at)[B54] & B54_SETADV) << "routine 19";
   kt41::Case after_verb{"", {{"WENT", 0x04}, cw, dot}, 0, 1, setadv};
   EXPECT_EQ(kt41::outcome(R019, after_verb), ADV);
+}
+
+// A request the words around CW do not confirm goes from every reading of
+// CW: the reading that is chosen afterwards takes CW's place without it.
+TEST(Hmrtn015And019, AnUnconfirmedRequestLeavesNoReadingOfCw) {
+  uint8_t at = 0;
+  kt41::Case noun_first{"", {{"MEN", 0x10}, {"GONE", 0x38}, cw, the, day}, 0, 1, setadv_chain};
+  EXPECT_EQ(kt41::outcome(R015, noun_first, &at), PREP);
+  EXPECT_FALSE(setadv_left(at)) << "routine 15, the preposition chosen";
+  kt41::Case quoted{"", {quote, cw, {"NOW", 0x30}, dot}, 0, 1, setadv_chain};
+  EXPECT_EQ(kt41::outcome(R019, quoted, &at), NONE);
+  EXPECT_FALSE(setadv_left(at)) << "routine 19, no choice";
+  // A confirmed request stays.
+  kt41::Case confirmed{"", {{"HAS", 0x54}, {"NOT", 0x30}, {"GONE", 0x38}, cw, the, day}, 0, 1,
+                       setadv_chain};
+  EXPECT_EQ(kt41::outcome(R015, confirmed, &at), ADV);
+  EXPECT_TRUE(setadv_left(at));
 }
 
 TEST(Hmrtn018, ByTheWordBefore) {

@@ -368,6 +368,28 @@ TEST(Hmrtn020, StepSixtyHandsItsVerbToTheRestartPoint) {
   EXPECT_TRUE(trace.has("*45*WP=04 at HM20AEX \n")) << trace.text();
 }
 
+// Step 60 with a finite verb right after CW (or after an adverb after it):
+// a verb of no routine, or of routine 1, leaves the word to the exit test.
+TEST(Hmrtn020, StepSixtyLeavesAVerbOfNoRoutineToTheExitTest) {
+  for (uint8_t hm : {uint8_t{0}, uint8_t{1}, uint8_t{255}, uint8_t{7}}) {
+    Case c{"", {dogs, cw_, {"SOON", 0x30}, {"RAN", 0x04, 0, hm}, house}, PART, "S60"};
+    run(c);
+    const std::string path = kt::StepPath::text();
+    EXPECT_EQ(path.find("S60 S22 ") != std::string::npos, hm != 7) << int(hm) << ": " << path;
+  }
+}
+
+// A word of routine 61 in the right scan, then an object pronoun and a
+// comma: step 66 takes that comma as the scan's, so a year after it is
+// passed over and the scan goes on to the verb after the year (from the
+// pronoun, the comma would send the word to the left scan, which meets IF).
+TEST(Hmrtn020, PronounAndCommaAfterAWordOfRoutine61) {
+  run_all({{"", {{"IF", 0x5C}, dogs, cw_, {"SOON", 0x30}, {"RAN", 0x04, 0, 7},
+                 {"THERE", 0x30, 0, 61}, {"THEM", 0x78}, comma, {"1999", 0xA0}, comma,
+                 {"WENT", 0x04, 0, 7}},
+            PART, "S63 S70 S66 S63 S80"}});
+}
+
 // ---- emrt101 through the seam ------------------------------------------------------
 
 // "2 $$TAB * HOUSE FELL .": a numbered heading (word zero: B45 0x40, and

@@ -88,6 +88,11 @@ TEST(Hmrtn024, Bent) {
                       {"after a preposition at the end", {in, spent}, NOUN},
                       {"before a finite verb", {men, spent, ran}, NOUN},
                       {"CVB", {men, spent, he}, PART, 1, [](uint8_t cw) { A(cw)[B12] = B12_CVB; }},
+                      {"CVB and QUEST", {men, spent, he}, PART, 1,
+                       [](uint8_t cw) {
+                         A(cw)[B12] = B12_CVB;
+                         A(cw)[B50] = B50_QUEST;
+                       }},
                       {"first walk, CW's own phrase", {men, bent, in}, NOUN, 0,
                        [](uint8_t cw) { A(cw)[B135] = cw; }},
                       {"first walk, the next word in CW's phrase", {men, bent, in}, ADJ, 0},

@@ -442,6 +442,30 @@ TEST_F(Hmrtn025, PrepositionChainBeforeWaAndTheVerdicts) {
       << kt::StepPath::text();
 }
 
+// A THAT-type word in the forward scan ends it when the word before it is a
+// noun or takes a THAT clause (NCO); the mark on THAT itself does not count.
+TEST_F(Hmrtn025, ThatInTheForwardScanByTheWordThatGovernsIt) {
+  const W the{"THE", 0x3C}, men{"MEN", 0x10, 0, {{B4, B4_PLURAL}}};
+  const W runs{"RUNS", 0x04, 0x04, {{B2, 0x20}}};
+  struct Row {
+    const char* what;
+    uint8_t sure_b7, that_b7;
+    bool ends;
+  } rows[] = {{"the word before takes a THAT clause", B7_NCO, 0, true},
+              {"only THAT carries the mark", 0, B7_NCO, false},
+              {"neither", 0, 0, false}};
+  for (const Row& r : rows) {
+    Case c{r.what,
+           {the, men, cw, {"SURE", 0x20, 0x20, {{B7, r.sure_b7}}},
+            {"THAT", 0x24, 0x24, {{HMNUM, 45}, {B7, r.that_b7}}}, runs, dot},
+           0};
+    run_from_40_6(c);
+    const std::string path = kt::StepPath::text();
+    EXPECT_EQ(kt::StepPath::passes("F41 S60"), r.ends) << r.what << ": " << path;
+    EXPECT_EQ(kt::StepPath::passes("F41 S42"), !r.ends) << r.what << ": " << path;
+  }
+}
+
 TEST_F(Hmrtn025, VerbAfterToAndAnOpenWordOfRoutine3) {
   // A clause-opening verb after TO sets TOVERBSW; the later verb agrees with
   // the subject after TO's verb and goes to the preposition test: with a

@@ -18,6 +18,21 @@ const std::vector<uint8_t> READINGS{DET, REL, REL80};
 
 const W qmark{"?", 0xCC, BPQ_QUESTION}, dot{".", 0xCC}, the{"THE", 0x3C}, comma{",", 0x60};
 
+TEST(Hmrtn041, WhWordAfterAVerbByTheWordsAfterTheNoun) {
+  const W he{"HE", 0x70}, knows{"KNOWS", 0x04, 0x04}, which{"*WHICH", PRON}, man{"MAN", 0x10};
+  kt46::run_cases(
+      R041, 41, READINGS,
+      {
+          {"a modal and BE after the noun: the determiner",
+           {he, knows, which, man, {"MAY", 0x08}, {"BE", 0x44}, dot}, DET,
+           "S4 S12 S12c DETERMINER"},
+          {"an infinitive BE directly after the noun is no BE: the relative",
+           {he, knows, which, man, {"BE", 0x44}, dot}, REL, "S4 S12 S12c S12f S4b RELATIVE"},
+          {"a finite BE after the noun: the determiner",
+           {he, knows, which, man, {"IS", 0x40, 0x04}, dot}, DET, "S12 S12c DETERMINER"},
+      });
+}
+
 TEST(Hmrtn041, WhWordAtTheSentenceStart) {
   kt46::run_cases(
       R041, 41, READINGS,

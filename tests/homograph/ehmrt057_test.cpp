@@ -67,6 +67,41 @@ TEST(Hmrtn057, AListOfDegreeWords) {
                      ADJ, {ADJ}, nullptr, 1, "B K K B7 B8 B9 ADJECTIVE"});
 }
 
+// B12: after a comma, an adjective reading of WC before a noun-class word:
+// the word after WC is searched, whether the adjective is WC's current
+// reading or a further one, never the record that happens to follow a
+// further reading in the homograph area.
+TEST(Hmrtn057, AnAdjectiveAfterACommaIsJudgedByTheWordAfterIt) {
+  struct Row {
+    const char* what;
+    uint8_t after_wc;      // BPQ of the word after WC
+    uint8_t next_reading;  // BPQ of the reading stored after WC's adjective reading
+    int findhm;
+  } rows[] = {{"a noun after WC", 0x10, 0x30, ADJ},
+              {"no noun after WC, a noun reading of another word stored next", 0x04, 0x10, ADV}};
+  for (const Row& r : rows) {
+    kt::AaBuilder b;
+    b.word("HE", 0x70);
+    b.word("RUNS", 0x04, 0x04);
+    uint8_t cw = b.word("FAST", 0x30);
+    A(cw)[HMNUM] = 57;
+    A(b.reading(cw, ADJ))[BPQ] = ADJ;
+    b.word(",", 0x60);
+    uint8_t wc = b.word("CLEAN", 0x04);
+    b.word("CARS", 0x10, r.after_wc);
+    uint8_t later = b.word("TODAY", 0x30);
+    A(b.reading(wc, 0x20))[BPQ] = 0x20;
+    A(b.reading(later, 0x10))[BPQ] = r.next_reading;
+    b.word(".", 0xCC);
+    b.finish();
+    HM2SW = 1;
+    kt::StepPath::labels.clear();
+    std::string trace = kthm::run_on(R057, cw);
+    EXPECT_EQ(kthm::last_findhm(trace), r.findhm) << r.what << "\n  path: " << kt::StepPath::text();
+    EXPECT_TRUE(kt::StepPath::passes("B10 B12")) << r.what << "\n  path: " << kt::StepPath::text();
+  }
+}
+
 TEST(Hmrtn057, NoAdjectiveOrAdverbReadingLeavesTheWordOpen) {
   auto reading = [](uint8_t p) { return std::vector<uint8_t>{p}; };
   kthm::run(R057, {

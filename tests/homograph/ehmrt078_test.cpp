@@ -1,6 +1,9 @@
 // HMRTN078: the readings of AS.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "hmframe_fixture.h"
 #include "homograph/ehmrt078.h"
 #include "real_sentence.h"
@@ -48,7 +51,7 @@ TEST(Hmrtn078, AsAsAComparisonMarksTheSecondAs) {
   // The second AS's own run: its conjunction reading (here its current one)
   // gets POTCLO 7, and the preposition ending gives the comparative particle.
   EXPECT_EQ(kthm::last_findhm(kthm::run_on(R078, second)), THAN) << kt::StepPath::text();
-  EXPECT_TRUE(kt::StepPath::passes("A N C")) << kt::StepPath::text();
+  EXPECT_TRUE(kt::StepPath::passes("A4 N C1")) << kt::StepPath::text();
   uint8_t conj = hm::first_reading(second, [](unsigned r) { return A(r)[POS] == CONJ; });
   ASSERT_NE(conj, NO_WORD);
   EXPECT_EQ(A(conj)[POTCLO], 7);
@@ -162,6 +165,146 @@ TEST(Hmrtn078, ARealComparison) {
   EXPECT_TRUE(A(5)[B143] & 0x02);
   ASSERT_NE(A(3).B194, nullptr);
   EXPECT_STREQ(A(3).B194->text, "TAN");
+}
+
+}  // namespace
+
+namespace {
+
+using kthm::set;
+
+const W as_{"*AS", PREP}, works_{"WORKS", 0x04, 0x04}, saw_{"SAW", 0x04, 0x04}, men_{"MEN", 0x10};
+const W dogs_{"DOGS", 0x10}, bark_{"BARK", 0x04, 0x04}, x_{"X", 0x10}, comma_{",", 0x60};
+const W runs3_{"RUNS", 0x10, 0x10, 3}, these_{"THESE", 0x28, 0, 0, set(B4, 0x02)};
+const W this_{"THIS", 0x28, 0, 0, set(B4, 0x01)}, plays_{"PLAYS", 0x10, 0x10, 25};
+const W painted_{"PAINTED", 0x04, 0x04, 20}, happy_{"HAPPY", 0x20}, soon_{"SOON", 0x30};
+const W was_{"WAS", 0x40}, seen_{"SEEN", 0x38}, in_{"IN", 0x50};
+
+// A determiner (block D), a word of routine 25 in the verb scan (G), a
+// clause verb (I) and the left look (J), a past participle before AS (K),
+// a verb of routine 20 (L), an adjective after AS (M); then the next word
+// (C) and the verb found (H). Every labelled step of these blocks is on
+// one of the paths.
+TEST(Hmrtn078Blocks, DeterminersVerbsParticiplesAndAdjectivesAfterAs) {
+  const std::vector<kthm::Case> cases = {
+      {"a determiner before a modal: a clause", {he, works_, as_, this_, {"CAN", 0x08}, {"GO", 0x48}},
+       CONJ, as_readings, nullptr, 1, "C4 D1 I1 I2 I3 I4 J1 J2 J3 CONJ_END"},
+      {"the same with a later finite verb of no routine",
+       {he, works_, as_, this_, {"CAN", 0x08}, {"GO", 0x48}, soon_, {"AND", 0x64}, {"RUNS", 0x04, 0x04}},
+       CONJ, as_readings, nullptr, 1, "D1 I1 I4 I6 CONJ_END"},
+      {"a plural determiner before a word of routine 3 after a verb", {he, works_, as_, these_, runs3_},
+       PREP, as_readings, nullptr, 1, "D1 D2 PREP_END"},
+      {"the same after a pronoun: the nouns after it", {{"IT", 0x70}, as_, these_, runs3_, x_}, PREP,
+       as_readings, nullptr, 1, "D2 D4 I1 J2 PREP_END"},
+      {"a plural determiner before a word of routine 25 in S", {he, works_, as_, these_, plays_, x_},
+       PREP, as_readings, nullptr, 1, "D2 E E_NEXT E1 F1 F2 PREP_END"},
+      {"a plural determiner before a noun", {he, works_, as_, these_, x_}, PREP, as_readings, nullptr, 1,
+       "D2 M1 M2 E"},
+      {"a singular determiner before a word of routine 3", {he, works_, as_, this_, runs3_, x_}, PREP,
+       as_readings, nullptr, 1, "D2 D3 E"},
+      {"a singular determiner before a word of routine 25 in S", {he, works_, as_, this_, plays_, x_},
+       CONJ, as_readings, nullptr, 1, "D3 I1 CONJ_END"},
+      {"a word of routine 25 after a noun: a clause", {he, works_, as_, men_, plays_, x_}, CONJ,
+       as_readings, nullptr, 1, "E4 G1 G2 G3 G5 I1 CONJ_END"},
+      {"the same before a comma: the scan goes on", {he, works_, as_, men_, plays_, comma_, x_}, PREP,
+       as_readings, nullptr, 1, "G3 G4 E E_NEXT E5 PREP_END"},
+      {"after an adverb of no routine: a clause", {he, works_, as_, men_, soon_, plays_, x_}, CONJ,
+       as_readings, nullptr, 1, "E4 G1 I1 CONJ_END"},
+      {"a resolved noun: the scan goes on",
+       {he, works_, as_, men_, {"PLAYS", 0x10, 0x10, 25, set(B53, B53_RESOLVED)}, x_}, PREP, as_readings,
+       nullptr, 1, "G1 G2 E"},
+      {"before AND: the scan goes on", {he, works_, as_, men_, plays_, {"AND", 0x64}, x_}, PREP,
+       as_readings, nullptr, 1, "G3 E"},
+      {"before adverbs and a preposition: a clause", {he, works_, as_, men_, plays_, soon_, in_, x_},
+       CONJ, as_readings, nullptr, 1, "G3 I1 CONJ_END"},
+      {"a noun before AS, no verb before it", {men_, as_, dogs_, bark_}, PREP, as_readings, nullptr, 1,
+       "H4 I1 I5 J1 J2 PREP_END"},
+      {"a verb before the noun before AS", {he, saw_, men_, as_, dogs_, bark_}, CONJ, as_readings,
+       nullptr, 1, "I5 J1 J2 J3 CONJ_END"},
+      {"the same with a comma between", {he, saw_, comma_, men_, as_, dogs_, bark_}, CONJ, as_readings,
+       nullptr, 1, "J2 J3 CONJ_END"},
+      {"the same inside a clause opened first", {{"IF", 0x5C}, he, saw_, comma_, men_, as_, dogs_, bark_},
+       PREP, as_readings, nullptr, 1, "J2 J3 PREP_END"},
+      {"a participle after BE before AS", {he, was_, seen_, as_, dogs_, bark_}, PREP, as_readings,
+       nullptr, 1, "H2 K1 K2 K3 K4 H3 H4 I1"},
+      {"a participle after a noun", {men_, seen_, as_, dogs_, bark_}, PREP, as_readings, nullptr, 1,
+       "K1 PREP_END"},
+      {"a participle after an infinitive BE", {{"TO", 0xA8}, {"BE", 0x44}, seen_, as_, dogs_, bark_},
+       PREP, as_readings, nullptr, 1, "K1 PREP_END"},
+      {"a participle, a singular noun and a verb of routine 3",
+       {he, was_, seen_, as_, dogs_, {"RUN", 0x04, 0x04, 3}}, PREP, as_readings, nullptr, 1,
+       "K1 K2 PREP_END"},
+      {"the same with a plural noun",
+       {he, was_, seen_, as_, {"DOGS", 0x10, 0, 0, set(B4, 0x02)}, {"RUN", 0x04, 0x04, 3}}, CONJ,
+       as_readings, nullptr, 1, "K1 K2 CONJ_END"},
+      {"a participle and a verb of routine 20 before an article",
+       {he, was_, seen_, as_, dogs_, painted_, the, x_}, CONJ, as_readings, nullptr, 1,
+       "K2 K3 CONJ_END"},
+      {"a verb of routine 20 before a noun", {he, saw_, as_, dogs_, painted_, {"HOUSES", 0x10}}, PREP,
+       as_readings, nullptr, 1, "H7 H8 L1 PREP_END"},
+      {"the same before an adverb", {he, saw_, as_, dogs_, painted_, {"QUICKLY", 0x30}}, CONJ,
+       as_readings, nullptr, 1, "L1 L2 CONJ_END"},
+      {"the same before a preposition", {he, saw_, as_, dogs_, painted_, in_, x_}, CONJ, as_readings,
+       nullptr, 1, "L2 L3 CONJ_END"},
+      {"a transitive one before TO: the scan goes on",
+       {he, saw_, as_, dogs_, {"PAINTED", 0x04, 0x04, 20, set(B6, B6_ATRAN)}, {"TO", 0x50}, x_}, PREP,
+       as_readings, nullptr, 1, "L3 L4 E"},
+      {"an adjective and a noun", {he, works_, as_, happy_, men_, {"DO", 0x04, 0x04}}, CONJ, as_readings,
+       nullptr, 1, "C3 M1 M2 E E_NEXT E3 H1"},
+      {"an adjective, an adverb and AND before an article",
+       {he, works_, as_, happy_, soon_, {"AND", 0x64}, the, x_}, PREP, as_readings, nullptr, 1,
+       "M1 M2 M3 M4 M1 M5 PREP_END"},
+      {"an adjective after a comma", {men_, comma_, as_, happy_, soon_}, THAN, as_readings, nullptr, 1,
+       "M5 M6 PARTICLE"},
+      {"an adjective, no verb in four words", {men_, as_, happy_, soon_, in_, x_}, THAN, as_readings,
+       nullptr, 1, "M6 M7 F2 F3 PARTICLE"},
+      {"an adjective and a verb of routine 20 before a preposition", {men_, as_, happy_, painted_, in_},
+       THAN, as_readings, nullptr, 1, "M2 M3 PARTICLE"},
+  };
+  const std::vector<kthm::Case> next_word = {
+      {"a verb of routine 3 after AS", {he, works_, as_, {"CUT", 0x04, 0x04, 3}, x_}, PREP, as_readings,
+       nullptr, 1, "C4 C5 E"},
+      {"a participle of routine 20 before a preposition", {he, works_, as_, {"PAINTED", 0x38, 0x38, 20}, in_, x_},
+       THAN, as_readings, nullptr, 1, "C5 C6 PARTICLE"},
+      {"a conjunction after AS", {he, works_, as_, {"IF", 0x5C}, he, bark_}, THAN, as_readings, nullptr, 1,
+       "C6 C7 PARTICLE"},
+      {"a word of BPQ 0x65 before WHEN", {he, works_, as_, {"LONG", 0x34, 0x65}, {"WHEN", 0x5C}, he, bark_},
+       CONJ, as_readings, nullptr, 1, "C7 CONJ_END"},
+      {"THERE after AS", {he, works_, as_, {"THERE", 0x30}, bark_}, CONJ, as_readings, nullptr, 1,
+       "C7 C8 E"},
+      {"NOT ONLY after AS", {he, works_, as_, {"NOT", 0x30}, {"ONLY", 0x30}, x_}, CONJ, as_readings,
+       nullptr, 1, "C8 C9 CONJ_END"},
+      {"another adverb: the next word is looked at", {he, works_, as_, {"WELL", 0x30}, men_, bark_}, CONJ,
+       as_readings, nullptr, 1, "C9 C10 C11 C1 E"},
+      {"NOT before another word", {he, works_, as_, {"NOT", 0x30}, men_, bark_}, CONJ, as_readings, nullptr,
+       1, "C9 C11 C1 E"},
+      {"a plural noun before a verb of routine 3", {he, works_, as_, {"DOGS", 0x10, 0, 0, set(B4, 0x02)},
+                                                     {"CUT", 0x04, 0x04, 3}, x_},
+       CONJ, as_readings, nullptr, 1, "H8 H9 I1"},
+      {"a plural noun further left", {he, works_, as_, {"DOGS", 0x10, 0, 0, set(B4, 0x02)}, x_,
+                                      {"CUT", 0x04, 0x04, 3}, x_},
+       CONJ, as_readings, nullptr, 1, "H9 CONJ_END"},
+      {"no plural noun: the scan goes on", {he, works_, as_, men_, {"CUT", 0x04, 0x04, 3}, x_}, PREP,
+       as_readings, nullptr, 1, "H9 E"},
+      {"a verb of routine 7", {he, works_, as_, men_, {"CUTS", 0x04, 0x04, 7}, x_}, CONJ, as_readings,
+       nullptr, 1, "H9 H10 I1"},
+      {"a transitive verb of routine 25 before the end",
+       {he, works_, as_, men_, {"PLAYS", 0x04, 0x04, 25, set(B6, B6_ATRAN)}}, PREP, as_readings, nullptr,
+       1, "H10 H11 F2"},
+      {"the same before a noun", {he, works_, as_, men_, {"PLAYS", 0x04, 0x04, 25, set(B6, B6_ATRAN)}, x_},
+       CONJ, as_readings, nullptr, 1, "H10 H11 I1"},
+  };
+  static std::set<std::string> seen;
+  seen.clear();
+  kt::StepPath::on_label = [](const std::string& l) { seen.insert(l); };
+  kthm::run(R078, cases);
+  kthm::run(R078, next_word);
+  kt::StepPath::on_label = nullptr;
+  for (int l = 0; std::string(hmrtn078_label(l)) != "DONE"; ++l) {
+    std::string name = hmrtn078_label(l);
+    if (std::string("CDGHIJKLM").find(name[0]) != std::string::npos)
+      EXPECT_TRUE(seen.count(name)) << name << " is on no path";
+  }
 }
 
 }  // namespace

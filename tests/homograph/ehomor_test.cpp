@@ -274,6 +274,7 @@ TEST(HomorPass, FirstWalkSetadvByTheVerbFormBefore) {
     uint8_t cw = b.word("CW", 0x30);
     A(cw)[HMNUM] = c.hm;
     A(cw)[B54] = B54_SETADV;
+    uint8_t prep = b.reading(cw, 0x50);
     b.word("WB", c.wb_pos);
     b.word(".", 0xCC);
     b.finish();
@@ -283,6 +284,9 @@ TEST(HomorPass, FirstWalkSetadvByTheVerbFormBefore) {
     bool cw_ran = std::find(ran.begin(), ran.end(), cw) != ran.end();
     EXPECT_EQ(cw_ran, c.runs) << c.what;
     EXPECT_EQ(A(cw)[B54] == B54_SETADV, c.kept) << c.what;
+    // The walk copied the request to CW's reading; a request it drops goes
+    // from there too.
+    EXPECT_EQ(A(prep)[B54] == B54_SETADV, c.kept) << c.what << ": CW's further reading";
   }
 }
 

@@ -23,7 +23,13 @@ struct W {
   uint8_t pos;
   uint8_t bpq = 0;
   uint8_t b4 = 0;
-  void apply(AA& r) const { r[B4] = b4; }
+  uint8_t b2 = 0, b7 = 0, hm = 0;
+  void apply(AA& r) const {
+    r[B4] = b4;
+    r[::B2] = b2;
+    r[B7] = b7;
+    r[HMNUM] = hm;
+  }
 };
 
 // The switches routine 25 sets before the call.
@@ -46,6 +52,9 @@ struct Outcome {
   std::string trace;
 };
 
+// Runs just before the call when set (further switches or bytes).
+void (*before_call)() = nullptr;
+
 // The pointers as routine 25 leaves them: WA before CW, WB after it, WC
 // after WB, WD before WA; VBSAVE on CW, a finite verb with a noun reading.
 Outcome run(const Case& c, bool noun_reading = true) {
@@ -65,6 +74,7 @@ Outcome run(const Case& c, bool noun_reading = true) {
   E102BSW = c.sw.e102b;
   WBADVSW = c.sw.wbadv;
   CMCONJSW = c.sw.cmconj;
+  if (before_call) before_call();
   kt::TraceFile trace;
   kt::StepPath::start("emrt102", emrt102_label);
   int result = emrt102();
@@ -172,6 +182,106 @@ TEST(Emrt102, OverlapUsesCWWithoutFurtherReadings) {
   kt::StepPath::on_label = nullptr;
   EXPECT_EQ(TESTSW, 1);
   EXPECT_NE(r.trace.find("Findhm 10\n"), std::string::npos);
+}
+
+// A separator after CW (block B) and the word after it (block D).
+TEST(Emrt102SeparatorAfterCw, TheVerbBeforeAndTheWordAfter) {
+  const W saw{"SAW", 0x04, 0x04}, x{"X", 0x10}, y{"Y", 0x10}, comma{",", 0x60};
+  const W the{"THE", 0x3C}, big{"BIG", 0x20}, and_{"AND", 0x64};
+  const Case cases[] = {
+      {"a verb before an earlier comma: the verb", {saw, comma, the, big, cw_, comma, y}, 0, VERB,
+       "A7 B1 B2 VERB"},
+      {"the first word before the earlier comma: the noun", {x, comma, the, big, cw_, comma, y}, 0,
+       NOUN, "B2 B3 NOUN"},
+      {"the same after a conjunction: its clause is marked",
+       {{"IF", 0x5C}, x, comma, the, big, cw_, comma, y}, 0, NOUN, "B3 B4 D1 D2 D3 D4 D5 D6 NOUN"},
+      {"a finite verb after the comma with CW's person: the verb",
+       {the, cw_, comma, {"RUN", 0x04, 0x04, 0, 0x24}}, 0, VERB, "B1 D1 VERB"},
+      {"the same with another person and no verb before CW", {the, cw_, comma, {"RUN", 0x04, 0x04, 0, 0x04}},
+       0, NOUN, "D1 NOUN"},
+      {"an open word of routine 25 after a coordinator: WB moves on",
+       {the, cw_, and_, {"PLAYS", 0x10, 0x10, 0, 0, 0, 25}, x}, 1, UNDECIDED, "D1 D2 AGAIN"},
+      {"a comma and a preposition: WB goes past the next comma",
+       {the, cw_, comma, {"IN", 0x50}, x, comma, y, saw}, 1, UNDECIDED, "D3 D4 G1 H1"},
+  };
+  for (const Case& c : cases) {
+    CLAUSESW = CLAUSEWP = CLAUSEFW = MOVEDSW = 0;
+    run(c);
+    if (std::string(c.via).find("B4") != std::string::npos) {
+      EXPECT_EQ(CLAUSESW, 1) << c.what;
+      EXPECT_EQ(CLAUSEWP, 1) << c.what;
+      EXPECT_EQ(CLAUSEFW, 1) << c.what;
+    }
+  }
+  CLAUSESW = CLAUSEWP = CLAUSEFW = 0;
+  // In a marked clause, a CW whose verb reading takes SEINHA is judged by
+  // the finite verbs further right (D7 to D9).
+  before_call = [] {
+    CLAUSESW = 1;
+    A(CW)[POS] = NOUN;  // the noun first, the verb reading further
+    A(A(CW)[B55])[POS] = VERB;
+    A(CW)[B6] = B6_SEINHA;
+  };
+  const Case clause[] = {
+      {"a later verb of the third person singular: the verb",
+       {the, cw_, comma, x, {"RUNS", 0x04, 0x04, 0, 0x20}}, 0, VERB, "D5 D6 D7 D8 VERB"},
+      {"a later verb of another person: the noun", {the, cw_, comma, x, {"RUN", 0x04, 0x04, 0, 0x04}}, 0,
+       NOUN, "D6 D7 NOUN"},
+      {"an open word of routine 25 later: the verb", {the, cw_, comma, x, {"PLAYS", 0x10, 0x10, 0, 0, 0, 25}},
+       0, VERB, "D7 D8 D9 VERB"},
+      {"nothing later: the noun", {the, cw_, comma, x, y}, 0, NOUN, "D8 D9 NOUN"},
+  };
+  for (const Case& c : clause) run(c);
+  before_call = nullptr;
+  CLAUSESW = 0;
+  // D2 moves WB and WC past the open word for routine 25's restart.
+  EXPECT_EQ(MOVEDSW, 0);
+  run(cases[5]);
+  EXPECT_EQ(MOVEDSW, 1);
+  EXPECT_EQ(WB, 5);
+  EXPECT_EQ(WC, 6);
+  MOVEDSW = 0;
+}
+
+// The left scan from WA (E102ASW) meets a finite verb (block M) or an
+// article after a noun (block S).
+TEST(Emrt102LeftScan, FiniteVerbsAndArticles) {
+  const W he{"HE", 0x70}, saw{"SAW", 0x04, 0x04}, x{"X", 0x10}, the{"THE", 0x3C}, big{"BIG", 0x20};
+  const Case cases[] = {
+      {"a finite verb, no coordinated verb: the noun", {he, saw, the, cw_, x}, 0, NOUN,
+       "K_SCAN M1 M2 M2_SCAN M3 NOUN", {.e102a = 1}},
+      {"a conjunction before the verb: the scan goes on from it",
+       {{"IF", 0x5C}, he, saw, the, cw_, x}, 1, UNDECIDED,
+       "M2_SCAN M4 M5 M6 M7 M8 K_SCAN K3 K4 AGAIN", {.e102a = 1}},
+      {"an article after a noun, no verb that takes an object: block Q", {he, saw, x, the, big, cw_},
+       1, UNDECIDED, "K_SCAN S1 S2 Q1", {.e102a = 1}},
+      {"the same after a verb with GOO: the scan goes on from the noun",
+       {he, {"GAVE", 0x04, 0x04, 0, 0, B7_GOO}, x, the, big, cw_}, 0, NOUN, "S1 S2 K_SCAN M1 M3 NOUN",
+       {.e102a = 1}},
+  };
+  for (const Case& c : cases) run(c);
+}
+
+// A separator before CW (block C), steps 8 to 11: the verb of the clause
+// left of the separator.
+TEST(Emrt102SeparatorBeforeCw, TheVerbLeftOfTheSeparator) {
+  const W he{"HE", 0x70}, saw{"SAW", 0x04, 0x04}, saw20{"SAW", 0x04, 0x04, 0, 0x20}, x{"X", 0x10};
+  const W y{"Y", 0x10}, comma{",", 0x60}, and_{"AND", 0x64}, here{"HERE", 0x30};
+  const Case cases[] = {
+      {"a verb not of the third person singular, no opener: the noun", {he, saw, x, and_, cw_, here}, 0,
+       NOUN, "C5 C8 C8_SCAN C10 NOUN"},
+      {"a third person singular verb before a noun: the verb ahead", {he, saw20, x, and_, cw_, here}, 0,
+       VERB, "C8_SCAN C10 C11 R1 R_SCAN R2 VERB"},
+      {"a comma left of the word before WA: the noun", {he, saw, comma, x, and_, cw_, here}, 0, NOUN,
+       "C8_SCAN C9 NOUN"},
+      {"a comma and AND further left, a verb of the third person: the verb",
+       {he, saw20, x, comma, and_, y, and_, cw_, here}, 0, VERB, "C8_SCAN C9 C11 R1 VERB"},
+      {"the same with another person: the noun", {he, saw, x, comma, and_, y, and_, cw_, here}, 0, NOUN,
+       "C8_SCAN C9 NOUN"},
+      {"a comma before CW and an earlier comma after a verb: the noun",
+       {he, saw, x, comma, and_, y, comma, cw_, here}, 0, NOUN, "C5 C6 C8 C8_SCAN C9 NOUN"},
+  };
+  for (const Case& c : cases) run(c);
 }
 
 }  // namespace

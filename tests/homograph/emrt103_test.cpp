@@ -176,3 +176,176 @@ TEST(Emrt103, ClauseOpenerAsksForTheRestart) {
 }
 
 }  // namespace
+
+namespace {
+
+const W x_{"X", 0x10}, y_{"Y", 0x10}, ran_{"RAN", 0x04, 0x04}, and_{"AND", 0x64};
+const W he_{"HE", 0x70}, or_{"OR", 0x68}, in_{"IN", 0x50}, the_{"THE", 0x3C};
+
+// CW's noun reading first and its verb reading further, as for a word
+// whose current reading is the noun.
+void cw_noun_first() {
+  A(CW)[POS] = 0x10;
+  A(A(CW)[B55])[POS] = 0x04;
+}
+
+// The right scan from CW (EMRTBSW): a comma (block S, W), a coordinator
+// (block T) and a finite verb (steps R10 to R13) after CW.
+TEST(Emrt103RightScan, CommasCoordinatorsAndVerbsAfterCw) {
+  const W dogs{"DOGS", 0x10}, runs3{"RUNS", 0x04, 0x04, 3};
+  const std::vector<Case> cases{
+      {"a comma before a relative: the end of the scan", {dogs, cw_, comma, {"WHICH", 0x7C, 0x7C}, ran_},
+       VERB, "R4 S1 R9 V1 VERB"},
+      {"commas on both sides, a finite verb after: the verb", {dogs, comma, cw_, comma, ran_}, VERB,
+       "S2 S3 W1 V1 VERB"},
+      {"commas on both sides, a noun after", {dogs, comma, cw_, comma, {"MEN", 0x10}}, NOUN,
+       "S3 W1 NOUN"},
+      {"commas on both sides, a verb before OF", {dogs, comma, cw_, comma, ran_, {"OF", 0x50}}, NOUN,
+       "S3 W1 NOUN"},
+      {"commas on both sides, AND and a verb", {dogs, comma, cw_, comma, and_, ran_}, VERB,
+       "W1 U1 V1 VERB"},
+      {"after THEN (POS 0x34)", {{"THEN", 0x34}, cw_, comma, x_}, VERB, "S4 S5 VERB"},
+      {"a comma before the coordinator before CW", {x_, comma, and_, cw_, comma, x_}, VERB,
+       "S5 S6 V1 VERB"},
+      {"first in the sentence, no verb found", {cw_, comma, x_}, TO001, "S6 S7 F4 TO001"},
+      {"after a noun, no verb found", {dogs, cw_, comma, x_}, VERB, "S6 S7 V1 VERB"},
+      {"a comma before CW, a coordinator after", {dogs, comma, cw_, and_, ran_}, VERB,
+       "R5 T1 T2 U1 V1 VERB"},
+      {"a coordinator after CW after a noun", {dogs, cw_, and_, ran_}, VERB, "T2 T3 T4 R9 V1 VERB"},
+      {"first, a coordinator, adverbs and a verb of no routine", {cw_, and_, {"SOON", 0x30}, x_, ran_},
+       NOUN, "T4 T5 NOUN"},
+      {"first, a coordinator and a modal", {cw_, and_, x_, {"CAN", 0x08}}, NOUN, "T4 T5 NOUN"},
+      {"a verb of no routine after a noun", {dogs, cw_, the_, x_, ran_}, NOUN, "R2 R10 NOUN"},
+      {"a verb after an article: the scan goes on", {dogs, cw_, the_, runs3, x_}, VERB,
+       "R10 R_SCAN R1 R9 V1 VERB"},
+      {"a verb of routine 1", {dogs, cw_, x_, {"RUNS", 0x04, 0x04, 1}}, NOUN, "R10 NOUN"},
+      {"a verb right after CW: the verb-after flag and an open clause", {dogs, cw_, runs3, x_}, NONE,
+       "R10 R_SCAN R9 F1 F2 F3 NONE"},
+      {"first in the sentence, a later verb", {cw_, x_, runs3, x_}, NOUN, "R10 R11 F1 F2 F3 F5 NOUN"},
+      {"a later verb after a noun without S", {dogs, cw_, x_, runs3, x_}, VERB,
+       "R10 R12 R_SCAN R9 V1 VERB"},
+      {"a later verb after a noun in S", {dogs, cw_, {"CATS", 0x10}, {"RUN", 0x04, 0x04, 3}}, NOUN,
+       "R10 R12 R13 NOUN"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(run(c, [] { EMRTBSW = 1; }), c.outcome) << c.what << ": " << kt::StepPath::text();
+  EMRTBSW = 0;
+  // The verb right after CW sets the verb-after flag.
+  run(cases[16], [] { EMRTBSW = 1; });
+  EXPECT_EQ(e103::VERBAFTERSW, 1);
+  EXPECT_EQ(e103::OPENCLAUSESW, 1);
+  EMRTBSW = 0;
+}
+
+// The word before WA (block C): a finite verb or infinitive before a comma
+// or coordinator before CW is the verb CW may be coordinated with; a form
+// of BE hands the decision to the start of its clause.
+TEST(Emrt103WordBeforeWa, VerbsBeforeTheSeparatorBeforeCw) {
+  const std::vector<Case> cases{
+      {"an article and an adjective before CW", {the_, {"OLD", 0x20}, cw_, x_}, NOUN,
+       "C1 C2 C3 G1 D_SCAN E1 E3 F5 NOUN"},
+      {"a verb and a comma before CW", {he_, ran_, comma, cw_, x_}, VERB,
+       "C3 C6 C7 C8 C9 C10 H1 H2 H4 R_SCAN R9 VERB"},
+      {"the same with a comma after CW", {he_, ran_, comma, cw_, comma, x_}, VERB, "C7 C8 VERB"},
+      {"an infinitive and a comma before CW", {{"TO", 0xA8}, {"RUN", 0x48, 0x48}, comma, cw_, x_}, INF,
+       "C9 C10 H1 R9 INF"},
+      {"a form of BE and a comma, no clause opener", {he_, {"IS", 0x40, 0x04}, comma, cw_, x_}, NOUN,
+       "C10 C11 I1 I2 I3 I4 NOUN"},
+      {"the same after an opener further left", {x_, {"IF", 0x5C}, he_, {"IS", 0x40, 0x04}, comma, cw_, x_},
+       NOUN, "C10 C11 D_SCAN E7 NOUN"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(run(c), c.outcome) << c.what << ": " << kt::StepPath::text();
+  // BOTH ... AND before CW without a second AND-type word after it: the word
+  // after BOTH decides.
+  Case both{"", {{"BOTH", 0x28, 0x69}, {"QUICKLY", 0x30}, and_, cw_, {"HERE", 0x30}}, NOUN, "C3 C4 C5 NOUN"};
+  EXPECT_EQ(run(both), NOUN) << kt::StepPath::text();
+  // The verb before OR found, a comma later in the right scan (block S).
+  Case comma_later{"", {he_, ran_, or_, cw_, x_, comma, y_}, VERB, "C10 H1 S1 S7 S8 S9 V1 VERB"};
+  EXPECT_EQ(run(comma_later), VERB) << kt::StepPath::text();
+  Case transitive{"", {he_, ran_, or_, cw_, in_, x_, comma, y_}, NOUN, "S8 S9 NOUN"};
+  EXPECT_EQ(run(transitive, [] { A(CW)[B6] = B6_ATRAN; }), NOUN) << kt::StepPath::text();
+  // An opener at the sentence start: CLAUSESW and OPENCLSW for the restart.
+  CLAUSESW = OPENCLSW = 0;
+  Case opener{"", {{"IF", 0x5C}, he_, {"IS", 0x40, 0x04}, comma, cw_, x_}, NONE,
+              "C11 I1 L1 AGAIN", "WORK", 1};
+  EXPECT_EQ(run(opener), NONE) << kt::StepPath::text();
+  EXPECT_EQ(CLAUSESW, 1);
+  EXPECT_EQ(OPENCLSW, 1);
+  CLAUSESW = OPENCLSW = 0;
+  // An opener further left is kept for the left scan.
+  run(cases[5]);
+  EXPECT_EQ(e103::OPENERSW, 1);
+  EXPECT_EQ(e103::OPENERWP, 2);
+}
+
+// CW's verb reading (blocks M and N), after a verb coordinated with CW by
+// OR, when CW's current reading is the noun.
+TEST(Emrt103VerbReading, TheVerbReadingInItsClause) {
+  struct P {
+    Case c;
+    void (*before)();
+  };
+  const std::vector<P> cases{
+      {{"OR and AND: routine 1", {he_, ran_, or_, cw_, and_, y_}, TO001,
+        "T3 M1 M2 M3 M4 M5 M6 N1 N2 N3 N4 N5 N6 N7 TO001"},
+       cw_noun_first},
+      {{"a noun after CW: the noun", {he_, ran_, or_, cw_, {"MEN", 0x10}, and_, y_}, NOUN,
+        "M3 N1 N7 F1 F2 F3 F5 NOUN"},
+       cw_noun_first},
+      {{"a preposition after CW", {he_, ran_, or_, cw_, in_, x_, and_, y_}, NOUN,
+        "M3 M4 N1 N7 F1 NOUN"},
+       cw_noun_first},
+      {{"an infinitive before OR, a comma after CW",
+        {{"TO", 0xA8}, {"RUN", 0x48, 0x48}, or_, cw_, comma, y_}, NOUN, "S1 S2 M1 M5 NOUN"},
+       cw_noun_first},
+      {{"a question verb after CW", {he_, ran_, or_, cw_, and_, y_}, NOUN, "M6 N1 NOUN"},
+       [] {
+         cw_noun_first();
+         A(WORD_ZERO)[B49] = 30;
+       }},
+      {{"a verb of routine 3 after CW", {he_, ran_, or_, cw_, {"RUNS", 0x04, 0x04, 3}, and_, y_}, NOUN,
+        "N4 N5 N6 N7 F1 NOUN"},
+       [] {
+         cw_noun_first();
+         INFSW = 0;
+       }},
+      {{"CW's current reading the verb", {he_, ran_, or_, cw_, and_, y_}, VERB, "T3 V1 VERB"}, nullptr},
+      {{"CW an adjective, AND after it: routine 1", {he_, ran_, or_, cw_, and_, y_}, TO001,
+        "N7 N8 TO001"},
+       [] {
+         cw_noun_first();
+         A(CW)[POS] = 0x20;
+       }},
+      {{"the same before a concrete singular noun: the overlap test", {he_, ran_, or_, cw_, {"MEN", 0x10}, and_, y_},
+        TO001, "N7 N8 N9 TO001"},
+       [] {
+         cw_noun_first();
+         A(CW)[POS] = 0x20;
+         A(CW + 1)[B11] = B11_CON;
+       }},
+  };
+  for (const P& p : cases) {
+    EXPECT_EQ(run(p.c, p.before), p.c.outcome) << p.c.what << ": " << kt::StepPath::text();
+    A(WORD_ZERO)[B49] = 0;
+  }
+  // N5: a verb of routine 3 right after CW sets INFSW for routine 3.
+  run(cases[5].c, cases[5].before);
+  EXPECT_EQ(INFSW, 1);
+  INFSW = 0;
+}
+
+// A prepositional start of the sentence before a comma before CW (block K):
+// the scan for a further verb.
+TEST(Emrt103FurtherVerb, AfterAPrepositionalStart) {
+  const W it{"IT", 0x10}, on{"ON", 0x50};
+  const std::vector<Case> cases{
+      {"a coordinator after CW", {in_, it, comma, cw_, and_}, NOUN, "E8 K1 K_SCAN K5 K_SCAN K6 F1 NOUN"},
+      {"no further verb: the verb", {in_, it, comma, cw_, on, x_}, VERB, "E8 K1 K_SCAN K6 VERB"},
+      {"a verb of no routine after a noun", {in_, it, comma, cw_, on, x_, ran_}, NOUN, "K1 K_SCAN NOUN"},
+      {"a further verb", {in_, it, comma, cw_, on, x_, {"RUNS", 0x04, 0x04, 3}}, NOUN,
+       "K_SCAN K6 F1 F5 NOUN"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(run(c), c.outcome) << c.what << ": " << kt::StepPath::text();
+}
+
+}  // namespace
