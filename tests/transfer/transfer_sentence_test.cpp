@@ -1,0 +1,113 @@
+// Whole sentences through every pass with a small dictionary coded as the
+// passes read it: the Spanish that the transfer routines and the synthesis
+// give together (reflexive use, YOU, the output order that the transfer's
+// moves leave, agreement carried from one sentence to the next).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "real_sentence.h"
+
+namespace {
+
+constexpr char STEMS[] = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "A"
+  B pos=0x3C class=0x3E gn=0x01
+  F sel=0x01 gloss=0 num=1 code=0x80000011 text="UN"
+entry "BUY"
+  B pos=0x04 class=0x04 gn=0x03 pn=0xDC form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="COMPR"
+entry "CAN"
+  B pos=0x08 class=0x08 gn=0x03 pn=0xFC form=0x80
+  C sel=0x01 codes=01:80
+  F sel=0x01 gloss=0 num=1 code=0xC000007D text="PODER"
+entry "CAR"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="COCHE"
+entry "CITY"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x41000002 text="CIUDAD"
+entry "EATS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000002 text="COM"
+entry "HE"
+  B pos=0x70 class=0x70 gn=0x81 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="E'L"
+entry "IN"
+  B pos=0x50 class=0x50
+  F sel=0x01 gloss=0 num=1 text="EN"
+entry "KNOWS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000078 text="CONOCER"
+entry "LETTER"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="CARTA"
+entry "LIVES"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000003 text="VIV"
+entry "READ"
+  B pos=0x48 class=0x48
+  F sel=0x01 gloss=0 num=1 code=0xC0000002 text="LE"
+entry "SAYS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC00000AB text="DECIR"
+entry "SHE"
+  B pos=0x70 class=0x70 gn=0x41 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x41000000 text="ELLA"
+entry "SLEEPS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC00000A0 text="DORMIR"
+entry "THAT"
+  B pos=0x5C class=0x5C
+  F sel=0x01 gloss=0 num=1 text="QUE"
+entry "THE"
+  B pos=0x3C class=0x3D gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
+entry "WHEN"
+  B pos=0x5C class=0x5C
+  F sel=0x01 gloss=0 num=1 text="CUANDO"
+entry "YOU"
+  B pos=0x70 class=0x70 gn=0x03 pn=0x48
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="USTED"
+)";
+
+struct Case {
+  const char* english;
+  const char* spanish;
+};
+
+class TransferSentence : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { s = new kt::RealSentence("transfer-sentence", {.stem = STEMS}); }
+  static void TearDownTestSuite() {
+    delete s;
+    s = nullptr;
+  }
+  static void expect_all(std::initializer_list<Case> cases) {
+    ASSERT_TRUE(s->ok()) << s->error();
+    for (const Case& c : cases) EXPECT_EQ(s->translate(c.english), c.spanish) << c.english;
+  }
+  static kt::RealSentence* s;
+};
+
+kt::RealSentence* TransferSentence::s = nullptr;
+
+TEST_F(TransferSentence, AClauseObjectDoesNotMakeTheVerbReflexive) {
+  expect_all({
+      {"He says that she sleeps.", "E'l dice que ella duerme."},
+      {"She knows that he lives in the city.", "Ella sabe que e'l vive en la ciudad."},
+      {"She eats when he sleeps.", "Ella come cuando e'l duerme."},
+  });
+}
+
+TEST_F(TransferSentence, YouIsUstedWithASingularVerb) {
+  expect_all({
+      {"You buy a car.", "Usted compra un coche."},
+      {"You can read the letter.", "Usted puede leer la carta."},
+  });
+}
+
+}  // namespace
