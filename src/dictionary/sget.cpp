@@ -115,6 +115,12 @@ void aa_wipe_unused() {
   clear_records(HMEND + 1u > HM_FIRST ? HMEND + 1u : HM_FIRST, AA_RECORDS);
 }
 
+void aa_order_init() {
+  // The end pseudo-word too: the word after the last position is the end
+  // pseudo-word, which RMVE takes as the end of the sentence.
+  for (unsigned i = WORD_ZERO; i <= end_pseudo_word(); ++i) A(i)[B192] = A(i)[B193] = static_cast<uint8_t>(i);
+}
+
 namespace {
 void refuse_write(unsigned w, unsigned n, uint8_t value) {
   dbg_printf("Word %02x: B%u is no byte field, write of %02x refused\n", w & 0xFF, n, value);

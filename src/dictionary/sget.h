@@ -26,6 +26,12 @@ size_t wipe_word(unsigned w);
 // HMEND + 1 to 255, so that none of them still holds an earlier sentence.
 // Word zero is never touched. Called when the analysis area is built.
 void aa_wipe_unused();
+// Sets the output order to record order: B192 and B193 of word zero to the
+// end pseudo-word equal to the record's index. Called when the analysis
+// area is built, before any pass, so that every move made by a pass (the
+// transfer routines' RMVE as well as the rearrangement's) reaches the
+// printer.
+void aa_order_init();
 
 // ---- word pointers and tests ---------------------------------------------
 

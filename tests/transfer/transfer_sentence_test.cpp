@@ -11,15 +11,24 @@
 namespace {
 
 constexpr char STEMS[] = R"(
+entry ","
+  B pos=0x60 class=0x60
+  F sel=0x01 gloss=0 num=1 text=","
 entry "."
   B pos=0xCC class=0xCC
   F sel=0x01 gloss=0 num=1 text="."
 entry "A"
   B pos=0x3C class=0x3E gn=0x01
   F sel=0x01 gloss=0 num=1 code=0x80000011 text="UN"
+entry "BUT"
+  B pos=0x68 class=0x68
+  F sel=0x01 gloss=0 num=1 text="PERO"
 entry "BUY"
   B pos=0x04 class=0x04 gn=0x03 pn=0xDC form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000001 text="COMPR"
+entry "CAME"
+  B pos=0x04 class=0x04 gn=0x03 pn=0xFC form=0x40
+  F sel=0x01 gloss=0 num=1 code=0xC00000A9 text="VENIR"
 entry "CAN"
   B pos=0x08 class=0x08 gn=0x03 pn=0xFC form=0x80
   C sel=0x01 codes=01:80
@@ -39,6 +48,13 @@ entry "HE"
 entry "IN"
   B pos=0x50 class=0x50
   F sel=0x01 gloss=0 num=1 text="EN"
+entry "IS"
+  B pos=0x40 class=0x40 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000075 text="SER"
+entry "JUNE"
+  B pos=0x10 class=0x10 gn=0x21
+  D sel=0x01 codes=MONTH
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="JUNIO"
 entry "KNOWS"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000078 text="CONOCER"
@@ -48,9 +64,24 @@ entry "LETTER"
 entry "LIVES"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000003 text="VIV"
+entry "NOT"
+  B pos=0x30 class=0x31
+  F sel=0x01 gloss=0 num=1 text="NO"
+entry "ON"
+  B pos=0x50 class=0x50
+  F sel=0x01 gloss=0 num=1 text="EN"
+entry "ONLY"
+  B pos=0x30 class=0x30
+  F sel=0x01 gloss=0 num=1 text="SOLAMENTE"
+entry "POOR"
+  B pos=0x20 class=0x20 gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000002 text="POBRE"
 entry "READ"
   B pos=0x48 class=0x48
   F sel=0x01 gloss=0 num=1 code=0xC0000002 text="LE"
+entry "RICH"
+  B pos=0x20 class=0x20 gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000002 text="RICO"
 entry "SAYS"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC00000AB text="DECIR"
@@ -107,6 +138,13 @@ TEST_F(TransferSentence, YouIsUstedWithASingularVerb) {
   expect_all({
       {"You buy a car.", "Usted compra un coche."},
       {"You can read the letter.", "Usted puede leer la carta."},
+  });
+}
+
+TEST_F(TransferSentence, TheTransfersMovesReachThePrintedOrder) {
+  expect_all({
+      {"He came on June 5, 1990.", "E'l vino el 5 de junio de 1990."},
+      {"He is not only rich but poor.", "E'l no so'lo es rico sino pobre."},
   });
 }
 
