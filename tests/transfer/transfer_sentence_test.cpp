@@ -20,6 +20,12 @@ entry "."
 entry "A"
   B pos=0x3C class=0x3E gn=0x01
   F sel=0x01 gloss=0 num=1 code=0x80000011 text="UN"
+entry "ARE"
+  B pos=0x40 class=0x40 gn=0x02 pn=0xDC form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000075 text="SER"
+entry "BOUGHT"
+  B pos=0x04 class=0x04 gn=0x03 pn=0xFC form=0x40
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="COMPR"
 entry "BUT"
   B pos=0x68 class=0x68
   F sel=0x01 gloss=0 num=1 text="PERO"
@@ -35,6 +41,9 @@ entry "CAN"
   F sel=0x01 gloss=0 num=1 code=0xC000007D text="PODER"
 entry "CAR"
   B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="COCHE"
+entry "CARS"
+  B pos=0x10 class=0x10 gn=0x22
   F sel=0x01 gloss=0 num=1 code=0x42000001 text="COCHE"
 entry "CITY"
   B pos=0x10 class=0x10 gn=0x21
@@ -64,6 +73,13 @@ entry "LETTER"
 entry "LIVES"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000003 text="VIV"
+entry "MEN"
+  B pos=0x10 class=0x10 gn=0x22
+  D sel=0x01 codes=HUMANS
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="HOMBRE"
+entry "NEW"
+  B pos=0x20 class=0x20 gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="NUEVO"
 entry "NOT"
   B pos=0x30 class=0x31
   F sel=0x01 gloss=0 num=1 text="NO"
@@ -97,6 +113,9 @@ entry "THAT"
 entry "THE"
   B pos=0x3C class=0x3D gn=0x03
   F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
+entry "THEY"
+  B pos=0x70 class=0x70 gn=0x02 pn=0x04
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="ELLOS"
 entry "WHEN"
   B pos=0x5C class=0x5C
   F sel=0x01 gloss=0 num=1 text="CUANDO"
@@ -146,6 +165,17 @@ TEST_F(TransferSentence, TheTransfersMovesReachThePrintedOrder) {
       {"He came on June 5, 1990.", "E'l vino el 5 de junio de 1990."},
       {"He is not only rich but poor.", "E'l no so'lo es rico sino pobre."},
   });
+}
+
+TEST_F(TransferSentence, TheyAfterASentenceTakesItsSubjectsGenderAndNumber) {
+  ASSERT_TRUE(s->ok()) << s->error();
+  const std::string text = "The men bought the cars. They are new.";
+  ASSERT_EQ(s->read(text, 1), 1);
+  s->run_all();
+  EXPECT_EQ(s->printed(), "Los hombres compraron los coches.");
+  ASSERT_EQ(s->read(text, 2), 2);
+  s->run_all();
+  EXPECT_EQ(s->printed(), "Son nuevos.");
 }
 
 }  // namespace
