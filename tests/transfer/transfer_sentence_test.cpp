@@ -45,12 +45,18 @@ entry "CAR"
 entry "CARS"
   B pos=0x10 class=0x10 gn=0x22
   F sel=0x01 gloss=0 num=1 code=0x42000001 text="COCHE"
+entry "CHECKS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="REVIS"
 entry "CITY"
   B pos=0x10 class=0x10 gn=0x21
   F sel=0x01 gloss=0 num=1 code=0x41000002 text="CIUDAD"
 entry "EATS"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000002 text="COM"
+entry "ENGINE"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="MOTOR"
 entry "HE"
   B pos=0x70 class=0x70 gn=0x81 pn=0x20
   F sel=0x01 gloss=0 num=1 code=0x42000000 text="E'L"
@@ -92,12 +98,18 @@ entry "ONLY"
 entry "POOR"
   B pos=0x20 class=0x20 gn=0x03
   F sel=0x01 gloss=0 num=1 code=0x80000002 text="POBRE"
+entry "PUMP"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="BOMBA"
 entry "READ"
   B pos=0x48 class=0x48
   F sel=0x01 gloss=0 num=1 code=0xC0000002 text="LE"
 entry "RICH"
   B pos=0x20 class=0x20 gn=0x03
   F sel=0x01 gloss=0 num=1 code=0x80000002 text="RICO"
+entry "RUNNING"
+  B pos=0x4C class=0x4C
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="FUNCION"
 entry "SAYS"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC00000AB text="DECIR"
@@ -119,6 +131,9 @@ entry "THEY"
 entry "WHEN"
   B pos=0x5C class=0x5C
   F sel=0x01 gloss=0 num=1 text="CUANDO"
+entry "WITH"
+  B pos=0x50 class=0x50
+  F sel=0x01 gloss=0 num=1 text="CON"
 entry "YOU"
   B pos=0x70 class=0x70 gn=0x03 pn=0x48
   F sel=0x01 gloss=0 num=1 code=0x42000000 text="USTED"
@@ -176,6 +191,12 @@ TEST_F(TransferSentence, TheyAfterASentenceTakesItsSubjectsGenderAndNumber) {
   ASSERT_EQ(s->read(text, 2), 2);
   s->run_all();
   EXPECT_EQ(s->printed(), "Son nuevos.");
+}
+
+TEST_F(TransferSentence, WithAnObjectAndItsIngFormIsConAndAGerund) {
+  expect_all({
+      {"With the engine running, he checks the pump.", "Con el motor funcionando, e'l revisa la bomba."},
+  });
 }
 
 }  // namespace
