@@ -60,6 +60,9 @@ entry "ENGINE"
 entry "HE"
   B pos=0x70 class=0x70 gn=0x81 pn=0x20
   F sel=0x01 gloss=0 num=1 code=0x42000000 text="E'L"
+entry "HER"
+  B pos=0x74 class=0x74 gn=0x41 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x41000000 text="LA"
 entry "IN"
   B pos=0x50 class=0x50
   F sel=0x01 gloss=0 num=1 text="EN"
@@ -79,6 +82,10 @@ entry "LETTER"
 entry "LIVES"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000003 text="VIV"
+entry "MAKES"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  C sel=0x01 codes=01:40
+  F sel=0x01 gloss=0 num=1 code=0xC0000088 text="HACER"
 entry "MEN"
   B pos=0x10 class=0x10 gn=0x22
   D sel=0x01 codes=HUMANS
@@ -116,6 +123,9 @@ entry "SAYS"
 entry "SHE"
   B pos=0x70 class=0x70 gn=0x41 pn=0x20
   F sel=0x01 gloss=0 num=1 code=0x41000000 text="ELLA"
+entry "SLEEP"
+  B pos=0x48 class=0x48
+  F sel=0x01 gloss=0 num=1 code=0xC00000A0 text="DORMIR"
 entry "SLEEPS"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC00000A0 text="DORMIR"
@@ -196,6 +206,12 @@ TEST_F(TransferSentence, TheyAfterASentenceTakesItsSubjectsGenderAndNumber) {
 TEST_F(TransferSentence, WithAnObjectAndItsIngFormIsConAndAGerund) {
   expect_all({
       {"With the engine running, he checks the pump.", "Con el motor funcionando, e'l revisa la bomba."},
+  });
+}
+
+TEST_F(TransferSentence, MakeBuildsItsQueClauseInTheSubjunctive) {
+  expect_all({
+      {"He makes her sleep.", "E'l hace que ella duerma."},
   });
 }
 
