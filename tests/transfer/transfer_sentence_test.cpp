@@ -20,6 +20,9 @@ entry "."
 entry "A"
   B pos=0x3C class=0x3E gn=0x01
   F sel=0x01 gloss=0 num=1 code=0x80000011 text="UN"
+entry "ALL"
+  B pos=0x24 class=0x24 gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000005 text="TODO"
 entry "ARE"
   B pos=0x40 class=0x40 gn=0x02 pn=0xDC form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000075 text="SER"
@@ -69,6 +72,9 @@ entry "IN"
 entry "IS"
   B pos=0x40 class=0x40 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000075 text="SER"
+entry "IT"
+  B pos=0x74 class=0x74 gn=0x01 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="E'L"
 entry "JUNE"
   B pos=0x10 class=0x10 gn=0x21
   D sel=0x01 codes=MONTH
@@ -96,6 +102,9 @@ entry "NEW"
 entry "NOT"
   B pos=0x30 class=0x31
   F sel=0x01 gloss=0 num=1 text="NO"
+entry "OF"
+  B pos=0x50 class=0x50
+  F sel=0x01 gloss=0 num=1 text="DE"
 entry "ON"
   B pos=0x50 class=0x50
   F sel=0x01 gloss=0 num=1 text="EN"
@@ -123,9 +132,6 @@ entry "SAYS"
 entry "SHE"
   B pos=0x70 class=0x70 gn=0x41 pn=0x20
   F sel=0x01 gloss=0 num=1 code=0x41000000 text="ELLA"
-entry "SLEEP"
-  B pos=0x48 class=0x48
-  F sel=0x01 gloss=0 num=1 code=0xC00000A0 text="DORMIR"
 entry "SLEEPS"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC00000A0 text="DORMIR"
@@ -135,9 +141,15 @@ entry "THAT"
 entry "THE"
   B pos=0x3C class=0x3D gn=0x03
   F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
+entry "THEM"
+  B pos=0x74 class=0x74 gn=0x02 pn=0x04
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="ELLOS"
 entry "THEY"
   B pos=0x70 class=0x70 gn=0x02 pn=0x04
   F sel=0x01 gloss=0 num=1 code=0x42000000 text="ELLOS"
+entry "US"
+  B pos=0x74 class=0x74 gn=0x02 pn=0x10
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="NOSOTROS"
 entry "WHEN"
   B pos=0x5C class=0x5C
   F sel=0x01 gloss=0 num=1 text="CUANDO"
@@ -149,28 +161,33 @@ entry "YOU"
   F sel=0x01 gloss=0 num=1 code=0x42000000 text="USTED"
 )";
 
+// SLEEP as the infinitive after MAKE + object and after a modal, or as the
+// finite verb of ALL OF THEM SLEEP: each test's dictionary has the one it
+// needs, so that no homograph choice is involved.
+constexpr char SLEEP_INFINITIVE[] = R"(
+entry "SLEEP"
+  B pos=0x48 class=0x48
+  F sel=0x01 gloss=0 num=1 code=0xC00000A0 text="DORMIR"
+)";
+constexpr char SLEEP_FINITE[] = R"(
+entry "SLEEP"
+  B pos=0x04 class=0x04 gn=0x03 pn=0xDC form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC00000A0 text="DORMIR"
+)";
+
 struct Case {
   const char* english;
   const char* spanish;
 };
 
-class TransferSentence : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { s = new kt::RealSentence("transfer-sentence", {.stem = STEMS}); }
-  static void TearDownTestSuite() {
-    delete s;
-    s = nullptr;
-  }
-  static void expect_all(std::initializer_list<Case> cases) {
-    ASSERT_TRUE(s->ok()) << s->error();
-    for (const Case& c : cases) EXPECT_EQ(s->translate(c.english), c.spanish) << c.english;
-  }
-  static kt::RealSentence* s;
-};
+// Translates each case with the test dictionary and the SLEEP entry given.
+void expect_all(std::initializer_list<Case> cases, const char* sleep = SLEEP_INFINITIVE) {
+  kt::RealSentence s("transfer-sentence", {.stem = std::string(STEMS) + sleep});
+  ASSERT_TRUE(s.ok()) << s.error();
+  for (const Case& c : cases) EXPECT_EQ(s.translate(c.english), c.spanish) << c.english;
+}
 
-kt::RealSentence* TransferSentence::s = nullptr;
-
-TEST_F(TransferSentence, AClauseObjectDoesNotMakeTheVerbReflexive) {
+TEST(TransferSentence, AClauseObjectDoesNotMakeTheVerbReflexive) {
   expect_all({
       {"He says that she sleeps.", "E'l dice que ella duerme."},
       {"She knows that he lives in the city.", "Ella sabe que e'l vive en la ciudad."},
@@ -178,41 +195,48 @@ TEST_F(TransferSentence, AClauseObjectDoesNotMakeTheVerbReflexive) {
   });
 }
 
-TEST_F(TransferSentence, YouIsUstedWithASingularVerb) {
+TEST(TransferSentence, YouIsUstedWithASingularVerb) {
   expect_all({
       {"You buy a car.", "Usted compra un coche."},
       {"You can read the letter.", "Usted puede leer la carta."},
   });
 }
 
-TEST_F(TransferSentence, TheTransfersMovesReachThePrintedOrder) {
+TEST(TransferSentence, TheTransfersMovesReachThePrintedOrder) {
   expect_all({
       {"He came on June 5, 1990.", "E'l vino el 5 de junio de 1990."},
       {"He is not only rich but poor.", "E'l no so'lo es rico sino pobre."},
   });
 }
 
-TEST_F(TransferSentence, TheyAfterASentenceTakesItsSubjectsGenderAndNumber) {
-  ASSERT_TRUE(s->ok()) << s->error();
+TEST(TransferSentence, TheyAfterASentenceTakesItsSubjectsGenderAndNumber) {
+  kt::RealSentence s("transfer-sentence", {.stem = std::string(STEMS) + SLEEP_INFINITIVE});
+  ASSERT_TRUE(s.ok()) << s.error();
   const std::string text = "The men bought the cars. They are new.";
-  ASSERT_EQ(s->read(text, 1), 1);
-  s->run_all();
-  EXPECT_EQ(s->printed(), "Los hombres compraron los coches.");
-  ASSERT_EQ(s->read(text, 2), 2);
-  s->run_all();
-  EXPECT_EQ(s->printed(), "Son nuevos.");
+  ASSERT_EQ(s.read(text, 1), 1);
+  s.run_all();
+  EXPECT_EQ(s.printed(), "Los hombres compraron los coches.");
+  ASSERT_EQ(s.read(text, 2), 2);
+  s.run_all();
+  EXPECT_EQ(s.printed(), "Son nuevos.");
 }
 
-TEST_F(TransferSentence, WithAnObjectAndItsIngFormIsConAndAGerund) {
+TEST(TransferSentence, WithAnObjectAndItsIngFormIsConAndAGerund) {
   expect_all({
       {"With the engine running, he checks the pump.", "Con el motor funcionando, e'l revisa la bomba."},
   });
 }
 
-TEST_F(TransferSentence, MakeBuildsItsQueClauseInTheSubjunctive) {
+TEST(TransferSentence, MakeBuildsItsQueClauseInTheSubjunctive) {
   expect_all({
       {"He makes her sleep.", "E'l hace que ella duerma."},
   });
+}
+
+TEST(TransferSentence, AllOfAPronounTakesNoArticle) {
+  expect_all({
+      {"All of them sleep.", "Todos ellos duermen."},
+  }, SLEEP_FINITE);
 }
 
 }  // namespace
