@@ -96,6 +96,10 @@ entry "MEN"
   B pos=0x10 class=0x10 gn=0x22
   D sel=0x01 codes=HUMANS
   F sel=0x01 gloss=0 num=1 code=0x42000001 text="HOMBRE"
+entry "MIGHT"
+  B pos=0x08 class=0x08 gn=0x03 pn=0xFC form=0x40
+  C sel=0x01 codes=01:80
+  F sel=0x01 gloss=0 num=1 code=0xC000007D text="PODER"
 entry "NEW"
   B pos=0x20 class=0x20 gn=0x03
   F sel=0x01 gloss=0 num=1 code=0x80000001 text="NUEVO"
@@ -237,6 +241,13 @@ TEST(TransferSentence, AllOfAPronounTakesNoArticle) {
   expect_all({
       {"All of them sleep.", "Todos ellos duermen."},
   }, SLEEP_FINITE);
+}
+
+TEST(TransferSentence, MightIsPuedeSerQueBeforeItsSubjectsClause) {
+  expect_all({
+      {"He might sleep.", "Puede ser que e'l duerma."},
+      {"She might sleep.", "Puede ser que ella duerma."},
+  });
 }
 
 }  // namespace
