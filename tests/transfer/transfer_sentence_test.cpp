@@ -23,9 +23,15 @@ entry "A"
 entry "ALL"
   B pos=0x24 class=0x24 gn=0x03
   F sel=0x01 gloss=0 num=1 code=0x80000005 text="TODO"
+entry "AND"
+  B pos=0x64 class=0x65
+  F sel=0x01 gloss=0 num=1 text="Y"
 entry "ARE"
   B pos=0x40 class=0x40 gn=0x02 pn=0xDC form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000075 text="SER"
+entry "ARRIVED"
+  B pos=0x38 class=0x38 form=0x40
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="LLEG"
 entry "BOUGHT"
   B pos=0x04 class=0x04 gn=0x03 pn=0xFC form=0x40
   F sel=0x01 gloss=0 num=1 code=0xC0000001 text="COMPR"
@@ -60,12 +66,18 @@ entry "EATS"
 entry "ENGINE"
   B pos=0x10 class=0x10 gn=0x21
   F sel=0x01 gloss=0 num=1 code=0x42000001 text="MOTOR"
+entry "HAVE"
+  B pos=0x54 class=0x54 gn=0x03 pn=0xDC form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000086 text="TENER"
 entry "HE"
   B pos=0x70 class=0x70 gn=0x81 pn=0x20
   F sel=0x01 gloss=0 num=1 code=0x42000000 text="E'L"
 entry "HER"
   B pos=0x74 class=0x74 gn=0x41 pn=0x20
   F sel=0x01 gloss=0 num=1 code=0x41000000 text="LA"
+entry "I"
+  B pos=0x70 class=0x70 gn=0x01 pn=0x80
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="YO"
 entry "IN"
   B pos=0x50 class=0x50
   F sel=0x01 gloss=0 num=1 text="EN"
@@ -79,6 +91,9 @@ entry "JUNE"
   B pos=0x10 class=0x10 gn=0x21
   D sel=0x01 codes=MONTH
   F sel=0x01 gloss=0 num=1 code=0x42000001 text="JUNIO"
+entry "JUST"
+  B pos=0x30 class=0x30
+  F sel=0x01 gloss=0 num=1 text="JUSTO"
 entry "KNOWS"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000078 text="CONOCER"
@@ -92,6 +107,10 @@ entry "MAKES"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   C sel=0x01 codes=01:40
   F sel=0x01 gloss=0 num=1 code=0xC0000088 text="HACER"
+entry "MARY"
+  B pos=0x10 class=0x11 gn=0x41
+  D sel=0x01 codes=HUMANS
+  F sel=0x01 gloss=0 num=1 code=0x41000000 text="MARY"
 entry "MEN"
   B pos=0x10 class=0x10 gn=0x22
   D sel=0x01 codes=HUMANS
@@ -247,6 +266,13 @@ TEST(TransferSentence, MightIsPuedeSerQueBeforeItsSubjectsClause) {
   expect_all({
       {"He might sleep.", "Puede ser que e'l duerma."},
       {"She might sleep.", "Puede ser que ella duerma."},
+  });
+}
+
+TEST(TransferSentence, JustAgreesWithACoordinatedFirstPerson) {
+  expect_all({
+      {"Mary and I have just arrived.", "Mary y yo acabamos de llegar."},
+      {"I have just arrived.", "Acabo de llegar."},
   });
 }
 
