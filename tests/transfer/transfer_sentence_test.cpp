@@ -32,6 +32,9 @@ entry "ARE"
 entry "ARRIVED"
   B pos=0x38 class=0x38 form=0x40
   F sel=0x01 gloss=0 num=1 code=0xC0000001 text="LLEG"
+entry "AT"
+  B pos=0x50 class=0x50
+  F sel=0x01 gloss=0 num=1 text="EN"
 entry "BOUGHT"
   B pos=0x04 class=0x04 gn=0x03 pn=0xFC form=0x40
   F sel=0x01 gloss=0 num=1 code=0xC0000001 text="COMPR"
@@ -60,6 +63,9 @@ entry "CHECKS"
 entry "CITY"
   B pos=0x10 class=0x10 gn=0x21
   F sel=0x01 gloss=0 num=1 code=0x41000002 text="CIUDAD"
+entry "COMES"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC00000A9 text="VENIR"
 entry "EATS"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000002 text="COM"
@@ -125,12 +131,18 @@ entry "NEW"
 entry "NOT"
   B pos=0x30 class=0x31
   F sel=0x01 gloss=0 num=1 text="NO"
+entry "O'CLOCK"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x41000000 text="HORA"
 entry "OF"
   B pos=0x50 class=0x50
   F sel=0x01 gloss=0 num=1 text="DE"
 entry "ON"
   B pos=0x50 class=0x50
   F sel=0x01 gloss=0 num=1 text="EN"
+entry "ONE"
+  B pos=0xA0 class=0x16 gn=0x01
+  F sel=0x01 gloss=0 num=1 code=0x80000007 text="UNO"
 entry "ONLY"
   B pos=0x30 class=0x30
   F sel=0x01 gloss=0 num=1 text="SOLAMENTE"
@@ -273,6 +285,13 @@ TEST(TransferSentence, JustAgreesWithACoordinatedFirstPerson) {
   expect_all({
       {"Mary and I have just arrived.", "Mary y yo acabamos de llegar."},
       {"I have just arrived.", "Acabo de llegar."},
+  });
+}
+
+TEST(TransferSentence, OClockAfterOneIsFeminine) {
+  expect_all({
+      {"She comes at one o'clock.", "Ella viene a la una."},
+      {"She comes at 1 o'clock.", "Ella viene a la 1."},
   });
 }
 
