@@ -35,6 +35,10 @@ entry "ARRIVED"
 entry "AT"
   B pos=0x50 class=0x50
   F sel=0x01 gloss=0 num=1 text="EN"
+entry "BIG"
+  B pos=0x20 class=0x20 gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000009 text="GRANDE"
+  F sel=0x01 gloss=0 num=1 type=S more=030404FF
 entry "BOUGHT"
   B pos=0x04 class=0x04 gn=0x03 pn=0xFC form=0x40
   F sel=0x01 gloss=0 num=1 code=0xC0000001 text="COMPR"
@@ -43,6 +47,9 @@ entry "BUT"
   F sel=0x01 gloss=0 num=1 text="PERO"
 entry "BUY"
   B pos=0x04 class=0x04 gn=0x03 pn=0xDC form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="COMPR"
+entry "BUYS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000001 text="COMPR"
 entry "CAME"
   B pos=0x04 class=0x04 gn=0x03 pn=0xFC form=0x40
@@ -292,6 +299,12 @@ TEST(TransferSentence, OClockAfterOneIsFeminine) {
   expect_all({
       {"She comes at one o'clock.", "Ella viene a la una."},
       {"She comes at 1 o'clock.", "Ella viene a la 1."},
+  });
+}
+
+TEST(TransferSentence, AnAdjectiveMarkedForMeaningOneStandsBeforeItsNoun) {
+  expect_all({
+      {"He buys a big car.", "E'l compra un gran coche."},
   });
 }
 
