@@ -1,9 +1,11 @@
 // Whole sentences through every pass with a small dictionary coded as the
 // passes read it: the Spanish that the transfer routines and the synthesis
-// give together (reflexive use, YOU, the output order that the transfer's
-// moves leave, agreement carried from one sentence to the next).
+// give together (reflexive use, YOU, the transfer's moves in the printed
+// order, THEY after a sentence, WITH and an -ING form, the QUE clauses of
+// MAKE and MIGHT, ALL OF, JUST, O'CLOCK, an adjective before its noun).
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "real_sentence.h"
@@ -244,7 +246,7 @@ TEST(TransferSentence, YouIsUstedWithASingularVerb) {
   });
 }
 
-TEST(TransferSentence, TheTransfersMovesReachThePrintedOrder) {
+TEST(TransferSentence, MovesMadeByTheTransferReachThePrintedOrder) {
   expect_all({
       {"He came on June 5, 1990.", "E'l vino el 5 de junio de 1990."},
       {"He is not only rich but poor.", "E'l no so'lo es rico sino pobre."},
