@@ -254,6 +254,7 @@ int Rget(MDL* chain) {
   wipe_word(EOS + 1u);
   A(EOS)[B51] = B51_SSU;
   aa_wipe_unused();
+  aa_order_init();
   EOSSAVE = EOS;
   FWSAVE = FW;
   return 0;

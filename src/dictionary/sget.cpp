@@ -115,6 +115,12 @@ void aa_wipe_unused() {
   clear_records(HMEND + 1u > HM_FIRST ? HMEND + 1u : HM_FIRST, AA_RECORDS);
 }
 
+void aa_order_init() {
+  // The end pseudo-word too: the word after the last position is the end
+  // pseudo-word, which RMVE takes as the end of the sentence.
+  for (unsigned i = WORD_ZERO; i <= end_pseudo_word(); ++i) A(i)[B192] = A(i)[B193] = static_cast<uint8_t>(i);
+}
+
 namespace {
 void refuse_write(unsigned w, unsigned n, uint8_t value) {
   dbg_printf("Word %02x: B%u is no byte field, write of %02x refused\n", w & 0xFF, n, value);
@@ -191,22 +197,43 @@ int In_list(uint8_t c, std::initializer_list<uint8_t> list) {
 
 // ---- links and word texts -------------------------------------------------
 
+unsigned link_back(unsigned n) {
+  if (n >= B16 && n <= B23) return n + 10;
+  static constexpr struct {
+    uint8_t forward, back;
+  } pairs[] = {{PCOMP, PGV}, {B47, B48},   {PRDNADJ, LINKGVR}, {B99, B100}, {SEMOBJ, SEMGVR},
+               {SEMHDN, SEMMOD}, {SEMPRED, SEMAGNT}, {APP, APGV}, {B141, B142}};
+  for (const auto& p : pairs)
+    if (p.forward == n) return p.back;
+  return 0;
+}
+
 void set_link(unsigned w, unsigned n, unsigned target) {
   w &= 0xFF;
   target &= 0xFF;
+  const unsigned back = link_back(n);
+  if (!back) {
+    dbg_printf("set_link: B%u is no link byte\n", n);
+    return;
+  }
   if (target == 0 || target == NO_WORD) {
     A(w)[n] = 0;
     return;
   }
   A(w)[n] = static_cast<uint8_t>(target);
-  A(target)[n + 10] = static_cast<uint8_t>(w);
+  A(target)[back] = static_cast<uint8_t>(w);
 }
 
 void clear_link(unsigned w, unsigned n) {
   w &= 0xFF;
+  const unsigned back = link_back(n);
+  if (!back) {
+    dbg_printf("clear_link: B%u is no link byte\n", n);
+    return;
+  }
   unsigned target = A(w)[n];
   A(w)[n] = 0;
-  if (target != 0 && target != NO_WORD && A(target)[n + 10] == w) A(target)[n + 10] = 0;
+  if (target != 0 && target != NO_WORD && A(target)[back] == w) A(target)[back] = 0;
 }
 
 std::string_view word_text(unsigned w) {

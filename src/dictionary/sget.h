@@ -26,6 +26,12 @@ size_t wipe_word(unsigned w);
 // HMEND + 1 to 255, so that none of them still holds an earlier sentence.
 // Word zero is never touched. Called when the analysis area is built.
 void aa_wipe_unused();
+// Sets the output order to record order: B192 and B193 of word zero to the
+// end pseudo-word equal to the record's index. Called when the analysis
+// area is built, before any pass, so that every move made by a pass (the
+// transfer routines' RMVE as well as the rearrangement's) reaches the
+// printer.
+void aa_order_init();
 
 // ---- word pointers and tests ---------------------------------------------
 
@@ -47,11 +53,17 @@ int Is_cc_code(const char* text);
 
 // ---- links and word texts -------------------------------------------------
 
-// Link byte n (B16 to B23) of w := target, and its back link n + 10 on
-// target := w. A target of 0 or 255 only clears n on w.
+// The back link of link byte n in the record's link pairs: n + 10 for B16
+// to B23, PGV (B35) for PCOMP (B24), B48 for B47, B97 for B96, B100 for
+// B99, B103 for B102, B115 for B114, B117 for B116, B119 for B118, B142 for
+// B141; 0 for a byte that is no forward link.
+unsigned link_back(unsigned n);
+// Link byte n of w := target, and its back link (link_back) on target := w.
+// A target of 0 or 255 only clears n on w; a byte without a back link is
+// refused with a trace line.
 void set_link(unsigned w, unsigned n, unsigned target);
 // Clears link byte n of w and, when the word it names still links back to
-// w, that word's byte n + 10.
+// w, that word's back link.
 void clear_link(unsigned w, unsigned n);
 // Text tests on the word text B251 (upper case, no case prefix). A null
 // text reads as empty; a text shorter than t neither begins nor ends in it.

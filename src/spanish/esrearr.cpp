@@ -1,7 +1,9 @@
 // The Spanish word-order rearrangement `esrearr`, the last pass of a
 // sentence. It never moves a record: it changes only the output order that
 // the printer walks (B192 the position of a word, B193 the word at a
-// position), and every change goes through RMVE. In its order: stranded
+// position), and every change goes through RMVE. It starts from the order
+// that the transfer routines left, which the building of the analysis area
+// set to record order (aa_order_init). In its order: stranded
 // prepositions before their objects, adnominal groups before their heads,
 // appositions and adjectives after their nouns, predicates before their
 // subjects, marked phrases fronted, adverbs beside their verbs; then QUE and
@@ -572,19 +574,11 @@ int esrearr() {
       {"Entering changeyo\n", changeyo},    {"Entering lexitrtn\n", LEXITRTN_REARR},
       {"Entering lextheyr\n", LEXTHEYR_REARR}, {"Entering lescapsr\n", lescapsr},
   };
-  rearr_init();
   rearr_clear();
   for (const Step& s : steps) {
     dbg_printf("%s", s.trace);
     s.run();
   }
-  return 0;
-}
-
-int rearr_init() {
-  // The end pseudo-word too, so that the word after the last position is
-  // the end pseudo-word, which RMVE takes as the end of the sentence.
-  for (unsigned i = WORD_ZERO; i <= end_pseudo_word(); ++i) A(i)[B192] = A(i)[B193] = u8(i);
   return 0;
 }
 

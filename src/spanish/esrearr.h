@@ -10,14 +10,13 @@ extern uint8_t REARRSW;
 // The last word of the phrase that transpr_scan found.
 extern uint8_t PHRASEEND;
 
-// The pass: the output order from the record order, then every step below
-// in its order, each after its trace line, then the IT and THEY routines and
-// the capitalisation. Result 0.
+// The pass: every step below in its order, each after its trace line, then
+// the IT and THEY routines and the capitalisation, on the output order as
+// the sentence start set it (aa_order_init) and the transfer routines moved
+// it. Result 0.
 int esrearr();
 
 // Its steps, each seeing the order the steps before it left; result 0.
-// B192 := B193 := the record's own index, word zero to the end pseudo-word.
-int rearr_init();
 // REARRSW := 0.
 int rearr_clear();
 // A preposition whose object stands before it goes before the object.

@@ -179,13 +179,22 @@ int NOUNSYN() {
   }
   WalkLimit limit{"NOUNSYN nouns"};
   while (DMNOUN && limit.step()) {
-    print_meaning_word(DMNOUN);
-    uint8_t c = infl_class(DMNOUN);
-    if ((w[B44] & 0x02) && noun_node(DMNOUN) && c != 0 && c < NOUN_PLURAL_CLASSES) {
-      if (c == 9) ADDACCNT();
-      apply(noun_plural_table[c]);
+    if (adjective_node(DMNOUN)) {
+      // A noun word printed with an adjective or number meaning (O'CLOCK
+      // with its hour's, an adjective used as a noun) agrees with the
+      // word's gender and number as an adjective: A LA UNA.
+      DMADJ = DMNOUN;
+      ADJINSW = 1;
+      ADJSYN();
+    } else {
+      print_meaning_word(DMNOUN);
+      uint8_t c = infl_class(DMNOUN);
+      if ((w[B44] & 0x02) && noun_node(DMNOUN) && c != 0 && c < NOUN_PLURAL_CLASSES) {
+        if (c == 9) ADDACCNT();
+        apply(noun_plural_table[c]);
+      }
+      print_meaning_rest();
     }
-    print_meaning_rest();
     if (Tst_smc(CW, SMC_ADJ_AFTER_NOUN)) {
       infl_space();
       ++w[B145];

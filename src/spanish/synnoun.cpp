@@ -84,13 +84,33 @@ int NOUNGEND() {
 
 // ---- ADJPLACE ---------------------------------------------------------------
 
+namespace {
+
+// SMC 0x0404 on adjective x, in the SMC set of the meaning it is printed
+// with: its current meaning, and, while no meaning of it is current yet
+// (its own synthesis chooses one later), also the adjective meaning that
+// the synthesis will take, whose set holds the dictionary's SMC line.
+bool marked_before_noun(unsigned x) {
+  if (Tst_smc(x, SMC_PRE_NOUN)) return true;
+  DM* adj = nullptr;
+  AA& w = A(x);
+  if ((w[B145] & B145_MEANING) || !(Setwpdm(&adj, x, 0x20) || Setwpdm(&adj, x, 0))) return false;
+  const uint8_t kept = w[B145];
+  w[B145] = static_cast<uint8_t>((kept & ~B145_MEANING) | dm_meaning_number(adj));
+  const bool marked = Tst_smc(x, SMC_PRE_NOUN);
+  w[B145] = kept;
+  return marked;
+}
+
+}  // namespace
+
 int ADJPLACE(unsigned m) {
   if (!valid(m) || (A(m)[B45] & 0xC0) || !A(m)[B16]) return 0;
   bool before = true;
   WalkLimit limit{"ADJPLACE chain"};
   for (unsigned x = m; valid(x) && limit.step(); x = A(x)[B47]) {
     DM* adj = nullptr;
-    if (A(x)[B26] || !Tst_smc(x, SMC_PRE_NOUN) ||
+    if (A(x)[B26] || !marked_before_noun(x) ||
         ((A(x)[B4] & 0x0C) && !(Setwpdm(&adj, x, 0x20) && (dm_kind(adj) & 0x0F) == 0x0F))) {
       before = false;
       break;

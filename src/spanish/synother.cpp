@@ -504,13 +504,12 @@ void subject_form() {
     give_form("YO");
   else if (person & FIRST_PLUR)
     give_form("NOSOTROS");
-  else if (person & SECOND_PLUR) {
-    give_form("USTEDES");
-    w[B44] = 0x82;  // the verb and its adjectives agree in the plural
-  } else if (person & SECOND_SING) {
+  else if (person & (SECOND_SING | SECOND_PLUR)) {
+    // English YOU is both singular and plural: the number that the transfer
+    // gave the pronoun decides.
     if (w[B44] & 0x02) {
       give_form("USTEDES");
-      w[B44] = 0x82;
+      w[B44] = 0x82;  // the verb and its adjectives agree in the plural
     } else {
       give_form("USTED");
     }

@@ -178,16 +178,25 @@ bool modal_reflexive_passive() {
   return true;
 }
 
+// A verb marked for reflexive use takes SE without an object, and with an
+// object that is a clause (B34 0x08) or a noun of category 0x1B08 after a
+// word of class 0x27. Without the mark no object makes the verb reflexive:
+// HE SAYS THAT SHE SLEEPS is DICE QUE, not SE DICE QUE.
+bool reflexive_use() {
+  if (!Tst_smc(CW, SMC_REFLEXIVE_USE)) return false;
+  unsigned obj = A(CW)[OBJ];
+  return !obj || (A(obj)[B34] & 0x08) ||
+         (Tst_cat(obj, 0x1B08) && A(obj)[B26] && A(A(obj)[B26])[BPQ] == 0x27);
+}
+
 Vv VV2() {
   AA& w = A(CW);
   if ((w[B41] & 0x01) || (w[B3] & 0x01)) return Vv::VV3;
-  unsigned obj = w[OBJ];
   if ((w[B50] & B50_REFLX) || (verb_flags() & 0x80)) {
     w[B46] |= 0x01;
   } else if (modal_reflexive_passive()) {
     w[B46] |= 0x01;
-  } else if ((Tst_smc(CW, SMC_REFLEXIVE_USE) && !obj) || (obj && (A(obj)[B34] & 0x08)) ||
-             (obj && Tst_cat(obj, 0x1B08) && A(obj)[B26] && A(A(obj)[B26])[BPQ] == 0x27)) {
+  } else if (reflexive_use()) {
     w[B46] |= 0x01;
   } else {
     w[B49] |= 0x10;

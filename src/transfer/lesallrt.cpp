@@ -2,8 +2,9 @@
 // determiner (all the men, all 5 files, all these) and as pronoun (all of
 // them, all is well, the men all left). LEXALLRT finds ALL's use and, for
 // the pronoun, the word it stands for (B32), whose human or animate class
-// ALL takes over; LESALLRT writes TODO, TODO + EL (todos los), LO U'NICO,
-// or leaves ALL settled before a number.
+// ALL takes over; LESALLRT writes TODO, TODO + EL (todos los; TODO alone
+// before a personal pronoun: todos ellos), LO U'NICO, or leaves ALL settled
+// before a number.
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "messages.h"
@@ -32,6 +33,8 @@ void class_copy() {
     w[B11] &= static_cast<uint8_t>(~(B11_HU | B11_AN));
   }
 }
+
+bool is_personal_pronoun(uint8_t pos) { return In_list(pos, {0x70, 0x74, 0x78}) != 0; }
 
 bool is_finite_verb(uint8_t pos) { return In_list(pos, {0x04, 0x08, 0x40, 0x54}) != 0; }
 
@@ -125,7 +128,10 @@ int LESALLRT() {
         lex_or(WP, B53, B53_SETTR);
         if (lex_in_sentence(WP)) Clr_mn(WP);
         uint8_t det = lex_link(WA, MODL);
-        if (!det || A(det)[POS] != POS_DETERMINER) {
+        if (is_personal_pronoun(lex_pos(WA))) {
+          // ALL OF THEM, ALL OF US: TODOS ELLOS, no article before a pronoun.
+          Set_dm(CW, TODO_CODE, "TODO");
+        } else if (!det || A(det)[POS] != POS_DETERMINER) {
           Set_dm2(CW, TODO_CODE, "TODO", EL_CODE, "EL");
           Set_smc(CW, SMC_TWO_MEANINGS);
         }

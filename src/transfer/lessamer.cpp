@@ -32,7 +32,9 @@ int LEXSAMER() {
 int LESSAMER() {
   LEXSAMER();
   if (!lex_take(WA, CW, LMOD)) return 0;
-  if (lex_link(WA, MODL) < CW) return 0;
+  // SAME is the noun's first left modifier or follows it (THE SAME VALVE:
+  // the article is the first).
+  if (lex_link(WA, MODL) > CW) return 0;
   lex_mark_conjuncts_traced(WA, B43, B43_DEFINITE, CW, "LESSAMER SETS ON B43 X04");
   return 0;
 }

@@ -7,6 +7,10 @@
 #include "transfer/eslextbl.h"
 #include "transfer/lexutil.h"
 
+namespace {
+constexpr uint8_t GENDER_NUMBER_BITS = B44_M | B44_F | B44_SINGULAR | B44_PLURAL;
+}  // namespace
+
 int LESTHEYR() {
   AA& w = A(CW);
   switch (w[LXMNG]) {
@@ -21,7 +25,10 @@ int LESTHEYR() {
       }
       break;
     case 4:
-      w[B44] = word_zero()[B46];
+      // Word zero's B46 describes the previous sentence's subject with more
+      // than gender and number (bit 0x10 is the animate mark): only those
+      // bits are the pronoun's.
+      w[B44] = word_zero()[B46] & GENDER_NUMBER_BITS;
       break;
     case 5:
       w[B44] = 0x82;

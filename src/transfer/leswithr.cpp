@@ -17,12 +17,14 @@ bool may_precede_with(uint8_t pos) {
 }
 
 // Rules 2 and 3: a participle or -ING form after the object or one of its
-// earlier conjuncts. 0: go on with rule 4; NO_WORD: no value.
+// earlier conjuncts, which the analysis links to the noun it modifies from
+// the right (its B17; the noun's back link MODR names it). 0: go on with
+// rule 4; NO_WORD: no value.
 uint8_t participle_value(uint8_t object) {
   WalkLimit limit{"LEXWITHR conjunct chain"};
   uint8_t c = object;
-  while (c && !lex_link(c, RMOD) && limit.step()) c = lex_link(c, B48);
-  if (!c || !lex_take(WA, c, RMOD)) return 0;
+  while (c && !lex_link(c, MODR) && limit.step()) c = lex_link(c, B48);
+  if (!c || !lex_take(WA, c, MODR)) return 0;
   uint8_t bpq = A(WA)[BPQ];
   if (bpq != BPQ_PARTICIPLE && bpq != BPQ_ING) return 0;
   if (CW != FW && !may_precede_with(lex_pos(CW - 1))) return NO_WORD;

@@ -2,7 +2,9 @@
 // the layout of B44) and its person and number (into ANDRES, in the layout
 // of B2), for the routines of JUST and THEY. A personal pronoun completes
 // its own bytes; any other word is plural when coordinated, and masculine
-// when a conjunct is. It writes nothing into the records.
+// when a conjunct is. A coordination is third person plural, or first
+// person plural with a first-person pronoun among its conjuncts. It writes
+// nothing into the records.
 #include "globals.h"
 #include "transfer/eslextbl.h"
 #include "transfer/lexutil.h"
@@ -31,9 +33,24 @@ void walk_conjuncts() {
   }
 }
 
+// A coordination with a first-person pronoun among its conjuncts (MARY AND
+// I) is first person plural, as the verb's agreement makes it.
+bool first_person_conjunct(unsigned w) {
+  WalkLimit back{"LEXDGDNO first conjunct"};
+  while (lex_link(w, B48) && lex_link(w, B48) != w && back.step()) w = lex_link(w, B48);
+  WalkLimit forward{"LEXDGDNO first person"};
+  for (unsigned c = w; c && forward.step(); c = lex_link(c, B47)) {
+    if (personal_pronoun(c) && (A(c)[B2] == 0x80 || A(c)[B2] == 0x10)) return true;
+    if (lex_link(c, B47) == c) break;
+  }
+  return false;
+}
+
 }  // namespace
 
 int LEXDGDNO() {
+  const unsigned subject = WP;
+  const bool coordinated = lex_link(WP, B47) || lex_link(WP, B48);
   TC = lex_get(WP, B44) & 0xC3;
   if (personal_pronoun(WP)) {
     // A missing number comes from the person bits, a missing gender from F;
@@ -46,7 +63,9 @@ int LEXDGDNO() {
   } else if (TC != 0x82) {
     walk_conjuncts();
   }
-  if (personal_pronoun(WP))
+  if (coordinated)
+    ANDRES = first_person_conjunct(subject) ? 0x10 : 0x04;
+  else if (personal_pronoun(WP))
     ANDRES = A(WP)[B2];
   else
     ANDRES = (TC & B44_PLURAL) ? 0x04 : 0x20;

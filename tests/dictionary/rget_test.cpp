@@ -382,6 +382,7 @@ TEST_F(RgetTest, RgetLaysOutWordsAndFurtherReadings) {
   // Stale records of an earlier sentence, and word zero's header bytes.
   for (unsigned i = 4; i < AA_RECORDS; ++i) A(i)[B1] = 0x77;
   word_zero()[B45] = 0x12;
+  word_zero()[B192] = word_zero()[B193] = 3;  // an earlier sentence's output order
   MDL* chain = chain_of({reading(nullptr, word_node("THE", 1)), reading(nullptr, word_node("DRINK", 2)),
                          reading(nullptr, word_node("DRINK", 2)), reading(nullptr, word_node("DRINK", 2)),
                          reading(nullptr, word_node("LATE", 1)),  // below the last word: ignored
@@ -406,6 +407,11 @@ TEST_F(RgetTest, RgetLaysOutWordsAndFurtherReadings) {
   EXPECT_EQ(word_zero()[B51], B51_SSU);
   EXPECT_STREQ(word_zero().B251, "");
   EXPECT_EQ(word_zero()[B45], 0x12);
+  // The output order starts as the record order, the end pseudo-word too.
+  for (unsigned i = 0; i <= 4; ++i) {
+    EXPECT_EQ(A(i)[B192], i) << i;
+    EXPECT_EQ(A(i)[B193], i) << i;
+  }
   EXPECT_EQ(A(3)[B51], B51_SSU);
   EXPECT_EQ(A(2)[B51], 0);
   // Every record the sentence does not use is reset.

@@ -593,6 +593,35 @@ TEST(LinkHelpersTest, SetAndClearKeepBothSidesOfALink) {
   EXPECT_EQ(A(v)[OBJ], 0);
 }
 
+TEST(LinkHelpersTest, EachLinkTakesTheBackLinkOfItsPair) {
+  struct Case {
+    unsigned forward, back;
+  } cases[] = {{LMOD, MODL}, {ADVVERB, VERBADV}, {PCOMP, PGV}, {B47, B48}, {PRDNADJ, LINKGVR},
+               {SEMOBJ, SEMGVR}, {SEMPRED, SEMAGNT}, {APP, APGV}, {B141, B142}};
+  for (const Case& c : cases) {
+    kt::AaBuilder b;
+    uint8_t w = b.word("SEES", 0x04), t = b.word("HOUSE");
+    b.finish();
+    set_link(w, c.forward, t);
+    EXPECT_EQ(A(w)[c.forward], t) << c.forward;
+    EXPECT_EQ(A(t)[c.back], w) << c.forward;
+    clear_link(w, c.forward);
+    EXPECT_EQ(A(w)[c.forward], 0) << c.forward;
+    EXPECT_EQ(A(t)[c.back], 0) << c.forward;
+  }
+  // PCOMP's pair is PGV: B34, ten bytes on, is the clause role and untouched.
+  kt::AaBuilder b;
+  uint8_t v = b.word("LOOKS", 0x04), at = b.word("AT", 0x50);
+  b.finish();
+  set_link(v, PCOMP, at);
+  EXPECT_EQ(A(at)[B34], 0);
+  // A byte without a pair is refused.
+  kt::TraceFile trace;
+  set_link(v, B40, at);
+  EXPECT_EQ(A(v)[B40], 0);
+  EXPECT_TRUE(trace.has("set_link: B40 is no link byte\n")) << trace.text();
+}
+
 TEST(WordTextTest, TestsStayInsideTheText) {
   kt::AaBuilder b;
   uint8_t it = b.word("IT"), the = b.word("THE");

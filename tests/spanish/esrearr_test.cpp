@@ -37,7 +37,6 @@ void sentence(kt::AaBuilder& b, const std::vector<Word>& words) {
   uint8_t stop = b.word(".", 0xCC);
   b.main_text(stop, ".");
   b.finish();
-  rearr_init();
 }
 
 // Forward link n of a := b with its back link (B16..B23 and B26..B33).
@@ -99,8 +98,6 @@ size_t steps_in_order(const std::string& trace, size_t from) {
 TEST(Esrearr, ASentenceWithoutLinksKeepsItsOrderAndEveryStepIsTraced) {
   kt::AaBuilder b;
   sentence(b, {{"THE", 0x3C}, {"MAN", 0x10}, {"SEES", 0x04}, {"IT", 0x70}, {"NOW", 0x30}});
-  // a stale order of an earlier sentence is replaced
-  A(2)[B192] = 4, A(4)[B193] = 2;
   kt::TraceFile trace;
   EXPECT_EQ(esrearr(), 0);
   EXPECT_ORDER((Order{1, 2, 3, 4, 5, 6}), "no links");
@@ -542,13 +539,22 @@ TEST(Esrearr, AConjunctionAtTheEndOrBeforeMovedWordsLooksAtTheOutputOrder) {
   EXPECT_STREQ(A(2).B198, "Y");
 }
 
+TEST(Esrearr, TheOrderThatTheTransferLeftIsKept) {
+  // NOW moved before SEES by a transfer routine, before the pass runs.
+  kt::AaBuilder b;
+  sentence(b, {{"HE", 0x70}, {"SEES", 0x04}, {"NOW", 0x30}});
+  LGA = RGA = 3, IPA = 2;
+  RMVE();
+  EXPECT_EQ(esrearr(), 0);
+  EXPECT_ORDER((Order{1, 3, 2, 4}), "moved by the transfer");
+}
+
 // ---- bounds -------------------------------------------------------------------
 
 TEST(Esrearr, AGroupMovesToTheEndBeforeTheEndPseudoWord) {
   kt::AaBuilder b;
   uint8_t red = b.word("RED", 0x20), cars = b.word("CARS", 0x10);  // no end punctuation
   b.finish();
-  rearr_init();
   link(red, B16, cars);
   adjrearr();
   EXPECT_ORDER((Order{cars, red}), "to the end");

@@ -199,6 +199,24 @@ TEST_F(InflectionTest, NounMeaningHoldsAdjectivesAndFurtherNouns) {
   EXPECT_EQ(word(), "PANES VINOS");
 }
 
+TEST_F(InflectionTest, ANounWithAnAdjectiveMeaningAgreesAsAnAdjective) {
+  // O'CLOCK with the meaning of its hour ONE, feminine singular: A LA UNA;
+  // an adjective used as a noun in the plural: LOS POBRES.
+  struct Case {
+    const char* text;
+    uint8_t cls, b44;
+    const char* expected;
+  } cases[] = {{"UNO", 7, 0x41, "UNA"}, {"POBRE", 1, 0x82, "POBRES"}, {"TRES", 0, 0x42, "TRES"}};
+  for (const Case& c : cases) {
+    A(CW).B194 = nullptr;
+    DMNOUN = noun(c.text, c.cls, 0x80);
+    A(CW)[B44] = c.b44;
+    tf_begin_word();
+    NOUNSYN();
+    EXPECT_EQ(word(), c.expected) << c.text;
+  }
+}
+
 TEST_F(InflectionTest, AdjectiveFormsByClassAndPlace) {
   struct Case {
     const char* text;

@@ -250,6 +250,25 @@ TEST_F(SynNounTest, ArticleStandsBeforeTheModifiersThatStayBefore) {
   EXPECT_TRUE(A(adj)[B45] & 0x80);
 }
 
+TEST_F(SynNounTest, TheMarkOnTheAdjectiveMeaningPlacesItBeforeTheNoun) {
+  // The dictionary's SMC line of meaning 1 (its set 1), before the
+  // adjective's synthesis has made a meaning current (B145 0).
+  uint8_t adj = s.word("BIG", 0x20);
+  uint8_t n = noun("HOUSE", "CASA");
+  s.finish();
+  s.meaning(adj, 0x80100009, "GRANDE", '0', 1);
+  A(adj)[B145] = 1;
+  Set_smc(adj, 0x0404);
+  A(adj)[B145] = 0;
+  A(n)[B26] = adj;
+  A(adj)[B16] = n;
+  WA = CW = n;
+  LOCART();
+  EXPECT_EQ(A(n)[B162], adj);
+  EXPECT_TRUE(A(adj)[B45] & 0x80);
+  EXPECT_EQ(A(adj)[B145], 0);  // the current meaning is left as it was
+}
+
 TEST_F(SynNounTest, OpeningQuoteTakesTheArticle) {
   uint8_t q = s.word("\"", 0xC8, 200);
   uint8_t n = noun("HOUSE", "CASA");

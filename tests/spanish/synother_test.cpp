@@ -136,6 +136,9 @@ TEST_F(SynOtherTest, PersonalPronounForms) {
       {"subject she", 0x20, 0x41, 0x01, 0, 0, false, false, "ELLA"},
       {"subject they", 0x04, 0x42, 0x02, 0, 0, false, false, "ELLAS"},
       {"subject you plural", 0x08, 0x02, 0x02, 0, 0, false, false, "USTEDES"},
+      // English YOU carries both second persons: its number decides.
+      {"subject you made singular", 0x48, 0x81, 0x03, 0, 0, false, false, "USTED"},
+      {"subject you made plural", 0x48, 0x82, 0x03, 0, 0, false, false, "USTEDES"},
       {"object her", 0x20, 0x41, 0x01, 0x04, 0, false, false, "LA "},
       {"object them", 0x04, 0x82, 0x02, 0x04, 0, false, false, "LOS"},
       {"object me", 0x80, 0x81, 0x01, 0x04, 0, false, false, "ME"},

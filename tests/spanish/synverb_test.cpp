@@ -155,6 +155,36 @@ TEST_F(VerbphrTest, PassiveVoiceTakesEstarOrSer) {
   }
 }
 
+TEST_F(VerbphrTest, ReflexiveUseNeedsTheVerbsMarkWhateverItsObject) {
+  // An active verb with no object, a clause object (B34 0x08) or a plain
+  // object, with and without the reflexive-use mark.
+  struct Case {
+    const char* what;
+    bool mark;
+    uint8_t object_b34;  // 0xFF: no object
+    const char* printed;
+  } cases[] = {
+      {"marked, no object", true, 0xFF, "SE COMPRA "},
+      {"marked, clause object", true, 0x08, "SE COMPRA "},
+      {"marked, plain object", true, 0x00, "COMPRA "},
+      {"unmarked, no object", false, 0xFF, "COMPRA "},
+      {"unmarked, clause object", false, 0x08, "COMPRA "},
+  };
+  for (const Case& c : cases) {
+    kt::AaBuilder fresh{kt::print_defaults};
+    tf_begin_sentence();
+    uint8_t v = verb(0x80);
+    if (c.mark) Set_smc(v, 0x0108);
+    if (c.object_b34 != 0xFF) {
+      uint8_t that = noun("THAT", 0x5C, 0);
+      A(that)[B34] = c.object_b34;
+      A(that)[B28] = v;
+      A(v)[OBJ] = that;
+    }
+    EXPECT_EQ(phrase(v), c.printed) << c.what;
+  }
+}
+
 TEST_F(VerbphrTest, SecondOfTwoPassiveVerbsIsABareParticiple) {
   uint8_t subj = noun("HOUSES", 0x10, 0x42);
   uint8_t first = verb(0x41);

@@ -140,6 +140,7 @@ void AaBuilder::finish() {
   if (EOS) A(EOS)[B51] = B51_SSU;
   EOSSAVE = EOS;
   FWSAVE = FW;
+  aa_order_init();
 }
 
 std::vector<uint8_t> output_order() {

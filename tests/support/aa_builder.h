@@ -2,7 +2,8 @@
 // texts, further readings in the homograph area and meaning chains, set up
 // the way the area builder leaves them (B0, B59, B192 and B193 equal to the
 // word, end punctuation and word zero with B51 0xFF, the end pseudo-word
-// wiped, EOSSAVE and FWSAVE taken).
+// wiped, EOSSAVE and FWSAVE taken, the output order of word zero to the end
+// pseudo-word set to record order).
 //
 //   kt::AaBuilder b;
 //   uint8_t the = b.word("THE", 0x3C), cat = b.word("CAT", 0x10), stop = b.word(".", 0xCC);

@@ -1,6 +1,6 @@
 // Small helpers for the tests of the lexical routines: the meaning a routine
-// wrote, the link pairs that set_link does not cover, and running one routine
-// the way the control pass runs it.
+// wrote, a pair of bytes set as a link (set_link covers the record's own
+// link pairs), and running one routine the way the control pass runs it.
 #pragma once
 
 #include <cstdint>

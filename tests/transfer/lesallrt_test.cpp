@@ -107,6 +107,25 @@ TEST(Lesallrt, AllOfTakesTheClassOfItsObjectAndDropsTheOf) {
   }
 }
 
+TEST(Lesallrt, AllOfAPronounIsTodoWithoutTheArticle) {
+  for (const char* pronoun : {"THEM", "US", "IT"}) {
+    kt::AaBuilder b;
+    uint8_t all = b.word("ALL", 0x24), of = b.word("OF", 0x50), them = b.word(pronoun, 0x74);
+    b.word(".", 0xCC);
+    b.finish();
+    b.meaning(all, 0x80000005, "TODO");
+    b.meaning(of, 0, "DE");
+    set_link(all, PCOMP, of);
+    set_link(of, OBJ, them);
+    CW = all;
+    LESALLRT();
+    EXPECT_EQ(A(all)[LXMNG], 1) << pronoun;
+    EXPECT_EQ(meanings(all), "TODO") << pronoun;
+    EXPECT_EQ(Tst_smc(all, 0x0320), 0) << pronoun;
+    EXPECT_STREQ(A(of).B198, "") << pronoun;
+  }
+}
+
 TEST(Lesallrt, AllAsSubjectAgreesWithItsVerb) {
   struct Case {
     uint8_t person;

@@ -1,4 +1,4 @@
-// LESMAKER: MAKE + object + infinitive as a QUE clause in the indicative.
+// LESMAKER: MAKE + object + infinitive as a QUE clause in the subjunctive.
 #include <gtest/gtest.h>
 
 #include "aa_builder.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(Lesmaker, ObjectAndInfinitiveWithGoiMakeAnIndicativeClause) {
+TEST(Lesmaker, ObjectAndInfinitiveWithGoiMakeASubjunctiveClause) {
   for (uint8_t goi : {B6_GOI, uint8_t{0}}) {
     kt::AaBuilder b;
     uint8_t make = b.word("MADE", 0x04);
@@ -23,7 +23,8 @@ TEST(Lesmaker, ObjectAndInfinitiveWithGoiMakeAnIndicativeClause) {
     kt::TraceFile trace;
     kt::run_lexical(make, 51);
     EXPECT_EQ(trace.has("Word: 01 LESMAKER SETS UP ''THAT'' CLAUSE\n"), goi != 0) << trace.text();
-    EXPECT_EQ(A(go)[B41], goi ? 0x80 : 0);
+    EXPECT_EQ(A(go)[B41], goi ? 0x42 : 0);  // after a past MADE: imperfect subjunctive
+    EXPECT_EQ(Tst_smc(make, 0x0110), goi != 0);
   }
 }
 

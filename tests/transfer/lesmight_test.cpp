@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "aa_builder.h"
 #include "dictionary/sget.h"
@@ -47,11 +48,14 @@ TEST(Lesmight, APronounSubjectMakesTheInfinitivesSubjunctive) {
   EXPECT_EQ(A(s.modal)[B50], 0);
   EXPECT_EQ(A(s.go)[B50], B50_NEG);  // the first conjunct
   EXPECT_TRUE(trace.has("Word: 03 INF TAKES NEGATIVE INDICATION FROM MIGHT\n")) << trace.text();
+  // The subject follows PUEDE SER QUE: MIGHT HE GO AND COME .
+  EXPECT_EQ(kt::output_order(), (std::vector<uint8_t>{s.modal, s.subject, s.go, s.conj, s.come, 6}));
 
   Modal door("MIGHT", 0x10);
   LESMIGHT();
   EXPECT_EQ(meaning(door.modal), "DICT");
   EXPECT_EQ(A(door.come)[B41], 0);
+  EXPECT_EQ(kt::output_order(), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST(Lesmustr, MustWithAnInfinitiveIsDeber) {

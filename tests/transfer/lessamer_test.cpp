@@ -82,18 +82,24 @@ TEST(Lessamer, TheNounAndItsConjunctsAfterSameTakeTheArticle) {
   EXPECT_EQ(trace.count("LESSAMER SETS ON B43 X04"), 2u) << trace.text();
 }
 
-TEST(Lessamer, SameAfterTheNounsFirstModifierMarksNothing) {
-  // THE LARGE SAME VALVE with LARGE as VALVE's first left modifier, and
-  // SAME without a noun.
+TEST(Lessamer, SameAfterTheNounsFirstModifierMarksTheNoun) {
+  // THE SAME VALVE: THE is VALVE's first left modifier and SAME follows it.
   kt::AaBuilder b;
-  uint8_t large = b.word("LARGE", 0x28), same = b.word("SAME", 0x28), valve = b.word("VALVE", 0x10);
+  uint8_t the = b.word("THE", 0x3C), same = b.word("SAME", 0x28), valve = b.word("VALVE", 0x10);
   b.word(".", 0xCC);
   b.finish();
   A(same)[LMOD] = valve;
-  A(valve)[MODL] = large;
+  A(the)[LMOD] = valve;
+  A(valve)[MODL] = the;
   CW = same;
   LESSAMER();
+  EXPECT_EQ(A(valve)[B43], B43_DEFINITE);
+  // A first modifier after SAME, and SAME without a noun: nothing.
+  A(valve)[B43] = 0;
+  A(valve)[MODL] = valve;
+  LESSAMER();
   EXPECT_EQ(A(valve)[B43], 0);
+  A(valve)[MODL] = the;
   A(same)[LMOD] = 0;
   LESSAMER();
   EXPECT_EQ(A(valve)[B43], 0);

@@ -24,6 +24,7 @@ TEST(Lestheyr, TheValueChoosesTheSourceOfGenderAndNumber) {
                  Case{"a coordinated antecedent", 3, true, 0x41, 0, 0x82},
                  Case{"no antecedent", 3, false, 0x41, 0, 0x82},
                  Case{"the previous sentence's word", 4, false, 0, 0x42, 0x42},
+                 Case{"its gender and number only", 4, false, 0, 0x92, 0x82},
                  Case{"masculine plural", 5, false, 0, 0, 0x82}, Case{"other", 7, true, 0x41, 0x42, 0}}) {
     kt::AaBuilder b;
     uint8_t pipe = b.word("PIPE", 0x10), conj = b.word("AND", 0x68), valve = b.word("VALVE", 0x10),

@@ -38,7 +38,7 @@ TEST(Leswithr, AnObjectWithAParticipleOrIngFormGivesCon) {
     } else {
       set_link(with, OBJ, engine);
     }
-    set_link(engine, RMOD, form);
+    set_link(form, RMOD, engine);  // the -ING form modifies ENGINE from the right
     CW = with;
     LESWITHR();
     EXPECT_EQ(A(with)[LXMNG], c.value) << int(c.before_pos);

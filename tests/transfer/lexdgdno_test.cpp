@@ -46,11 +46,36 @@ TEST(Lexdgdno, GenderAndNumberOfNounsAndPronouns) {
        [](Pair& p) { A(p.first)[B44] = 0x82, A(p.second)[B44] = 0x41, WP = p.first; }, 0x82, 0x04, 0},
       {"THEY with empty B44",
        [](Pair& p) { A(p.first)[POS] = 0x78, A(p.first)[B2] = 0x04, WP = p.first; }, 0x82, 0x04, 0},
-      {"SHE", [](Pair& p) { A(p.first)[POS] = 0x70, A(p.first)[B2] = 0x20, A(p.first)[B4] = B4_F, WP = p.first; },
+      {"SHE alone",
+       [](Pair& p) {
+         A(p.first)[POS] = 0x70, A(p.first)[B2] = 0x20, A(p.first)[B4] = B4_F, A(p.first)[B47] = 0;
+         WP = p.first;
+       },
        0x41, 0x20, 0},
-      {"pronoun keeps its own bits",
-       [](Pair& p) { A(p.first)[POS] = 0x74, A(p.first)[B2] = 0x20, A(p.first)[B44] = 0x42, WP = p.first; },
+      {"pronoun alone keeps its own bits",
+       [](Pair& p) {
+         A(p.first)[POS] = 0x74, A(p.first)[B2] = 0x20, A(p.first)[B44] = 0x42, A(p.first)[B47] = 0;
+         WP = p.first;
+       },
        0x42, 0x20, 0},
+      {"a noun and I: first person plural",
+       [](Pair& p) {
+         A(p.first)[B44] = 0x41, A(p.second)[POS] = 0x70, A(p.second)[B2] = 0x80, A(p.second)[B44] = 0x81;
+         WP = p.first;
+       },
+       0x82, 0x10, 0},
+      {"WE and a noun, from the later conjunct",
+       [](Pair& p) {
+         A(p.first)[POS] = 0x70, A(p.first)[B2] = 0x10, A(p.first)[B44] = 0x82, A(p.second)[B44] = 0x41;
+         A(p.second)[B47] = 0, WP = p.second;
+       },
+       0x82, 0x10, 1},
+      {"I and YOU: the pronoun coordinated",
+       [](Pair& p) {
+         A(p.first)[POS] = 0x70, A(p.first)[B2] = 0x80, A(p.second)[POS] = 0x70, A(p.second)[B2] = 0x48;
+         WP = p.first;
+       },
+       0x81, 0x10, 0},
   };
   for (const Case& c : cases) {
     Pair p;
