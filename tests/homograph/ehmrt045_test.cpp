@@ -393,7 +393,7 @@ TEST(Hmrtn045, ThatBeforeASubjectAndItsVerbWhicheverReadingComesFirst) {
     kt::RealSentence s(noun_first ? "homograph-that-work-noun" : "homograph-that-work-verb",
                        {.stem = that_stems(noun_first)});
     ASSERT_TRUE(s.ok()) << s.error();
-    EXPECT_EQ(s.translate("He sees that the women work."), "E'l ve que las mujeres trabajan.")
+    EXPECT_EQ(s.translate("He sees that the women work."), "Ve que las mujeres trabajan.")
         << (noun_first ? "noun first" : "verb first");
   }
 }
