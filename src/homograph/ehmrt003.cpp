@@ -509,9 +509,23 @@ R3 TestADV() {
 
 // ---- noun phrase and government ------------------------------------------
 
+// Whether noun w ends the second of two noun groups joined by AND that open
+// the sentence or a clause (THE MAN AND THE WOMAN WORK): a plural subject.
+bool coordinated_subject(unsigned w) {
+  auto group_start = [](uint8_t q) {
+    while (q >= FW && (art_det(q) || adjective(q))) q = prev(q);
+    return q;
+  };
+  uint8_t q = group_start(prev(w));
+  if (q < FW || pos(q) != 0x64 || !noun(prev(q))) return false;
+  q = group_start(prev(prev(q)));
+  return q < FW || hm::opener(q) || comma(q);
+}
+
 R3 NounTest() {
   if (bit(WA, B3, B3_PA)) return R3::NOUN;
   if (!plural(WA)) {
+    if (coordinated_subject(WA) && hm::agreeing_verb(CW, true)) return R3::GovNP;
     SGNOUNSW = 1;
     return R3::PhraseScan;
   }

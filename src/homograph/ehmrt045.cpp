@@ -485,16 +485,24 @@ R45 S23b() {
 }
 
 // 24: the noun group walk, WB on its first word.
+// A noun after the group's noun that may as well be the clause's verb,
+// agreeing with it and not yet resolved (THAT THE WOMEN WORK): the verb
+// after the group, whichever reading its entry gives first.
+bool verb_after_noun(unsigned w, unsigned noun_before) {
+  return noun(w) && noun(noun_before) && !resolved(w) && hm::agreeing_verb(w, plural_only(noun_before));
+}
+
 R45 S24a() {
   while (WB <= EOS && plural_only(WB)) {
     WB = plain_next(WB);
-    if (!noun(WB)) return R45::CONJUNCTION;
+    if (!noun(WB) || verb_after_noun(WB, step(WB, -1))) return R45::CONJUNCTION;
   }
   return R45::S24b;
 }
 
 R45 S24b() {
   for (WB = plain_next(WB); WB <= EOS; WB = plain_next(WB)) {
+    if (verb_after_noun(WB, step(WB, -1))) return R45::S24c;
     if (noun(WB)) return R45::S24a;
     if (modal(WB) || bpq(WB) == 0x04) return R45::S24c;
     if (adjective(WB)) continue;

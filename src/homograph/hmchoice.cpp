@@ -6,6 +6,7 @@
 
 #include "dictionary/sget.h"
 #include "globals.h"
+#include "homograph/hmcommon.h"
 #include "homograph/hmrtn.h"
 #include "rules/mvehm.h"
 #include "steps.h"
@@ -162,18 +163,6 @@ unsigned noun_group_end(unsigned w, unsigned end, bool& plural) {
   return w + 1;
 }
 
-// Whether a reading of w (the one in its place or a further one) is a
-// finite verb of the third person in that number.
-bool agreeing_verb(unsigned w, bool plural) {
-  const uint8_t person = plural ? 0x04 : 0x20;
-  unsigned r = w;
-  for (unsigned walked = 0; r != 0 && r < AA_RECORDS && walked < WALK_LIMIT; ++walked) {
-    if (A(r)[POS] == 0x04 && (A(r)[B2] & person)) return true;
-    r = A(r)[B55];
-  }
-  return false;
-}
-
 // A line that ends in a full stop at x and opens with a subject (a noun
 // group, or several joined by AND) followed by a word that can be a
 // finite verb agreeing with it is a sentence, however short ("The man
@@ -187,7 +176,7 @@ bool short_sentence(unsigned from, unsigned x) {
     w = noun_group_end(w + 1, x, ignored);
     plural = true;
   }
-  return w && w < x && agreeing_verb(w, plural);
+  return w && w < x && hm::agreeing_verb(w, plural);
 }
 
 St S() {

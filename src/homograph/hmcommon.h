@@ -132,6 +132,13 @@ inline uint8_t verb_reading(unsigned w) {
   return static_cast<uint8_t>(r);
 }
 
+// Whether w, in the reading in its place or a further one, can be a finite
+// verb of the third person in the number of a subject (plural or not).
+inline bool agreeing_verb(unsigned w, bool plural_subject) {
+  const uint8_t person = plural_subject ? 0x04 : 0x20;
+  return first_reading(w, [person](unsigned r) { return pos(r) == 0x04 && (A(r)[B2] & person); }) != NO_WORD;
+}
+
 }  // namespace hm
 
 // ---- shared by routine 20 and the sub-routines emrt101 to emrt103 ----------

@@ -334,4 +334,68 @@ TEST(Hmrtn045, RealSentencesConjunctionRelativeOrDeterminer) {
   }
 }
 
+
+// THAT after a verb, then a noun group whose last word may be a noun or the
+// clause's verb: the conjunction, whichever reading the entry gives first.
+std::string that_stems(bool noun_first) {
+  const std::string noun = R"(
+record   # noun, singular
+  - ls=0x000031 c6=0x01
+  B pos=0x10 class=0x10 gn=0x21 hm=3
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="TRABAJO"
+)";
+  const std::string verb = R"(
+record   # verb, present, not third person singular
+  - ls=0x000030 c6=0x02
+  B pos=0x04 class=0x04 gn=0x03 pn=0xDC form=0x80 hm=3
+  F sel=0x01 gloss=0 num=1 code=0xC0000001 text="TRABAJ"
+)";
+  return R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "HE"
+  B pos=0x70 class=0x70 gn=0x01 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="E'L"
+entry "SEES"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  C sel=0x01 codes=02:80
+  F sel=0x01 gloss=0 num=1 code=0xC0000002 text="V"
+entry "THE"
+  B pos=0x3C class=0x3D gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
+entry "WOMEN"
+  B pos=0x10 class=0x10 gn=0x22
+  F sel=0x01 gloss=0 num=1 code=0x41000002 text="MUJER"
+entry "WORK")" + (noun_first ? noun + verb : verb + noun) + R"(
+entry "THAT"
+record   # pronoun
+  - ls=0x000010 c6=0x01
+  B pos=0x24 class=0x24 hm=45
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="ESO"
+record   # determiner
+  - ls=0x000011 c6=0x02
+  B pos=0x28 class=0x28 hm=45
+  F sel=0x01 gloss=0 num=1 code=0x8000000B text="ESE"
+record   # conjunction
+  - ls=0x000012 c6=0x03
+  B pos=0x5C class=0x5C hm=45
+  F sel=0x01 gloss=0 num=1 text="QUE"
+record   # relative
+  - ls=0x000013 c6=0x04
+  B pos=0x7C class=0x7C hm=45
+  F sel=0x01 gloss=0 num=1 text="QUE"
+)";
+}
+
+TEST(Hmrtn045, ThatBeforeASubjectAndItsVerbWhicheverReadingComesFirst) {
+  for (bool noun_first : {true, false}) {
+    kt::RealSentence s(noun_first ? "homograph-that-work-noun" : "homograph-that-work-verb",
+                       {.stem = that_stems(noun_first)});
+    ASSERT_TRUE(s.ok()) << s.error();
+    EXPECT_EQ(s.translate("He sees that the women work."), "Ve que las mujeres trabajan.")
+        << (noun_first ? "noun first" : "verb first");
+  }
+}
+
 }  // namespace

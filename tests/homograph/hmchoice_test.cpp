@@ -299,7 +299,8 @@ TEST(SharedTests, ShortSentencesAreNoHeadings) {
     const char* spanish;
   };
   for (Row r : {Row{"The man works.", "El hombre trabaja."}, Row{"The women work.", "Las mujeres trabajan."},
-                Row{"The dog runs.", "El perro corre."}})
+                Row{"The dog runs.", "El perro corre."},
+                Row{"The man and the woman work.", "El hombre y la mujer trabajan."}})
     EXPECT_EQ(s.translate(r.english), r.spanish) << r.english;
 }
 
