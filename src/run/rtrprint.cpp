@@ -236,10 +236,21 @@ void build_and_edit(std::string& text) {
   target_text = tmalloc_strdup(text.c_str());
 }
 
+// Whether the printer's conversion could change a text passed through: it
+// holds a mark of the Spanish notation, or an accent code to give back.
+bool conversion_would_touch(const char* text) {
+  for (const char* p = txt(text); *p; ++p) {
+    if (*p == '\'' || *p == ENYE_MARK || *p == '!') return true;
+    if ((print_conversion & PRINT_ACCENTS) && *p >= '0' && *p <= '9') return true;
+  }
+  return false;
+}
+
 // Appends a text passed through untranslated, between the marks when the
-// printer converts.
+// printer's conversion would otherwise change it. Other texts go without
+// them, so that the punctuation edits see them as they are.
 void append_passed(const char* text, std::string& buffer, uint32_t case_class) {
-  const bool mark = print_conversion != 0;
+  const bool mark = print_conversion != 0 && conversion_would_touch(text);
   if (mark) buffer += PASS_OPEN;
   rtr_append_cased(text, buffer, case_class);
   if (mark) buffer += PASS_CLOSE;
@@ -296,7 +307,20 @@ void wrap_blanks(std::string_view blanks, rtr_printer* printer) {
 
 }  // namespace
 
-void rtr_print_words(const char* text, rtr_printer* printer) {
+namespace {
+
+// The blanks after a printed sentence.
+std::string_view sentence_end_blanks() { return "  "; }
+
+void print_words(const char* text, rtr_printer* printer, std::string_view end_blanks);
+
+}  // namespace
+
+void rtr_print_words(const char* text, rtr_printer* printer) { print_words(text, printer, "  "); }
+
+namespace {
+
+void print_words(const char* text, rtr_printer* printer, std::string_view end_blanks) {
   if (!printer) return;
   std::string_view t(txt(text));
   const bool any_line_feed = std::memchr(t.data(), '\n', t.size()) != nullptr;
@@ -317,21 +341,19 @@ void rtr_print_words(const char* text, rtr_printer* printer) {
     if (k > j && (printer->column > 0 || gloss_output)) wrap_blanks(t.substr(j, k - j), printer);
     i = k;
   }
-  if (printer->column > 0 || gloss_output) wrap_blanks("  ", printer);
+  if (printer->column > 0 || gloss_output) wrap_blanks(end_blanks, printer);
 }
-
-namespace {
 
 // Prints the built and edited sentence text through the printer.
 // Unwrapped, a sentence is followed by the blanks that the wrapping printer
 // puts between sentences, so that sentences never run together.
 void print_edited(const std::string& text, rtr_printer* printer) {
   if (!no_wrap) {
-    rtr_print_words(text.c_str(), printer);
+    print_words(text.c_str(), printer, sentence_end_blanks());
     return;
   }
   put(printer->stream, text);
-  if (!text.empty() && text.back() != '\n') put(printer->stream, "  ");
+  if (!text.empty() && text.back() != '\n') put(printer->stream, sentence_end_blanks());
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "run/pdiagd.h"
 #include "run/lexicon.h"
 #include "run/safeling.h"
+#include "run/sentsplit.h"
 #include "run/snapshot.h"
 #include "run/nextsent.h"
 #include "run/precvt.h"
@@ -138,6 +139,7 @@ int run_file() {
   precvt_reset();
   nextsent_reset();
   pdiag_reset();
+  sent_split_reset();
   const char* read_name = xx_convert_input(input_file_name);
   if (!read_name) return end_early(s, false);
   if (!xx_open_files(read_name, s)) return end_early(s, read_name != input_file_name);
