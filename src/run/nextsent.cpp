@@ -344,7 +344,8 @@ int sentence_case_check(const llin_word* list) {
   bool all_capitals = true, any_plain = false, any_capitalised = false;
   for (const llin_word* w = list; w; w = w->next) {
     const char* text = w->word ? w->word : "";
-    if (xsup_is_number(text) || std::ispunct(static_cast<unsigned char>(text[0]))) continue;
+    // An empty word (the codes after the last word) is no word of the text.
+    if (!text[0] || xsup_is_number(text) || std::ispunct(static_cast<unsigned char>(text[0]))) continue;
     ++words;
     if (!(w->flags & LLIN_ALL_CAPS_BIT)) all_capitals = false;
     if (!(w->flags & LLIN_CAPITALS)) any_plain = true;

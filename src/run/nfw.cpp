@@ -389,6 +389,9 @@ int nfw_case_class(Word& w) {
   }
   size_t n = w.len();
   bool standard = w.source_in("ESFIP");
+  // In a sentence written all in capitals the capitals tell nothing about
+  // the word: it is classed as a word in lower case would be.
+  if (sentence_case == 3 && (w.flags & LLIN_CAPITALS)) return w.source == 'R' && n < 3 ? C_R_OTHER : NFW_NO_CLASS;
   if (w.flags & LLIN_ALL_CAPS_BIT) {
     if (standard) return n > 5 ? C_LONG_CAPITALS : C_NUMBER;
     if (w.source == 'G' && n < 8) return C_G_CAPITALS;

@@ -233,6 +233,8 @@ TEST_F(ReaderTest, CaseStateOfTheSentence) {
       {"C$THE CAT SLEEPS .", 0},
       {"C$THE CC$CAT .", 2},
       {"C$ALONE .", 0},
+      {"C$THE C$MAN C$SEES C$THE C$DOG $$X", 2},  // the codes' empty word is no plain word
+      {"CC$HE CC$SLEEPS . $$X", 3},
   };
   for (const auto& [line, state] : cases) {
     if (in_) std::fclose(in_);

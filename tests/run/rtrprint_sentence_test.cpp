@@ -36,6 +36,9 @@ entry "LETTER"
 entry "READS"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000002 text="LE"
+entry "SEES"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000002 text="V"
 entry "SLEEPS"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC00000A0 text="DORMIR"
@@ -62,6 +65,22 @@ TEST_F(RtrPrintSentenceTest, QuotationMarksJoinTheirWordsAndPassTheCapitalOn) {
       {"(The dog sleeps.)", "(El perro duerme.)"},
   };
   for (const auto& c : cases) EXPECT_EQ(s.translate(c.english), c.spanish) << c.english;
+}
+
+// A sentence in capitals is read as the same sentence in lower case would
+// be: its unknown words are no proper names for their capitals.
+TEST_F(RtrPrintSentenceTest, SentenceInCapitalsTranslatesAsInLowerCase) {
+  kt::RealSentence s("print-capitals", {.stem = PRINT_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  EXPECT_EQ(s.translate("He sees the zebras."), "E'l ve los zebras.");
+  EXPECT_EQ(s.translate("HE SEES THE ZEBRAS."), "E'L VE LOS ZEBRAS.");
+}
+
+// A layout code in the text takes effect: "$S3" gives three blanks.
+TEST_F(RtrPrintSentenceTest, LayoutCodePrintsItsBlanks) {
+  kt::RealSentence s("print-layout", {.stem = PRINT_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  EXPECT_EQ(s.translate("The dog $S3 sleeps."), "El perro     duerme.");
 }
 
 TEST_F(RtrPrintSentenceTest, PassedThroughTextKeepsItsApostrophe) {
