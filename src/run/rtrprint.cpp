@@ -377,15 +377,24 @@ void rtr_print_sentence(rtr_printer* printer) {
   put(printer->stream, shown);
 }
 
-void rtr_print_plain(FILE* stream) {
+namespace {
+
+// The engine form of the sentence; with keep_marks its passed-through texts
+// stay marked for the lexicon run's merge, which converts the text as the
+// printer does.
+void print_plain(FILE* stream, bool keep_marks) {
   if (!stream) return;
   std::string text;
   rtr_build_sentence(text);
   rtr_drop_et(text);
   rtr_tidy_blanks(text);
-  drop_marks(text);
+  if (!keep_marks) drop_marks(text);
   std::fputs(text.c_str(), stream);
 }
+
+}  // namespace
+
+void rtr_print_plain(FILE* stream) { print_plain(stream, false); }
 
 int rtrprint(rtr_printer* output, rtr_printer* console, FILE* top) {
   const char* part_end = sentence_split ? " " : "\n";
@@ -423,7 +432,7 @@ int rtrprint(rtr_printer* output, rtr_printer* console, FILE* top) {
         rtr_wrap_print("\n", console);
       }
       if (top) {
-        rtr_print_plain(top);
+        print_plain(top, lexicon_run != 0);
         std::fputs(part_end, top);
       }
       break;
