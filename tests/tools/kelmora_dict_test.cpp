@@ -299,4 +299,14 @@ TEST(ToolCommands, UsageErrorsGiveStatusTwo) {
   EXPECT_NE(b.output().find("missing.esd"), std::string::npos);
 }
 
+// A damaged file is dumped as its reason alone, without the engine's store
+// reports.
+TEST(ToolCommands, DumpOfADamagedFileGivesTheReason) {
+  kt::DictBuilder b("tool-damaged");
+  ASSERT_TRUE(b.build("d", "entry \"A\"\n  - ls=0x000001\nentry \"B\"\n  - ls=0x000002\n", "--image")) << b.output();
+  std::remove(b.path("d.ndx").c_str());
+  EXPECT_EQ(b.run("dump '" + b.path("d.esd") + "'"), 1);
+  EXPECT_EQ(b.output(), "kelmora-dict: " + b.path("d.esd") + ": cannot be read\nIndex " + b.path("d") + ".ndx is missing\n");
+}
+
 }  // namespace
