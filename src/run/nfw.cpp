@@ -258,6 +258,9 @@ void leading_zero(Word& w) {
 
 // In-text codes (nfw_code_class).
 int nfw_code_class(const Word& w) {
+  // The empty word that carries the codes after a sentence's last word is
+  // a code itself: a format marker that the passes step over.
+  if (!w.text[0] && w.source == 'E') return C_CODE;
   if (!w.begins("$$")) return NFW_NO_CLASS;
   bool g = w.source == 'G';
   if (w.source == 'R') {

@@ -76,7 +76,7 @@ TEST_F(Nfw, EnglishTokensGetTheirClasses) {
       {"$$XY", 0, 19, nullptr},        {"$$ET", 0, 0, nullptr},         {"(A)", 0, 13, nullptr},
       {"KELMORA", 0x30, 14, nullptr},  {"NASA", 0x30, 42, nullptr},     {"ZORBIA", 0x10, 15, nullptr},
       {"ZORBIA", 0x20, 14, nullptr},   {"JOHN'S", 0x10, 15, "JOHN"},    {"JAMES'", 0x10, 15, "JAMES"},
-      {"C$1234", 0, 42, nullptr},      {"QWXZ", 0, 0, nullptr},         {"", 0, 0, nullptr},
+      {"C$1234", 0, 42, nullptr},      {"QWXZ", 0, 0, nullptr},         {"", 0, 19, nullptr},  // the codes' empty word
   };
   for (const ClassCase& c : cases) {
     Classified r = classify(c.word, c.flags);

@@ -33,6 +33,9 @@ entry "HE"
 entry "LETTER"
   B pos=0x10 class=0x10 gn=0x21
   F sel=0x01 gloss=0 num=1 code=0x41000001 text="CARTA"
+entry "MAN"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="HOMBRE"
 entry "READS"
   B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000002 text="LE"
@@ -74,6 +77,15 @@ TEST_F(RtrPrintSentenceTest, SentenceInCapitalsTranslatesAsInLowerCase) {
   ASSERT_TRUE(s.ok()) << s.error();
   EXPECT_EQ(s.translate("He sees the zebras."), "E'l ve los zebras.");
   EXPECT_EQ(s.translate("HE SEES THE ZEBRAS."), "E'L VE LOS ZEBRAS.");
+}
+
+// Codes after the last word ride on an empty word of their own, which is no
+// word of the sentence: neither its case nor its analysis changes.
+TEST_F(RtrPrintSentenceTest, CodesAfterTheLastWordChangeNothing) {
+  kt::RealSentence s("print-codes", {.stem = PRINT_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  EXPECT_EQ(s.translate("The Man Sees The Dog"), "El Hombre Ve El Perro");
+  EXPECT_EQ(s.translate("The Man Sees The Dog $X"), "El Hombre Ve El Perro $$X");
 }
 
 // A layout code in the text takes effect: "$S3" gives three blanks.
