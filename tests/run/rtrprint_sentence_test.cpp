@@ -66,6 +66,7 @@ TEST_F(RtrPrintSentenceTest, QuotationMarksJoinTheirWordsAndPassTheCapitalOn) {
       {"He reads \"the letter\".", "E'l lee \"la carta\"."},
       {"\"The dog sleeps.\"", "\"El perro duerme.\""},
       {"(The dog sleeps.)", "(El perro duerme.)"},
+      {"1) The dog sleeps.", "1) El perro duerme."},
   };
   for (const auto& c : cases) EXPECT_EQ(s.translate(c.english), c.spanish) << c.english;
 }
