@@ -129,9 +129,9 @@ TEST(HostProgramTest, TranslatesTheSampleTextOfTheReadme) {
   EXPECT_EQ(r.status, 0) << r.err;
   for (const char* word : {"hombre", "casa", "ciudad", "pan"}) EXPECT_NE(r.out.find(word), std::string::npos) << r.out;
   // The verbs come out conjugated and the articles agree with their nouns,
-  // in the engine's notation on standard output.
-  for (const char* verb : {"El hombre compra una casa grande.", "Ella vive en la casa ", "Los nin~os caminaron ",
-                           "E'l abre las puertas ", "El hombre vio la ciudad ", "ella duerme ", "E'l tiene una casa "})
+  // in Latin-1 on standard output as in the file.
+  for (const char* verb : {"El hombre compra una casa grande.", "Ella vive en la casa ", "Los ni\xf1os caminaron ",
+                           "\xc9l abre las puertas ", "El hombre vio la ciudad ", "ella duerme ", "\xc9l tiene una casa "})
     EXPECT_NE(r.out.find(verb), std::string::npos) << verb << "\n" << r.out;
   EXPECT_NE(kt::read_file(dir + "/sample.out").find("casa"), std::string::npos);
   EXPECT_NE(r.err.find("Translation Time"), std::string::npos) << r.err;

@@ -386,7 +386,8 @@ TEST(TranslateFileTest, FailingConverterKeepsTheOutputAndFailsTheRun) {
       e.options({c.charset});
       k.equal(e.translate(dir + "/doc.txt"), 0, "result");
       k.expect(child_messages.find(c.message) != std::string::npos, "messages: " + child_messages);
-      k.equal(kt::read_file(dir + "/doc.out"), std::string("Los nin~os caminaron a la ciudad viejo.  \n"),
+      // The printer's own Latin-1, which the converter did not take further.
+      k.equal(kt::read_file(dir + "/doc.out"), std::string("Los ni\xf1os caminaron a la ciudad viejo.  \n"),
               "the run's own output, unconverted: " + kt::read_file(dir + "/doc.out"));
       k.equal(joined(files_in(dir)), std::string("doc.out doc.txt "), "files");
       return k.failures;
