@@ -31,17 +31,23 @@ struct Capture {
 };
 
 // The sentence as rtr_print_output writes it without wrapping.
-// The sentence as printed unwrapped, without the two blanks that follow
-// every sentence.
-std::string printed_sentence() {
+// What the printer writes unwrapped when it prints the sentence times
+// times.
+std::string printed_unwrapped(int times) {
   Capture out;
   rtr_printer printer;
   rtr_printer_init(&printer, out.stream);
   int saved = no_wrap;
   no_wrap = 1;
-  rtr_print_output(&printer);
+  for (int i = 0; i < times; ++i) rtr_print_output(&printer);
   no_wrap = saved;
-  std::string text = out.text();
+  return out.text();
+}
+
+// The sentence as printed unwrapped, without the two blanks that follow
+// every sentence.
+std::string printed_sentence() {
+  std::string text = printed_unwrapped(1);
   if (text.ends_with("  ")) text.resize(text.size() - 2);
   return text;
 }
@@ -138,15 +144,7 @@ TEST_F(RtrPrintTest, NoWrapWritesTheSentenceWithoutLineEndAndKeepsSentencesApart
   for (int i = 0; i < 15; ++i) s.text_word("WORD", "PALABRA");
   std::string expected;
   for (int i = 0; i < 15; ++i) expected += i ? " palabra" : "palabra";
-  Capture out;
-  rtr_printer printer;
-  rtr_printer_init(&printer, out.stream);
-  int saved = no_wrap;
-  no_wrap = 1;
-  rtr_print_output(&printer);
-  rtr_print_output(&printer);
-  no_wrap = saved;
-  EXPECT_EQ(out.text(), expected + "  " + expected + "  ");
+  EXPECT_EQ(printed_unwrapped(2), expected + "  " + expected + "  ");
 }
 
 TEST_F(RtrPrintTest, OutputFollowsTheOrderOfPositions) {
