@@ -31,6 +31,7 @@
 namespace {
 
 constexpr size_t PIECE_MAX = 79;  // longest word or blank run handed on at once
+constexpr std::string_view SENTENCE_END_BLANKS = "  ";  // what separates printed sentences
 
 // A text passed through untranslated (a not-found word, a gloss's source
 // word) stands between these two bytes while the sentence is built and
@@ -307,20 +308,7 @@ void wrap_blanks(std::string_view blanks, rtr_printer* printer) {
 
 }  // namespace
 
-namespace {
-
-// The blanks after a printed sentence.
-std::string_view sentence_end_blanks() { return "  "; }
-
-void print_words(const char* text, rtr_printer* printer, std::string_view end_blanks);
-
-}  // namespace
-
-void rtr_print_words(const char* text, rtr_printer* printer) { print_words(text, printer, "  "); }
-
-namespace {
-
-void print_words(const char* text, rtr_printer* printer, std::string_view end_blanks) {
+void rtr_print_words(const char* text, rtr_printer* printer) {
   if (!printer) return;
   std::string_view t(txt(text));
   const bool any_line_feed = std::memchr(t.data(), '\n', t.size()) != nullptr;
@@ -341,19 +329,21 @@ void print_words(const char* text, rtr_printer* printer, std::string_view end_bl
     if (k > j && (printer->column > 0 || gloss_output)) wrap_blanks(t.substr(j, k - j), printer);
     i = k;
   }
-  if (printer->column > 0 || gloss_output) wrap_blanks(end_blanks, printer);
+  if (printer->column > 0 || gloss_output) wrap_blanks(SENTENCE_END_BLANKS, printer);
 }
+
+namespace {
 
 // Prints the built and edited sentence text through the printer.
 // Unwrapped, a sentence is followed by the blanks that the wrapping printer
 // puts between sentences, so that sentences never run together.
 void print_edited(const std::string& text, rtr_printer* printer) {
   if (!no_wrap) {
-    print_words(text.c_str(), printer, sentence_end_blanks());
+    rtr_print_words(text.c_str(), printer);
     return;
   }
   put(printer->stream, text);
-  if (!text.empty() && text.back() != '\n') put(printer->stream, sentence_end_blanks());
+  if (!text.empty() && text.back() != '\n') put(printer->stream, SENTENCE_END_BLANKS);
 }
 
 }  // namespace
