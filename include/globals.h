@@ -294,6 +294,15 @@ using RtrConvertFn = char* (*)(char* text, size_t size);
 extern RtrConvertFn rtr_output_convert;
 // The default conversion: returns text as it is.
 char* rtr_convert_unchanged(char* text, size_t size);
+// What the printer converts while it prints a run (set where the run starts,
+// cleared where it ends): PRINT_SPANISH, the Spanish notation of the output
+// into Latin-1, so that the output's later conversion sees no notation and
+// text passed through untranslated is never mistaken for it;
+// PRINT_ACCENTS, the accent codes of such text ("JOS3E", from an input
+// converted into them) back into Latin-1.
+inline constexpr uint8_t PRINT_SPANISH = 0x01;
+inline constexpr uint8_t PRINT_ACCENTS = 0x02;
+extern uint8_t print_conversion;
 
 // ---- Spanish synthesis ---------------------------------------------------
 // The print area into which the synthesis writes every word's Spanish text

@@ -416,10 +416,26 @@ bool check_sizes(const std::vector<FileRecord>& recs, Diagnostics& diag) {
 
 void capture_engine_messages() { host_interface().message_function = gather; }
 
+// The engine's messages without the permanent store's reports of each
+// allocation ("Allocating ... bytes...OK"): what is left is the reason.
 std::string take_engine_messages() {
   std::string s;
   s.swap(engine_messages);
-  return s;
+  std::string out;
+  size_t at = 0;
+  while (at < s.size()) {
+    size_t end = s.find('\n', at);
+    end = end == std::string::npos ? s.size() : end + 1;
+    std::string_view line(s.data() + at, end - at);
+    at = end;
+    if (line.starts_with("Allocating ")) {
+      size_t report_end = line.find("bytes...");
+      if (report_end != std::string_view::npos) line.remove_prefix(report_end + 8);
+      if (line == "OK\n" || line == "OK") continue;
+    }
+    out += line;
+  }
+  return out;
 }
 
 bool compile(const Dictionary& dict, const std::string& output, const CompileOptions& opt, Diagnostics& diag) {
@@ -528,7 +544,10 @@ bool read_binary(const std::string& path, Dictionary& dict, std::string& error) 
       dict.entries.back().records.push_back(record_from_data(out, static_cast<size_t>(n)));
     }
   }
-  if (!ok && error.empty()) error = path + ": cannot be read\n" + take_engine_messages();
+  if (!ok && error.empty()) {
+    error = path + ": cannot be read\n" + take_engine_messages();
+    if (error.ends_with('\n')) error.pop_back();  // the line is ended where the error is printed
+  }
   read_dic_release(&d);
   tcomp_free(d.table);
   return ok;

@@ -603,6 +603,10 @@ void Diagnostics::error(int line, const std::string& text) {
   errors.push_back(file + ":" + std::to_string(line) + ": " + text);
 }
 
+void Diagnostics::warning(int line, const std::string& text) {
+  warnings.push_back(file + ":" + std::to_string(line) + ": warning: " + text);
+}
+
 bool has_line(const Record& rec, uint8_t letter) {
   return std::any_of(rec.lines.begin(), rec.lines.end(),
                      [&](const Line& l) { return !l.bytes.empty() && l.bytes[0] == letter; });
@@ -689,6 +693,27 @@ bool parse_source(const std::string& text, Dictionary& out, Diagnostics& diag) {
   return diag.ok();
 }
 
+// What is valid but does not work as meant: the engine looks words up in
+// capitals, finds an entry without lines (and in a customer dictionary
+// takes it in place of the main dictionary's), and reads one control line
+// of a record.
+void warn_about(const Entry& e, Diagnostics& diag) {
+  const std::string key = quote(reinterpret_cast<const uint8_t*>(e.key.data()), e.key.size());
+  if (std::any_of(e.key.begin(), e.key.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+    diag.warning(e.where, "key " + key + " holds lower-case letters; words are looked up in capitals");
+  bool any_line = std::any_of(e.records.begin(), e.records.end(),
+                              [](const Record& r) { return r.raw ? !r.data.empty() : !r.lines.empty(); });
+  if (!any_line)
+    diag.warning(e.where, "entry " + key +
+                              " has no lines: it is found and gives nothing (in a customer dictionary it hides "
+                              "the main dictionary's entry)");
+  for (const Record& r : e.records) {
+    long controls = std::count_if(r.lines.begin(), r.lines.end(),
+                                  [](const Line& l) { return !l.bytes.empty() && l.bytes[0] == '-'; });
+    if (controls > 1) diag.warning(r.where, "the record has " + std::to_string(controls) + " - lines; it takes one");
+  }
+}
+
 bool validate(Dictionary& dict, Diagnostics& diag) {
   // std::string orders its characters as unsigned bytes, as the engine does.
   std::stable_sort(dict.entries.begin(), dict.entries.end(),
@@ -704,6 +729,7 @@ bool validate(Dictionary& dict, Diagnostics& diag) {
       diag.error(e.where, "key " + quote(reinterpret_cast<const uint8_t*>(e.key.data()), e.key.size()) +
                               " is given again (first at line " + std::to_string(it->second) +
                               "); put all its records in one entry");
+    warn_about(e, diag);
     for (const Record& r : e.records) {
       size_t n = record_data(r).size();
       if (n > RECORD_MAX)

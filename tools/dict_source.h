@@ -43,11 +43,14 @@ struct Dictionary {
   std::vector<Entry> entries;
 };
 
-// Errors with the file name and line number they belong to.
+// Errors with the file name and line number they belong to, and warnings
+// about what is valid but cannot work as meant in the engine.
 struct Diagnostics {
   std::string file;
   std::vector<std::string> errors;
+  std::vector<std::string> warnings;
   void error(int line, const std::string& text);
+  void warning(int line, const std::string& text);
   bool ok() const { return errors.empty(); }
 };
 

@@ -45,6 +45,7 @@ bool read_text(const std::string& path, std::string& text) {
 
 void print_errors(const kd::Diagnostics& diag) {
   for (const std::string& e : diag.errors) std::cerr << e << "\n";
+  for (const std::string& w : diag.warnings) std::cerr << w << "\n";
 }
 
 // Parses and checks one source; false after printing its errors.

@@ -68,11 +68,20 @@ bool prepare_customer_slot(dict_desc* d, const char* name, uint32_t bytes_per_re
 }
 
 // Loads path + ".tab" into d's table; false when the file exists but is bad.
-bool load_table(dict_desc* d) {
+// A stem dictionary's table must hold 'B' lines: one without them is an LS
+// dictionary's table, and would have every stem record read as LS records.
+bool load_table(dict_desc* d, bool stems) {
   std::string tab = std::string(d->path) + ".tab";
   int bad = 0;
   d->table = tcomp_load(tab.c_str(), &bad);
-  return !bad;
+  if (bad) return false;
+  if (stems && d->table && d->table->no_b_lines) {
+    host_error("Decompression table %s holds no 'B' lines: it is no stem dictionary's table\n", tab.c_str());
+    tcomp_free(d->table);
+    d->table = nullptr;
+    return false;
+  }
+  return true;
 }
 
 void free_slot(dict_desc* d) {
@@ -100,7 +109,7 @@ bool dict_set_directory(char* out, bool report) {
 
 int dict_open_all(dict_set* set) {
   dict_desc* ls = set->ls_count ? &set->slot[ls_slot(set)] : nullptr;
-  if (!load_table(&set->slot[SLOT_STEM]) || (ls && !load_table(ls)))
+  if (!load_table(&set->slot[SLOT_STEM], true) || (ls && !load_table(ls, false)))
     return tmalloc_error("Opening main dictionary file", DSET_OPEN_MAIN);
   for (dict_desc& d : set->slot) {
     if (!d.area_size) continue;

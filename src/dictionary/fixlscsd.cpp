@@ -73,8 +73,11 @@ int csd_lookup_component(const char* text, char* ls_key) {
 }
 
 int csd_resolve_key(char* key) {
-  char* mark = std::strchr(key, COMPONENT_MARK);
-  if (mark && mark[1] == COMPONENT_MARK) {
+  // The pair of marks ends the component wherever it stands: a single mark
+  // before it belongs to the component's text.
+  const char pair[] = {COMPONENT_MARK, COMPONENT_MARK, '\0'};
+  char* mark = std::strstr(key, pair);
+  if (mark) {
     *mark = '\0';
     char ls_key[DREC_LSKEY_SIZE];
     if (csd_lookup_component(key, ls_key)) {

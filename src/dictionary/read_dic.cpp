@@ -102,6 +102,20 @@ int read_records(dict_desc* d, uint8_t* area, uint32_t area_size, char** keys, u
   return 0;
 }
 
+// The look-up searches the keys by bisection: a file whose records are not
+// in ascending key order (unsigned bytes, equal keys adjacent) would have
+// words not found. Such a file is refused with its first misplaced record.
+bool keys_in_order(const dict_desc* d) {
+  for (uint32_t i = 1; i < d->num_recs; ++i) {
+    if (std::strcmp(d->keys[i - 1], d->keys[i]) > 0) {  // strcmp compares unsigned bytes
+      host_error("Dictionary %s: record %u (key %.40s) is not in key order after %.40s\n", d->path, i + 1,
+                 d->keys[i], d->keys[i - 1]);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool kel_db_file_name(const char* name, char* out, int size) {
@@ -211,6 +225,7 @@ int read_dic(dict_desc* d) {
   } else {
     rc = read_records(d, d->area, area_size, d->keys, key_cap);
   }
+  if (!rc && !keys_in_order(d)) rc = read_fault("reading dic into mem", 603);
   if (rc)
     read_dic_release(d);
   else

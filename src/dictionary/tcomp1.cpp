@@ -205,10 +205,13 @@ tcomp_table* tcomp_load(const char* path, int* bad) {
   const char* fault = nullptr;
   for (;;) {
     int len = std::fgetc(f);
-    if (len == EOF || std::fgetc(f) == EOF) break;
+    if (len == EOF) break;
     uint8_t bytes[256];
-    if (len > 0 && std::fread(bytes, 1, static_cast<size_t>(len), f) != static_cast<size_t>(len))
-      break;  // a line cut short by the end of the file is dropped
+    if (std::fgetc(f) == EOF ||
+        (len > 0 && std::fread(bytes, 1, static_cast<size_t>(len), f) != static_cast<size_t>(len))) {
+      fault = "Decompression table %s ends inside a line: the file is cut short\n";
+      break;
+    }
     if (used + len + TAB_FILE_LINE_HEADER > TCOMP_LINE_SPACE) {
       fault = "Decompression table %s holds more than 16000 bytes of lines\n";
       break;

@@ -10,6 +10,7 @@
 #include "dictionary/win32img.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdio>
@@ -69,9 +70,13 @@ int img_probe(const char* name, int* is_image, int* byte_order, uint32_t* num_re
   return 1;
 }
 
+// An image whose header names no byte order is still an image: its loading
+// then fails with the probe's message, rather than the file being read as
+// records.
 int is_image_dic(const dict_desc* d) {
   int image = 0, order = 0;
-  return img_probe(d->path, &image, &order) && image;
+  img_probe(d->path, &image, &order);
+  return image;
 }
 
 int img_read_area(const char* path, uint8_t* area, uint32_t length) {
@@ -141,7 +146,10 @@ int win32img_open(const char* name, uint8_t* area, uint32_t area_cap, char** key
     return 0;
   }
   if (entries == 0) {
-    host_error("Index %s empty", index_path.c_str());
+    if (access(index_path.c_str(), F_OK) != 0)
+      host_error("Index %s is missing\n", index_path.c_str());
+    else
+      host_error("Index %s empty\n", index_path.c_str());
     return 0;
   }
   if (index_size % 4 != 0 || entries != num_recs || entries > key_cap) {
@@ -151,16 +159,16 @@ int win32img_open(const char* name, uint8_t* area, uint32_t area_cap, char** key
   }
   uint32_t db_size = win32img_size(db_path.c_str());
   if (db_size < DB_HEADER_SIZE || db_size - DB_HEADER_SIZE > area_cap) {
-    host_error("Unable to read dictionary %s", db_path.c_str());
+    host_error("Unable to read dictionary %s\n", db_path.c_str());
     return 0;
   }
   uint32_t length = db_size - DB_HEADER_SIZE;
   if (!img_read_index(index_path.c_str(), keys, entries)) {
-    host_error("Unable to read index %s", index_path.c_str());
+    host_error("Unable to read index %s\n", index_path.c_str());
     return 0;
   }
   if (!img_read_area(db_path.c_str(), area, length)) {
-    host_error("Unable to read dictionary %s", db_path.c_str());
+    host_error("Unable to read dictionary %s\n", db_path.c_str());
     return 0;
   }
   if (!img_relocate(index_path.c_str(), area, length, keys, entries)) return 0;

@@ -155,6 +155,7 @@ std::atomic<int> ling_cancel{0};
 char* target_text = nullptr;
 char* rtr_convert_unchanged(char* text, size_t) { return text; }
 RtrConvertFn rtr_output_convert = rtr_convert_unchanged;
+uint8_t print_conversion = 0;
 
 // ---- Spanish synthesis ---------------------------------------------------
 char* print_area = nullptr;

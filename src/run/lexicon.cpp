@@ -23,6 +23,7 @@
 #include "messages.h"
 #include "rules/mvehm.h"
 #include "run/rtrprint.h"
+#include "run/xx_conv.h"
 #include "run/xx_tran.h"
 #include "tmalloc.h"
 
@@ -236,6 +237,7 @@ bool lex_read_line(std::string& line, FILE* stream) {
   if (!read_whole_line(line, stream)) return false;
   cut_line_end(line);
   cut_at(line, TERM_END);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
   return true;
 }
 
@@ -253,10 +255,19 @@ bool lex_merge(const char* base) {
     const bool more_terms = lex_read_line(term, tip);
     const bool more_translations = lex_read_line(translation, top);
     if (!more_terms && !more_translations) break;
-    // A translation of nothing but the line end is written as none.
+    // A term line of nothing but its line end (a blank line of the list)
+    // gives no line; a translation of nothing but the line end is written
+    // as none.
+    if (term == LINE_END_CODE && (!more_translations || translation == LINE_END_CODE)) continue;
     const bool empty = translation == LINE_END_CODE && translation != term;
+    // Both columns as the output is printed: the term as it was read, the
+    // translation with its Spanish notation converted.
     rtr_word_codes(term);
+    xx_passed_text(term);
+    term = xx_output_charset_text(term);
     rtr_word_codes(translation);
+    rtr_convert_printed(translation);
+    translation = xx_output_charset_text(translation);
     if (!more_terms)
       std::fprintf(lex, "\t%s\n", translation.c_str());
     else if (!more_translations)

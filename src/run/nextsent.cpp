@@ -344,7 +344,8 @@ int sentence_case_check(const llin_word* list) {
   bool all_capitals = true, any_plain = false, any_capitalised = false;
   for (const llin_word* w = list; w; w = w->next) {
     const char* text = w->word ? w->word : "";
-    if (xsup_is_number(text) || std::ispunct(static_cast<unsigned char>(text[0]))) continue;
+    // An empty word (the codes after the last word) is no word of the text.
+    if (!text[0] || xsup_is_number(text) || std::ispunct(static_cast<unsigned char>(text[0]))) continue;
     ++words;
     if (!(w->flags & LLIN_ALL_CAPS_BIT)) all_capitals = false;
     if (!(w->flags & LLIN_CAPITALS)) any_plain = true;
@@ -393,14 +394,19 @@ int next_sent_line(llin_word** head, FILE* in) {
 
 int next_sent_line_mode1(llin_word** head, FILE* in) {
   *head = nullptr;
-  text_clear(sentence_codes);
-  if (!read_line(in)) return 0;
-  sentence_text = tmalloc_strndup(text_of(line_buffer), line_buffer.length);
-  if (!prepare_markup(text_of(line_buffer))) return 0;
-  Builder b = new_builder(0, true);
-  take_line_tokens(b, prepared_line.data);
-  *head = b.head;
-  return b.head ? 1 : 0;
+  // A line without any token (a blank line) is passed over, as in the
+  // line modes: only the end of the input ends the reading.
+  for (;;) {
+    text_clear(sentence_codes);
+    if (!read_line(in)) return 0;
+    sentence_text = tmalloc_strndup(text_of(line_buffer), line_buffer.length);
+    if (!prepare_markup(text_of(line_buffer))) return 0;
+    Builder b = new_builder(0, true);
+    take_line_tokens(b, prepared_line.data);
+    *head = b.head;
+    if (b.head) return 1;
+    if (b.failed) return 0;
+  }
 }
 
 int llin_next_sent(llin_word** head, FILE* in, int mode) {

@@ -9,6 +9,7 @@
 // ".nfw" list.
 #include "run/nfw.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -19,6 +20,7 @@
 #include "messages.h"
 #include "rules/kelverb.h"
 #include "run/rtrprint.h"
+#include "run/xx_conv.h"
 #include "run/xsup.h"
 #include "tmalloc.h"
 
@@ -256,6 +258,9 @@ void leading_zero(Word& w) {
 
 // In-text codes (nfw_code_class).
 int nfw_code_class(const Word& w) {
+  // The empty word that carries the codes after a sentence's last word is
+  // a code itself: a format marker that the passes step over.
+  if (!w.text[0] && w.source == 'E') return C_CODE;
   if (!w.begins("$$")) return NFW_NO_CLASS;
   bool g = w.source == 'G';
   if (w.source == 'R') {
@@ -387,6 +392,9 @@ int nfw_case_class(Word& w) {
   }
   size_t n = w.len();
   bool standard = w.source_in("ESFIP");
+  // In a sentence written all in capitals the capitals tell nothing about
+  // the word: it is classed as a word in lower case would be.
+  if (sentence_case == 3 && (w.flags & LLIN_CAPITALS)) return w.source == 'R' && n < 3 ? C_R_OTHER : NFW_NO_CLASS;
   if (w.flags & LLIN_ALL_CAPS_BIT) {
     if (standard) return n > 5 ? C_LONG_CAPITALS : C_NUMBER;
     if (w.source == 'G' && n < 8) return C_G_CAPITALS;
@@ -491,9 +499,16 @@ void nfw_make_record(const char* word, dic_rec** out, const uint8_t* tmpl, int t
     return;
   }
   auto* rec = static_cast<dic_rec*>(block);
-  // The text length byte of the 'F' line bounds the text; the record keeps
-  // as much of the word as its fields hold.
-  size_t len = strnlen(word, DREC_KEY_MAX);
+  // The 'F' line's length byte (the template's length plus the text's)
+  // bounds the printed text; the key field holds at most DREC_KEY_MAX
+  // characters of it. Only what no length byte can hold is cut.
+  const size_t text_max = std::min<size_t>(255 - tmpl[line_offset], DREC_LINES_SIZE - tmpl_len - 2);
+  size_t len = strnlen(word, text_max + 1);
+  if (len > text_max) {
+    dbg_printf("nfw: a word of more than %d characters is cut: %.40s...\n", static_cast<int>(text_max), word);
+    len = text_max;
+  }
+  const size_t key_len = std::min<size_t>(len, DREC_KEY_MAX);
   rec->next = nullptr;
   rec->line_bytes = static_cast<int16_t>(tmpl_len + 1 + static_cast<int>(len));
   std::memcpy(rec->lines, tmpl, static_cast<size_t>(tmpl_len));
@@ -514,8 +529,8 @@ void nfw_make_record(const char* word, dic_rec** out, const uint8_t* tmpl, int t
     rec->lines[line_offset + 9] = 1;
     rec->lines[line_offset + 10] = 14;
   }
-  std::memcpy(rec->stem, word, len);
-  rec->stem[len] = '\0';
+  std::memcpy(rec->stem, word, key_len);
+  rec->stem[key_len] = '\0';
   *out = rec;
 }
 
@@ -573,6 +588,7 @@ void put_nfw(FILE* nfw) {
       }
     }
     rtr_word_codes(line);
-    std::fprintf(nfw, "%s\n", line.c_str());
+    xx_passed_text(line);
+    std::fprintf(nfw, "%s\n", xx_output_charset_text(line).c_str());
   }
 }

@@ -107,6 +107,13 @@ struct PrecRun {
   int written_end = '\n';   // written in step S5
   std::string formatted, text, piece;  // WriteWord's texts, kept for their room
   std::string pending;                 // output not yet handed to the stream
+  // Where the line being written may be cut when it grows too long: after
+  // its last comma or before its last coordinator. line_start is the
+  // line's offset in pending; cut_at 0 when the line has no such place.
+  size_t line_start = 0;
+  size_t cut_at = 0;
+  int cut_tokens = 0;
+  long cut_consumed = 0;
 };
 
 // Reads the next token into token; the character that ended it, or EOF. A
@@ -151,11 +158,19 @@ constexpr size_t PREC_WRITE_PIECE = 1 << 16;
 void flush_pending(PrecRun& r) {
   std::fwrite(r.pending.data(), 1, r.pending.size(), r.out);
   r.pending.clear();
+  r.line_start = r.cut_at = 0;
 }
 
+// The line being written stays in pending, so that it can still be cut at
+// a phrase end.
 void put(PrecRun& r, std::string_view text) {
   r.pending += text;
-  if (r.pending.size() >= PREC_WRITE_PIECE) flush_pending(r);
+  if (r.line_start >= PREC_WRITE_PIECE) {
+    std::fwrite(r.pending.data(), 1, r.line_start, r.out);
+    r.pending.erase(0, r.line_start);
+    if (r.cut_at) r.cut_at -= r.line_start;
+    r.line_start = 0;
+  }
 }
 
 // Writes "$$&TEST" number(%05d) "-" position(%ld), the head of a line.
@@ -177,6 +192,38 @@ void put_line_head(PrecRun& r, int number, long position) {
 }
 
 // Writes one token group; the sentence-end value in force after it.
+// Starts the next sentence's line with its head.
+void start_line(PrecRun& r, long position) {
+  ++r.sentences;
+  r.line_start = r.pending.size();
+  r.cut_at = 0;
+  put_line_head(r, r.sentences, position);
+  r.tokens_on_line = 0;
+}
+
+bool is_coordinator(const std::string& formatted) {
+  return formatted == "AND" || formatted == "OR" || formatted == "BUT" || formatted == "NOR";
+}
+
+void note_phrase_end(PrecRun& r, size_t at, int tokens) {
+  if (tokens >= PREC_LINE_TOKENS) return;
+  r.cut_at = at;
+  r.cut_tokens = tokens;
+  r.cut_consumed = r.in.consumed;
+}
+
+// Ends the line at its last phrase end: what follows it starts the next
+// line.
+void cut_line_at_phrase_end(PrecRun& r) {
+  std::string rest = r.pending.substr(r.cut_at);
+  r.pending.resize(r.cut_at);
+  const int rest_tokens = r.tokens_on_line - r.cut_tokens;
+  put(r, "\n");
+  start_line(r, r.cut_consumed + 1);
+  put(r, rest);
+  r.tokens_on_line = rest_tokens;
+}
+
 int WriteWord(PrecRun& r, const std::string& word, const std::string& front, const std::string& back,
               int se) {
   dbg_printf("WriteWord=<%s> Front=<%s> Back=<%s> se=%d\n", word.c_str(), front.c_str(), back.c_str(),
@@ -200,9 +247,16 @@ int WriteWord(PrecRun& r, const std::string& word, const std::string& front, con
     text += piece;
   }
   // The line is ended before it would hold more tokens than the sentence
-  // reader takes from one line, so that no word of it is lost there.
+  // reader takes from one line, so that no word of it is lost there: where
+  // a phrase of it ends when it has one, else before this token.
   int group_tokens = count_tokens(text);
-  if (r.tokens_on_line > 0 && r.tokens_on_line + group_tokens > PREC_LINE_TOKENS) r.last_se = 1;
+  if (r.tokens_on_line > 0 && r.tokens_on_line + group_tokens > PREC_LINE_TOKENS) {
+    if (r.cut_at)
+      cut_line_at_phrase_end(r);
+    else
+      r.last_se = 1;
+  }
+  if (is_coordinator(formatted) && r.tokens_on_line > 0) note_phrase_end(r, r.pending.size(), r.tokens_on_line);
   bool any = !word.empty() || !front.empty() || !back.empty();
   if ((any && r.last_se != 0) || starts_with_any(formatted, {"$$PP", "$$NP", "$$ND", "$$SC"}) ||
       r.last_se >= 2) {
@@ -214,12 +268,11 @@ int WriteWord(PrecRun& r, const std::string& word, const std::string& front, con
         std::fprintf(r.out, " $$LN%d\n", r.last_se);
       }
     }
-    ++r.sentences;
-    put_line_head(r, r.sentences, r.in.consumed + 1);
-    r.tokens_on_line = 0;
+    start_line(r, r.in.consumed + 1);
   }
   put(r, text);
   r.tokens_on_line += group_tokens;
+  if (text.ends_with(" ,") || text.ends_with(",")) note_phrase_end(r, r.pending.size(), r.tokens_on_line);
   r.last_se = se;
   if (formatted == "$$ETENDTITLE" ||
       starts_with_any(formatted, {"$$LN", "$$LS", "$$PP", "$$ND", "$$NP", "$$SC"})) {

@@ -15,8 +15,10 @@
 // hook rtr_output_convert (globals.h). The engine form written by
 // rtr_print_plain does not.
 #include "run/rtrprint.h"
+#include "run/gloreps.h"
 #include "run/nfw.h"
 #include "run/xsup.h"
+#include "run/xx_conv.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,8 +31,23 @@
 namespace {
 
 constexpr size_t PIECE_MAX = 79;  // longest word or blank run handed on at once
+constexpr std::string_view SENTENCE_END_BLANKS = "  ";  // what separates printed sentences
+
+// A text passed through untranslated (a not-found word, a gloss's source
+// word) stands between these two bytes while the sentence is built and
+// edited, when the printer converts (print_conversion): the conversion of
+// the Spanish notation leaves it alone ("O'Brien" is no "O'" of the
+// notation), gives its accent codes back in Latin-1 when asked, and drops
+// the two bytes.
+constexpr char PASS_OPEN = '\x0E';
+constexpr char PASS_CLOSE = '\x0F';
 
 const char* txt(const char* text) { return text ? text : ""; }
+
+void drop_marks(std::string& text) {
+  if (text.find(PASS_OPEN) == std::string::npos) return;
+  std::erase_if(text, [](char ch) { return ch == PASS_OPEN || ch == PASS_CLOSE; });
+}
 
 bool starts(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 
@@ -52,6 +69,11 @@ bool double_byte_source() {
 
 void put(FILE* stream, std::string_view text) {
   if (!stream || text.empty()) return;
+  std::string console;
+  if (stream == stdout && (print_conversion & PRINT_SPANISH)) {
+    console = xx_output_charset_text(text);
+    text = console;
+  }
   if (rtr_output_convert == rtr_convert_unchanged) {
     // Nothing to convert: the text is written as far as a copy of it would
     // be, up to its first NUL.
@@ -158,6 +180,34 @@ unsigned main_class(const AA& w, unsigned pending) {
   return pending | source_case;
 }
 
+bool has_letter(const char* text) {
+  for (const char* p = txt(text); *p; ++p)
+    if ((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z') || static_cast<uint8_t>(*p) >= 0x80) return true;
+  return false;
+}
+
+// The record whose source case decides the sentence's capital: the first
+// that holds letters and is no code, so that an opening quotation mark,
+// parenthesis or "1)" passes it on; record 1 when there is none.
+unsigned first_with_letters() {
+  for (unsigned i = 1; i <= EOS && i < AA_RECORDS; ++i)
+    if (!starts(A(i).B251, "$$") && has_letter(A(i).B251)) return i;
+  return 1;
+}
+
+// Quotation marks as the line initialisation codes them (BPQ), by side: an
+// opening mark joins the word after it, a closing mark the word before.
+bool opening_quote(const AA& w) { return w[B1] == 0xC8 && (w[B8] == 200 || w[B8] == 202); }
+bool closing_quote(const AA& w) { return w[B1] == 0xC8 && (w[B8] == 201 || w[B8] == 203); }
+
+// The main text of word w: a layout code (POS 0xE4) that the synthesis left
+// without one prints its source text, so that the code takes effect.
+const char* main_text(const AA& w) {
+  const char* main = txt(w.B198);
+  if (!main[0] && w[B1] == 0xE4 && starts(w.B251, "$$")) return w.B251;
+  return main;
+}
+
 // A not-found word whose main text is printed with the not-found marker.
 bool marked_not_found(const AA& w) {
   return w[B101] == 'N' && !starts(w.B251, "$$") && !xx_is_number_or_code(txt(w.B198));
@@ -183,7 +233,28 @@ void build_and_edit(std::string& text) {
   text.reserve(256);  // room for a sentence of common length
   rtr_build_sentence(text);
   post_edit(text);
+  rtr_convert_printed(text);
   target_text = tmalloc_strdup(text.c_str());
+}
+
+// Whether the printer's conversion could change a text passed through: it
+// holds a mark of the Spanish notation, or an accent code to give back.
+bool conversion_would_touch(const char* text) {
+  for (const char* p = txt(text); *p; ++p) {
+    if (*p == '\'' || *p == ENYE_MARK || *p == '!') return true;
+    if ((print_conversion & PRINT_ACCENTS) && *p >= '0' && *p <= '9') return true;
+  }
+  return false;
+}
+
+// Appends a text passed through untranslated, between the marks when the
+// printer's conversion would otherwise change it. Other texts go without
+// them, so that the punctuation edits see them as they are.
+void append_passed(const char* text, std::string& buffer, uint32_t case_class) {
+  const bool mark = print_conversion != 0 && conversion_would_touch(text);
+  if (mark) buffer += PASS_OPEN;
+  rtr_append_cased(text, buffer, case_class);
+  if (mark) buffer += PASS_CLOSE;
 }
 
 // The count after "$$SP", "$$TAB" or "$$LN" at i: how many characters the
@@ -258,17 +329,21 @@ void rtr_print_words(const char* text, rtr_printer* printer) {
     if (k > j && (printer->column > 0 || gloss_output)) wrap_blanks(t.substr(j, k - j), printer);
     i = k;
   }
-  if (printer->column > 0 || gloss_output) wrap_blanks("  ", printer);
+  if (printer->column > 0 || gloss_output) wrap_blanks(SENTENCE_END_BLANKS, printer);
 }
 
 namespace {
 
 // Prints the built and edited sentence text through the printer.
+// Unwrapped, a sentence is followed by the blanks that the wrapping printer
+// puts between sentences, so that sentences never run together.
 void print_edited(const std::string& text, rtr_printer* printer) {
-  if (no_wrap)
-    put(printer->stream, text);
-  else
+  if (!no_wrap) {
     rtr_print_words(text.c_str(), printer);
+    return;
+  }
+  put(printer->stream, text);
+  if (!text.empty() && text.back() != '\n') put(printer->stream, SENTENCE_END_BLANKS);
 }
 
 }  // namespace
@@ -292,14 +367,24 @@ void rtr_print_sentence(rtr_printer* printer) {
   put(printer->stream, shown);
 }
 
-void rtr_print_plain(FILE* stream) {
+namespace {
+
+// The engine form of the sentence; with keep_marks its passed-through texts
+// stay marked for the lexicon run's merge, which converts the text as the
+// printer does.
+void print_plain(FILE* stream, bool keep_marks) {
   if (!stream) return;
   std::string text;
   rtr_build_sentence(text);
   rtr_drop_et(text);
   rtr_tidy_blanks(text);
+  if (!keep_marks) drop_marks(text);
   std::fputs(text.c_str(), stream);
 }
+
+}  // namespace
+
+void rtr_print_plain(FILE* stream) { print_plain(stream, false); }
 
 int rtrprint(rtr_printer* output, rtr_printer* console, FILE* top) {
   const char* part_end = sentence_split ? " " : "\n";
@@ -337,7 +422,7 @@ int rtrprint(rtr_printer* output, rtr_printer* console, FILE* top) {
         rtr_wrap_print("\n", console);
       }
       if (top) {
-        rtr_print_plain(top);
+        print_plain(top, lexicon_run != 0);
         std::fputs(part_end, top);
       }
       break;
@@ -355,8 +440,7 @@ void rtr_build_sentence(std::string& buffer) {
   if (source_language == 'J') {
     pending = 2;
   } else {
-    unsigned first = (source_language == 'R' && starts(A(1).B251, "$$")) ? 2 : 1;
-    pending = (A(first)[B105] & 3) ? 2 : 0;
+    pending = (A(first_with_letters())[B105] & 3) ? 2 : 0;
   }
   unsigned sentence = sentence_case;
   if (source_language == 'J' || (source_language == 'G' && sentence_case == 2)) sentence = 0;
@@ -370,7 +454,7 @@ void rtr_build_sentence(std::string& buffer) {
     }
     if (gloss_output) {
       WP = static_cast<uint8_t>(i);
-      rtr_append_cased(source_language == 'J' ? position.B255 : position.B251, buffer, 0);
+      append_passed(source_language == 'J' ? position.B255 : position.B251, buffer, 0);
       buffer += position[B135] ? " {#" : " {{";
     } else {
       WP = position[B193];
@@ -381,8 +465,9 @@ void rtr_build_sentence(std::string& buffer) {
     if (sentence) c = sentence;
 
     const char* before = txt(w.B218);
-    const char* main = txt(w.B198);
+    const char* main = main_text(w);
     const char* after = txt(w.B222);
+    if (closing_quote(w) && !buffer.empty() && buffer.back() == ' ') buffer.pop_back();
     if (before[0]) {
       if (!sentence) c = before_class(w, pending);
       pending = 0;
@@ -393,18 +478,23 @@ void rtr_build_sentence(std::string& buffer) {
       if (!(source_language == 'R' && starts(w.B251, "$$"))) pending = 0;
       if (printed && (source_language == 'R' || !(w[B53] & 0x40))) buffer += ' ';
       printed = true;
-      if (source_language != 'J' && marked_not_found(w)) buffer += "$$NT";
-      rtr_append_cased(main, buffer, c);
+      if (source_language != 'J' && marked_not_found(w)) {
+        buffer += "$$NT";
+        append_passed(main, buffer, c);
+      } else {
+        rtr_append_cased(main, buffer, c);
+      }
     }
     if (after[0]) {
       if (!sentence) c = after_class(w, pending);
       pending = 0;
       append_text(after, w, 0x20, printed, c, buffer);
     }
-    if (printed && (source_language == 'R' || !(w[B53] & 0x04))) buffer += ' ';
+    if (printed && !opening_quote(w) && (source_language == 'R' || !(w[B53] & 0x04))) buffer += ' ';
 
-    // A word that printed nothing of its own passes the pending capital on.
-    bool nothing_own = !before[0] && !after[0] && (!main[0] || starts(main, "$$"));
+    // A word that printed nothing of its own, or no letter (a quotation
+    // mark, a parenthesis, "1)"), passes the pending capital on.
+    bool nothing_own = !has_letter(before) && !has_letter(after) && (!has_letter(main) || starts(main, "$$"));
     if (nothing_own) {
       if (pending_before)
         pending = pending_before;
@@ -462,6 +552,26 @@ void rtr_format_code(std::string_view text, std::string& buffer, uint32_t case_c
 }
 
 // ---- post-edits --------------------------------------------------------------
+
+void rtr_convert_printed(std::string& text) {
+  if (text.find(PASS_OPEN) == std::string::npos && !(print_conversion & PRINT_SPANISH)) return;
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t open = text.find(PASS_OPEN, i);
+    std::string_view spanish = std::string_view(text).substr(i, open == std::string::npos ? open : open - i);
+    out += (print_conversion & PRINT_SPANISH) ? glorep_apply(spanish, glorep_spanish_to_latin1())
+                                              : std::string(spanish);
+    if (open == std::string::npos) break;
+    size_t close = text.find(PASS_CLOSE, open + 1);
+    std::string passed = text.substr(open + 1, close == std::string::npos ? close : close - open - 1);
+    xx_passed_text(passed);
+    out += passed;
+    i = close == std::string::npos ? text.size() : close + 1;
+  }
+  text.swap(out);
+}
 
 namespace {
 // text.find(from, pos) for a from that is not empty. The edits' texts are
@@ -648,13 +758,15 @@ bool rtr_word_codes(char* text, size_t size) {
 void rtr_tidy_blanks(std::string& text) {
   if (starts(text, ", ")) text.erase(0, 2);
   if (text.size() > 2 && text.back() == ' ') text.pop_back();
+  // Every run of blanks becomes one blank.
+  if (text.find("  ") != std::string::npos) {
+    auto end = std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; });
+    text.erase(end, text.end());
+  }
   static constexpr std::string_view edits[][2] = {
-      {"   ", " "}, {"  ", " "},  {", ,", ","}, {", .", "."},
-      {", ?", "?"}, {", )", ")"}, {" $$$", ""}, {"$$$ ", ""},
+      {", ,", ","}, {", .", "."}, {", ?", "?"}, {", )", ")"}, {" $$$", ""}, {"$$$ ", ""},
   };
-  // The first two edits change nothing in a text without two blanks in a row.
-  const size_t first = text.find("  ") == std::string::npos ? 2 : 0;
-  for (size_t e = first; e < std::size(edits); ++e) rtr_replace_all(text, edits[e][0], edits[e][1]);
+  for (const auto& e : edits) rtr_replace_all(text, e[0], e[1]);
 }
 
 void rtr_tidy_punct(std::string& text) {
@@ -696,6 +808,8 @@ void rtr_expand_codes(std::string& text) {
     }
     if (starts(rest, "$$SC") || starts(rest, "$$AB")) {
       while (i < text.size() && text[i] != ' ') ++i;
+      // The code goes with one of the blanks around it.
+      if (i < text.size() && (out.empty() || out.back() == ' ')) ++i;
       continue;
     }
     out += text[i++];

@@ -79,3 +79,7 @@ void rtr_drop_et(std::string& text);
 void rtr_tidy_blanks(std::string& text);
 void rtr_tidy_punct(std::string& text);
 void rtr_expand_codes(std::string& text);
+// The last step before printing: the Spanish notation of the edited text in
+// Latin-1 and its passed-through texts given back as they were read, as
+// print_conversion asks.
+void rtr_convert_printed(std::string& text);

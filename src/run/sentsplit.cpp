@@ -78,3 +78,8 @@ int sent_split_restore() {
   split_point = split_saved_eos = 0;
   return 0;
 }
+
+void sent_split_reset() {
+  sentence_split = 0;
+  split_point = split_saved_eos = 0;
+}

@@ -9,5 +9,8 @@
 int sent_end_word(unsigned w);
 // Moves the rest of a cut sentence to records FW..; result 0.
 int sent_split_restore();
+// Forgets a cut that was never restored (a run that ended between the cut
+// and its restore); done where a run starts.
+void sent_split_reset();
 // B0, B59, B192 and B193 of record index := n.
 void sent_renumber(unsigned index, unsigned n);

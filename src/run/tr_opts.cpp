@@ -6,10 +6,10 @@
 // reported and skipped; parsing never fails. The language pair's own
 // defaults are in tres.
 //
-// Option file: one argument per line piece. Lines are read in pieces of at
-// most 79 characters; from each piece the text from the first "//" on and
-// the trailing white space are removed, and a piece that is still non-empty
-// becomes the next argument, blanks inside it included.
+// Option file: one argument per line. Each line is read whole, however
+// long; the text from its first "//" on and the trailing white space are
+// removed, and a line that is still non-empty becomes the next argument,
+// blanks inside it included.
 #include "run/tr_opts.h"
 
 #include <cctype>
@@ -24,8 +24,7 @@
 
 namespace {
 
-// Pieces of an option-file line, and the growth of its argument vector.
-constexpr int OPTION_PIECE = 79;
+// The growth of an option file's argument vector.
 constexpr size_t ARGS_FIRST = 50;
 constexpr size_t ARGS_GROW = 50;
 
@@ -382,11 +381,15 @@ char** tr_opts_read_file(const char* file_name) {
   }
   ArgVector args;
   bool ok = args.push(file_name);
-  char piece[OPTION_PIECE + 1];
-  while (ok && std::fgets(piece, sizeof piece, f)) {
-    std::string_view text = option_piece_text(piece);
+  char* line = nullptr;
+  size_t capacity = 0;
+  ssize_t n;
+  while (ok && (n = getline(&line, &capacity, f)) >= 0) {
+    // A NUL inside the line ends its text, as it ends every argument.
+    std::string_view text = option_piece_text(line);
     if (!text.empty()) ok = args.push(text);
   }
+  std::free(line);
   std::fclose(f);
   if (!ok) {
     host_error("Out of memory while reading option file %s\n", file_name);

@@ -12,8 +12,15 @@
 //
 // The output is converted into the .tmp work file, which then replaces the
 // output in one rename; a failed conversion leaves the output as it was.
+//
+// The Spanish notation ("E'L", "NIN~O") is turned into Latin-1 by the
+// printer, sentence by sentence, where it knows which text is Spanish and
+// which was passed through untranslated ("O'Brien" keeps its apostrophe):
+// the output file then holds Latin-1, which is what the converter is told
+// it holds, and the built-in conversion only tidies its line ends.
 #include "run/xx_conv.h"
 
+#include <iconv.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,16 +148,65 @@ const char* xx_convert_input(const char* input_name) {
   return nullptr;
 }
 
+namespace {
+
+bool input_in_accent_codes() {
+  if (input_charset[0]) return std::strcmp(input_charset, xx_engine_input_charset()) != 0;
+  return input_conversion == 1 && source_language != 'S' && source_language != 'G';
+}
+
+// The encoding the output file is written in.
+const char* printed_output_charset() {
+  return (print_conversion & PRINT_SPANISH) ? "latin1" : xx_engine_output_charset();
+}
+
+}  // namespace
+
+void xx_set_print_conversion() {
+  print_conversion = 0;
+  if (target_language != 'S') return;
+  bool converted = output_charset[0] ? std::strcmp(output_charset, xx_engine_output_charset()) != 0
+                                     : output_conversion == 1;
+  if (!converted) return;
+  print_conversion = PRINT_SPANISH;
+  if (input_in_accent_codes()) print_conversion |= PRINT_ACCENTS;
+}
+
+std::string xx_output_charset_text(std::string_view text) {
+  std::string in(text);
+  if (!(print_conversion & PRINT_SPANISH) || !output_charset[0] || std::strcmp(output_charset, "latin1") == 0)
+    return in;
+  iconv_t cd = iconv_open((std::string(output_charset) + "//TRANSLIT").c_str(), "ISO-8859-1");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return in;
+  std::string out(in.size() * 4 + 16, '\0');
+  char* src = in.data();
+  size_t left = in.size();
+  char* dst = out.data();
+  size_t room = out.size();
+  size_t rc = iconv(cd, &src, &left, &dst, &room);
+  iconv_close(cd);
+  if (rc == static_cast<size_t>(-1)) return in;
+  out.resize(out.size() - room);
+  return out;
+}
+
+void xx_passed_text(std::string& text) {
+  if (print_conversion & PRINT_ACCENTS) text = glorep_apply(text, glorep_accent_to_latin1());
+}
+
 bool xx_convert_output(const char* output_name) {
   const char* tmp = work_names.tmp;
   if (output_charset[0]) {
-    const char* engine = xx_engine_output_charset();
+    const char* engine = printed_output_charset();
     if (std::strcmp(output_charset, engine) == 0) return true;
     return xx_run_converter(engine, output_charset, output_name, tmp) && replace_by(tmp, output_name);
   }
   int done;
   switch (output_conversion) {
-    case 1: done = glorep_output_file(output_name, tmp, target_language); break;
+    case 1:
+      done = (print_conversion & PRINT_SPANISH) ? glorep_file(output_name, tmp, glorep_table{}, 0, 0)
+                                                : glorep_output_file(output_name, tmp, target_language);
+      break;
     case 5: done = ks2r_process(output_name, tmp, 0); break;
     case 7: done = ej_post(output_name, tmp); break;
     default: return true;

@@ -3,6 +3,9 @@
 // conversion.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 // The engine's own encoding name for its input and its output, by the
 // language pair: "kelspas" and "kelspat" for English into Spanish.
 const char* xx_engine_input_charset();
@@ -22,3 +25,19 @@ bool xx_convert_output(const char* output_name);
 // ended with status 0 and out exists; otherwise out is removed and the
 // failure reported.
 bool xx_run_converter(const char* from, const char* to, const char* in, const char* out);
+
+// Sets print_conversion for the run about to start, from the options: the
+// printer turns the Spanish notation into Latin-1 when the output is to be
+// converted at all (the output conversion, or a named character set other
+// than the engine's own), and the accent codes of text passed through
+// untranslated when the input was converted into accent codes.
+void xx_set_print_conversion();
+
+// A text printed on the standard output, in Latin-1 once the printer has
+// converted it, in the run's output character set: converted with iconv
+// when the run names one. The text as it is when it cannot be converted.
+std::string xx_output_charset_text(std::string_view text);
+
+// The accent codes of a text passed through untranslated, in Latin-1 when
+// the run's input was converted into accent codes (PRINT_ACCENTS).
+void xx_passed_text(std::string& text);

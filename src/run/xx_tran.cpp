@@ -44,6 +44,7 @@
 #include "run/pdiagd.h"
 #include "run/lexicon.h"
 #include "run/safeling.h"
+#include "run/sentsplit.h"
 #include "run/snapshot.h"
 #include "run/nextsent.h"
 #include "run/precvt.h"
@@ -114,6 +115,7 @@ int end_early(RunStreams& s, bool remove_work_files = true) {
   mce_close();
   pdiag_close_all();
   if (remove_work_files) xx_remove_temp_files();
+  print_conversion = 0;
   xx_set_stage("\"Unknown Module\"");
   return 0;
 }
@@ -137,6 +139,7 @@ int run_file() {
   precvt_reset();
   nextsent_reset();
   pdiag_reset();
+  sent_split_reset();
   const char* read_name = xx_convert_input(input_file_name);
   if (!read_name) return end_early(s, false);
   if (!xx_open_files(read_name, s)) return end_early(s, read_name != input_file_name);
@@ -148,6 +151,7 @@ int run_file() {
   if (!prepare_text(s)) return end_early(s);
   long total = stream_size(s.input);
 
+  xx_set_print_conversion();
   rtr_printer output, console;
   rtr_printer_init(&output, s.output);
   rtr_printer_init(&console, stdout);
@@ -167,6 +171,7 @@ int run_file() {
   bool closed = xx_close_files(s, base_name) && selections_closed;
   bool merged = !lexicon_run || lex_merge(base_name);
   bool converted = !closed || interactive_mode == 1 || xx_convert_output(output_file_name);
+  print_conversion = 0;
   xx_remove_temp_files();
   xx_set_stage("\"Unknown Module\"");
   if (!loop_ok || !closed || !merged || !converted || xx_run_failed || host_abort_requested()) return 0;

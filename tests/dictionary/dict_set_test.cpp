@@ -164,6 +164,15 @@ TEST_F(DictSet, BadTableFailsTheLoad) {
   kt::HostMessages log;
   EXPECT_EQ(dict_set_load_from(b.dir().c_str()), DSET_OPEN_MAIN);
   EXPECT_TRUE(log.contains(b.path("es_st.tab")));
+  // A table without 'B' lines (an LS dictionary's) beside the stem
+  // dictionary would have its records read as LS records.
+  kt::write_file(b.path("es_st.tab"), std::string("\x02\x00", 2) + "F" + "x");
+  log.clear();
+  EXPECT_EQ(dict_set_load_from(b.dir().c_str()), DSET_OPEN_MAIN);
+  EXPECT_TRUE(log.contains("Decompression table " + b.path("es_st.tab") +
+                           " holds no 'B' lines: it is no stem dictionary's table\n"))
+      << log.text();
+  EXPECT_EQ(dictionary_set, nullptr);
 }
 
 TEST_F(DictSet, CustomerDictionariesAreLoadedPerRunAndCleared) {

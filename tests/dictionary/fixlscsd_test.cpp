@@ -76,6 +76,18 @@ TEST_F(FixLsCsd, KeysBecomeLsKeysAndStaySearchable) {
   EXPECT_EQ(log.text().find("[HOUSE]"), std::string::npos);
 }
 
+// The pair of marks is found where it stands: a single mark before it is
+// part of the component.
+TEST_F(FixLsCsd, PairAfterASingleMarkEndsTheComponent) {
+  ASSERT_TRUE(b.build("c.cdx", "entry \"OLD\x7FX\x7F\x7F\"\n  - c5=0x01\n"));
+  kt::HostMessages log;
+  ASSERT_EQ(dict_set_load_customer(b.path("c.cds").c_str(), b.path("c.cdx").c_str()), 0);
+  EXPECT_EQ(keys(), std::vector<std::string>{std::string("OLD\x7FX\x7F\x7F")});
+  EXPECT_NE(log.text().find("Warning: Expression component [OLD\x7FX] not found in stem dictionary\n"),
+            std::string::npos)
+      << log.text();
+}
+
 TEST_F(FixLsCsd, ZLineIsConvertedAndNoLineIsLost) {
   ASSERT_TRUE(b.build("c.cdx",
                       "entry \"WIDGET\\x7F\\x7F\"\n  - c5=0x01\n"

@@ -79,6 +79,32 @@ TEST_F(ReadDic, LoadsEveryRecordWithTheExactCount) {
   for (uint32_t i = 0; i < d.num_recs; ++i) EXPECT_EQ((drec_at(&d, i) - d.area) % 2, 0);
 }
 
+// The messages without the store's allocation reports.
+std::string reasons(const kt::HostMessages& messages) {
+  std::string out, line;
+  for (char c : messages.text()) {
+    line += c;
+    if (c != '\n') continue;
+    if (line.rfind("Allocating ", 0) != 0) out += line;
+    line.clear();
+  }
+  return out + line;
+}
+
+// Records out of key order would be searched past: the file is refused,
+// naming it and the first misplaced record. Equal keys side by side are
+// in order.
+TEST_F(ReadDic, RecordsOutOfKeyOrderAreRefused) {
+  kt::HostMessages messages;
+  EXPECT_EQ(load_damaged(record_file({{"A", "x"}, {"DOG", "y"}, {"CAT", "z"}})), 603);
+  EXPECT_EQ(reasons(messages),
+            "Dictionary " + b.path("bad") + ": record 3 (key CAT) is not in key order after DOG\n");
+  EXPECT_EQ(d.area, nullptr);
+  messages.clear();
+  EXPECT_EQ(load_damaged(record_file({{"A", "x"}, {"A", "y"}, {"\xC1", "z"}})), 0);
+  EXPECT_EQ(reasons(messages), "");
+}
+
 TEST_F(ReadDic, KeyLongerThanAHundredIsCutAndItsDataKept) {
   std::string key(120, 'K');
   ASSERT_EQ(load_damaged(record_file({{"A", "xy"}, {key, "DATA"}})), 0);

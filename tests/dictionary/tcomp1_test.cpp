@@ -162,7 +162,8 @@ TEST(TableLoad, LimitsAndFlag) {
       {table_file('B', 255), true, 0, 255},
       {table_file('B', 256), false, 0, 0},
       {table_file('F', 3), true, 1, 0},
-      {table_file('B', 2) + "\x05\x00" "BC", true, 0, 2},  // a line cut short at the end is dropped
+      {table_file('B', 2) + "\x05", false, 0, 0},                        // cut after a length byte
+      {table_file('B', 2) + std::string("\x05\x00" "BC", 4), false, 0, 0},  // cut inside a line's bytes
       {table_file('Q', 4001), false, 0, 0},                 // more than 16000 bytes of lines
   };
   for (const Case& c : cases) {

@@ -3,6 +3,8 @@
 // index or an image in the other byte order is refused with its message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -55,43 +57,39 @@ TEST_F(Image, DamagedImagesAreRefused) {
   const char src[] = "entry \"A\"\n  - ls=0x000001\n\nentry \"BE\"\n  - ls=0x000002\n\nentry \"CAT\"\n  - ls=0x000003\n";
   ASSERT_TRUE(b.build("i", src, "--image")) << b.output();
   std::string esd = kt::read_file(b.path("i.esd")), ndx = kt::read_file(b.path("i.ndx"));
-  std::string no_order = esd, other_order = esd, far_offset = ndx;
+  std::string no_order = esd, other_order = esd, far_offset = ndx, unsorted = ndx;
   no_order[8] = no_order[9] = 0;
   other_order[8] = 0;
   other_order[9] = 1;
   uint32_t beyond = static_cast<uint32_t>(esd.size());
   std::memcpy(&far_offset[4], &beyond, 4);
+  std::swap_ranges(unsorted.begin() + 4, unsorted.begin() + 8, unsorted.begin() + 8);  // BE after CAT
+  const std::string bad = b.path("bad");
   struct Case {
     std::string esd, ndx;
-    const char* message;
+    bool index_exists;
+    int rc;
+    std::string message;  // the whole message
   } cases[] = {
-      {no_order, ndx, "Unable to get dictionary information from dictionary "},
-      {other_order, ndx, "is in the other byte order"},
-      {esd, "", "empty"},
-      {esd, ndx.substr(0, 8), "has 2 entries for the 3 records"},
-      {esd, ndx.substr(0, 11), "has 2 entries for the 3 records"},
-      {esd, far_offset, "entry 2 points outside its dictionary"},
-      {esd.substr(0, esd.size() - 1), ndx, "entry 3 points outside its dictionary"},
+      {no_order, ndx, true, 604, "Unable to get dictionary information from dictionary " + bad + "\n"},
+      {other_order, ndx, true, 604, "Dictionary image " + bad + " is in the other byte order\n"},
+      {esd, "", true, 604, "Index " + bad + ".ndx empty\n"},
+      {esd, "", false, 604, "Index " + bad + ".ndx is missing\n"},
+      {esd, ndx.substr(0, 8), true, 604, "Index " + bad + ".ndx has 2 entries for the 3 records of dictionary " + bad + "\n"},
+      {esd, ndx.substr(0, 11), true, 604, "Index " + bad + ".ndx has 2 entries for the 3 records of dictionary " + bad + "\n"},
+      {esd, far_offset, true, 604, "Index " + bad + ".ndx: entry 2 points outside its dictionary\n"},
+      {esd.substr(0, esd.size() - 1), ndx, true, 604, "Index " + bad + ".ndx: entry 3 points outside its dictionary\n"},
+      {esd, unsorted, true, 603, "Dictionary " + bad + ": record 3 (key BE) is not in key order after CAT\n"},
   };
   for (const Case& c : cases) {
     kt::write_file(b.path("bad.esd"), c.esd);
-    kt::write_file(b.path("bad.ndx"), c.ndx);
+    std::remove(b.path("bad.ndx").c_str());
+    if (c.index_exists) kt::write_file(b.path("bad.ndx"), c.ndx);
     kt::HostMessages log;
-    // A probe that fails counts as no image: the file is read record by record.
-    int rc = kt::load_dictionary(b.path("bad"), image);
-    if (c.esd != no_order) {
-      EXPECT_EQ(rc, 604) << c.message;
-      EXPECT_TRUE(log.contains(c.message)) << log.text();
-      EXPECT_TRUE(log.contains(b.path("bad"))) << log.text();
-    } else {
-      EXPECT_NE(rc, 0);
-      uint8_t area[256];
-      char* keys[8];
-      uint32_t count = 0, used = 0;
-      log.clear();
-      EXPECT_EQ(win32img_open(b.path("bad").c_str(), area, sizeof area, keys, 8, &count, &used), 0);
-      EXPECT_TRUE(log.contains(c.message + b.path("bad"))) << log.text();
-    }
+    EXPECT_EQ(kt::load_dictionary(bad, image), c.rc) << c.message;
+    // The reason alone, on a line of its own, after the store's reports.
+    const std::string& text = log.text();
+    EXPECT_TRUE(text.ends_with("\n" + c.message) || text == c.message) << text;
     EXPECT_EQ(image.num_recs, 0u);
     kt::release_dictionary(image);
   }

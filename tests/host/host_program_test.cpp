@@ -128,23 +128,23 @@ TEST(HostProgramTest, TranslatesTheSampleTextOfTheReadme) {
   kt::ProgramResult r =
       kt::run_program({host(), "-o", dir + "/sample.out", kt::source_dir() + "/data/sample.txt"});
   EXPECT_EQ(r.status, 0) << r.err;
-  // Each sentence whole, on its own line of standard output, in the
-  // engine's notation (without the blanks that the printer leaves after a
+  // Each sentence whole, on its own line of standard output, in Latin-1 as
+  // in the file (without the blanks that the printer leaves after a
   // sentence for the next one of its paragraph).
   std::string lines;
   std::istringstream out(r.out);
   for (std::string line; std::getline(out, line);) lines += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
   EXPECT_EQ(lines,
             "El hombre compra una casa grande.\n"
-            "Ella vive en la casa blanca pequen~a.\n"
-            "Los nin~os caminaron a la ciudad vieja.\n"
+            "Ella vive en la casa blanca peque\xf1" "a.\n"
+            "Los ni\xf1os caminaron a la ciudad vieja.\n"
             "Comemos pan, y beben agua.\n"
-            "E'l abre las puertas nuevas.\n"
+            "\xc9l abre las puertas nuevas.\n"
             "El hombre vio la ciudad vieja, y ella duerme en la casa.\n"
-            "E'l tiene una casa nueva.\n"
+            "\xc9l tiene una casa nueva.\n"
             "El anciano duerme.\n"
             "Las mujeres compran los coches rojos.\n"
-            "E'l leera' el libro.\n"
+            "\xc9l leer\xe1 el libro.\n"
             "El chico y la chica son altos.\n");
   EXPECT_NE(kt::read_file(dir + "/sample.out").find("casa"), std::string::npos);
   EXPECT_NE(r.err.find("Translation Time"), std::string::npos) << r.err;

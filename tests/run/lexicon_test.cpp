@@ -44,6 +44,23 @@ TEST(LexReadLineTest, CutsAtLineEndsAndTheTermEnd) {
   std::fclose(f);
 }
 
+// The lexicon is printed as the output is: the Spanish notation converted
+// (text passed through kept as it is), a blank line of the list left out,
+// no blank at the end of a translation.
+TEST(LexMergeTest, LexiconIsConvertedAsTheOutputIs) {
+  kelmora_attach();
+  std::string dir = kt::make_temp_dir("lexconv");
+  std::snprintf(work_names.tip, FILE_NAME_SIZE, "%s/t.tip", dir.c_str());
+  std::snprintf(work_names.top, FILE_NAME_SIZE, "%s/t.top", dir.c_str());
+  kt::write_file(work_names.tip, "SMALL TABLE $$LN \n$$LN \nOLD MAN $$LN \nO'BRIEN $$LN \n");
+  kt::write_file(work_names.top, "$$NTTABLE PEQUEN~O $$LN\n$$LN\nANCIANO  $$LN\n$$NT\x0E" "C$O'BRIEN\x0F $$LN\n");
+  print_conversion = PRINT_SPANISH;
+  EXPECT_TRUE(lex_merge((dir + "/t").c_str()));
+  print_conversion = 0;
+  EXPECT_EQ(kt::read_file(dir + "/t.lex"), "small table\ttable peque\xf1o\nold man\tanciano\no'brien\tO'brien\n");
+  kelmora_attach();
+}
+
 TEST(LexMergeTest, SidesOfUnequalLengthKeepTheirLeftoverLines) {
   kelmora_attach();
   struct Case {

@@ -157,12 +157,15 @@ TEST_F(ReaderTest, LongTokensAndLinesAreReadWhole) {
 }
 
 TEST_F(ReaderTest, BlankLinesArePassedOver) {
-  open("A B\n\n   \nC D\n");
-  EXPECT_EQ(texts(read(2)), (std::vector<std::string>{"A", "B"}));
-  EXPECT_EQ(texts(read(2)), (std::vector<std::string>{"C", "D"}));
-  int result = 1;
-  EXPECT_TRUE(read(2, &result).empty());
-  EXPECT_EQ(result, 0);
+  for (int mode : {1, 2, 3}) {
+    if (in_) std::fclose(in_);
+    open("A B\n\n   \nC D\n");
+    EXPECT_EQ(texts(read(mode)), (std::vector<std::string>{"A", "B"})) << mode;
+    EXPECT_EQ(texts(read(mode)), (std::vector<std::string>{"C", "D"})) << mode;
+    int result = 1;
+    EXPECT_TRUE(read(mode, &result).empty()) << mode;
+    EXPECT_EQ(result, 0) << mode;
+  }
 }
 
 TEST_F(ReaderTest, ReadsBackWhatThePreConversionWrote) {
@@ -233,6 +236,8 @@ TEST_F(ReaderTest, CaseStateOfTheSentence) {
       {"C$THE CAT SLEEPS .", 0},
       {"C$THE CC$CAT .", 2},
       {"C$ALONE .", 0},
+      {"C$THE C$MAN C$SEES C$THE C$DOG $$X", 2},  // the codes' empty word is no plain word
+      {"CC$HE CC$SLEEPS . $$X", 3},
   };
   for (const auto& [line, state] : cases) {
     if (in_) std::fclose(in_);

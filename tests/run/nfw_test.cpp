@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -74,7 +76,7 @@ TEST_F(Nfw, EnglishTokensGetTheirClasses) {
       {"$$XY", 0, 19, nullptr},        {"$$ET", 0, 0, nullptr},         {"(A)", 0, 13, nullptr},
       {"KELMORA", 0x30, 14, nullptr},  {"NASA", 0x30, 42, nullptr},     {"ZORBIA", 0x10, 15, nullptr},
       {"ZORBIA", 0x20, 14, nullptr},   {"JOHN'S", 0x10, 15, "JOHN"},    {"JAMES'", 0x10, 15, "JAMES"},
-      {"C$1234", 0, 42, nullptr},      {"QWXZ", 0, 0, nullptr},         {"", 0, 0, nullptr},
+      {"C$1234", 0, 42, nullptr},      {"QWXZ", 0, 0, nullptr},         {"", 0, 19, nullptr},  // the codes' empty word
   };
   for (const ClassCase& c : cases) {
     Classified r = classify(c.word, c.flags);
@@ -135,6 +137,23 @@ TEST_F(Nfw, TheRecordIsTheTemplateWithTheWord) {
   ASSERT_NE(info.wd->dm, nullptr);
   EXPECT_STREQ(info.wd->dm->text, "ZORBIANESS");
   EXPECT_EQ(info.wd->dm->glossary, 'N');
+}
+
+TEST_F(Nfw, ALongWordKeepsItsWholeTextAndACutKey) {
+  const std::string url = "HTTP://EXAMPLE.COM/" + std::string(131, 'A');  // 150 characters
+  for (const std::string& word : {url, std::string(300, 'B')}) {
+    Classified r = classify(word.c_str());
+    ASSERT_NE(r.rec, nullptr);
+    const size_t kept = std::min<size_t>(word.size(), 245);  // what the 'F' line's length byte holds
+    EXPECT_EQ(r.rec->lines[NFW_TEMPLATE_F_LINE], 10 + kept);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.rec->lines + NFW_TEMPLATE_SIZE + 1)), word.substr(0, kept));
+    EXPECT_EQ(std::string(r.rec->stem), word.substr(0, DREC_KEY_MAX));
+    dic_info info{};
+    ASSERT_EQ(ll_dic_info(const_cast<dic_rec*>(r.rec), &info), 0);
+    ASSERT_NE(info.wd, nullptr);
+    ASSERT_NE(info.wd->dm, nullptr);
+    EXPECT_EQ(std::string(info.wd->dm->text), word.substr(0, kept));
+  }
 }
 
 TEST_F(Nfw, OtherSourceLanguagesHaveTheirOwnClasses) {

@@ -102,6 +102,29 @@ TEST_F(PrecvtTest, LineBreaksAfter120Tokens) {
   EXPECT_NE(pre.find("\n$$&TEST00002-"), std::string::npos);
 }
 
+// A sentence too long for one line is cut where a phrase ends: before its
+// last coordinator, or after its last comma, within the limit; every token
+// is kept.
+TEST_F(PrecvtTest, LongSentenceIsCutWhereAPhraseEnds) {
+  struct {
+    std::string text;
+    std::vector<int> lines;
+    const char* second_line_start;
+  } cases[] = {
+      {words(110, "w") + " and " + words(14, "w") + ".", {110, 16}, " AND W"},
+      {words(100, "w") + ", " + words(25, "w") + ".", {101, 26}, " W W W"},
+      {words(118, "w") + " and " + words(3, "w") + " and " + words(3, "w") + ".", {118, 9}, " AND W"},
+  };
+  for (const auto& c : cases) {
+    std::string pre = kt::precvt_text(c.text);
+    EXPECT_EQ(tokens_per_line(pre), c.lines) << pre;
+    size_t second = pre.find("\n$$&TEST00002-");
+    ASSERT_NE(second, std::string::npos) << pre;
+    size_t head_end = pre.find(' ', second);
+    EXPECT_EQ(pre.substr(head_end, 6), c.second_line_start) << pre;
+  }
+}
+
 TEST_F(PrecvtTest, PunctuationCountsTowardsTheLineBreak) {
   // Every comma is a word for the sentence reader, so a line of commas and
   // words is ended before it holds more than 120 tokens.

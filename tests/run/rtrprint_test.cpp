@@ -31,15 +31,25 @@ struct Capture {
 };
 
 // The sentence as rtr_print_output writes it without wrapping.
-std::string printed_sentence() {
+// What the printer writes unwrapped when it prints the sentence times
+// times.
+std::string printed_unwrapped(int times) {
   Capture out;
   rtr_printer printer;
   rtr_printer_init(&printer, out.stream);
   int saved = no_wrap;
   no_wrap = 1;
-  rtr_print_output(&printer);
+  for (int i = 0; i < times; ++i) rtr_print_output(&printer);
   no_wrap = saved;
   return out.text();
+}
+
+// The sentence as printed unwrapped, without the two blanks that follow
+// every sentence.
+std::string printed_sentence() {
+  std::string text = printed_unwrapped(1);
+  if (text.ends_with("  ")) text.resize(text.size() - 2);
+  return text;
 }
 
 class RtrPrintTest : public ::testing::Test {
@@ -130,11 +140,11 @@ TEST_F(RtrPrintTest, LongWordStandsOnALineOfItsOwn) {
   }
 }
 
-TEST_F(RtrPrintTest, NoWrapWritesTheSentenceWithoutLineEnd) {
+TEST_F(RtrPrintTest, NoWrapWritesTheSentenceWithoutLineEndAndKeepsSentencesApart) {
   for (int i = 0; i < 15; ++i) s.text_word("WORD", "PALABRA");
   std::string expected;
   for (int i = 0; i < 15; ++i) expected += i ? " palabra" : "palabra";
-  EXPECT_EQ(printed_sentence(), expected);
+  EXPECT_EQ(printed_unwrapped(2), expected + "  " + expected + "  ");
 }
 
 TEST_F(RtrPrintTest, OutputFollowsTheOrderOfPositions) {
@@ -290,6 +300,7 @@ TEST(RtrPostEdits, BlanksPunctuationAndCodes) {
     const char* out;
   } cases[] = {
       {rtr_tidy_blanks, ", A   B  C ", "A B C"},
+      {rtr_tidy_blanks, "A     B    C", "A B C"},
       {rtr_tidy_blanks, "A , , B , . C , ? D , )", "A , B . C ? D )"},
       {rtr_tidy_blanks, "A $$$ B", "A B"},
       {rtr_tidy_punct, "( A , B ; C : D ! E ? F . )", "(A, B; C: D! E? F.)"},
@@ -299,7 +310,7 @@ TEST(RtrPostEdits, BlanksPunctuationAndCodes) {
       {rtr_expand_codes, "A $$SP95 B", "A  B"},
       {rtr_expand_codes, "A $$TAB2 B", "A \t\t B"},
       {rtr_expand_codes, "A. $$LN B", "A.\n B"},
-      {rtr_expand_codes, "A $$SCFOO B $$ABX C", "A  B  C"},
+      {rtr_expand_codes, "A $$SCFOO B $$ABX C", "A B C"},
       {rtr_expand_codes, "$$&TEST00001-0 EL GATO", "EL GATO"},
       {rtr_expand_codes, "A \nB", "A\nB"},
       {rtr_expand_codes, "COST $5 $$XY", "COST $5 $$XY"},

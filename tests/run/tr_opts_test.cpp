@@ -228,16 +228,21 @@ TEST_F(TrOptsTest, OptionFileSetsOptions) {
   EXPECT_EQ(debug_options, 0x10u);
 }
 
-TEST_F(TrOptsTest, OptionFileLinesAreReadInPiecesOf79) {
+// A line longer than 79 characters is one argument, and the lines after it
+// still count.
+TEST_F(TrOptsTest, OptionFileLinesAreReadWhole) {
   std::string file = dir + "opts";
-  std::string line = "-p" + std::string(100, 'a');
-  kt::write_file(file, line + "\n");
+  std::string path = "/" + std::string(98, 'd') + "/";
+  kt::write_file(file, "-D" + path + "   // a long path\n-W\n");
   char** args = tr_opts_read_file(file.c_str());
   ASSERT_NE(args, nullptr);
-  EXPECT_EQ(std::string(args[1]), line.substr(0, 79));
-  EXPECT_EQ(std::string(args[2]), line.substr(79));
+  EXPECT_EQ(std::string(args[1]), "-D" + path);
+  EXPECT_EQ(std::string(args[2]), "-W");
   EXPECT_EQ(args[3], nullptr);
   tr_opts_free_args(args);
+  EXPECT_EQ(parse({"@" + file, "doc.txt"}), 2);
+  EXPECT_EQ(std::string(dictionary_path), path);
+  EXPECT_EQ(no_wrap, 1);
 }
 
 TEST_F(TrOptsTest, OptionFileVectorGrows) {

@@ -386,7 +386,8 @@ TEST(TranslateFileTest, FailingConverterKeepsTheOutputAndFailsTheRun) {
       e.options({c.charset});
       k.equal(e.translate(dir + "/doc.txt"), 0, "result");
       k.expect(child_messages.find(c.message) != std::string::npos, "messages: " + child_messages);
-      k.equal(kt::read_file(dir + "/doc.out"), std::string("Los nin~os caminaron a la ciudad vieja.  \n"),
+      // The printer's own Latin-1, which the converter did not take further.
+      k.equal(kt::read_file(dir + "/doc.out"), std::string("Los ni\xf1os caminaron a la ciudad vieja.  \n"),
               "the run's own output, unconverted: " + kt::read_file(dir + "/doc.out"));
       k.equal(joined(files_in(dir)), std::string("doc.out doc.txt "), "files");
       return k.failures;
@@ -410,6 +411,56 @@ TEST(TranslateFileTest, ConverterTurnsTheInputIntoTheEnginesNotation) {
     return k.failures;
   });
   EXPECT_EQ(report, "");
+}
+
+// Text passed through untranslated is printed as it was read: its
+// apostrophe is no accent of the Spanish notation, and with -I its accent
+// codes come back as letters, in the output file, the not-found list and
+// the console, each in the output character set.
+TEST(TranslateFileTest, PassedThroughTextPrintsAsItWasRead) {
+  std::string dir = kt::make_temp_dir("passed");
+  kt::write_file(dir + "/doc.txt", "Jos\xc3\xa9 sleeps. O'Brien sleeps.\n");  // UTF-8
+  kt::write_file(dir + "/plain.txt", "O'Brien sleeps. O'Hara sleeps.\n");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    if (!std::freopen((dir + "/console.txt").c_str(), "w", stdout)) return std::string("stdout not redirected\n");
+    setenv("PATH", path_with_build().c_str(), 1);
+    Engine e;
+    e.options({"-Iutf-8", "-Outf-8"});
+    KT_EXPORT(e.lib, SetDebugOptions)(0x110);  // keep the not-found list, no echo
+    k.equal(e.translate(dir + "/doc.txt"), 1, "result");
+    std::fflush(stdout);
+    k.equal(kt::read_file(dir + "/doc.out"), std::string("Jos\xc3\xa9 duerme.  O'Brien duerme.  \n"), "output");
+    k.equal(kt::read_file(dir + "/doc.nfw"), std::string("Jos\xc3\xa9\nO'Brien\n"), "not-found list");
+    k.equal(kt::read_file(dir + "/console.txt"),
+            "Running uconvert -Iutf-8 -Okelspas " + dir + "/doc.txt " + dir + "/doc.kel\n" +
+                "Jos\xc3\xa9 duerme.  \nO'Brien duerme.  \n" + "Running uconvert -Ilatin1 -Outf-8 " + dir +
+                "/doc.out " + dir + "/doc.tmp\n",
+            "console");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+  report = kt::in_child([&] {
+    kt::Checks k;
+    Engine e;
+    k.equal(e.translate(dir + "/plain.txt"), 1, "result without -I");
+    k.equal(kt::read_file(dir + "/plain.out"), std::string("O'Brien duerme.  O'Hara duerme.\n"), "output without -I");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
+// A run that ended between a sentence cut and its restore leaves the cut
+// armed; the next run forgets it.
+TEST(TranslateFileTest, CutLeftByAnEndedRunIsForgotten) {
+  kt::TranslateOptions o;
+  o.setup = [] {
+    sentence_split = 1;
+    split_point = 1;
+    split_saved_eos = 3;
+  };
+  kt::Translation t = kt::translate("The dog sleeps.\n", o);
+  EXPECT_EQ(t.output, "El perro duerme.\n");
 }
 
 TEST(TranslateFileTest, FullStoreOutsideThePassesEndsTheRun) {

@@ -172,6 +172,23 @@ TEST(ToolSource, ErrorsNameTheFileAndLine) {
   }
 }
 
+// Valid sources that cannot work as meant are warned about; the check still
+// passes.
+TEST(ToolSource, WhatTheEngineCannotUseIsWarnedAbout) {
+  kt::DictBuilder b("tool-warnings");
+  ASSERT_TRUE(kt::write_file(b.path("w.dict"),
+                             "entry \"abc\"\n  - ls=0x000001\n"
+                             "entry \"EMPTY\"\n"
+                             "entry \"TWO\"\n  - ls=0x000002\n  - ls=0x000003\n  B pos=0x10\n"
+                             "entry \"GOOD\"\n  - ls=0x000004\n  B pos=0x10\n"));
+  EXPECT_EQ(b.run("check '" + b.path("w.dict") + "'"), 0);
+  const std::string f = b.path("w.dict");
+  EXPECT_EQ(b.output(), f + ":3: warning: entry \"EMPTY\" has no lines: it is found and gives nothing (in a "
+                            "customer dictionary it hides the main dictionary's entry)\n" +
+                            f + ":5: warning: the record has 2 - lines; it takes one\n" + f +
+                            ":1: warning: key \"abc\" holds lower-case letters; words are looked up in capitals\n");
+}
+
 TEST(ToolSource, LimitsOfTheEngineAreChecked) {
   kt::DictBuilder b("tool-limits");
   std::string long_key = "entry \"" + std::string(101, 'K') + "\"\n  -\n";
@@ -297,6 +314,16 @@ TEST(ToolCommands, UsageErrorsGiveStatusTwo) {
   EXPECT_NE(b.output().find("kelmora-dict compile"), std::string::npos);
   EXPECT_EQ(b.run("dump '" + b.path("missing.esd") + "'"), 1);
   EXPECT_NE(b.output().find("missing.esd"), std::string::npos);
+}
+
+// A damaged file is dumped as its reason alone, without the engine's store
+// reports.
+TEST(ToolCommands, DumpOfADamagedFileGivesTheReason) {
+  kt::DictBuilder b("tool-damaged");
+  ASSERT_TRUE(b.build("d", "entry \"A\"\n  - ls=0x000001\nentry \"B\"\n  - ls=0x000002\n", "--image")) << b.output();
+  std::remove(b.path("d.ndx").c_str());
+  EXPECT_EQ(b.run("dump '" + b.path("d.esd") + "'"), 1);
+  EXPECT_EQ(b.output(), "kelmora-dict: " + b.path("d.esd") + ": cannot be read\nIndex " + b.path("d") + ".ndx is missing\n");
 }
 
 }  // namespace
