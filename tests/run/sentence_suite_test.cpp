@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "run/gloreps.h"
 #include "test_paths.h"
 #include "translation.h"
 
@@ -46,12 +47,17 @@ std::vector<SuiteLine> read_suite(const std::string& text, std::string& errors) 
   return suite;
 }
 
+// The lines the host printed, in Latin-1, back in the engine's notation of
+// the file (N~, a vowel and '), without the blanks the printer leaves after
+// each sentence.
 std::vector<std::string> printed_lines(const std::string& printed) {
   std::vector<std::string> lines;
-  std::istringstream in(printed);
+  std::istringstream in(glorep_apply(printed, glorep_latin1_to_spanish()));
   std::string line;
-  while (std::getline(in, line))
+  while (std::getline(in, line)) {
+    line.erase(line.find_last_not_of(' ') + 1);
     if (!line.empty()) lines.push_back(line);
+  }
   return lines;
 }
 

@@ -201,11 +201,12 @@ TEST(TranslateFileTest, TwoSentenceFileGivesTheExactOutputAndMessages) {
     Engine e(dict.dir());
     k.equal(e.translate(dir + "/doc.txt"), 1, "result");
     // The first meanings with the verbs conjugated and the adjectives after
-    // their nouns (until the noun phrase agrees), OF's DE contracted with
-    // the article, wrapped at 70 columns, in Latin-1.
+    // their nouns (the dictionary gives no genders or adjective classes, so
+    // nothing agrees), OF's DE contracted with the article, wrapped at 70
+    // columns of Latin-1 letters.
     k.equal(kt::read_file(dir + "/doc.out"),
-            std::string("El hombre viejo camina en el jard\xedn peque\xf1o del casa blanco grande\n"
-                        "con el ni\xf1os y el perro.  El perro duerme.\n"),
+            std::string("El hombre viejo camina en el jard\xedn peque\xf1o del casa blanco grande con\n"
+                        "el ni\xf1os y el perro.  El perro duerme.\n"),
             "output: " + kt::read_file(dir + "/doc.out"));
     k.equal(kt::sentence_aborts(kt::read_file(dir + "/doc.out"), child_messages), std::string(), "aborts");
     const std::string in_order[] = {
