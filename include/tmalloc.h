@@ -11,6 +11,18 @@
 // cap the request is an overflow (reported, then the sentence or the run is
 // ended, never the host process). The overflow is reported once until the
 // next reset: every later request that does not fit fails without a message.
+//
+// What a holder of a block may rely on: the block is its own (no other
+// request, of any size, is given any of its bytes, an overflow or a failed
+// request changes nothing handed out) and keeps its place and contents
+// until the next tmalloc_reset or tmalloc_release. After either, every
+// block handed out before is gone: its bytes are handed out again from the
+// next request on. So nothing that outlives a sentence (the analysis area,
+// the look-up free list, statics of the passes, a saved record) may keep a
+// pointer into the store across the reset: the sentence start empties the
+// look-up free list, and Rget rebuilds every record of the sentence (a word
+// without readings gets an emptied record) and empties the records after
+// it, before any of them is read.
 #pragma once
 
 #include <cstddef>
@@ -77,8 +89,9 @@ constexpr size_t TMALLOC_ALIGN = alignof(void*);
 int tmalloc_init(uint32_t size);
 bool tmalloc_ready();
 void tmalloc_reset();
-// A zero-filled block of size bytes (rounded up to TMALLOC_ALIGN). Null only
-// after an overflow has been reported and no guard could take the failure.
+// A zero-filled block of size bytes (rounded up to TMALLOC_ALIGN; a request
+// of 0 bytes gets one unit). Null only after an overflow has been reported
+// and no guard could take the failure.
 void* tmalloc(size_t size);
 int talloc(void** out, size_t size, int unused);
 void tfree(void* block);

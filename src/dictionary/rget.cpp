@@ -203,6 +203,14 @@ void fill_control(AA& r, const dic_hdr* hdr) {
   if (hdr->c5 & 0x80) r[B91] |= B91_HEADER;
 }
 
+// An emptied record numbered as word w, for a word with no reading.
+void empty_word(unsigned w) {
+  wipe_word(w);
+  AA& r = A(w);
+  r[B0] = r[B59] = r[B192] = r[B193] = static_cast<uint8_t>(w);
+  r.B198 = r.B218 = r.B222 = r.B251 = r.B255 = empty_copy;
+}
+
 }  // namespace
 
 // ---- the area -----------------------------------------------------------------
@@ -235,6 +243,11 @@ int Rget(MDL* chain) {
       A(counter)[B91] |= B91_HAS_READINGS;
       previous = counter;
     } else if (n > last) {
+      // A word that the look-up gave no reading leaves a hole: its record
+      // is emptied all the same, so that nothing of an earlier sentence
+      // (pointers into the store as it was before the reset) stays in the
+      // sentence.
+      for (unsigned hole = last + 1; hole < n; ++hole) empty_word(hole);
       last = n;
       wipe_word(n);
       Initdict(m, n);

@@ -157,7 +157,8 @@ void zero_block(char* block, size_t n) {
 void* tmalloc_next_block(size_t size, bool* handed_out);
 
 // A block of the temporary store without its zero fill; *handed_out when
-// the store advanced by the rounded size (not for a request of 0 bytes).
+// the store advanced (by the rounded size, one unit for a request of 0
+// bytes), false when it gave nothing.
 inline void* tmalloc_unfilled(size_t size, bool* handed_out) {
   *handed_out = false;
   // The common case: the request fits the current block.
@@ -178,7 +179,7 @@ inline void* tmalloc_unfilled(size_t size, bool* handed_out) {
 void* tmalloc(size_t size) {
   bool handed_out = false;
   auto* block = static_cast<char*>(tmalloc_unfilled(size, &handed_out));
-  if (handed_out) zero_block(block, (size + TMALLOC_ALIGN - 1) & ~(TMALLOC_ALIGN - 1));
+  if (handed_out) zero_block(block, size ? (size + TMALLOC_ALIGN - 1) & ~(TMALLOC_ALIGN - 1) : TMALLOC_ALIGN);
   return block;
 }
 
@@ -195,9 +196,10 @@ __attribute__((noinline)) void* tmalloc_next_block(size_t size, bool* handed_out
     report_overflow(size);
     return nullptr;
   }
-  size_t n = (size + TMALLOC_ALIGN - 1) & ~(TMALLOC_ALIGN - 1);
+  // A request of 0 bytes gets a unit of its own: the address it is given
+  // is never the next requester's block as well.
+  size_t n = size ? (size + TMALLOC_ALIGN - 1) & ~(TMALLOC_ALIGN - 1) : TMALLOC_ALIGN;
   TempBlock* b = store.current;
-  if (n == 0) return b->next;
   while (static_cast<size_t>(b->end - b->next) < n) {
     if (b->link) {
       b = b->link;

@@ -184,6 +184,10 @@ bool xx_sentence_loop(RunStreams& s, rtr_printer* output, rtr_printer* console, 
     unsigned words = count_words(list);
     echo_sentence(list, s, console);
     analyse_sentence(list, state, words);
+    // A failure while the sentence was read or looked up (the temporary
+    // store full) ends the run here: the words after the failure have no
+    // records, and a sentence with holes is neither translated nor printed.
+    if (xx_run_failed) return false;
     if (bypass) xx_bypass_sentence();
     xx_set_stage("put_nfw");
     if (!bypass) put_nfw(s.nfw);

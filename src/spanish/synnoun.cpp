@@ -402,15 +402,10 @@ Dt DT8() {
   return Dt::DT9;
 }
 
-Dt DT9() {
-  AA& w = A(WA);
-  const unsigned n = w[B30];
-  if (!valid(n)) return Dt::DT10;
-  if (Tst_smc(WA, SMC_NO_CONTRACTION)) return none();
-  if (w[B135] && (w[B135] == A(n)[B135] || w[B135] > WA)) return none();
-  if (n == WA + 1u && A(n)[B135] == n) return none();
-  return definite();
-}
+// A noun that modifies another noun (B30) and has come this far has no
+// article or determiner of its own: it follows its noun with DE and no
+// article (EL ARCHIVO DE DATOS for THE DATA FILE).
+Dt DT9() { return valid(A(WA)[B30]) ? none() : Dt::DT10; }
 
 Dt DT10() {
   AA& w = A(WA);

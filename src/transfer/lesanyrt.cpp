@@ -43,6 +43,11 @@ uint8_t back_in_clause(unsigned from, Test test, uint8_t* stop = nullptr) {
 bool is_plural(uint8_t w) { return lex_get(w, B44) & B44_PLURAL; }
 bool is_singular(uint8_t w) { return lex_get(w, B44) & B44_SINGULAR; }
 
+// The noun after ANY becomes singular (CUALQUIER LIBRO, NINGU'N LIBRO).
+void make_singular(uint8_t noun) {
+  if (noun && !is_singular(noun)) lex_set_number(noun, false);
+}
+
 // Test G: the value by the noun's count and mass bits.
 uint8_t test_g(uint8_t noun) {
   uint8_t b11 = A(noun)[B11];
@@ -247,10 +252,13 @@ int LESANYRT() {
       }
       return 0;
     case 4:
-      if (noun && !is_singular(noun)) lex_set_number(noun, false);
+      make_singular(noun);
       cualquiera();
       return 0;
     case 5:
+      // NOT ... ANY BOOKS: NINGU'N LIBRO, the noun singular as after
+      // CUALQUIER.
+      make_singular(noun);
       Set_dm(CW, DET_ALGUNO, "NINGUNO");
       return 0;
     default:

@@ -59,6 +59,15 @@ uint8_t decide() {
   return 2;
 }
 
+// The infinitive after the HOW WP that KNOW CW takes: HOW's own B21 word,
+// else KNOW's B21 word when it comes after the HOW; 0 for none (a clause
+// follows).
+uint8_t how_infinitive() {
+  if (uint8_t inf = lex_link(WP, INF)) return inf;
+  uint8_t inf = lex_link(CW, INF);
+  return inf > WP ? inf : 0;
+}
+
 }  // namespace
 
 int LEXKNOWR() {
@@ -80,9 +89,12 @@ int LESKNOWR() {
       Set_dm(CW, 0xC0000085, "SABER");
       return 0;
     case 3:
-      if (lex_in_sentence(WP)) {
+      // KNOW HOW TO READ is SABER LEER: the HOW goes and READ stays an
+      // infinitive. Before a clause (KNOW HOW HE READS) the HOW keeps its
+      // meaning: SABER CO'MO E'L LEE.
+      if (uint8_t inf = lex_in_sentence(WP) ? how_infinitive() : 0) {
         A(WP)[B53] |= B53_SETTR;
-        if (uint8_t inf = lex_link(WP, INF)) A(inf)[B46] |= 0x80;
+        A(inf)[B46] |= 0x80;
       }
       Set_dm(CW, 0xC0000085, "SABER");
       return 0;

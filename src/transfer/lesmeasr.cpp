@@ -107,6 +107,14 @@ void de_step() {
   A(WP)[B44] = B44_MEASURE;
 }
 
+// Value 1 with the adjective given to a noun before the number (A TABLE 5
+// FEET LONG): the number takes DE as well, UNA MESA DE 5 PIES DE LARGO. The
+// predicate form (THE TABLE IS 5 FEET LONG) takes none.
+void noun_measure_de() {
+  if (!lex_in_sentence(WP) || !lex_link(WP, B17)) return;
+  if (uint8_t number = lex_link(CW, MODL)) lex_set_before(number, "DE");
+}
+
 // Value 0: comparatives of the word after the unit become the unit's right
 // modifiers ("5 feet less ...").
 void comparatives() {
@@ -198,6 +206,7 @@ int LESMEASR() {
       break;
     case 1:
       de_step();
+      noun_measure_de();
       break;
     case 2:
       if (lex_in_sentence(WB) && lex_in_sentence(WC)) after_the_noun();

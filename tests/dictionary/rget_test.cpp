@@ -470,4 +470,29 @@ TEST_F(RgetTest, ASentenceWithoutFurtherReadingsEndsTheHomographAreaAt150) {
   EXPECT_EQ(HMEND, HMEND_NONE);
 }
 
+// A word whose look-up gave no reading (the store ran full while it was
+// looked up) leaves a hole in the numbers of the chain. Its record must not
+// keep what an earlier sentence left there: the meaning chain and texts
+// point into the store as it was before the reset, and are read as this
+// sentence's (by the record dump, by the passes).
+TEST_F(RgetTest, AWordWithoutReadingsLeavesAnEmptiedRecordNotTheLastSentences) {
+  static DM stale{};
+  static char stale_text[] = "STALE";
+  for (unsigned w = 1; w <= 3; ++w) {
+    A(w).B194 = &stale;
+    A(w).B198 = A(w).B251 = stale_text;
+    A(w)[POS] = 0x10;
+  }
+  EXPECT_EQ(Rget(chain_of({reading("CAT", word_node("CAT", 1)), reading(nullptr, word_node(".", 3))})), 0);
+  EXPECT_EQ(EOS, 3);
+  EXPECT_NE(A(1).B194, &stale);
+  EXPECT_EQ(A(2).B194, nullptr);
+  EXPECT_EQ(A(2)[POS], 0);
+  EXPECT_STREQ(A(2).B198, "");
+  EXPECT_STREQ(A(2).B251, "");
+  EXPECT_EQ(A(2)[B0], 2);
+  EXPECT_EQ(A(2)[B59], 2);
+  EXPECT_STREQ(A(3).B251, ".");
+}
+
 }  // namespace

@@ -68,8 +68,23 @@ std::string read_file(const std::string& path) {
 
 std::string sample_dict_dir() { return KELMORA_BINARY_DIR "/dict/"; }
 
+namespace {
+
+// True when text is the message itself, up to its line end: the guard sends
+// each as a message of its own, while other messages may quote a text of the
+// input (a dictionary key, a word) that happens to hold the same words.
+bool is_message(const char* text, const char* message) {
+  size_t n = std::strlen(message);
+  if (std::strncmp(text, message, n) != 0) return false;
+  text += n;
+  while (*text == '\r' || *text == '\n') ++text;
+  return *text == '\0';
+}
+
+}  // namespace
+
 void watch_messages(const char* text) {
-  if (std::strstr(text, "Memory Access Error Detected") || std::strstr(text, "Sentence double abort"))
+  if (is_message(text, "Memory Access Error Detected") || is_message(text, "Sentence double abort"))
     fault_caught = true;
 }
 

@@ -27,7 +27,16 @@ TEST_F(TmallocTest, SuccessiveBlocksArePointerAligned) {
   EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % TMALLOC_ALIGN, 0u);
 }
 
-TEST_F(TmallocTest, ZeroSizeDoesNotAdvance) { EXPECT_EQ(tmalloc(0), tmalloc(0)); }
+// A request of 0 bytes is given an address of its own, never the next
+// requester's block: a holder that writes its terminator there overwrites
+// nothing of anyone else's.
+TEST_F(TmallocTest, ZeroSizeGetsAUnitOfItsOwn) {
+  auto* a = static_cast<char*>(tmalloc(0));
+  auto* b = static_cast<char*>(tmalloc(0));
+  auto* c = static_cast<char*>(tmalloc(1));
+  EXPECT_EQ(b - a, static_cast<long>(TMALLOC_ALIGN));
+  EXPECT_EQ(c - b, static_cast<long>(TMALLOC_ALIGN));
+}
 
 TEST_F(TmallocTest, ResetReturnsFirstByteZeroFilled) {
   auto* a = static_cast<char*>(tmalloc(16));

@@ -488,6 +488,33 @@ TEST(TranslateFileTest, FullStoreOutsideThePassesEndsTheRun) {
   EXPECT_EQ(report, "");
 }
 
+// One long sentence of repeated words with runs of 0xFF bytes, in a store
+// of 2,048 bytes (64 KiB at most): the look-up fills the store part way
+// through the sentence. The run ends there, as a failure; the half looked-up
+// sentence is not run through the passes (where the words without records
+// made it an "**abend**", or read what an earlier sentence left in them) and
+// the sentence before it stays written.
+TEST(TranslateFileTest, FullStoreInTheLookUpOfALongSentenceEndsTheRunBeforeThePasses) {
+  std::string dir = kt::make_temp_dir("fulllookup");
+  std::string sentence;
+  for (int i = 0; i < 30; ++i) sentence += i % 4 == 3 ? "The man \xff\xff\xff\xff\xff\xff big house, " : "The man buys a big house, ";
+  kt::write_file(dir + "/doc.txt", "The man buys a big house.\n" + sentence + "and that is all.\nNever read.\n");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    Engine e;
+    e.options({"-i3", "-n"});
+    KT_EXPORT(e.lib, SetTempMallocSize)(2048);
+    k.equal(e.translate(dir + "/doc.txt"), 0, "result");
+    std::string out = kt::read_file(dir + "/doc.out");
+    k.expect(child_messages.find("Unable to allocate ") != std::string::npos, "messages: " + child_messages);
+    k.equal(kt::sentence_aborts(out, child_messages), std::string(), "aborts");
+    k.expect(out.find("**abend**") == std::string::npos, "output: " + out);
+    k.equal(out, std::string("El hombre compra una casa grande.\n"), "output");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
 TEST(TranslateFileTest, RunThatEndsEarlyClosesWhatItOpened) {
   std::string dir = kt::make_temp_dir("early");
   kt::write_file(dir + "/doc.txt", "The man sees the house.\n");

@@ -11,6 +11,7 @@
 #include "aa_builder.h"
 #include "dictionary/sget.h"
 #include "globals.h"
+#include "real_sentence.h"
 #include "spanish/tf.h"
 #include "typesdlu.h"
 
@@ -162,7 +163,7 @@ TEST_F(SynNounTest, DetartRules) {
        }, 0x01},
       {"8 pronoun class", [](uint8_t, uint8_t n, uint8_t) { A(n)[POS] = 0x74; }, 0x01},
       {"8 infinitive", [](uint8_t, uint8_t n, uint8_t) { A(n)[B46] = 0x80; }, 0x01},
-      {"9 noun modifying a noun", [](uint8_t, uint8_t n, uint8_t w3) { A(n)[B30] = w3; }, 0x04},
+      {"9 noun modifying a noun, no article", [](uint8_t, uint8_t n, uint8_t w3) { A(n)[B30] = w3; }, 0x01},
       {"10 title style", [](uint8_t, uint8_t, uint8_t) {}, 0x01},
       {"10 clause subject", [](uint8_t w1, uint8_t n, uint8_t) {
          A(w1)[B108] = 3;
@@ -379,6 +380,44 @@ TEST_F(SynNounTest, NounGenderFromItsHumanMeaning) {
   NOUNGEND();
   EXPECT_EQ(DMNOUN, fem);
   EXPECT_EQ(A(n)[B44], 0x41);
+}
+
+constexpr char COMPOUND_STEMS[] = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "THE"
+  B pos=0x3C class=0x3D gn=0x03
+  D sel=0x01 codes=3A:40
+  F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
+entry "DATA"
+  B pos=0x10 class=0x10 gn=0x82
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="DATO"
+entry "LOG"
+  B pos=0x10 class=0x10 gn=0x81
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="REGISTRO"
+entry "FILE"
+  B pos=0x10 class=0x10 gn=0x81
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="ARCHIVO"
+entry "IS"
+  B pos=0x40 class=0x40 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000045 text="SER"
+entry "NEW"
+  B pos=0x20 class=0x20 gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="NUEVO"
+entry "OLD"
+  B pos=0x20 class=0x20 gn=0x03
+  D sel=0x01 codes=06:40
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="VIEJO"
+)";
+// THE DATA FILE: the article is the head noun's; the modifying noun follows
+// it with DE alone.
+TEST(SynNounSentence, AModifyingNounTakesDeWithoutAnArticle) {
+  kt::RealSentence s("noun-compound", {.stem = COMPOUND_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  EXPECT_EQ(s.translate("The data file is new."), "El archivo de datos es nuevo.");
+  EXPECT_EQ(s.translate("The log file is old."), "El archivo de registro es viejo.");
+  EXPECT_EQ(s.translate("The file is new."), "El archivo es nuevo.");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "lex_fixture.h"
+#include "real_sentence.h"
 
 namespace {
 
@@ -95,12 +96,24 @@ TEST(Lesanyrt, InAConditionAMassNounIsAlguno) {
   }
 }
 
-TEST(Lesanyrt, ValueFourMakesThePluralNounSingular) {
-  Any s("UP.TO", 0x50);
-  kt::run_lexical(s.any, ANY);
-  ASSERT_EQ(A(s.any)[LXMNG], 4);
-  EXPECT_EQ(A(s.noun)[B44], 0x81);
-  EXPECT_EQ(kt::lex_code(s.any), 0x8000000Fu);
+// CUALQUIER LIBRO and, after a negation, NINGU'N LIBRO: both make the
+// plural noun singular.
+TEST(Lesanyrt, ValuesFourAndFiveMakeThePluralNounSingular) {
+  {
+    Any s("UP.TO", 0x50);
+    kt::run_lexical(s.any, ANY);
+    ASSERT_EQ(A(s.any)[LXMNG], 4);
+    EXPECT_EQ(A(s.noun)[B44], 0x81);
+    EXPECT_EQ(kt::lex_code(s.any), 0x8000000Fu);
+  }
+  {
+    Any s;
+    A(s.verb)[B50] = B50_NEG;
+    kt::run_lexical(s.any, ANY);
+    ASSERT_EQ(A(s.any)[LXMNG], 5);
+    EXPECT_EQ(A(s.noun)[B44], 0x81);
+    EXPECT_EQ(kt::lex_meaning(s.any), "NINGUNO");
+  }
 }
 
 TEST(Lesanyrt, ARelativeClauseAfterAnyTakesTheSubjunctive) {
@@ -132,6 +145,43 @@ TEST(Lesanyrt, ThePronounAfterANegatedClauseBecomesHay) {
     ASSERT_NE(A(any).B218, nullptr);
     EXPECT_EQ(std::string(A(any).B218, A(any)[B120]), c.before) << int(c.b44);
   }
+}
+
+constexpr char ANY_STEMS[] = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "HE"
+  B pos=0x70 class=0x70 gn=0x81 pn=0x20
+  C sel=0x01 codes=05:81
+  D sel=0x01 codes=0E:40
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="E'L"
+entry "DOES"
+  B pos=0x08 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000087 text="HACER"
+entry "NOT"
+  B pos=0x30 class=0x31
+  F sel=0x01 gloss=0 num=1 text="NO"
+entry "HAVE"
+  B pos=0x48 class=0x48
+  F sel=0x01 gloss=0 num=1 code=0xC0000086 text="TENER"
+entry "HAS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000086 text="TENER"
+entry "ANY"
+  B pos=0x28 class=0x28
+  F sel=0x01 gloss=0 num=1 code=0x80000008 text="ALGUNO"
+entry "BOOKS"
+  B pos=0x10 class=0x10 gn=0x82
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="LIBRO"
+)";
+// DOES NOT HAVE: NOT (class 0x31) after DO negates HAVE, whose object the
+// ANY goes with.
+TEST(LesanyrtSentence, NotAnyBooksIsNingunLibro) {
+  kt::RealSentence s("any-not", {.stem = ANY_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  EXPECT_EQ(s.translate("He does not have any books."), "E'l no tiene ningu'n libro.");
+  EXPECT_EQ(s.translate("He has books."), "E'l tiene libros.");
 }
 
 }  // namespace

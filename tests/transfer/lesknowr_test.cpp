@@ -5,6 +5,7 @@
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "lex_fixture.h"
+#include "real_sentence.h"
 
 namespace {
 
@@ -89,6 +90,62 @@ TEST(Lesknowr, AboutCountsOnlyWithAnObjectOrALot) {
     // clause, so the default 2.
     EXPECT_EQ(A(know)[LXMNG], alot ? 4 : 2) << alot;
   }
+}
+
+// KNOW HOW: the HOW goes only before an infinitive (its own B21 word, or
+// KNOW's B21 word after it, as pass 1 links KNOW HOW TO READ); before a
+// clause it keeps its meaning.
+TEST(Lesknowr, HowGoesBeforeAnInfinitiveOnly) {
+  enum Follows { CLAUSE, INFINITIVE_OF_KNOW };
+  for (Follows f : {CLAUSE, INFINITIVE_OF_KNOW}) {
+    kt::AaBuilder b;
+    b.word("SHE", 0x70);
+    uint8_t know = b.word("KNOWS", 0x04);
+    uint8_t how = b.word("HOW", 0x5C);
+    uint8_t he = f == CLAUSE ? b.word("HE", 0x70) : b.word("TO", 0xA8);
+    uint8_t read = b.word(f == CLAUSE ? "READS" : "READ", f == CLAUSE ? 0x04 : 0x48);
+    b.word(".", 0xCC);
+    b.finish();
+    (void)he;
+    set_link(know, OBJ, how);
+    if (f == INFINITIVE_OF_KNOW) set_link(know, INF, read);
+    kt::run_lexical(know, KNOW);
+    EXPECT_EQ(A(know)[LXMNG], 3);
+    EXPECT_EQ(kt::lex_meaning(know), "SABER");
+    EXPECT_EQ(A(how)[B53] & B53_SETTR, f == CLAUSE ? 0 : B53_SETTR) << f;
+    EXPECT_EQ(A(read)[B46] & 0x80, f == CLAUSE ? 0 : 0x80) << f;
+  }
+}
+
+constexpr char KNOW_STEMS[] = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "SHE"
+  B pos=0x70 class=0x70 gn=0x41 pn=0x20
+  C sel=0x01 codes=05:81
+  D sel=0x01 codes=0E:40
+  F sel=0x01 gloss=0 num=1 code=0x41000000 text="ELLA"
+entry "HE"
+  B pos=0x70 class=0x70 gn=0x81 pn=0x20
+  C sel=0x01 codes=05:81
+  D sel=0x01 codes=0E:40
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="E'L"
+entry "KNOWS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000078 text="CONOCER"
+entry "HOW"
+  B pos=0x5C class=0x5C
+  F sel=0x01 gloss=0 num=1 text="CO'MO"
+entry "READS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000002 text="LE"
+)";
+
+TEST(LesknowrSentence, KnowHowBeforeAClauseKeepsTheHow) {
+  kt::RealSentence s("know-how", {.stem = KNOW_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  EXPECT_EQ(s.translate("She knows how he reads."), "Ella sabe co'mo e'l lee.");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "lex_fixture.h"
+#include "real_sentence.h"
 #include "sem_codes.h"
 #include "transfer/eslextbl.h"
 #include "transfer/lexutil.h"
@@ -30,6 +31,7 @@ TEST(Lesmeasr, FiveFeetLongPutsDeBeforeTheAdjective) {
   LESMEASR();
   EXPECT_EQ(A(feet)[LXMNG], 1);
   EXPECT_EQ(kt::lex_before(longw), "DE");
+  EXPECT_EQ(kt::lex_before(five), "");  // the predicate form: TIENE 5 PIES DE LARGO
   EXPECT_EQ(A(longw)[B44], 0x81);
   EXPECT_EQ(A(feet)[ADVVERB], longw);
   EXPECT_EQ(A(longw)[VERBADV], feet);
@@ -179,6 +181,49 @@ TEST(Lesmeasr, CompoundUnitsLoseAFinalHyphen) {
   LESMEASR();
   EXPECT_EQ(A(other)[LXMNG], 17);
   EXPECT_EQ(kt::lex_before(other), "");
+}
+
+constexpr char MEASURE_STEMS[] = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "HE"
+  B pos=0x70 class=0x70 gn=0x81 pn=0x20
+  C sel=0x01 codes=05:81
+  D sel=0x01 codes=0E:40
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="E'L"
+entry "HAS"
+  B pos=0x04 class=0x04 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000086 text="TENER"
+entry "A"
+  B pos=0x3C class=0x3E gn=0x01
+  D sel=0x01 codes=1B:02
+  F sel=0x01 gloss=0 num=1 code=0x80000011 text="UN"
+entry "THE"
+  B pos=0x3C class=0x3D gn=0x03
+  D sel=0x01 codes=3A:40
+  F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
+entry "TABLE"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="MESA"
+entry "FEET"
+  B pos=0x10 class=0x10 gn=0x82
+  D sel=0x01 codes=MU
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="PIE"
+entry "LONG"
+  B pos=0x20 class=0x20 gn=0x03
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="LARGO"
+entry "IS"
+  B pos=0x40 class=0x40 gn=0x01 pn=0x20 form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000045 text="SER"
+)";
+// The measure after a noun takes DE before its number as well; the
+// predicate form does not.
+TEST(LesmeasrSentence, AMeasureAfterANounTakesDeBeforeItsNumber) {
+  kt::RealSentence s("measure", {.stem = MEASURE_STEMS});
+  ASSERT_TRUE(s.ok()) << s.error();
+  EXPECT_EQ(s.translate("He has a table 5 feet long."), "E'l tiene una mesa de 5 pies de largo.");
+  EXPECT_EQ(s.translate("The table is 5 feet long."), "La mesa tiene 5 pies de largo.");
 }
 
 }  // namespace
