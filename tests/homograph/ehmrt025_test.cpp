@@ -593,8 +593,9 @@ TEST(Hmrtn025Real, ATransitiveVerbAtTheEndAfterItsSubject) {
   kt::RealSentence s("homograph-drinks", {.stem = DRINKS_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
   EXPECT_EQ(s.translate("The dog drinks."), "El perro bebe.");
-  // A plural noun before it does not agree with the verb: the noun.
-  EXPECT_EQ(s.translate("The dogs drinks."), "Las bebidas de los perros.");
+  // A plural noun before it does not agree with the verb: the noun, with the
+  // modifying noun after DE without an article of its own.
+  EXPECT_EQ(s.translate("The dogs drinks."), "Las bebidas de perros.");
 }
 
 }  // namespace
