@@ -2,13 +2,16 @@
 // translated with the sample dictionaries, and each line the host prints is
 // compared whole with the Spanish the file gives for it. A line that
 // differs is reported with its English, its expected and its printed
-// Spanish.
+// Spanish. Each sentence is checked alone as well.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "child_process.h"
+#include "dict_builder.h"
 #include "run/gloreps.h"
 #include "test_paths.h"
 #include "translation.h"
@@ -84,6 +87,35 @@ TEST(SentenceSuiteTest, EverySentenceComesOutAsTheSuiteGivesIt) {
                    "\n  expected: " + suite[i].spanish + "\n  printed:  " + printed[i] + "\n";
   }
   EXPECT_EQ(wrong, 0u) << differences;
+}
+
+// Each sentence is also translated alone, as the only sentence of its own
+// file (the engine starts every file afresh), so that no line of the suite
+// comes out right only because of the line before it. One run of the host
+// translates all the files, in order, and prints each file's sentence.
+TEST(SentenceSuiteTest, EverySentenceComesOutSoAlone) {
+  const std::string file = kt::read_file(kt::source_dir() + "/data/sentences.txt");
+  std::string errors;
+  const std::vector<SuiteLine> suite = read_suite(file, errors);
+  ASSERT_EQ(errors, "");
+  const std::string dir = kt::make_temp_dir("suite-alone");
+  std::vector<std::string> argv{kt::binary_dir() + "/kelmora", "-W", "-D" + kt::sample_dict_dir()};
+  for (size_t i = 0; i < suite.size(); ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/s%04zu.txt", i);
+    ASSERT_TRUE(kt::write_file(dir + name, suite[i].english + "\n"));
+    argv.push_back(dir + name);
+  }
+  const kt::ProgramResult r = kt::run_program(argv);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> printed = printed_lines(r.out);
+  ASSERT_EQ(printed.size(), suite.size()) << r.out;
+  std::string differences;
+  for (size_t i = 0; i < suite.size(); ++i)
+    if (printed[i] != suite[i].spanish)
+      differences += "data/sentences.txt:" + std::to_string(suite[i].line) + ": " + suite[i].english +
+                     "\n  expected: " + suite[i].spanish + "\n  alone:    " + printed[i] + "\n";
+  EXPECT_EQ(differences, "");
 }
 
 TEST(SentenceSuiteTest, SuiteFileFormIsChecked) {
