@@ -1765,8 +1765,8 @@ Vu M84() {
   return Vu::Z;
 }
 
-// The step of label A is A_adj, since A names the word area; so the
-// dispatch is written out.
+// The step of label A is A_adj, since a step A() would hide the area
+// accessor A(); so the dispatch is written out.
 Vu vu_step(Vu l) {
   switch (l) {
 #define VU_CASE(x) case Vu::x: return x();

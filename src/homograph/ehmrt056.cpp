@@ -328,8 +328,8 @@ R56 r56_PREPOSITION() {
   return R56::DONE;
 }
 
-// The step of label L is r56_L, since some labels (A, E ...) name functions
-// every unit calls; so the dispatch is written out.
+// The step of label L is r56_L, since a step A() would hide the area
+// accessor A(); so the dispatch is written out.
 R56 r56_step(R56 l) {
   switch (l) {
 #define R56_CASE(s) \
