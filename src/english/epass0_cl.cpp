@@ -22,7 +22,7 @@ using namespace pass0;
 
 namespace {
 
-#define CE_LABELS(X)                                                                            \
+#define CE_STEPS(X)                                                                             \
   X(E1) X(E2) X(E3) X(E4)                                                                       \
   /* phase 1 */                                                                                 \
   X(P1) X(P9) X(R12) X(R13) X(R14) X(R14A) X(R15) X(R15_CMP) X(R15A) X(R15B) X(R16) X(R17)      \
@@ -30,19 +30,10 @@ namespace {
   /* phase 2 */                                                                                 \
   X(P2) X(R4) X(R4D) X(R4E) X(R4F) X(R4F_TEST) X(R4F_LATER) X(R4F_CO) X(R4F_REL) X(R4G) X(R4H)  \
   X(R4I) X(R5) X(R5B) X(R5C) X(R5D) X(R6) X(R6B) X(R6C) X(R6D) X(R7) X(R8) X(R8B) X(R8C) X(R8D) \
-  X(R8E) X(R9)                                                                                  \
-  X(END)
+  X(R8E) X(R9)
+#define CE_EXITS(X) X(END)
 
-#define CE_ENUM(name) name,
-enum class Ce { CE_LABELS(CE_ENUM) };
-#undef CE_ENUM
-
-const char* ce_name(Ce l) {
-#define CE_NAME(name) #name,
-  static const char* const names[] = {CE_LABELS(CE_NAME)};
-#undef CE_NAME
-  return names[static_cast<int>(l)];
-}
+STEP_LABELS(Ce, CE_STEPS, CE_EXITS)
 
 // The word after the opener and the conditions that several rules share.
 bool cw_takes_clause() { return takes_clause(CW) || has_gpnc(CW); }
@@ -781,24 +772,11 @@ Ce R9() {
   return Ce::END;
 }
 
-Ce END() { return Ce::END; }  // the exit: never run as a step
+STEP_DISPATCH(Ce, CE_STEPS)
 
-Ce ce_step(Ce l) {
-  switch (l) {
-#define CE_CASE(name) \
-  case Ce::name:      \
-    return name();
-    CE_LABELS(CE_CASE)
-#undef CE_CASE
-  }
-  return Ce::END;
-}
+const auto clause_end_proc =
+    step_proc<Ce>("pass0_clause_end", [](Ce l) { return l == Ce::END; }, Ce::END);
 
-}  // namespace
-
-namespace {
-const StepProc<Ce> clause_end_proc{"pass0_clause_end", ce_step, [](Ce l) { return l == Ce::END; },
-                                   Ce::END, ce_name};
 }  // namespace
 
 int pass0_clause_end() {

@@ -19,10 +19,13 @@ namespace {
 
 // The labels of pass1a_np_attach: its numbered steps and the labels the
 // steps carry (S1, N3 ..., R1 ...).
-enum class Np {
-  NP1, NP2, NP3, NP4, NP5, S1, S2, S3, NP9, N3, N4, NP12, NP13, N6, N5, N7, N8, N11, NP19, N12,
-  R1, NP22, R2, R2B, R3, R4, R6, R7, R8, R5, DONE,
-};
+#define NP_STEPS(X)                                                                            \
+  X(NP1) X(NP2) X(NP3) X(NP4) X(NP5) X(S1) X(S2) X(S3) X(NP9) X(N3) X(N4) X(NP12) X(NP13) X(N6) \
+  X(N5) X(N7) X(N8) X(N11) X(NP19) X(N12) X(R1) X(NP22) X(R2) X(R2B) X(R3) X(R4) X(R6) X(R7)    \
+  X(R8) X(R5)
+#define NP_EXITS(X) X(DONE)
+
+STEP_LABELS(Np, NP_STEPS, NP_EXITS)
 
 Np NP1() {
   if (quest(CW)) {
@@ -327,46 +330,11 @@ Np R5() {
   return Np::DONE;
 }
 
-Np np_step(Np l) {
-  switch (l) {
-    case Np::NP1: return NP1();
-    case Np::NP2: return NP2();
-    case Np::NP3: return NP3();
-    case Np::NP4: return NP4();
-    case Np::NP5: return NP5();
-    case Np::S1: return S1();
-    case Np::S2: return S2();
-    case Np::S3: return S3();
-    case Np::NP9: return NP9();
-    case Np::N3: return N3();
-    case Np::N4: return N4();
-    case Np::NP12: return NP12();
-    case Np::NP13: return NP13();
-    case Np::N6: return N6();
-    case Np::N5: return N5();
-    case Np::N7: return N7();
-    case Np::N8: return N8();
-    case Np::N11: return N11();
-    case Np::NP19: return NP19();
-    case Np::N12: return N12();
-    case Np::R1: return R1();
-    case Np::NP22: return NP22();
-    case Np::R2: return R2();
-    case Np::R2B: return R2B();
-    case Np::R3: return R3();
-    case Np::R4: return R4();
-    case Np::R6: return R6();
-    case Np::R7: return R7();
-    case Np::R8: return R8();
-    case Np::R5: return R5();
-    case Np::DONE: return Np::DONE;
-  }
-  return Np::DONE;
-}
+STEP_DISPATCH(Np, NP_STEPS)
 
 // A restart through S2/S3 and N4 can go round; the budget ends it.
-const StepProc<Np> np_proc{"pass1a_np_attach", np_step, [](Np l) { return l == Np::DONE; },
-                           Np::DONE, nullptr, 2000};
+const auto np_proc =
+    step_proc<Np>("pass1a_np_attach", [](Np l) { return l == Np::DONE; }, Np::DONE, 2000);
 
 }  // namespace
 }  // namespace pass1

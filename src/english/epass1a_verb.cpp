@@ -71,12 +71,15 @@ namespace vc {
 // The labels of pass1a_verb_compl: its own labels and, for the unlabelled
 // steps, the label before them with a letter. The steps of labels B1 to B9
 // are named step_B1 ... step_B9, since B1 ... B9 name record bytes.
-enum class Vc {
-  START, X, M1, M1B, M1C, M1D, M1E, M2, M3, M3B, M4, Y, V1, M5, M6, M6B, V3, M8, M9, M7, M10,
-  M11, M11N, M12, P0, P1, P2, P4, P3, P5, O1, O2, O2B, O3, K1, B1, B2, B3, B6, B7, B4, B8, B9,
-  B5, I1, I1B, I3, I3B, I3C, I5, I6, I4, I2, J1, J1B, J2, J3, J4, J5, J6, K2, K3, H, T1, T2, T3,
-  T4, T5, T6, T7, Z, RETURN,
-};
+#define VC_STEPS(L)                                                                             \
+  L(START) L(X) L(M1) L(M1B) L(M1C) L(M1D) L(M1E) L(M2) L(M3) L(M3B) L(M4) L(Y) L(V1) L(M5)     \
+  L(M6) L(M6B) L(V3) L(M8) L(M9) L(M7) L(M10) L(M11) L(M11N) L(M12) L(P0) L(P1) L(P2) L(P4)     \
+  L(P3) L(P5) L(O1) L(O2) L(O2B) L(O3) L(K1) L(B1) L(B2) L(B3) L(B6) L(B7) L(B4) L(B8) L(B9)    \
+  L(B5) L(I1) L(I1B) L(I3) L(I3B) L(I3C) L(I5) L(I6) L(I4) L(I2) L(J1) L(J1B) L(J2) L(J3) L(J4) \
+  L(J5) L(J6) L(K2) L(K3) L(H) L(T1) L(T2) L(T3) L(T4) L(T5) L(T6) L(T7) L(Z)
+#define VC_EXITS(L) L(RETURN)
+
+STEP_LABELS(Vc, VC_STEPS, VC_EXITS)
 
 // Restarts at M1 and M3 of one call; each switches a slot off, so a run
 // that goes on past this many has found a slot that does not go off.
@@ -841,6 +844,7 @@ Vc Z() {
   return Vc::RETURN;
 }
 
+// The dispatch is written out for the steps step_B1 ... step_B9.
 Vc vc_step(Vc l) {
   switch (l) {
 #define VC_CASE(x) case Vc::x: return x();
@@ -856,7 +860,6 @@ Vc vc_step(Vc l) {
     case Vc::B7: return step_B7();
     case Vc::B4: return step_B4();
     case Vc::B8: return step_B8();
-   
     case Vc::B9: return step_B9();
     case Vc::B5: return step_B5();
     VC_CASE(I1) VC_CASE(I1B) VC_CASE(I3) VC_CASE(I3B) VC_CASE(I3C)
@@ -865,14 +868,13 @@ Vc vc_step(Vc l) {
     VC_CASE(T1) VC_CASE(T2) VC_CASE(T3) VC_CASE(T4) VC_CASE(T5) VC_CASE(T6) VC_CASE(T7)
     VC_CASE(Z)
 #undef VC_CASE
-    case Vc::RETURN: return Vc::RETURN;
+    case Vc::RETURN: break;
   }
   return Vc::RETURN;
 }
 
 const StepProc<Vc> vc_proc{"pass1a_verb_compl", vc_step, [](Vc l) { return l == Vc::RETURN; },
-
-                           Vc::RETURN, nullptr, 4000};
+                           Vc::RETURN, label_name, 4000};
 
 }  // namespace vc
 
@@ -885,18 +887,17 @@ namespace vu {
 // The labels of pass1a_verb_use: its endings (N1-N4, C, P1, A, A2, S, Z),
 // its entry steps E1-E15, P2 and the labels of its scans; unlabelled steps
 // take the label before them with a letter.
-enum class Vu {
-  E1, E2, E3, E4, E5, E6, E7, E8, E9, E10, E11, E12, E13, E14, E15,
-  N1, N2, N3, N4, C, P1, A, A2, S, Z,
-  P2, P2B, P2C,
-  Q1, Q1B, Q2, Q3, Q3B, Q4, Q5, Q6, Q7, Q8, Q9, Q9B, Q9C, Q9D, Q9E,
-  PA35, PA36, PA37, PA38, PA39, IN40, IN41, IN42, IN43, IN44,
-  Q10, Q10A, Q10B, Q10C, Q10D, Q11, Q15, Q16, Q13, Q12, Q14, Q17, Q17A, Q18,
-  F1, F2A, F2,
-  R1, R2, R4, R4B, R5, R5A, R6, R7, R7A, R8, R8S, R9, R9S, R10,
-  H0, H1, H2, H3, M, M83, M84,
-  RETURN,
-};
+#define VU_STEPS(L)                                                                              \
+  L(E1) L(E2) L(E3) L(E4) L(E5) L(E6) L(E7) L(E8) L(E9) L(E10) L(E11) L(E12) L(E13) L(E14)       \
+  L(E15) L(N1) L(N2) L(N3) L(N4) L(C) L(P1) L(A) L(A2) L(S) L(Z) L(P2) L(P2B) L(P2C) L(Q1)       \
+  L(Q1B) L(Q2) L(Q3) L(Q3B) L(Q4) L(Q5) L(Q6) L(Q7) L(Q8) L(Q9) L(Q9B) L(Q9C) L(Q9D) L(Q9E)      \
+  L(PA35) L(PA36) L(PA37) L(PA38) L(PA39) L(IN40) L(IN41) L(IN42) L(IN43) L(IN44) L(Q10) L(Q10A) \
+  L(Q10B) L(Q10C) L(Q10D) L(Q11) L(Q15) L(Q16) L(Q13) L(Q12) L(Q14) L(Q17) L(Q17A) L(Q18) L(F1)  \
+  L(F2A) L(F2) L(R1) L(R2) L(R4) L(R4B) L(R5) L(R5A) L(R6) L(R7) L(R7A) L(R8) L(R8S) L(R9)       \
+  L(R9S) L(R10) L(H0) L(H1) L(H2) L(H3) L(M) L(M83) L(M84)
+#define VU_EXITS(L) L(RETURN)
+
+STEP_LABELS(Vu, VU_STEPS, VU_EXITS)
 
 bool at_start(uint8_t w) { return pos_in(w, {0x00, 0xE4}); }
 // The dictionary lets the set-phrase word CW be a noun.
@@ -1764,6 +1765,8 @@ Vu M84() {
   return Vu::Z;
 }
 
+// The step of label A is A_adj, since a step A() would hide the area
+// accessor A(); so the dispatch is written out.
 Vu vu_step(Vu l) {
   switch (l) {
 #define VU_CASE(x) case Vu::x: return x();
@@ -1783,14 +1786,13 @@ Vu vu_step(Vu l) {
     VU_CASE(R8S) VU_CASE(R9) VU_CASE(R9S) VU_CASE(R10) VU_CASE(H0) VU_CASE(H1) VU_CASE(H2)
     VU_CASE(H3) VU_CASE(M) VU_CASE(M83) VU_CASE(M84)
 #undef VU_CASE
-    case Vu::RETURN: return Vu::RETURN;
+    case Vu::RETURN: break;
   }
   return Vu::RETURN;
 }
 
 const StepProc<Vu> vu_proc{"pass1a_verb_use", vu_step, [](Vu l) { return l == Vu::RETURN; },
-
-                           Vu::RETURN, nullptr, 4000};
+                           Vu::RETURN, label_name, 4000};
 
 }  // namespace vu
 

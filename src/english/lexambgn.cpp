@@ -14,13 +14,10 @@ using namespace lex4;
 
 namespace {
 
-#define GN_LABELS(X) X(G1) X(G2) X(G3) X(G4) X(MASC) X(FEM) X(KEEP)
+#define GN_STEPS(X) X(G1) X(G2) X(G3) X(G4)
+#define GN_EXITS(X) X(MASC) X(FEM) X(KEEP)
 
-enum class Gn {
-#define GN_ENUM(x) x,
-  GN_LABELS(GN_ENUM)
-#undef GN_ENUM
-};
+STEP_LABELS(Gn, GN_STEPS, GN_EXITS)
 
 // The gender walk from r along link (B47 or B48).
 Gn walk(unsigned r, unsigned link) {
@@ -76,21 +73,9 @@ Gn G4() {
   return in_sentence(r) ? walk(r, B48) : Gn::MASC;
 }
 
-Gn MASC() { return Gn::MASC; }
-Gn FEM() { return Gn::FEM; }
-Gn KEEP() { return Gn::KEEP; }
+STEP_DISPATCH(Gn, GN_STEPS)
 
-Gn gn_step(Gn l) {
-  switch (l) {
-#define GN_CASE(x) \
-  case Gn::x: return x();
-    GN_LABELS(GN_CASE)
-#undef GN_CASE
-  }
-  return Gn::KEEP;
-}
-
-const StepProc<Gn> gn_proc{"LEXAMBGN", gn_step, [](Gn l) { return l >= Gn::MASC; }, Gn::MASC};
+const auto gn_proc = step_proc<Gn>("LEXAMBGN", [](Gn l) { return l >= Gn::MASC; }, Gn::MASC);
 
 }  // namespace
 

@@ -16,14 +16,10 @@ using namespace lex4;
 namespace {
 
 // A: human; B: human or animal; C: not human.
-#define HU_LABELS(X) \
-  X(H1) X(H2) X(H3) X(H4) X(H5) X(H6) X(H7) X(H8) X(H9) X(H10) X(A_) X(B_) X(C_)
+#define HU_STEPS(X) X(H1) X(H2) X(H3) X(H4) X(H5) X(H6) X(H7) X(H8) X(H9) X(H10)
+#define HU_EXITS(X) X(A_) X(B_) X(C_)
 
-enum class Hu {
-#define HU_ENUM(x) x,
-  HU_LABELS(HU_ENUM)
-#undef HU_ENUM
-};
+STEP_LABELS(Hu, HU_STEPS, HU_EXITS)
 
 bool group() { return A(CW)[B132] & B132_GRP; }
 
@@ -149,33 +145,10 @@ Hu H10() {
   return Hu::C_;
 }
 
-Hu A_() { return Hu::A_; }
-Hu B_() { return Hu::B_; }
-Hu C_() { return Hu::C_; }
+STEP_DISPATCH(Hu, HU_STEPS)
 
-Hu hu_step(Hu l) {
-  switch (l) {
-#define HU_CASE(x) \
-  case Hu::x: return x();
-    HU_LABELS(HU_CASE)
-#undef HU_CASE
-  }
-  return Hu::C_;
-}
-
-const char* hu_name(Hu l) {
-  switch (l) {
-#define HU_NAME(x) \
-  case Hu::x: return #x;
-    HU_LABELS(HU_NAME)
-#undef HU_NAME
-  }
-  return "?";
-}
-
-const StepProc<Hu> hu_proc{"LEXAMBHU", hu_step,
-                           [](Hu l) { return l == Hu::A_ || l == Hu::B_ || l == Hu::C_; }, Hu::C_,
-                           hu_name};
+const auto hu_proc =
+    step_proc<Hu>("LEXAMBHU", [](Hu l) { return l == Hu::A_ || l == Hu::B_ || l == Hu::C_; }, Hu::C_);
 
 void not_human(unsigned w) {
   A(w)[B11] &= static_cast<uint8_t>(~B11_ANHU);

@@ -16,15 +16,12 @@ using namespace lex4;
 namespace {
 
 // D definite use, I indefinite use, COPY the bits of WA.
-#define AR_LABELS(X) \
+#define AR_STEPS(X)                                                                        \
   X(A1) X(A2) X(A3) X(A4) X(A5) X(A6) X(A7) X(A8) X(A9) X(A10) X(A11) X(A12) X(A13) X(A14) \
-  X(A16) X(A17) X(D) X(I) X(COPY)
+  X(A16) X(A17)
+#define AR_EXITS(X) X(D) X(I) X(COPY)
 
-enum class Ar {
-#define AR_ENUM(x) x,
-  AR_LABELS(AR_ENUM)
-#undef AR_ENUM
-};
+STEP_LABELS(Ar, AR_STEPS, AR_EXITS)
 
 bool plural(unsigned w) { return byte_of(w, B39) & 0x02; }
 bool singular(unsigned w) { return byte_of(w, B39) & 0x01; }
@@ -191,21 +188,9 @@ Ar A17() {
   return test_v();
 }
 
-Ar D() { return Ar::D; }
-Ar I() { return Ar::I; }
-Ar COPY() { return Ar::COPY; }
+STEP_DISPATCH(Ar, AR_STEPS)
 
-Ar ar_step(Ar l) {
-  switch (l) {
-#define AR_CASE(x) \
-  case Ar::x: return x();
-    AR_LABELS(AR_CASE)
-#undef AR_CASE
-  }
-  return Ar::D;
-}
-
-const StepProc<Ar> ar_proc{"LEXARTIC", ar_step, [](Ar l) { return l >= Ar::D; }, Ar::D};
+const auto ar_proc = step_proc<Ar>("LEXARTIC", [](Ar l) { return l >= Ar::D; }, Ar::D);
 
 void decide() {
   AA& n = A(CW);

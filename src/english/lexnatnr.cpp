@@ -35,17 +35,14 @@ namespace {
 // WC is the word decided (CW, or a coordinated nationality word), WP the
 // predicate looked at, WA the relative word, WD the word D of the modifier
 // and governor steps (0 when none is named).
-#define NT_LABELS(X)                                                                          \
-  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S6_2) X(S7) X(S8) X(S9) X(S10) X(S10_2) X(S10_3)   \
+#define NT_STEPS(X)                                                                       \
+  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S6_2) X(S7) X(S8) X(S9) X(S10) X(S10_2) X(S10_3)  \
   X(S11) X(S12) X(S13) X(S14) X(S15) X(S16) X(S16_8) X(S17) X(S17_2) X(S18) X(S19) X(S20) \
   X(S21) X(S21_3) X(S22) X(S23) X(S23_4) X(S24) X(S25) X(S25_2) X(S25_4) X(S25_5) X(S26)  \
-  X(S27) X(S27_2) X(S28) X(LANGUAGE) X(PERSON) X(PEOPLE) X(NONE) X(COPIED)
+  X(S27) X(S27_2) X(S28)
+#define NT_EXITS(X) X(LANGUAGE) X(PERSON) X(PEOPLE) X(NONE) X(COPIED)
 
-enum class Nt {
-#define NT_ENUM(x) x,
-  NT_LABELS(NT_ENUM)
-#undef NT_ENUM
-};
+STEP_LABELS(Nt, NT_STEPS, NT_EXITS)
 
 bool nat(unsigned w) { return in_sentence(w) && Tst_cat(w, cat::NATION); }
 bool sing_possible(unsigned w) { return byte_of(w, B4) & B4_SINGULAR; }
@@ -589,35 +586,11 @@ Nt S28() {
   return Nt::S16;
 }
 
-Nt LANGUAGE() { return Nt::LANGUAGE; }
-Nt PERSON() { return Nt::PERSON; }
-Nt PEOPLE() { return Nt::PEOPLE; }
-Nt NONE() { return Nt::NONE; }
-Nt COPIED() { return Nt::COPIED; }
-
-Nt nt_step(Nt l) {
-  switch (l) {
-#define NT_CASE(x) \
-  case Nt::x: return x();
-    NT_LABELS(NT_CASE)
-#undef NT_CASE
-  }
-  return Nt::NONE;
-}
-
-const char* nt_name(Nt l) {
-  switch (l) {
-#define NT_NAME(x) \
-  case Nt::x: return #x;
-    NT_LABELS(NT_NAME)
-#undef NT_NAME
-  }
-  return "?";
-}
+STEP_DISPATCH(Nt, NT_STEPS)
 
 // A path that comes back round ends long before this.
-const StepProc<Nt> nt_proc{"LEXNATNR", nt_step, [](Nt l) { return l >= Nt::LANGUAGE; }, Nt::NONE,
-                           nt_name, 300};
+const auto nt_proc =
+    step_proc<Nt>("LEXNATNR", [](Nt l) { return l >= Nt::LANGUAGE; }, Nt::NONE, 300);
 
 void set_number(AA& w, bool plural) {
   w[B44] = plural ? static_cast<uint8_t>((w[B44] & ~B44_SINGULAR) | B44_PLURAL)
@@ -670,7 +643,7 @@ void outcome(Nt choice) {
 
 }  // namespace
 
-const char* lexnatnr_label(int label) { return nt_name(static_cast<Nt>(label)); }
+const char* lexnatnr_label(int label) { return label_name(static_cast<Nt>(label)); }
 
 int LEXNATNR() {
   lexnatnr_reset();

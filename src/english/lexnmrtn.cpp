@@ -12,13 +12,10 @@ using namespace lex4;
 
 namespace {
 
-#define NM_LABELS(X) X(N1) X(N2) X(N3) X(N4) X(N5) X(N6) X(N7) X(MARK) X(LEAVE)
+#define NM_STEPS(X) X(N1) X(N2) X(N3) X(N4) X(N5) X(N6) X(N7)
+#define NM_EXITS(X) X(MARK) X(LEAVE)
 
-enum class Nm {
-#define NM_ENUM(x) x,
-  NM_LABELS(NM_ENUM)
-#undef NM_ENUM
-};
+STEP_LABELS(Nm, NM_STEPS, NM_EXITS)
 
 bool vnhm(unsigned w) { return byte_of(w, B132) & B132_VNHM; }
 
@@ -82,32 +79,10 @@ Nm N7() {
   return !(A(CW)[B4] & B4_PLURAL) && A(CW)[GGV] ? Nm::LEAVE : Nm::MARK;
 }
 
-Nm MARK() { return Nm::MARK; }
-Nm LEAVE() { return Nm::LEAVE; }
+STEP_DISPATCH(Nm, NM_STEPS)
 
-Nm nm_step(Nm l) {
-  switch (l) {
-#define NM_CASE(x) \
-  case Nm::x: return x();
-    NM_LABELS(NM_CASE)
-#undef NM_CASE
-  }
-  return Nm::LEAVE;
-}
-
-const char* nm_name(Nm l) {
-  switch (l) {
-#define NM_NAME(x) \
-  case Nm::x: return #x;
-    NM_LABELS(NM_NAME)
-#undef NM_NAME
-  }
-  return "?";
-}
-
-const StepProc<Nm> nm_proc{"LEXNMRTN", nm_step,
-                           [](Nm l) { return l == Nm::MARK || l == Nm::LEAVE; }, Nm::LEAVE,
-                           nm_name};
+const auto nm_proc =
+    step_proc<Nm>("LEXNMRTN", [](Nm l) { return l == Nm::MARK || l == Nm::LEAVE; }, Nm::LEAVE);
 
 }  // namespace
 

@@ -88,7 +88,10 @@ int LEXTHANR_PASS1() {
 
 namespace {
 
-enum class Tt { T1, T2, T3, T4, T5, T6, T6A, T6B, T6C, T7, RETURN };
+#define TT_STEPS(X) X(T1) X(T2) X(T3) X(T4) X(T5) X(T6) X(T6A) X(T6B) X(T6C) X(T7)
+#define TT_EXITS(X) X(RETURN)
+
+STEP_LABELS(Tt, TT_STEPS, TT_EXITS)
 
 bool governs_prep(unsigned w) {
   return TORTNTOSW ? (A(w)[B9] & 0x40) : (A(w)[B10] & 0x01);
@@ -210,25 +213,10 @@ Tt T7() {
   return Tt::RETURN;
 }
 
-Tt tt_step(Tt l) {
-  switch (l) {
-    case Tt::T1: return T1();
-    case Tt::T2: return T2();
-    case Tt::T3: return T3();
-    case Tt::T4: return T4();
-    case Tt::T5: return T5();
-    case Tt::T6: return T6();
-    case Tt::T6A: return T6A();
-    case Tt::T6B: return T6B();
-    case Tt::T6C: return T6C();
-    case Tt::T7: return T7();
-    case Tt::RETURN: break;
-  }
-  return Tt::RETURN;
-}
+STEP_DISPATCH(Tt, TT_STEPS)
 
-const StepProc<Tt> tt_proc{"LEXTORTN_PASS1", tt_step, [](Tt l) { return l == Tt::RETURN; },
-                           Tt::RETURN};
+const auto tt_proc =
+    step_proc<Tt>("LEXTORTN_PASS1", [](Tt l) { return l == Tt::RETURN; }, Tt::RETURN);
 
 }  // namespace
 
@@ -267,7 +255,10 @@ namespace {
 
 using namespace lexdater;
 
-enum class Dt { D0, D1, D2, D3, D4, D5, RETURN, STAY };
+#define DT_STEPS(X) X(D0) X(D1) X(D2) X(D3) X(D4) X(D5)
+#define DT_EXITS(X) X(RETURN) X(STAY)
+
+STEP_LABELS(Dt, DT_STEPS, DT_EXITS)
 
 bool day_number(unsigned w) {
   if (!in_sentence(w)) return false;
@@ -440,22 +431,10 @@ Dt D5() {
   return Dt::RETURN;
 }
 
-Dt dt_step(Dt l) {
-  switch (l) {
-    case Dt::D0: return D0();
-    case Dt::D1: return D1();
-    case Dt::D2: return D2();
-    case Dt::D3: return D3();
-    case Dt::D4: return D4();
-    case Dt::D5: return D5();
-    case Dt::RETURN:
-    case Dt::STAY: break;
-  }
-  return Dt::RETURN;
-}
+STEP_DISPATCH(Dt, DT_STEPS)
 
-const StepProc<Dt> dt_proc{"LEXDATER", dt_step,
-                           [](Dt l) { return l == Dt::RETURN || l == Dt::STAY; }, Dt::RETURN};
+const auto dt_proc =
+    step_proc<Dt>("LEXDATER", [](Dt l) { return l == Dt::RETURN || l == Dt::STAY; }, Dt::RETURN);
 
 }  // namespace
 

@@ -22,13 +22,10 @@ namespace {
 // WA is the comparative C, WB the word H it modifies, WC the subject S, WD
 // the clause's verb V, WP the word the scan for the clause's end starts
 // after.
-#define TH_LABELS(X) X(S1) X(S2) X(S2B) X(S2C) X(S3) X(S4) X(S5) X(S5B) X(S6) X(S7) X(DONE)
+#define TH_STEPS(X) X(S1) X(S2) X(S2B) X(S2C) X(S3) X(S4) X(S5) X(S5B) X(S6) X(S7)
+#define TH_EXITS(X) X(DONE)
 
-enum class Tt {
-#define TT_ENUM(x) x,
-  TH_LABELS(TT_ENUM)
-#undef TT_ENUM
-};
+STEP_LABELS(Tt, TH_STEPS, TH_EXITS)
 
 bool comparative(unsigned w) { return byte_of(w, B4) & 0x08; }
 
@@ -338,34 +335,13 @@ Tt S7() {
   return Tt::DONE;
 }
 
-Tt DONE() { return Tt::DONE; }
+STEP_DISPATCH(Tt, TH_STEPS)
 
-Tt tt_step(Tt l) {
-  switch (l) {
-#define TT_CASE(x) \
-  case Tt::x: return x();
-    TH_LABELS(TT_CASE)
-#undef TT_CASE
-  }
-  return Tt::DONE;
-}
-
-const char* tt_name(Tt l) {
-  switch (l) {
-#define TT_NAME(x) \
-  case Tt::x: return #x;
-    TH_LABELS(TT_NAME)
-#undef TT_NAME
-  }
-  return "?";
-}
-
-const StepProc<Tt> tt_proc{"LEXTHERT", tt_step, [](Tt l) { return l == Tt::DONE; }, Tt::DONE,
-                           tt_name};
+const auto tt_proc = step_proc<Tt>("LEXTHERT", [](Tt l) { return l == Tt::DONE; }, Tt::DONE);
 
 }  // namespace
 
-const char* lexthert_label(int label) { return tt_name(static_cast<Tt>(label)); }
+const char* lexthert_label(int label) { return label_name(static_cast<Tt>(label)); }
 
 int LEXTHERT() {
   run_steps(tt_proc, Tt::S1);

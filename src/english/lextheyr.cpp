@@ -18,14 +18,11 @@ namespace {
 
 // WC is the candidate, WB the word the noun search goes on from (the
 // pronoun, or the last candidate of the search).
-#define TH_LABELS(X) \
-  X(TH1) X(TH2) X(TH3) X(T1) X(T2) X(T3) X(T4) X(FINAL) X(TH4) X(TH5) X(TH6) X(TAKE) X(DONE)
+#define TH_STEPS(X)                                                                  \
+  X(TH1) X(TH2) X(TH3) X(T1) X(T2) X(T3) X(T4) X(FINAL) X(TH4) X(TH5) X(TH6) X(TAKE)
+#define TH_EXITS(X) X(DONE)
 
-enum class Th {
-#define TH_ENUM(x) x,
-  TH_LABELS(TH_ENUM)
-#undef TH_ENUM
-};
+STEP_LABELS(Th, TH_STEPS, TH_EXITS)
 
 bool them() { return word_ends(CW, "M"); }
 
@@ -160,34 +157,13 @@ Th TAKE() {
   return Th::DONE;
 }
 
-Th DONE() { return Th::DONE; }
+STEP_DISPATCH(Th, TH_STEPS)
 
-Th th_step(Th l) {
-  switch (l) {
-#define TH_CASE(x) \
-  case Th::x: return x();
-    TH_LABELS(TH_CASE)
-#undef TH_CASE
-  }
-  return Th::DONE;
-}
-
-const char* th_name(Th l) {
-  switch (l) {
-#define TH_NAME(x) \
-  case Th::x: return #x;
-    TH_LABELS(TH_NAME)
-#undef TH_NAME
-  }
-  return "?";
-}
-
-const StepProc<Th> th_proc{"LEXTHEYR", th_step, [](Th l) { return l == Th::DONE; }, Th::DONE,
-                           th_name};
+const auto th_proc = step_proc<Th>("LEXTHEYR", [](Th l) { return l == Th::DONE; }, Th::DONE);
 
 }  // namespace
 
-const char* lextheyr_label(int label) { return th_name(static_cast<Th>(label)); }
+const char* lextheyr_label(int label) { return label_name(static_cast<Th>(label)); }
 
 int LEXTHEYR() {
   run_steps(th_proc, Th::TH1);

@@ -116,12 +116,14 @@ void own_text_meaning(unsigned w) {
 
 // ---- the steps ---------------------------------------------------------------
 
-enum class Pn {
-  ENTRY, COMPANY_SCAN, COMPANY_GROUP, NAME_ANALYSIS, INITIALS, WORD_LOOP, START_TEST,
-  PAREN_CHECK, RUN_LOOP, RUN_ITEM1, RUN_ITEM3, END_TEST, GROUP_END_TEST, END_ITEM5,
-  YEAR_TEST, CONTEXT_CHECK, ACCEPTANCE, GROUP, MEMBER, LINK_STEP, GROUP_END, FURTHER_NAME,
-  NO_GROUP, DONE
-};
+#define PN_STEPS(X)                                                                   \
+  X(ENTRY) X(COMPANY_SCAN) X(COMPANY_GROUP) X(NAME_ANALYSIS) X(INITIALS) X(WORD_LOOP) \
+  X(START_TEST) X(PAREN_CHECK) X(RUN_LOOP) X(RUN_ITEM1) X(RUN_ITEM3) X(END_TEST)      \
+  X(GROUP_END_TEST) X(END_ITEM5) X(YEAR_TEST) X(CONTEXT_CHECK) X(ACCEPTANCE) X(GROUP) \
+  X(MEMBER) X(LINK_STEP) X(GROUP_END) X(FURTHER_NAME)
+#define PN_EXITS(X) X(NO_GROUP) X(DONE)
+
+STEP_LABELS(Pn, PN_STEPS, PN_EXITS)
 
 Pn ENTRY() {
   if (closed(CW) || A(CW)[APGV] || excluded(CW)) return Pn::DONE;
@@ -555,48 +557,10 @@ Pn FURTHER_NAME() {
   return ends_in_stop(WA) ? Pn::INITIALS : Pn::WORD_LOOP;
 }
 
-Pn pn_step(Pn l) {
-  switch (l) {
-    case Pn::ENTRY: return ENTRY();
-    case Pn::COMPANY_SCAN: return COMPANY_SCAN();
-    case Pn::COMPANY_GROUP: return COMPANY_GROUP();
-    case Pn::NAME_ANALYSIS: return NAME_ANALYSIS();
-    case Pn::INITIALS: return INITIALS();
-    case Pn::WORD_LOOP: return WORD_LOOP();
-    case Pn::START_TEST: return START_TEST();
-    case Pn::PAREN_CHECK: return PAREN_CHECK();
-    case Pn::RUN_LOOP: return RUN_LOOP();
-    case Pn::RUN_ITEM1: return RUN_ITEM1();
-    case Pn::RUN_ITEM3: return RUN_ITEM3();
-    case Pn::END_TEST: return END_TEST();
-    case Pn::GROUP_END_TEST: return GROUP_END_TEST();
-    case Pn::END_ITEM5: return END_ITEM5();
-    case Pn::YEAR_TEST: return YEAR_TEST();
-    case Pn::CONTEXT_CHECK: return CONTEXT_CHECK();
-    case Pn::ACCEPTANCE: return ACCEPTANCE();
-    case Pn::GROUP: return GROUP();
-    case Pn::MEMBER: return MEMBER();
-    case Pn::LINK_STEP: return LINK_STEP();
-    case Pn::GROUP_END: return GROUP_END();
-    case Pn::FURTHER_NAME: return FURTHER_NAME();
-    case Pn::NO_GROUP:
-    case Pn::DONE: break;
-  }
-  return Pn::DONE;
-}
+STEP_DISPATCH(Pn, PN_STEPS)
 
-const char* pn_label(Pn l) {
-  static constexpr const char* names[] = {
-      "ENTRY", "COMPANY_SCAN", "COMPANY_GROUP", "NAME_ANALYSIS", "INITIALS", "WORD_LOOP",
-      "START_TEST", "PAREN_CHECK", "RUN_LOOP", "RUN_ITEM1", "RUN_ITEM3", "END_TEST",
-      "GROUP_END_TEST", "END_ITEM5", "YEAR_TEST", "CONTEXT_CHECK", "ACCEPTANCE", "GROUP",
-      "MEMBER", "LINK_STEP", "GROUP_END", "FURTHER_NAME", "NO_GROUP", "DONE"};
-  return names[static_cast<int>(l)];
-}
-
-const StepProc<Pn> pn_proc{"propnoun", pn_step,
-                           [](Pn l) { return l == Pn::NO_GROUP || l == Pn::DONE; }, Pn::DONE,
-                           pn_label};
+const auto pn_proc =
+    step_proc<Pn>("propnoun", [](Pn l) { return l == Pn::NO_GROUP || l == Pn::DONE; }, Pn::DONE);
 
 }  // namespace
 

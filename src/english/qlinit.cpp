@@ -114,7 +114,10 @@ int qmarkup() {
 
 namespace {
 
-enum class Qh { H1, H2, H3, H4, H5, H6, H7, H8, RETURN };
+#define QH_STEPS(X) X(H1) X(H2) X(H3) X(H4) X(H5) X(H6) X(H7) X(H8)
+#define QH_EXITS(X) X(RETURN)
+
+STEP_LABELS(Qh, QH_STEPS, QH_EXITS)
 
 Qh H1() { return A(CW)[BPQ] == 0x12 ? Qh::RETURN : Qh::H2; }
 
@@ -218,22 +221,9 @@ Qh H8() {
   return Qh::RETURN;
 }
 
-Qh qh_step(Qh l) {
-  switch (l) {
-    case Qh::H1: return H1();
-    case Qh::H2: return H2();
-    case Qh::H3: return H3();
-    case Qh::H4: return H4();
-    case Qh::H5: return H5();
-    case Qh::H6: return H6();
-    case Qh::H7: return H7();
-    case Qh::H8: return H8();
-    case Qh::RETURN: break;
-  }
-  return Qh::RETURN;
-}
+STEP_DISPATCH(Qh, QH_STEPS)
 
-const StepProc<Qh> qh_proc{"qheading", qh_step, [](Qh l) { return l == Qh::RETURN; }, Qh::RETURN};
+const auto qh_proc = step_proc<Qh>("qheading", [](Qh l) { return l == Qh::RETURN; }, Qh::RETURN);
 
 }  // namespace
 

@@ -22,13 +22,14 @@ uint8_t CANDWD = 0;
 
 namespace {
 
-enum class R1 {
-  S1, S2_INIT, S2, S3, S3_SCAN, VERB_TEST, S4, S4_SCAN, S5, S5_1, S5A, S5B, S5C, S5_2, S5_3, S6,
-  VERB, INF, NOUN, DONE
-};
+#define R1_STEPS(X)                                                                        \
+  X(S1) X(S2_INIT) X(S2) X(S3) X(S3_SCAN) X(VERB_TEST) X(S4) X(S4_SCAN) X(S5) X(S5_1) X(S5A) \
+  X(S5B) X(S5C) X(S5_2) X(S5_3) X(S6) X(VERB) X(INF) X(NOUN)
+#define R1_EXITS(X) X(DONE)
 
-using hm::bpq;
-using hm::pos;
+STEP_LABELS(R1, R1_STEPS, R1_EXITS)
+
+using namespace hm;
 uint8_t prev(unsigned w) { return hm::step(w, -1); }
 uint8_t next(unsigned w) { return hm::step(w, 1); }
 bool in_words(unsigned w) { return w >= FW && w <= EOS; }
@@ -360,33 +361,9 @@ R1 NOUN() {
   return R1::DONE;
 }
 
-R1 r1_step(R1 l) {
-  switch (l) {
-    case R1::S1: return S1();
-    case R1::S2_INIT: return S2_INIT();
-    case R1::S2: return S2();
-    case R1::S3: return S3();
-    case R1::S3_SCAN: return S3_SCAN();
-    case R1::VERB_TEST: return VERB_TEST();
-    case R1::S4: return S4();
-    case R1::S4_SCAN: return S4_SCAN();
-    case R1::S5: return S5();
-    case R1::S5_1: return S5_1();
-    case R1::S5A: return S5A();
-    case R1::S5B: return S5B();
-    case R1::S5C: return S5C();
-    case R1::S5_2: return S5_2();
-    case R1::S5_3: return S5_3();
-    case R1::S6: return S6();
-    case R1::VERB: return VERB();
-    case R1::INF: return INF();
-    case R1::NOUN: return NOUN();
-    case R1::DONE: break;
-  }
-  return R1::DONE;
-}
+STEP_DISPATCH(R1, R1_STEPS)
 
-const StepProc<R1> r1_proc{"HMRTN001", r1_step, [](R1 l) { return l == R1::DONE; }, R1::DONE};
+const auto r1_proc = step_proc<R1>("HMRTN001", [](R1 l) { return l == R1::DONE; }, R1::DONE);
 
 }  // namespace
 

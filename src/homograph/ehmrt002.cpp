@@ -30,29 +30,17 @@ using hm002::VERBRD;
 
 namespace {
 
-#define R2_LABELS(X)                                                                          \
+#define R2_STEPS(X)                                                                           \
   X(S1) X(S2) X(S3) X(S4) X(RowA) X(S5)                                                       \
   X(TestG) X(LastCheck) X(TestN) X(TestP) X(TestR) X(TestS) X(TestS3) X(TestS4)               \
   X(VerbCheck) X(ThenCheck) X(TestC) X(C2) X(C3) X(C4) X(C5) X(C6) X(C7) X(TestK)             \
   X(F) X(FScan) X(F1) X(F3) X(S5W) X(S5X)                                                     \
-  X(ADJ) X(VERB) X(INF) X(TO001) X(NONE) X(DONE)
+  X(ADJ) X(VERB) X(INF) X(TO001) X(NONE)
+#define R2_EXITS(X) X(DONE)
 
-enum class R2 { R2_LABELS(HM_LABEL_ENUM) };
-const char* const r2_names[] = {R2_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R2, R2_STEPS, R2_EXITS)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::plural;
-using hm::pos;
-using hm::singular;
-using hm::prev;
-using hm::next;
-using hm::art_det;
-using hm::adjective;
-using hm::prep;
-using hm::modal;
-using hm::comma;
+using namespace hm;
 
 bool finite(unsigned w) { return bpq(w) == 0x04; }
 bool bit(unsigned w, unsigned byte, uint8_t mask) { return A(w)[byte] & mask; }
@@ -507,35 +495,37 @@ R2 S5X() {
   return NEXTVBSW ? R2::VerbCheck : R2::ThenCheck;
 }
 
-R2 r2_step(R2 l) {
-  switch (l) {
-#define R2_CASE(x) \
-  case R2::x:      \
-    return x();
-    R2_CASE(S1) R2_CASE(S2) R2_CASE(S3) R2_CASE(S4) R2_CASE(RowA) R2_CASE(S5)
-    R2_CASE(TestG) R2_CASE(LastCheck) R2_CASE(TestN) R2_CASE(TestP) R2_CASE(TestR)
-    R2_CASE(TestS) R2_CASE(TestS3) R2_CASE(TestS4) R2_CASE(VerbCheck) R2_CASE(ThenCheck)
-    R2_CASE(TestC) R2_CASE(C2) R2_CASE(C3) R2_CASE(C4) R2_CASE(C5) R2_CASE(C6) R2_CASE(C7)
-    R2_CASE(TestK) R2_CASE(F) R2_CASE(FScan) R2_CASE(F1) R2_CASE(F3) R2_CASE(S5W) R2_CASE(S5X)
-#undef R2_CASE
-    case R2::ADJ: HMADJ(); return R2::DONE;
-    case R2::VERB: HMVERB(); return R2::DONE;
-    case R2::INF: HMINF(); return R2::DONE;
-    case R2::TO001: hm_handover(HMRTN001); return R2::DONE;
-    case R2::NONE: return R2::DONE;
-    case R2::DONE: break;
-  }
+// ---- outcomes --------------------------------------------------------------------------
+
+R2 ADJ() {
+  HMADJ();
   return R2::DONE;
 }
 
-const char* r2_name(R2 l) { return hm::label_name(r2_names, static_cast<int>(l)); }
+R2 VERB() {
+  HMVERB();
+  return R2::DONE;
+}
 
-const StepProc<R2> r2_proc{"HMRTN002", r2_step, [](R2 l) { return l == R2::DONE; }, R2::DONE,
-                           r2_name};
+R2 INF() {
+  HMINF();
+  return R2::DONE;
+}
+
+R2 TO001() {
+  hm_handover(HMRTN001);
+  return R2::DONE;
+}
+
+R2 NONE() { return R2::DONE; }
+
+STEP_DISPATCH(R2, R2_STEPS)
+
+const auto r2_proc = step_proc<R2>("HMRTN002", [](R2 l) { return l == R2::DONE; }, R2::DONE);
 
 }  // namespace
 
-const char* hmrtn002_label(int label) { return hm::label_name(r2_names, label); }
+const char* hmrtn002_label(int label) { return label_name(static_cast<R2>(label)); }
 
 int HMRTN002() {
   run_steps(r2_proc, R2::S1);

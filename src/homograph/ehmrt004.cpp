@@ -28,13 +28,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::noun;
-using hm::one_of;
-using hm::plain_next;
-using hm::pos;
-using hm::pos_in;
-using hm::pv;
+using namespace hm;
 
 bool setvb(unsigned w) { return A(w)[B54] & B54_SETVB; }
 bool aso_aint(unsigned w) { return A(w)[B6] & (B6_ASO | B6_AINT); }
@@ -49,12 +43,12 @@ bool finite_verb_after(unsigned x) {
 
 // ---- HMRTN004 -------------------------------------------------------------------
 
-#define R4_LABELS(X)                                                                        \
+#define R4_STEPS(X)                                                                         \
   X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S8_2) X(S8_4) X(S8_5) X(S9) X(PART)    \
-  X(VERB) X(INF) X(TO020) X(DONE)
+  X(VERB) X(INF) X(TO020)
+#define R4_EXITS(X) X(DONE)
 
-enum class R4 { R4_LABELS(HM_LABEL_ENUM) };
-const char* const r4_names[] = {R4_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R4, R4_STEPS, R4_EXITS)
 
 R4 S1() { return !HM2SW && !setvb(CW) ? R4::PART : R4::S2; }
 R4 S2() { return document_type == 'L' ? R4::PART : R4::S3; }
@@ -153,42 +147,42 @@ R4 S9() {
   return !(b2 & 0x04) || (b2 & 0x20) ? R4::TO020 : R4::VERB;
 }
 
-R4 r4_step(R4 l) {
-  switch (l) {
-    HM_LABEL_CASE(R4, S1)
-    HM_LABEL_CASE(R4, S2)
-    HM_LABEL_CASE(R4, S3)
-    HM_LABEL_CASE(R4, S4)
-    HM_LABEL_CASE(R4, S5)
-    HM_LABEL_CASE(R4, S6)
-    HM_LABEL_CASE(R4, S7)
-    HM_LABEL_CASE(R4, S8)
-    HM_LABEL_CASE(R4, S8_2)
-    HM_LABEL_CASE(R4, S8_4)
-    HM_LABEL_CASE(R4, S8_5)
-    HM_LABEL_CASE(R4, S9)
-    case R4::PART: HMPART(); break;
-    case R4::VERB: HMVERB(); break;
-    case R4::INF: HMINF(); break;
-    case R4::TO020: hm_handover(HMRTN020); break;
-    case R4::DONE: break;
-  }
+R4 PART() {
+  HMPART();
   return R4::DONE;
 }
 
-const StepProc<R4> r4_proc{"HMRTN004", r4_step, [](R4 l) { return l == R4::DONE; }, R4::DONE,
-                           [](R4 l) { return r4_names[static_cast<int>(l)]; }};
+R4 VERB() {
+  HMVERB();
+  return R4::DONE;
+}
+
+R4 INF() {
+  HMINF();
+  return R4::DONE;
+}
+
+R4 TO020() {
+  hm_handover(HMRTN020);
+  return R4::DONE;
+}
+
+STEP_DISPATCH(R4, R4_STEPS)
+
+const auto r4_proc = step_proc<R4>("HMRTN004", [](R4 l) { return l == R4::DONE; }, R4::DONE);
 
 // ---- HMRTN007 -------------------------------------------------------------------
 
-#define R7_LABELS(X)                                                                       \
-  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S7_4) X(S8) X(S9) X(S9_3) X(S9_4) X(NOUN)   \
-  X(PART) X(INF) X(TO003) X(TO004) X(TO023) X(DONE)
-
-enum class R7 { R7_LABELS(HM_LABEL_ENUM) };
-const char* const r7_names[] = {R7_LABELS(HM_LABEL_TEXT)};
-
+// The steps of HMRTN007 share their labels with those of HMRTN004, so they
+// live in a namespace of their own.
 namespace r7 {
+
+#define R7_STEPS(X)                                                                        \
+  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S7_4) X(S8) X(S9) X(S9_3) X(S9_4) X(NOUN)   \
+  X(PART) X(INF) X(TO003) X(TO004) X(TO023)
+#define R7_EXITS(X) X(DONE)
+
+STEP_LABELS(R7, R7_STEPS, R7_EXITS)
 
 R7 S1() {
   if (HM2SW) return R7::S2;
@@ -307,40 +301,46 @@ R7 S9_4() {
   return atran_seinha(v) ? R7::PART : R7::NOUN;
 }
 
-R7 r7_step(R7 l) {
-  switch (l) {
-    HM_LABEL_CASE(R7, S1)
-    HM_LABEL_CASE(R7, S2)
-    HM_LABEL_CASE(R7, S3)
-    HM_LABEL_CASE(R7, S4)
-    HM_LABEL_CASE(R7, S5)
-    HM_LABEL_CASE(R7, S6)
-    HM_LABEL_CASE(R7, S7)
-    HM_LABEL_CASE(R7, S7_4)
-    HM_LABEL_CASE(R7, S8)
-    HM_LABEL_CASE(R7, S9)
-    HM_LABEL_CASE(R7, S9_3)
-    HM_LABEL_CASE(R7, S9_4)
-    case R7::NOUN: hm::choose(0x10); break;
-    case R7::PART: HMPART(); break;
-    case R7::INF: HMINF(); break;
-    case R7::TO003: hm_handover(HMRTN003); break;
-    case R7::TO004: hm_handover(HMRTN004); break;
-    case R7::TO023: hm_handover(HMRTN023); break;
-    case R7::DONE: break;
-  }
+R7 NOUN() {
+  hm::choose(0x10);
   return R7::DONE;
 }
 
-}  // namespace r7
+R7 PART() {
+  HMPART();
+  return R7::DONE;
+}
 
-const StepProc<R7> r7_proc{"HMRTN007", r7::r7_step, [](R7 l) { return l == R7::DONE; }, R7::DONE,
-                           [](R7 l) { return r7_names[static_cast<int>(l)]; }};
+R7 INF() {
+  HMINF();
+  return R7::DONE;
+}
+
+R7 TO003() {
+  hm_handover(HMRTN003);
+  return R7::DONE;
+}
+
+R7 TO004() {
+  hm_handover(HMRTN004);
+  return R7::DONE;
+}
+
+R7 TO023() {
+  hm_handover(HMRTN023);
+  return R7::DONE;
+}
+
+STEP_DISPATCH(R7, R7_STEPS)
+
+const auto r7_proc = step_proc<R7>("HMRTN007", [](R7 l) { return l == R7::DONE; }, R7::DONE);
+
+}  // namespace r7
 
 }  // namespace
 
-const char* hmrtn004_label(int label) { return hm::label_name(r4_names, label); }
-const char* hmrtn007_label(int label) { return hm::label_name(r7_names, label); }
+const char* hmrtn004_label(int label) { return label_name(static_cast<R4>(label)); }
+const char* hmrtn007_label(int label) { return label_name(static_cast<r7::R7>(label)); }
 
 int HMRTN004() {
   run_steps(r4_proc, R4::S1);
@@ -353,6 +353,6 @@ int HMRTN006() {
 }
 
 int HMRTN007() {
-  run_steps(r7_proc, R7::S1);
+  run_steps(r7::r7_proc, r7::R7::S1);
   return 0;
 }

@@ -19,24 +19,24 @@
 
 namespace {
 
+using namespace hm;
 using namespace hm::cls;
+// hm::cls repeats five word-class tests of hm under the same names; these
+// lines pick one of each pair.
+using hm::cls::modal;
+using hm::cls::noun;
+using hm::cls::number;
+using hm::cls::opener;
+using hm::cls::prep;
 
-#define R9_LABELS(X)                                                                           \
+#define R9_STEPS(X)                                                                            \
   X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13) X(S14)   \
   X(S15) X(S16) X(S18) X(S19) X(S20) X(S21) X(S22) X(S23) X(S24) X(S25) X(S26) X(S27)         \
   X(S28) X(S29) X(S30) X(S31) X(S32) X(S33) X(S33_3) X(S33_4) X(S34) X(S35) X(S36)          \
-  X(ADV) X(ADJ) X(VERB) X(INF) X(TO001) X(TO002) X(TO057) X(NONE) X(DONE)
+  X(ADV) X(ADJ) X(VERB) X(INF) X(TO001) X(TO002) X(TO057) X(NONE)
+#define R9_EXITS(X) X(DONE)
 
-enum class R9 { R9_LABELS(HM_LABEL_ENUM) };
-const char* const r9_names[] = {R9_LABELS(HM_LABEL_TEXT)};
-
-using hm::bpq;
-using hm::bpq_in;
-using hm::hm_in;
-using hm::hmnum;
-using hm::pos;
-using hm::pos_in;
-using hm::step;
+STEP_LABELS(R9, R9_STEPS, R9_EXITS)
 
 bool even() { return word_is(CW, "EVEN"); }
 bool further() { return word_is(CW, "FURTHER"); }
@@ -404,38 +404,50 @@ R9 S36() {
   return word_begins(CW, "FORW") ? R9::ADV : R9::ADJ;
 }
 
-R9 r9_step(R9 l) {
-  switch (l) {
-#define R9_CASE(x) \
-  case R9::x:      \
-    return x();
-    R9_CASE(S1) R9_CASE(S2) R9_CASE(S3) R9_CASE(S4) R9_CASE(S5) R9_CASE(S6) R9_CASE(S7)
-    R9_CASE(S8) R9_CASE(S9) R9_CASE(S10) R9_CASE(S11) R9_CASE(S12) R9_CASE(S13) R9_CASE(S14)
-    R9_CASE(S15) R9_CASE(S16) R9_CASE(S18) R9_CASE(S19) R9_CASE(S20) R9_CASE(S21) R9_CASE(S22)
-    R9_CASE(S23) R9_CASE(S24) R9_CASE(S25) R9_CASE(S26) R9_CASE(S27) R9_CASE(S28) R9_CASE(S29)
-    R9_CASE(S30) R9_CASE(S31) R9_CASE(S32) R9_CASE(S33) R9_CASE(S33_3) R9_CASE(S33_4)
-    R9_CASE(S34) R9_CASE(S35) R9_CASE(S36)
-#undef R9_CASE
-    case R9::ADV: hm::choose(0x30); return R9::DONE;
-    case R9::ADJ: HMADJ(); return R9::DONE;
-    case R9::VERB: HMVERB(); return R9::DONE;
-    case R9::INF: HMINF(); return R9::DONE;
-    case R9::TO001: hm_handover(HMRTN001); return R9::DONE;
-    case R9::TO002: hm_handover(HMRTN002); return R9::DONE;
-    case R9::TO057: hm_handover(HMRTN057); return R9::DONE;
-    case R9::NONE:
-    case R9::DONE: break;
-  }
+R9 ADV() {
+  hm::choose(0x30);
   return R9::DONE;
 }
 
-const char* r9_name(R9 l) { return hm::label_name(r9_names, static_cast<int>(l)); }
+R9 ADJ() {
+  HMADJ();
+  return R9::DONE;
+}
 
-const StepProc<R9> r9_proc{"HMRTN009", r9_step, [](R9 l) { return l == R9::DONE; }, R9::DONE, r9_name};
+R9 VERB() {
+  HMVERB();
+  return R9::DONE;
+}
+
+R9 INF() {
+  HMINF();
+  return R9::DONE;
+}
+
+R9 TO001() {
+  hm_handover(HMRTN001);
+  return R9::DONE;
+}
+
+R9 TO002() {
+  hm_handover(HMRTN002);
+  return R9::DONE;
+}
+
+R9 TO057() {
+  hm_handover(HMRTN057);
+  return R9::DONE;
+}
+
+R9 NONE() { return R9::DONE; }
+
+STEP_DISPATCH(R9, R9_STEPS)
+
+const auto r9_proc = step_proc<R9>("HMRTN009", [](R9 l) { return l == R9::DONE; }, R9::DONE);
 
 }  // namespace
 
-const char* hmrtn009_label(int label) { return hm::label_name(r9_names, label); }
+const char* hmrtn009_label(int label) { return label_name(static_cast<R9>(label)); }
 
 int HMRTN009() {
   run_steps(r9_proc, R9::S1);

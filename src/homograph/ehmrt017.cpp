@@ -15,13 +15,14 @@
 
 namespace {
 
-enum class R17 {
-  S1, S2, S3, S4, S5, S6, S7, S8, S8_2, S9, S10, S11, S12, S13, S14,
-  PREP, CONJ, NOUN, ADJ, VERB, INF, DONE
-};
+#define R17_STEPS(X)                                                                        \
+  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S8_2) X(S9) X(S10) X(S11) X(S12) X(S13) \
+  X(S14) X(PREP) X(CONJ) X(NOUN) X(ADJ) X(VERB) X(INF)
+#define R17_EXITS(X) X(DONE)
 
-using hm::bpq;
-using hm::pos;
+STEP_LABELS(R17, R17_STEPS, R17_EXITS)
+
+using namespace hm;
 uint8_t at(int w) { return static_cast<uint8_t>(w); }
 bool noun(unsigned w) { return pos(w) == 0x10; }
 bool modal(unsigned w) { return pos(w) == 0x08; }
@@ -201,36 +202,30 @@ R17 choose(uint8_t tc) {
   return R17::DONE;
 }
 
-R17 r17_step(R17 l) {
-  switch (l) {
-    case R17::S1: return S1();
-    case R17::S2: return S2();
-    case R17::S3: return S3();
-    case R17::S4: return S4();
-    case R17::S5: return S5();
-    case R17::S6: return S6();
-    case R17::S7: return S7();
-    case R17::S8: return S8();
-    case R17::S8_2: return S8_2();
-    case R17::S9: return S9();
-    case R17::S10: return S10();
-    case R17::S11: return S11();
-    case R17::S12: return S12();
-    case R17::S13: return S13();
-    case R17::S14: return S14();
-    case R17::PREP: return choose(0x50);
-    case R17::CONJ: return choose(0x5C);
-    case R17::NOUN: return choose(0x10);
-    case R17::ADJ: HMADJ(); return R17::DONE;
-    case R17::VERB: HMVERB(); return R17::DONE;
-    case R17::INF: HMINF(); return R17::DONE;
-    case R17::DONE: break;
-  }
+R17 PREP() { return choose(0x50); }
+
+R17 CONJ() { return choose(0x5C); }
+
+R17 NOUN() { return choose(0x10); }
+
+R17 ADJ() {
+  HMADJ();
   return R17::DONE;
 }
 
-const StepProc<R17> r17_proc{"HMRTN017", r17_step, [](R17 l) { return l == R17::DONE; },
-                             R17::DONE};
+R17 VERB() {
+  HMVERB();
+  return R17::DONE;
+}
+
+R17 INF() {
+  HMINF();
+  return R17::DONE;
+}
+
+STEP_DISPATCH(R17, R17_STEPS)
+
+const auto r17_proc = step_proc<R17>("HMRTN017", [](R17 l) { return l == R17::DONE; }, R17::DONE);
 
 }  // namespace
 

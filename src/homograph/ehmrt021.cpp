@@ -20,27 +20,19 @@ uint8_t ADJSAVE = 0;
 
 namespace {
 
-using hm::bpq;
-using hm::noun;
-using hm::one_of;
-using hm::plain_next;
-using hm::pos;
-using hm::pos_in;
-using hm::pv;
+using namespace hm;
 
 bool quest(unsigned w) { return A(w)[B50] & B50_QUEST; }
 bool clause_end(unsigned w) { return A(w)[B51] == B51_SSU; }
 bool prep(unsigned w) { return pos(w) == 0x50; }
 
-#define R21_LABELS(X)                                                                        \
+#define R21_STEPS(X)                                                                         \
   X(S1) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S11_SCAN) X(S12) X(S13)   \
   X(S13_6) X(S13_7) X(S14) X(S15) X(S16) X(S17) X(S18) X(S19) X(S20) X(ADJ) X(PART) X(VERB) \
-  X(TO020) X(NO_DECISION) X(DONE)
+  X(TO020) X(NO_DECISION)
+#define R21_EXITS(X) X(DONE)
 
-enum class R21 { R21_LABELS(HM_LABEL_ENUM) };
-const char* const r21_names[] = {R21_LABELS(HM_LABEL_TEXT)};
-
-namespace r21 {
+STEP_LABELS(R21, R21_STEPS, R21_EXITS)
 
 R21 S1() {
   if (!HM2SW) return A(CW)[B54] & B54_SETVB ? R21::TO020 : R21::ADJ;
@@ -270,48 +262,35 @@ R21 S20() {
   return R21::PART;
 }
 
-R21 r21_step(R21 l) {
-  switch (l) {
-    HM_LABEL_CASE(R21, S1)
-    HM_LABEL_CASE(R21, S3)
-    HM_LABEL_CASE(R21, S4)
-    HM_LABEL_CASE(R21, S5)
-    HM_LABEL_CASE(R21, S6)
-    HM_LABEL_CASE(R21, S7)
-    HM_LABEL_CASE(R21, S8)
-    HM_LABEL_CASE(R21, S9)
-    HM_LABEL_CASE(R21, S10)
-    HM_LABEL_CASE(R21, S11)
-    HM_LABEL_CASE(R21, S11_SCAN)
-    HM_LABEL_CASE(R21, S12)
-    HM_LABEL_CASE(R21, S13)
-    HM_LABEL_CASE(R21, S13_6)
-    HM_LABEL_CASE(R21, S13_7)
-    HM_LABEL_CASE(R21, S14)
-    HM_LABEL_CASE(R21, S15)
-    HM_LABEL_CASE(R21, S16)
-    HM_LABEL_CASE(R21, S17)
-    HM_LABEL_CASE(R21, S18)
-    HM_LABEL_CASE(R21, S19)
-    HM_LABEL_CASE(R21, S20)
-    case R21::ADJ: HMADJ(); break;
-    case R21::PART: HMPART(); break;
-    case R21::VERB: HMVERB(); break;
-    case R21::TO020: hm_handover(HMRTN020); break;
-    case R21::NO_DECISION:
-    case R21::DONE: break;
-  }
+R21 ADJ() {
+  HMADJ();
   return R21::DONE;
 }
 
-}  // namespace r21
+R21 PART() {
+  HMPART();
+  return R21::DONE;
+}
 
-const StepProc<R21> r21_proc{"HMRTN021", r21::r21_step, [](R21 l) { return l == R21::DONE; },
-                             R21::DONE, [](R21 l) { return r21_names[static_cast<int>(l)]; }};
+R21 VERB() {
+  HMVERB();
+  return R21::DONE;
+}
+
+R21 TO020() {
+  hm_handover(HMRTN020);
+  return R21::DONE;
+}
+
+R21 NO_DECISION() { return R21::DONE; }
+
+STEP_DISPATCH(R21, R21_STEPS)
+
+const auto r21_proc = step_proc<R21>("HMRTN021", [](R21 l) { return l == R21::DONE; }, R21::DONE);
 
 }  // namespace
 
-const char* hmrtn021_label(int label) { return hm::label_name(r21_names, label); }
+const char* hmrtn021_label(int label) { return label_name(static_cast<R21>(label)); }
 
 int HMRTN021() {
   run_steps(r21_proc, R21::S1);

@@ -12,14 +12,14 @@
 
 namespace {
 
-enum class R27 {
-  S1, S2, S3, S7, S8, S9, S10, S11, S12, S13, S14, S15, S15_2, S15_3, S16, S17, MODAL, NOUN, DONE
-};
+#define R27_STEPS(X)                                                                     \
+  X(S1) X(S2) X(S3) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13) X(S14) X(S15) X(S15_2) \
+  X(S15_3) X(S16) X(S17) X(MODAL) X(NOUN)
+#define R27_EXITS(X) X(DONE)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+STEP_LABELS(R27, R27_STEPS, R27_EXITS)
+
+using namespace hm;
 
 R27 S1() { return HM2SW ? R27::S2 : R27::NOUN; }
 
@@ -156,33 +156,19 @@ R27 S17() {
   return In_list(pos(WC), {0x3C, 0x28, 0x50}) || pos(WC) == 0 ? R27::NOUN : R27::MODAL;
 }
 
-R27 r27_step(R27 l) {
-  switch (l) {
-    case R27::S1: return S1();
-    case R27::S2: return S2();
-    case R27::S3: return S3();
-    case R27::S7: return S7();
-    case R27::S8: return S8();
-    case R27::S9: return S9();
-    case R27::S10: return S10();
-    case R27::S11: return S11();
-    case R27::S12: return S12();
-    case R27::S13: return S13();
-    case R27::S14: return S14();
-    case R27::S15: return S15();
-    case R27::S15_2: return S15_2();
-    case R27::S15_3: return S15_3();
-    case R27::S16: return S16();
-    case R27::S17: return S17();
-    case R27::MODAL: hm::choose(0x08); return R27::DONE;
-    case R27::NOUN: hm::choose(0x10); return R27::DONE;
-    case R27::DONE: break;
-  }
+R27 MODAL() {
+  hm::choose(0x08);
   return R27::DONE;
 }
 
-const StepProc<R27> r27_proc{"HMRTN027", r27_step, [](R27 l) { return l == R27::DONE; },
-                             R27::DONE};
+R27 NOUN() {
+  hm::choose(0x10);
+  return R27::DONE;
+}
+
+STEP_DISPATCH(R27, R27_STEPS)
+
+const auto r27_proc = step_proc<R27>("HMRTN027", [](R27 l) { return l == R27::DONE; }, R27::DONE);
 
 }  // namespace
 

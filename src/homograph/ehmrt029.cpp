@@ -12,15 +12,14 @@
 
 namespace {
 
-enum class R29 {
-  S1, S2, S3, S4, S5, S6, S7, S8, S8_3, S9, S10, S11, S12, S13, S14, S15, S15_2, S15_3,
-  MODAL, NOUN, INF, VERB, TO_027, TO_001, DONE
-};
+#define R29_STEPS(X)                                                                        \
+  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S8_3) X(S9) X(S10) X(S11) X(S12) X(S13) \
+  X(S14) X(S15) X(S15_2) X(S15_3) X(MODAL) X(NOUN) X(INF) X(VERB) X(TO_027) X(TO_001)
+#define R29_EXITS(X) X(DONE)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+STEP_LABELS(R29, R29_STEPS, R29_EXITS)
+
+using namespace hm;
 
 // A homograph number that marks the word before it as a modal.
 bool low_number(uint8_t n) { return n <= 19 || n == 28 || n == 29; }
@@ -169,39 +168,39 @@ R29 S15_2() {
 
 R29 S15_3() { return In_list(pos(WB), {0x3C, 0x28, POS_NUM}) ? R29::VERB : R29::NOUN; }
 
-R29 r29_step(R29 l) {
-  switch (l) {
-    case R29::S1: return S1();
-    case R29::S2: return S2();
-    case R29::S3: return S3();
-    case R29::S4: return S4();
-    case R29::S5: return S5();
-    case R29::S6: return S6();
-    case R29::S7: return S7();
-    case R29::S8: return S8();
-    case R29::S8_3: return S8_3();
-    case R29::S9: return S9();
-    case R29::S10: return S10();
-    case R29::S11: return S11();
-    case R29::S12: return S12();
-    case R29::S13: return S13();
-    case R29::S14: return S14();
-    case R29::S15: return S15();
-    case R29::S15_2: return S15_2();
-    case R29::S15_3: return S15_3();
-    case R29::MODAL: hm::choose(0x08); return R29::DONE;
-    case R29::NOUN: hm::choose(0x10); return R29::DONE;
-    case R29::INF: HMINF(); return R29::DONE;
-    case R29::VERB: HMVERB(); return R29::DONE;
-    case R29::TO_027: hm_handover(HMRTN027); return R29::DONE;
-    case R29::TO_001: hm_handover(HMRTN001); return R29::DONE;
-    case R29::DONE: break;
-  }
+R29 MODAL() {
+  hm::choose(0x08);
   return R29::DONE;
 }
 
-const StepProc<R29> r29_proc{"HMRTN029", r29_step, [](R29 l) { return l == R29::DONE; },
-                             R29::DONE};
+R29 NOUN() {
+  hm::choose(0x10);
+  return R29::DONE;
+}
+
+R29 INF() {
+  HMINF();
+  return R29::DONE;
+}
+
+R29 VERB() {
+  HMVERB();
+  return R29::DONE;
+}
+
+R29 TO_027() {
+  hm_handover(HMRTN027);
+  return R29::DONE;
+}
+
+R29 TO_001() {
+  hm_handover(HMRTN001);
+  return R29::DONE;
+}
+
+STEP_DISPATCH(R29, R29_STEPS)
+
+const auto r29_proc = step_proc<R29>("HMRTN029", [](R29 l) { return l == R29::DONE; }, R29::DONE);
 
 }  // namespace
 

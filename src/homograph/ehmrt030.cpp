@@ -18,13 +18,7 @@ uint8_t INGREADING = NO_WORD;
 
 namespace {
 
-using hm::bpq;
-using hm::noun;
-using hm::one_of;
-using hm::plain_next;
-using hm::pos;
-using hm::pos_in;
-using hm::pv;
+using namespace hm;
 
 bool quest(unsigned w) { return A(w)[B50] & B50_QUEST; }
 bool cvb(unsigned w) { return A(w)[B12] & B12_CVB; }
@@ -40,14 +34,14 @@ bool singular(unsigned w) { return A(w)[B4] & B4_SINGULAR; }
 
 // ---- HMRTN030 ---------------------------------------------------------------------
 
-#define R30_LABELS(X)                                                                     \
-  X(S1) X(S3) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(PART) X(ADJ) X(UNDECIDED)    \
-  X(DONE)
-
-enum class R30 { R30_LABELS(HM_LABEL_ENUM) };
-const char* const r30_names[] = {R30_LABELS(HM_LABEL_TEXT)};
-
+// Each routine's steps live in a namespace of their own: the two share labels.
 namespace r30 {
+
+#define R30_STEPS(X)                                                                      \
+  X(S1) X(S3) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(PART) X(ADJ) X(UNDECIDED)
+#define R30_EXITS(X) X(DONE)
+
+STEP_LABELS(R30, R30_STEPS, R30_EXITS)
 
 R30 S1() {
   if (!HM2SW) return R30::ADJ;
@@ -124,40 +118,34 @@ R30 S11() {
   return R30::S3;
 }
 
-R30 r30_step(R30 l) {
-  switch (l) {
-    HM_LABEL_CASE(R30, S1)
-    HM_LABEL_CASE(R30, S3)
-    HM_LABEL_CASE(R30, S5)
-    HM_LABEL_CASE(R30, S6)
-    HM_LABEL_CASE(R30, S7)
-    HM_LABEL_CASE(R30, S8)
-    HM_LABEL_CASE(R30, S9)
-    HM_LABEL_CASE(R30, S10)
-    HM_LABEL_CASE(R30, S11)
-    case R30::PART: HMPART(); break;
-    case R30::ADJ: HMADJ(); break;
-    case R30::UNDECIDED:
-    case R30::DONE: break;
-  }
+R30 PART() {
+  HMPART();
   return R30::DONE;
 }
 
-}  // namespace r30
+R30 ADJ() {
+  HMADJ();
+  return R30::DONE;
+}
 
-const StepProc<R30> r30_proc{"HMRTN030", r30::r30_step, [](R30 l) { return l == R30::DONE; },
-                             R30::DONE, [](R30 l) { return r30_names[static_cast<int>(l)]; }};
+R30 UNDECIDED() { return R30::DONE; }
+
+STEP_DISPATCH(R30, R30_STEPS)
+
+const auto r30_proc = step_proc<R30>("HMRTN030", [](R30 l) { return l == R30::DONE; }, R30::DONE);
+
+}  // namespace r30
 
 // ---- HMRTN031 ---------------------------------------------------------------------
 
-#define R31_LABELS(X)                                                                      \
-  X(F1) X(A1) X(B1) X(B2) X(C1) X(C2) X(C3) X(C4) X(C5) X(C6) X(C7) X(C7_2) X(C8) X(C9)   \
-  X(M1) X(N1) X(N2) X(P1) X(P2) X(P3) X(P4) X(P5) X(ING) X(ADJ) X(UNDECIDED) X(DONE)
-
-enum class R31 { R31_LABELS(HM_LABEL_ENUM) };
-const char* const r31_names[] = {R31_LABELS(HM_LABEL_TEXT)};
-
 namespace r31 {
+
+#define R31_STEPS(X)                                                                       \
+  X(F1) X(A1) X(B1) X(B2) X(C1) X(C2) X(C3) X(C4) X(C5) X(C6) X(C7) X(C7_2) X(C8) X(C9)   \
+  X(M1) X(N1) X(N2) X(P1) X(P2) X(P3) X(P4) X(P5) X(ING) X(ADJ) X(UNDECIDED)
+#define R31_EXITS(X) X(DONE)
+
+STEP_LABELS(R31, R31_STEPS, R31_EXITS)
 
 R31 F1() {
   if (HM2SW) return R31::A1;
@@ -364,55 +352,36 @@ R31 P5() {
   return R31::ING;
 }
 
-R31 r31_step(R31 l) {
-  switch (l) {
-    HM_LABEL_CASE(R31, F1)
-    HM_LABEL_CASE(R31, A1)
-    HM_LABEL_CASE(R31, B1)
-    HM_LABEL_CASE(R31, B2)
-    HM_LABEL_CASE(R31, C1)
-    HM_LABEL_CASE(R31, C2)
-    HM_LABEL_CASE(R31, C3)
-    HM_LABEL_CASE(R31, C4)
-    HM_LABEL_CASE(R31, C5)
-    HM_LABEL_CASE(R31, C6)
-    HM_LABEL_CASE(R31, C7)
-    HM_LABEL_CASE(R31, C7_2)
-    HM_LABEL_CASE(R31, C8)
-    HM_LABEL_CASE(R31, C9)
-    HM_LABEL_CASE(R31, M1)
-    HM_LABEL_CASE(R31, N1)
-    HM_LABEL_CASE(R31, N2)
-    HM_LABEL_CASE(R31, P1)
-    HM_LABEL_CASE(R31, P2)
-    HM_LABEL_CASE(R31, P3)
-    HM_LABEL_CASE(R31, P4)
-    HM_LABEL_CASE(R31, P5)
-    case R31::ING: hm::choose(0x4C); break;
-    case R31::ADJ: HMADJ(); break;
-    case R31::UNDECIDED:
-    case R31::DONE: break;
-  }
+R31 ING() {
+  hm::choose(0x4C);
   return R31::DONE;
 }
 
-}  // namespace r31
+R31 ADJ() {
+  HMADJ();
+  return R31::DONE;
+}
 
-const StepProc<R31> r31_proc{"HMRTN031", r31::r31_step, [](R31 l) { return l == R31::DONE; },
-                             R31::DONE, [](R31 l) { return r31_names[static_cast<int>(l)]; }};
+R31 UNDECIDED() { return R31::DONE; }
+
+STEP_DISPATCH(R31, R31_STEPS)
+
+const auto r31_proc = step_proc<R31>("HMRTN031", [](R31 l) { return l == R31::DONE; }, R31::DONE);
+
+}  // namespace r31
 
 }  // namespace
 
-const char* hmrtn030_label(int label) { return hm::label_name(r30_names, label); }
-const char* hmrtn031_label(int label) { return hm::label_name(r31_names, label); }
+const char* hmrtn030_label(int label) { return label_name(static_cast<r30::R30>(label)); }
+const char* hmrtn031_label(int label) { return label_name(static_cast<r31::R31>(label)); }
 
 int HMRTN030() {
-  run_steps(r30_proc, R30::S1);
+  run_steps(r30::r30_proc, r30::R30::S1);
   return 0;
 }
 
 int HMRTN031() {
   INGREADING = NO_WORD;
-  run_steps(r31_proc, R31::F1);
+  run_steps(r31::r31_proc, r31::R31::F1);
   return 0;
 }

@@ -22,13 +22,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::noun;
-using hm::one_of;
-using hm::plain_next;
-using hm::pos;
-using hm::pos_in;
-using hm::pv;
+using namespace hm;
 
 bool quest(unsigned w) { return A(w)[B50] & B50_QUEST; }
 bool cvb(unsigned w) { return A(w)[B12] & B12_CVB; }
@@ -58,14 +52,15 @@ bool before_parenthesis() {
 
 // ---- HMRTN033 ---------------------------------------------------------------------
 
-#define R33_LABELS(X)                                                                      \
-  X(S1) X(S2) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13) X(NOUN)    \
-  X(ING) X(ADJ) X(TO031) X(TO032) X(TO038) X(DONE)
-
-enum class R33 { R33_LABELS(HM_LABEL_ENUM) };
-const char* const r33_names[] = {R33_LABELS(HM_LABEL_TEXT)};
-
+// Each routine's steps live in a namespace of their own: the two share labels.
 namespace r33 {
+
+#define R33_STEPS(X)                                                                       \
+  X(S1) X(S2) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13) X(NOUN)    \
+  X(ING) X(ADJ) X(TO031) X(TO032) X(TO038)
+#define R33_EXITS(X) X(DONE)
+
+STEP_LABELS(R33, R33_STEPS, R33_EXITS)
 
 R33 S1() {
   if (HM2SW) return R33::S2;
@@ -160,47 +155,53 @@ R33 S13() {
   return noun(WB) ? R33::ADJ : R33::NOUN;
 }
 
-R33 r33_step(R33 l) {
-  switch (l) {
-    HM_LABEL_CASE(R33, S1)
-    HM_LABEL_CASE(R33, S2)
-    HM_LABEL_CASE(R33, S4)
-    HM_LABEL_CASE(R33, S5)
-    HM_LABEL_CASE(R33, S6)
-    HM_LABEL_CASE(R33, S7)
-    HM_LABEL_CASE(R33, S8)
-    HM_LABEL_CASE(R33, S9)
-    HM_LABEL_CASE(R33, S10)
-    HM_LABEL_CASE(R33, S11)
-    HM_LABEL_CASE(R33, S12)
-    HM_LABEL_CASE(R33, S13)
-    case R33::NOUN: hm::choose(0x10); break;
-    case R33::ING: hm::choose(0x4C); break;
-    case R33::ADJ: HMADJ(); break;
-    case R33::TO031: hm_handover(HMRTN031); break;
-    case R33::TO032: hm_handover(HMRTN032); break;
-    case R33::TO038: hm_handover(HMRTN038); break;
-    case R33::DONE: break;
-  }
+R33 NOUN() {
+  hm::choose(0x10);
   return R33::DONE;
 }
 
-}  // namespace r33
+R33 ING() {
+  hm::choose(0x4C);
+  return R33::DONE;
+}
 
-const StepProc<R33> r33_proc{"HMRTN033", r33::r33_step, [](R33 l) { return l == R33::DONE; },
-                             R33::DONE, [](R33 l) { return r33_names[static_cast<int>(l)]; }};
+R33 ADJ() {
+  HMADJ();
+  return R33::DONE;
+}
+
+R33 TO031() {
+  hm_handover(HMRTN031);
+  return R33::DONE;
+}
+
+R33 TO032() {
+  hm_handover(HMRTN032);
+  return R33::DONE;
+}
+
+R33 TO038() {
+  hm_handover(HMRTN038);
+  return R33::DONE;
+}
+
+STEP_DISPATCH(R33, R33_STEPS)
+
+const auto r33_proc = step_proc<R33>("HMRTN033", [](R33 l) { return l == R33::DONE; }, R33::DONE);
+
+}  // namespace r33
 
 // ---- HMRTN032 ---------------------------------------------------------------------
 
-#define R32_LABELS(X)                                                                      \
+namespace r32 {
+
+#define R32_STEPS(X)                                                                       \
   X(F1) X(A1) X(A3) X(A4) X(A6) X(A8) X(B1) X(B2) X(B3) X(N1) X(N2) X(N3) X(C1) X(C2)     \
   X(C3) X(C4) X(C5) X(C6) X(C7) X(C8) X(C9) X(C10) X(C11) X(C12) X(C13) X(P1) X(Q1)       \
-  X(Q2) X(W1) X(X1) X(Y1) X(V1) X(NOUN) X(ING) X(UNDECIDED) X(DONE)
+  X(Q2) X(W1) X(X1) X(Y1) X(V1) X(NOUN) X(ING) X(UNDECIDED)
+#define R32_EXITS(X) X(DONE)
 
-enum class R32 { R32_LABELS(HM_LABEL_ENUM) };
-const char* const r32_names[] = {R32_LABELS(HM_LABEL_TEXT)};
-
-namespace r32 {
+STEP_LABELS(R32, R32_STEPS, R32_EXITS)
 
 R32 F1() {
   if (HM2SW) return R32::A1;
@@ -459,65 +460,36 @@ R32 V1() {
   return R32::UNDECIDED;
 }
 
-R32 r32_step(R32 l) {
-  switch (l) {
-    HM_LABEL_CASE(R32, F1)
-    HM_LABEL_CASE(R32, A1)
-    HM_LABEL_CASE(R32, A3)
-    HM_LABEL_CASE(R32, A4)
-    HM_LABEL_CASE(R32, A6)
-    HM_LABEL_CASE(R32, A8)
-    HM_LABEL_CASE(R32, B1)
-    HM_LABEL_CASE(R32, B2)
-    HM_LABEL_CASE(R32, B3)
-    HM_LABEL_CASE(R32, N1)
-    HM_LABEL_CASE(R32, N2)
-    HM_LABEL_CASE(R32, N3)
-    HM_LABEL_CASE(R32, C1)
-    HM_LABEL_CASE(R32, C2)
-    HM_LABEL_CASE(R32, C3)
-    HM_LABEL_CASE(R32, C4)
-    HM_LABEL_CASE(R32, C5)
-    HM_LABEL_CASE(R32, C6)
-    HM_LABEL_CASE(R32, C7)
-    HM_LABEL_CASE(R32, C8)
-    HM_LABEL_CASE(R32, C9)
-    HM_LABEL_CASE(R32, C10)
-    HM_LABEL_CASE(R32, C11)
-    HM_LABEL_CASE(R32, C12)
-    HM_LABEL_CASE(R32, C13)
-    HM_LABEL_CASE(R32, P1)
-    HM_LABEL_CASE(R32, Q1)
-    HM_LABEL_CASE(R32, Q2)
-    HM_LABEL_CASE(R32, W1)
-    HM_LABEL_CASE(R32, X1)
-    HM_LABEL_CASE(R32, Y1)
-    HM_LABEL_CASE(R32, V1)
-    case R32::NOUN: hm::choose(0x10); break;
-    case R32::ING: hm::choose(0x4C); break;
-    case R32::UNDECIDED:
-    case R32::DONE: break;
-  }
+R32 NOUN() {
+  hm::choose(0x10);
   return R32::DONE;
 }
 
-}  // namespace r32
+R32 ING() {
+  hm::choose(0x4C);
+  return R32::DONE;
+}
 
-const StepProc<R32> r32_proc{"HMRTN032", r32::r32_step, [](R32 l) { return l == R32::DONE; },
-                             R32::DONE, [](R32 l) { return r32_names[static_cast<int>(l)]; }};
+R32 UNDECIDED() { return R32::DONE; }
+
+STEP_DISPATCH(R32, R32_STEPS)
+
+const auto r32_proc = step_proc<R32>("HMRTN032", [](R32 l) { return l == R32::DONE; }, R32::DONE);
+
+}  // namespace r32
 
 }  // namespace
 
-const char* hmrtn032_label(int label) { return hm::label_name(r32_names, label); }
-const char* hmrtn033_label(int label) { return hm::label_name(r33_names, label); }
+const char* hmrtn032_label(int label) { return label_name(static_cast<r32::R32>(label)); }
+const char* hmrtn033_label(int label) { return label_name(static_cast<r33::R33>(label)); }
 
 int HMRTN032() {
-  run_steps(r32_proc, R32::F1);
+  run_steps(r32::r32_proc, r32::R32::F1);
   return 0;
 }
 
 int HMRTN033() {
-  run_steps(r33_proc, R33::S1);
+  run_steps(r33::r33_proc, r33::R33::S1);
   return 0;
 }
 

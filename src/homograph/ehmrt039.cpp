@@ -27,20 +27,13 @@ namespace {
   X(A1) X(A2) X(A3) X(A4) X(A5) X(A6)                                          \
   X(B1) X(B2) X(B3) X(B4) X(B5)                                                \
   X(X1) X(X2) X(Q1) X(Y1) X(Z1) X(Z2) X(Z3) X(V1) X(W1) X(U1) X(U2) X(U3)      \
-  X(T1) X(T2) X(T3) X(E1) X(E2)
+  X(T1) X(T2) X(T3) X(E1) X(E2)                                                \
+  X(NOUN) X(ADJ) X(ADV) X(PREP) X(TO38)
+#define R39_EXITS(X) X(DONE)
 
-// The steps, then the outcomes and the exit.
-#define R39_LABELS(X) R39_STEPS(X) X(NOUN) X(ADJ) X(ADV) X(PREP) X(TO38) X(DONE)
+STEP_LABELS(R39, R39_STEPS, R39_EXITS)
 
-#define R39_ENUM(l) l,
-enum class R39 { R39_LABELS(R39_ENUM) };
-#undef R39_ENUM
-
-using hm::bpq;
-using hm::hmnum;
-using hm::one_of;
-using hm::pos;
-using hm::resolved;
+using namespace hm;
 
 uint8_t mv(unsigned w, int delta) { return hm::step(w, delta); }
 bool quest(unsigned w) { return A(w)[B50] & B50_QUEST; }
@@ -350,38 +343,29 @@ R39 choose(uint8_t tc) {
   return R39::DONE;
 }
 
-R39 r39_step(R39 l) {
-  switch (l) {
-#define R39_CASE(x) \
-  case R39::x: return x();
-    R39_STEPS(R39_CASE)
-#undef R39_CASE
-    case R39::NOUN: return choose(0x10);
-    case R39::ADJ: HMADJ(); return R39::DONE;
-    case R39::ADV: return choose(0x30);
-    case R39::PREP: return choose(0x50);
-    case R39::TO38: hm_handover(HMRTN038); return R39::DONE;
-    case R39::DONE: break;
-  }
+R39 NOUN() { return choose(0x10); }
+
+R39 ADJ() {
+  HMADJ();
   return R39::DONE;
 }
 
-const char* r39_name(R39 l) {
-  switch (l) {
-#define R39_NAME(x) \
-  case R39::x: return #x;
-    R39_LABELS(R39_NAME)
-#undef R39_NAME
-  }
-  return "?";
+R39 ADV() { return choose(0x30); }
+
+R39 PREP() { return choose(0x50); }
+
+R39 TO38() {
+  hm_handover(HMRTN038);
+  return R39::DONE;
 }
 
-const StepProc<R39> r39_proc{"HMRTN039", r39_step, [](R39 l) { return l == R39::DONE; },
-                             R39::DONE, r39_name};
+STEP_DISPATCH(R39, R39_STEPS)
+
+const auto r39_proc = step_proc<R39>("HMRTN039", [](R39 l) { return l == R39::DONE; }, R39::DONE);
 
 }  // namespace
 
-const char* hmrtn039_label(int label) { return r39_name(static_cast<R39>(label)); }
+const char* hmrtn039_label(int label) { return label_name(static_cast<R39>(label)); }
 
 int HMRTN039() {
   run_steps(r39_proc, HM2SW ? R39::A1 : R39::STEP1);

@@ -16,30 +16,16 @@
 
 namespace {
 
-#define R46_LABELS(X)                                                                              \
+#define R46_STEPS(X)                                                                               \
   X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S7b) X(S7c) X(S8) X(S9) X(S9c) X(S10) X(S11) X(S12) \
   X(S12e) X(S13) X(S14) X(S15) X(S16) X(S17) X(S18) X(S19) X(S20) X(S20d) X(S21) X(S22) X(S23)    \
   X(S24) X(S25) X(S26) X(S27) X(S28) X(S28c) X(S29) X(S30) X(S31) X(S32) X(S33) X(S34)           \
-  X(PRONOUN) X(DETERMINER) X(CONJUNCTION) X(DONE)
+  X(PRONOUN) X(DETERMINER) X(CONJUNCTION)
+#define R46_EXITS(X) X(DONE)
 
-enum class R46 { R46_LABELS(HM_LABEL_ENUM) };
-const char* const r46_names[] = {R46_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R46, R46_STEPS, R46_EXITS)
 
-using hm::agree;
-using hm::both_numbers;
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::no_number;
-using hm::one_number;
-using hm::plain_next;
-using hm::plural;
-using hm::pos;
-using hm::scan_left;
-using hm::scan_right;
-using hm::singular;
-using hm::step;
-using hm::verb_stop;
+using namespace hm;
 
 bool cw_is(const char* t) { return word_is(CW, t); }
 bool at_or_after_eos(unsigned w) { return w >= EOS; }
@@ -529,42 +515,37 @@ R46 S34() {
   return n == 0 || n >= 32 ? R46::DETERMINER : R46::PRONOUN;
 }
 
-R46 r46_step(R46 l) {
-  switch (l) {
-#define LABEL_CASE(s) HM_LABEL_CASE(R46, s)
-    LABEL_CASE(S1) LABEL_CASE(S2) LABEL_CASE(S3) LABEL_CASE(S4) LABEL_CASE(S5) LABEL_CASE(S6)
-    LABEL_CASE(S7) LABEL_CASE(S7b) LABEL_CASE(S7c) LABEL_CASE(S8) LABEL_CASE(S9) LABEL_CASE(S9c)
-    LABEL_CASE(S10) LABEL_CASE(S11) LABEL_CASE(S12) LABEL_CASE(S12e) LABEL_CASE(S13)
-    LABEL_CASE(S14) LABEL_CASE(S15) LABEL_CASE(S16) LABEL_CASE(S17) LABEL_CASE(S18)
-    LABEL_CASE(S19) LABEL_CASE(S20) LABEL_CASE(S20d) LABEL_CASE(S21) LABEL_CASE(S22)
-    LABEL_CASE(S23) LABEL_CASE(S24) LABEL_CASE(S25) LABEL_CASE(S26) LABEL_CASE(S27)
-    LABEL_CASE(S28) LABEL_CASE(S28c) LABEL_CASE(S29) LABEL_CASE(S30) LABEL_CASE(S31)
-    LABEL_CASE(S32) LABEL_CASE(S33) LABEL_CASE(S34)
-#undef LABEL_CASE
-    case R46::PRONOUN: hm::choose(0x24); return R46::DONE;
-    case R46::DETERMINER: hm::choose(0x28); return R46::DONE;
-    case R46::CONJUNCTION: hm::choose(0x5C); return R46::DONE;
-    case R46::DONE: break;
-  }
+R46 PRONOUN() {
+  hm::choose(0x24);
   return R46::DONE;
 }
 
-const char* r46_label(R46 l) { return hmrtn046_label(static_cast<int>(l)); }
+R46 DETERMINER() {
+  hm::choose(0x28);
+  return R46::DONE;
+}
+
+R46 CONJUNCTION() {
+  hm::choose(0x5C);
+  return R46::DONE;
+}
+
+STEP_DISPATCH(R46, R46_STEPS)
 
 // A spent budget (a cycle no real sentence makes) still ends in a choice:
 // the pronoun.
-const StepProc<R46> r46_proc{"HMRTN046", r46_step, [](R46 l) { return l == R46::DONE; },
-                             R46::PRONOUN, r46_label};
+const auto r46_proc =
+    step_proc<R46>("HMRTN046", [](R46 l) { return l == R46::DONE; }, R46::PRONOUN);
 
 }  // namespace
 
 const char* hmrtn046_label(int label) {
-  return hm::label_name(r46_names, label);
+  return label_name(static_cast<R46>(label));
 }
 
 int HMRTN046() {
   WA = step(CW, -1);
   WB = plain_next(CW);
-  if (run_steps(r46_proc, R46::S1) != R46::DONE) r46_step(R46::PRONOUN);
+  if (run_steps(r46_proc, R46::S1) != R46::DONE) run_step(R46::PRONOUN);
   return 0;
 }

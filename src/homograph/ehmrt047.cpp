@@ -14,26 +14,16 @@
 
 namespace {
 
-#define R47_LABELS(X)                                                                             \
+#define R47_STEPS(X)                                                                              \
   X(S1) X(S2) X(S2d) X(S3) X(S4) X(S5) X(S6) X(S6c) X(S6e) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) \
   X(S12b) X(S13) X(S13c) X(S13d) X(S13e) X(S14) X(S15) X(S16) X(S16e) X(S17) X(S18) X(S19)       \
   X(S20) X(S20b) X(S20c) X(S20d) X(S21) X(S22) X(S22c) X(S22d) X(S22g) X(S22h)                   \
-  X(DETERMINER) X(PRONOUN) X(ADVERB) X(TO046) X(DONE)
+  X(DETERMINER) X(PRONOUN) X(ADVERB) X(TO046)
+#define R47_EXITS(X) X(DONE)
 
-enum class R47 { R47_LABELS(HM_LABEL_ENUM) };
-const char* const r47_names[] = {R47_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R47, R47_STEPS, R47_EXITS)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::plain_next;
-using hm::plural;
-using hm::pos;
-using hm::scan_left;
-using hm::scan_right;
-using hm::singular;
-using hm::step;
-using hm::verb_stop;
+using namespace hm;
 
 // The repeat mark of one run (step 10(d)).
 bool repeat_mark;
@@ -585,42 +575,41 @@ R47 S22h() {
   return R47::PRONOUN;
 }
 
-R47 r47_step(R47 l) {
-  switch (l) {
-#define LABEL_CASE(s) HM_LABEL_CASE(R47, s)
-    LABEL_CASE(S1) LABEL_CASE(S2) LABEL_CASE(S2d) LABEL_CASE(S3) LABEL_CASE(S4) LABEL_CASE(S5)
-    LABEL_CASE(S6) LABEL_CASE(S6c) LABEL_CASE(S6e) LABEL_CASE(S7) LABEL_CASE(S8) LABEL_CASE(S9)
-    LABEL_CASE(S10) LABEL_CASE(S11) LABEL_CASE(S12) LABEL_CASE(S12b) LABEL_CASE(S13)
-    LABEL_CASE(S13c) LABEL_CASE(S13d) LABEL_CASE(S13e) LABEL_CASE(S14) LABEL_CASE(S15)
-    LABEL_CASE(S16) LABEL_CASE(S16e) LABEL_CASE(S17) LABEL_CASE(S18) LABEL_CASE(S19)
-    LABEL_CASE(S20) LABEL_CASE(S20b) LABEL_CASE(S20c) LABEL_CASE(S20d) LABEL_CASE(S21)
-    LABEL_CASE(S22) LABEL_CASE(S22c) LABEL_CASE(S22d) LABEL_CASE(S22g) LABEL_CASE(S22h)
-#undef LABEL_CASE
-    case R47::DETERMINER: hm::choose(0x28); return R47::DONE;
-    case R47::PRONOUN: hm::choose(0x24); return R47::DONE;
-    case R47::ADVERB: hm::choose(0x30); return R47::DONE;
-    case R47::TO046: hm_handover(HMRTN046); return R47::DONE;
-    case R47::DONE: break;
-  }
+R47 DETERMINER() {
+  hm::choose(0x28);
   return R47::DONE;
 }
 
-const char* r47_label(R47 l) { return hmrtn047_label(static_cast<int>(l)); }
+R47 PRONOUN() {
+  hm::choose(0x24);
+  return R47::DONE;
+}
+
+R47 ADVERB() {
+  hm::choose(0x30);
+  return R47::DONE;
+}
+
+R47 TO046() {
+  hm_handover(HMRTN046);
+  return R47::DONE;
+}
+
+STEP_DISPATCH(R47, R47_STEPS)
 
 // A spent budget hands the word to HMRTN046, which always chooses.
-const StepProc<R47> r47_proc{"HMRTN047", r47_step, [](R47 l) { return l == R47::DONE; },
-                             R47::TO046, r47_label};
+const auto r47_proc = step_proc<R47>("HMRTN047", [](R47 l) { return l == R47::DONE; }, R47::TO046);
 
 }  // namespace
 
 const char* hmrtn047_label(int label) {
-  return hm::label_name(r47_names, label);
+  return label_name(static_cast<R47>(label));
 }
 
 int HMRTN047() {
   repeat_mark = false;
   WA = step(CW, -1);
   WB = plain_next(CW);
-  if (run_steps(r47_proc, R47::S1) != R47::DONE) r47_step(R47::TO046);
+  if (run_steps(r47_proc, R47::S1) != R47::DONE) run_step(R47::TO046);
   return 0;
 }

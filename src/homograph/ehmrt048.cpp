@@ -14,21 +14,14 @@
 
 namespace {
 
-#define R48_LABELS(X)                                                                         \
+#define R48_STEPS(X)                                                                          \
   X(S1) X(S5) X(S6) X(S_SCAN) X(S_VERB) X(S_COMMA) X(Z) X(Z1) X(Z1_NOUNS) X(Z2) X(Z3) X(Z4)  \
-  X(K) X(K1) X(K2) X(K3) X(K4) X(K5) X(K6) X(K_PTEST) X(PRONOUN) X(DETERMINER) X(CONJUNCTION) X(TO046) X(DONE)
+  X(K) X(K1) X(K2) X(K3) X(K4) X(K5) X(K6) X(K_PTEST) X(PRONOUN) X(DETERMINER) X(CONJUNCTION) X(TO046)
+#define R48_EXITS(X) X(DONE)
 
-enum class R48 { R48_LABELS(HM_LABEL_ENUM) };
-const char* const r48_names[] = {R48_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R48, R48_STEPS, R48_EXITS)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::plain_next;
-using hm::plural;
-using hm::pos;
-using hm::step;
-using hm::verb_stop;
+using namespace hm;
 
 // Flags of one run.
 bool RELSEEN;  // a relative word or a word of HMNUM 45 was passed in the scan
@@ -282,32 +275,34 @@ R48 K_PTEST() {
   return In_list(pos(plain_next(P)), {0x3C, 0x28}) ? R48::DETERMINER : R48::CONJUNCTION;
 }
 
-R48 r48_step(R48 l) {
-  switch (l) {
-#define LABEL_CASE(s) HM_LABEL_CASE(R48, s)
-    LABEL_CASE(S1) LABEL_CASE(S5) LABEL_CASE(S6) LABEL_CASE(S_SCAN) LABEL_CASE(S_VERB)
-    LABEL_CASE(S_COMMA) LABEL_CASE(Z) LABEL_CASE(Z1) LABEL_CASE(Z1_NOUNS) LABEL_CASE(Z2)
-    LABEL_CASE(Z3) LABEL_CASE(Z4) LABEL_CASE(K) LABEL_CASE(K1) LABEL_CASE(K2) LABEL_CASE(K3) LABEL_CASE(K4)
-    LABEL_CASE(K5) LABEL_CASE(K6) LABEL_CASE(K_PTEST)
-#undef LABEL_CASE
-    case R48::PRONOUN: hm::choose(0x24); return R48::DONE;
-    case R48::DETERMINER: hm::choose(0x28); return R48::DONE;
-    case R48::CONJUNCTION: hm::choose(0x68); return R48::DONE;
-    case R48::TO046: hm_handover(HMRTN046); return R48::DONE;
-    case R48::DONE: break;
-  }
+R48 PRONOUN() {
+  hm::choose(0x24);
   return R48::DONE;
 }
 
-const char* r48_label(R48 l) { return hmrtn048_label(static_cast<int>(l)); }
+R48 DETERMINER() {
+  hm::choose(0x28);
+  return R48::DONE;
+}
 
-const StepProc<R48> r48_proc{"HMRTN048", r48_step, [](R48 l) { return l == R48::DONE; },
-                             R48::TO046, r48_label};
+R48 CONJUNCTION() {
+  hm::choose(0x68);
+  return R48::DONE;
+}
+
+R48 TO046() {
+  hm_handover(HMRTN046);
+  return R48::DONE;
+}
+
+STEP_DISPATCH(R48, R48_STEPS)
+
+const auto r48_proc = step_proc<R48>("HMRTN048", [](R48 l) { return l == R48::DONE; }, R48::TO046);
 
 }  // namespace
 
 const char* hmrtn048_label(int label) {
-  return hm::label_name(r48_names, label);
+  return label_name(static_cast<R48>(label));
 }
 
 int HMRTN048() {
@@ -316,6 +311,6 @@ int HMRTN048() {
   WB = plain_next(CW);
   WD = plain_next(WB);
   P = WB;
-  if (run_steps(r48_proc, R48::S1) != R48::DONE) r48_step(R48::TO046);
+  if (run_steps(r48_proc, R48::S1) != R48::DONE) run_step(R48::TO046);
   return 0;
 }

@@ -13,18 +13,13 @@
 
 namespace {
 
-#define R49_LABELS(X) \
-  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(PRONOUN) X(DETERMINER) X(ADVERB) X(CONJUNCTION) X(TO046) X(DONE)
+#define R49_STEPS(X)  \
+  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(PRONOUN) X(DETERMINER) X(ADVERB) X(CONJUNCTION) X(TO046)
+#define R49_EXITS(X) X(DONE)
 
-enum class R49 { R49_LABELS(HM_LABEL_ENUM) };
-const char* const r49_names[] = {R49_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R49, R49_STEPS, R49_EXITS)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::plain_next;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 // Flags of one run.
 bool ORNEXT;
@@ -120,33 +115,40 @@ R49 S6() {
   return pos(WA) == pos(c) ? R49::DETERMINER : R49::CONJUNCTION;
 }
 
-R49 r49_step(R49 l) {
-  switch (l) {
-    case R49::S1: return S1();
-    case R49::S2: return S2();
-    case R49::S3: return S3();
-    case R49::S4: return S4();
-    case R49::S5: return S5();
-    case R49::S6: return S6();
-    case R49::PRONOUN: hm::choose(0x24); return R49::DONE;
-    case R49::DETERMINER: hm::choose(0x28); return R49::DONE;
-    case R49::ADVERB: hm::choose(0x30); return R49::DONE;
-    case R49::CONJUNCTION: hm::choose(0x68); return R49::DONE;
-    case R49::TO046: hm_handover(HMRTN046); return R49::DONE;
-    case R49::DONE: break;
-  }
+R49 PRONOUN() {
+  hm::choose(0x24);
   return R49::DONE;
 }
 
-const char* r49_label(R49 l) { return hmrtn049_label(static_cast<int>(l)); }
+R49 DETERMINER() {
+  hm::choose(0x28);
+  return R49::DONE;
+}
 
-const StepProc<R49> r49_proc{"HMRTN049", r49_step, [](R49 l) { return l == R49::DONE; },
-                             R49::PRONOUN, r49_label};
+R49 ADVERB() {
+  hm::choose(0x30);
+  return R49::DONE;
+}
+
+R49 CONJUNCTION() {
+  hm::choose(0x68);
+  return R49::DONE;
+}
+
+R49 TO046() {
+  hm_handover(HMRTN046);
+  return R49::DONE;
+}
+
+STEP_DISPATCH(R49, R49_STEPS)
+
+const auto r49_proc =
+    step_proc<R49>("HMRTN049", [](R49 l) { return l == R49::DONE; }, R49::PRONOUN);
 
 }  // namespace
 
 const char* hmrtn049_label(int label) {
-  return hm::label_name(r49_names, label);
+  return label_name(static_cast<R49>(label));
 }
 
 int HMRTN049() {
@@ -154,6 +156,6 @@ int HMRTN049() {
   WA = step(CW, -1);
   WB = plain_next(CW);
   WD = plain_next(WB);
-  if (run_steps(r49_proc, R49::S1) != R49::DONE) r49_step(R49::PRONOUN);
+  if (run_steps(r49_proc, R49::S1) != R49::DONE) run_step(R49::PRONOUN);
   return 0;
 }

@@ -17,20 +17,16 @@
 
 namespace {
 
-#define R56_LABELS(X)                                                                        \
+#define R56_STEPS(X)                                                                         \
   X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13) X(S14) \
   X(S15) X(S16) X(S17) X(S18) X(S19) X(S20) X(S21) X(S22) X(S23) X(S24) X(S25) X(S26)     \
   X(S27) X(S28) X(S29) X(S30) X(S31) X(S32) X(S33) X(T) X(U) X(U2) X(U3) X(U4) X(A) X(B)  \
-  X(C) X(K) X(J) X(J2) X(D) X(E) X(G) X(H) X(ADVERB) X(PREPOSITION) X(DONE)
+  X(C) X(K) X(J) X(J2) X(D) X(E) X(G) X(H) X(ADVERB) X(PREPOSITION)
+#define R56_EXITS(X) X(DONE)
 
-enum class R56 { R56_LABELS(HM_LABEL_ENUM) };
-const char* const r56_names[] = {R56_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R56, R56_STEPS, R56_EXITS)
 
-using hm::be_form;
-using hm::bpq;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 bool cw_is(const char* t) { return word_is(CW, t); }
 bool cw_about() { return cw_is("ABOUT"); }
@@ -322,37 +318,37 @@ R56 r56_H() {
   return R56::ADVERB;
 }
 
+R56 r56_ADVERB() {
+  hm::choose(0x30);
+  return R56::DONE;
+}
+
+R56 r56_PREPOSITION() {
+  hm::choose(0x50);
+  return R56::DONE;
+}
+
+// The step of label L is r56_L, since a step A() would hide the area
+// accessor A(); so the dispatch is written out.
 R56 r56_step(R56 l) {
   switch (l) {
-#define LABEL_CASE(s) \
-  case R56::s:           \
+#define R56_CASE(s) \
+  case R56::s:      \
     return r56_##s();
-    LABEL_CASE(S1) LABEL_CASE(S2) LABEL_CASE(S3) LABEL_CASE(S4) LABEL_CASE(S5) LABEL_CASE(S6)
-    LABEL_CASE(S7) LABEL_CASE(S8) LABEL_CASE(S9) LABEL_CASE(S10) LABEL_CASE(S11)
-    LABEL_CASE(S12) LABEL_CASE(S13) LABEL_CASE(S14) LABEL_CASE(S15) LABEL_CASE(S16)
-    LABEL_CASE(S17) LABEL_CASE(S18) LABEL_CASE(S19) LABEL_CASE(S20) LABEL_CASE(S21)
-    LABEL_CASE(S22) LABEL_CASE(S23) LABEL_CASE(S24) LABEL_CASE(S25) LABEL_CASE(S26)
-    LABEL_CASE(S27) LABEL_CASE(S28) LABEL_CASE(S29) LABEL_CASE(S30) LABEL_CASE(S31)
-    LABEL_CASE(S32) LABEL_CASE(S33) LABEL_CASE(T) LABEL_CASE(U) LABEL_CASE(U2) LABEL_CASE(U3)
-    LABEL_CASE(U4) LABEL_CASE(A) LABEL_CASE(B) LABEL_CASE(C) LABEL_CASE(K) LABEL_CASE(J)
-    LABEL_CASE(J2) LABEL_CASE(D) LABEL_CASE(E) LABEL_CASE(G) LABEL_CASE(H)
-#undef LABEL_CASE
-    case R56::ADVERB: hm::choose(0x30); return R56::DONE;
-    case R56::PREPOSITION: hm::choose(0x50); return R56::DONE;
+    R56_STEPS(R56_CASE)
+#undef R56_CASE
     case R56::DONE: break;
   }
   return R56::DONE;
 }
 
-const char* r56_label(R56 l) { return hmrtn056_label(static_cast<int>(l)); }
-
 // A spent budget ends the routine without a choice.
 const StepProc<R56> r56_proc{"HMRTN056", r56_step, [](R56 l) { return l == R56::DONE; },
-                             R56::DONE, r56_label};
+                             R56::DONE, label_name};
 
 }  // namespace
 
-const char* hmrtn056_label(int label) { return hm::label_name(r56_names, label); }
+const char* hmrtn056_label(int label) { return label_name(static_cast<R56>(label)); }
 
 int HMRTN056() {
   run_steps(r56_proc, R56::S1);

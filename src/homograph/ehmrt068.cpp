@@ -14,18 +14,15 @@
 
 namespace {
 
-#define R68_LABELS(X)                                                                        \
+#define R68_STEPS(X)                                                                         \
   X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13) X(S14) \
   X(S15) X(Q) X(P) X(K) X(K2) X(R) X(N) X(N2) X(ADVERB) X(PREPOSITION) X(ADJECTIVE)       \
-  X(TO056) X(TO057) X(DONE)
+  X(TO056) X(TO057)
+#define R68_EXITS(X) X(DONE)
 
-enum class R68 { R68_LABELS(HM_LABEL_ENUM) };
-const char* const r68_names[] = {R68_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R68, R68_STEPS, R68_EXITS)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 bool cw_is(const char* t) { return word_is(CW, t); }
 bool setadv() { return A(CW)[B54] & B54_SETADV; }
@@ -143,32 +140,38 @@ R68 N2() {
   return pos(WB) == 0x50 ? R68::PREPOSITION : R68::ADJECTIVE;
 }
 
-R68 r68_step(R68 l) {
-  switch (l) {
-#define LABEL_CASE(s) HM_LABEL_CASE(R68, s)
-    LABEL_CASE(S1) LABEL_CASE(S2) LABEL_CASE(S3) LABEL_CASE(S4) LABEL_CASE(S5) LABEL_CASE(S6)
-    LABEL_CASE(S7) LABEL_CASE(S8) LABEL_CASE(S9) LABEL_CASE(S10) LABEL_CASE(S11)
-    LABEL_CASE(S12) LABEL_CASE(S13) LABEL_CASE(S14) LABEL_CASE(S15) LABEL_CASE(Q)
-    LABEL_CASE(P) LABEL_CASE(K) LABEL_CASE(K2) LABEL_CASE(R) LABEL_CASE(N) LABEL_CASE(N2)
-#undef LABEL_CASE
-    case R68::ADVERB: hm::choose(0x30); return R68::DONE;
-    case R68::PREPOSITION: hm::choose(0x50); return R68::DONE;
-    case R68::ADJECTIVE: HMADJ(); return R68::DONE;
-    case R68::TO056: hm_handover(HMRTN056); return R68::DONE;
-    case R68::TO057: hm_handover(HMRTN057); return R68::DONE;
-    case R68::DONE: break;
-  }
+R68 ADVERB() {
+  hm::choose(0x30);
   return R68::DONE;
 }
 
-const char* r68_label(R68 l) { return hmrtn068_label(static_cast<int>(l)); }
+R68 PREPOSITION() {
+  hm::choose(0x50);
+  return R68::DONE;
+}
 
-const StepProc<R68> r68_proc{"HMRTN068", r68_step, [](R68 l) { return l == R68::DONE; },
-                             R68::DONE, r68_label};
+R68 ADJECTIVE() {
+  HMADJ();
+  return R68::DONE;
+}
+
+R68 TO056() {
+  hm_handover(HMRTN056);
+  return R68::DONE;
+}
+
+R68 TO057() {
+  hm_handover(HMRTN057);
+  return R68::DONE;
+}
+
+STEP_DISPATCH(R68, R68_STEPS)
+
+const auto r68_proc = step_proc<R68>("HMRTN068", [](R68 l) { return l == R68::DONE; }, R68::DONE);
 
 }  // namespace
 
-const char* hmrtn068_label(int label) { return hm::label_name(r68_names, label); }
+const char* hmrtn068_label(int label) { return label_name(static_cast<R68>(label)); }
 
 int HMRTN068() {
   run_steps(r68_proc, R68::S1);

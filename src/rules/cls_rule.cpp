@@ -65,7 +65,10 @@ bool follow_to_match(unsigned n, const char* what) {
 }
 
 // ---- command 2, ".MODNOUN2": the noun modifier of PW seen from CW -------
-enum class Mn { MN1, MN2, MN3, MN4, MN5, HOLD, FAIL };
+#define MN_STEPS(X) X(MN1) X(MN2) X(MN3) X(MN4) X(MN5)
+#define MN_EXITS(X) X(HOLD) X(FAIL)
+
+STEP_LABELS(Mn, MN_STEPS, MN_EXITS)
 
 bool mn_along_b16(uint8_t sel, ls_match* st) {
   SCANCNT = cw(B16);
@@ -107,20 +110,14 @@ Mn MN4() {
 
 Mn MN5() { return Mn::FAIL; }
 
-Mn mn_step(Mn l) {
-  switch (l) {
-    case Mn::MN1: return MN1();
-    case Mn::MN2: return MN2();
-    case Mn::MN3: return MN3();
-    case Mn::MN4: return MN4();
-    case Mn::MN5: return MN5();
-    default: return Mn::FAIL;
-  }
-}
-const StepProc<Mn> mn_proc{"MODNOUN2", mn_step, [](Mn l) { return l >= Mn::HOLD; }, Mn::FAIL};
+STEP_DISPATCH(Mn, MN_STEPS)
+const auto mn_proc = step_proc<Mn>("MODNOUN2", [](Mn l) { return l >= Mn::HOLD; }, Mn::FAIL);
 
 // ---- command 31, .SC1: the word entry in CW's clause, right, else left --
-enum class Sc { SC1_1, SC1_2, SC1_2_HERE, SC1_3, HOLD, FAIL };
+#define SC_STEPS(X) X(SC1_1) X(SC1_2) X(SC1_2_HERE) X(SC1_3)
+#define SC_EXITS(X) X(HOLD) X(FAIL)
+
+STEP_LABELS(Sc, SC_STEPS, SC_EXITS)
 
 uint8_t sc1_start = 0;  // CW when the command began (one run of it)
 
@@ -188,16 +185,8 @@ Sc SC1_2_HERE() {
 
 Sc SC1_3() { return Sc::FAIL; }
 
-Sc sc_step(Sc l) {
-  switch (l) {
-    case Sc::SC1_1: return SC1_1();
-    case Sc::SC1_2: return SC1_2();
-    case Sc::SC1_2_HERE: return SC1_2_HERE();
-    case Sc::SC1_3: return SC1_3();
-    default: return Sc::FAIL;
-  }
-}
-const StepProc<Sc> sc_proc{".SC1", sc_step, [](Sc l) { return l >= Sc::HOLD; }, Sc::FAIL};
+STEP_DISPATCH(Sc, SC_STEPS)
+const auto sc_proc = step_proc<Sc>(".SC1", [](Sc l) { return l >= Sc::HOLD; }, Sc::FAIL);
 
 // ---- the scans .SC2 to .SC7 ----------------------------------------------
 

@@ -73,7 +73,10 @@ struct InnerCall {
 };
 InnerCall* inner = nullptr;
 
-enum class Lim { LIM1, LIM2, LIM3, LIM4, LIM5, LIM6, DONE };
+#define LIM_STEPS(X) X(LIM1) X(LIM2) X(LIM3) X(LIM4) X(LIM5) X(LIM6)
+#define LIM_EXITS(X) X(DONE)
+
+STEP_LABELS(Lim, LIM_STEPS, LIM_EXITS)
 
 // Step 1: a word too near the sentence start for the own-word entry.
 Lim LIM1() {
@@ -196,20 +199,10 @@ Lim LIM6() {
   return Lim::DONE;
 }
 
-Lim lim_step(Lim l) {
-  switch (l) {
-    case Lim::LIM1: return LIM1();
-    case Lim::LIM2: return LIM2();
-    case Lim::LIM3: return LIM3();
-    case Lim::LIM4: return LIM4();
-    case Lim::LIM5: return LIM5();
-    case Lim::LIM6: return LIM6();
-    case Lim::DONE: break;
-  }
-  return Lim::DONE;
-}
+STEP_DISPATCH(Lim, LIM_STEPS)
 
-const StepProc<Lim> lim_proc{"Ls_inner_match", lim_step, [](Lim l) { return l == Lim::DONE; }, Lim::DONE};
+const auto lim_proc =
+    step_proc<Lim>("Ls_inner_match", [](Lim l) { return l == Lim::DONE; }, Lim::DONE);
 
 }  // namespace
 

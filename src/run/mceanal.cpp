@@ -33,6 +33,8 @@ uint8_t mce_h = 0, mce_v8 = 0, mce_v1 = 0;
 
 namespace {
 
+// The labels are declared in mceanal.h, where the tests name them; each
+// test lists its steps here for the dispatch.
 using Np = MceNp;
 using Ing = MceIng;
 using Hg = MceHg;
@@ -140,18 +142,10 @@ Np NP5() {
   return Np::REPORTED;
 }
 
-Np np_step(Np l) {
-  switch (l) {
-    case Np::NP1: return NP1();
-    case Np::NP2: return NP2();
-    case Np::NP3: return NP3();
-    case Np::NP4: return NP4();
-    case Np::NP5: return NP5();
-    default: return Np::NOTHING;
-  }
-}
+#define NP_STEPS(X) X(NP1) X(NP2) X(NP3) X(NP4) X(NP5)
+STEP_DISPATCH(Np, NP_STEPS)
 
-const StepProc<Np> np_proc{"noun-phrase test", np_step, [](Np l) { return l >= Np::NOTHING; }, Np::NOTHING};
+const StepProc<Np> np_proc{"noun-phrase test", run_step, [](Np l) { return l >= Np::NOTHING; }, Np::NOTHING};
 
 // ---- -ing test ----------------------------------------------------------------
 
@@ -199,18 +193,10 @@ Ing ING4() {
   return Ing::NOTHING;
 }
 
-Ing ing_step(Ing l) {
-  switch (l) {
-    case Ing::ING1: return ING1();
-    case Ing::ING2: return ING2();
-    case Ing::ING3: return ING3();
-    case Ing::ING4: return ING4();
-    case Ing::REPORT:
-    default: return Ing::NOTHING;
-  }
-}
+#define ING_STEPS(X) X(ING1) X(ING2) X(ING3) X(ING4)
+STEP_DISPATCH(Ing, ING_STEPS)
 
-const StepProc<Ing> ing_proc{"-ing test", ing_step, [](Ing l) { return l >= Ing::NOTHING; }, Ing::NOTHING};
+const StepProc<Ing> ing_proc{"-ing test", run_step, [](Ing l) { return l >= Ing::NOTHING; }, Ing::NOTHING};
 
 // ---- homograph test -----------------------------------------------------------
 
@@ -403,25 +389,12 @@ Hg HG9_BACK() {
   return Hg::HG9;
 }
 
-Hg hg_step(Hg l) {
-  switch (l) {
-    case Hg::HG1: return HG1();
-    case Hg::HG2: return HG2();
-    case Hg::HG3: return HG3();
-    case Hg::HG4: return HG4();
-    case Hg::HG5: return HG5();
-    case Hg::HG6: return HG6();
-    case Hg::HG6_BACK: return HG6_BACK();
-    case Hg::HG7: return HG7();
-    case Hg::HG8: return HG8();
-    case Hg::HG8A: return HG8A();
-    case Hg::HG9: return HG9();
-    case Hg::HG9_BACK: return HG9_BACK();
-    default: return Hg::NOTHING;
-  }
-}
+#define HG_STEPS(X)                         \
+  X(HG1) X(HG2) X(HG3) X(HG4) X(HG5) X(HG6) \
+  X(HG6_BACK) X(HG7) X(HG8) X(HG8A) X(HG9) X(HG9_BACK)
+STEP_DISPATCH(Hg, HG_STEPS)
 
-const StepProc<Hg> hg_proc{"homograph test", hg_step, [](Hg l) { return l >= Hg::NOTHING; }, Hg::NOTHING};
+const StepProc<Hg> hg_proc{"homograph test", run_step, [](Hg l) { return l >= Hg::NOTHING; }, Hg::NOTHING};
 
 }  // namespace
 

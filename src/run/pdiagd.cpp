@@ -106,7 +106,10 @@ bool read_line(FILE* in, std::string& line) {
 bool starts(const std::string& s, const char* p) { return s.compare(0, std::strlen(p), p) == 0; }
 
 // ---- reading the requests (the run's first call) -------------------------
-enum class Pd { PD1, PD2, PD3, PD4, PD5, PD6, READY, STOPPED };
+#define PD_STEPS(X) X(PD1) X(PD2) X(PD3) X(PD4) X(PD5) X(PD6)
+#define PD_EXITS(X) X(READY) X(STOPPED)
+
+STEP_LABELS(Pd, PD_STEPS, PD_EXITS)
 
 FILE* pd_file = nullptr;  // the request file while it is read (one run of the steps)
 const char* pd_base = "";
@@ -252,18 +255,9 @@ Pd PD6() {
   return Pd::READY;
 }
 
-Pd pd_step(Pd l) {
-  switch (l) {
-    case Pd::PD1: return PD1();
-    case Pd::PD2: return PD2();
-    case Pd::PD3: return PD3();
-    case Pd::PD4: return PD4();
-    case Pd::PD5: return PD5();
-    case Pd::PD6: return PD6();
-    default: return Pd::STOPPED;
-  }
-}
-const StepProc<Pd> pd_proc{"pdiag", pd_step, [](Pd l) { return l >= Pd::READY; }, Pd::STOPPED};
+STEP_DISPATCH(Pd, PD_STEPS)
+
+const auto pd_proc = step_proc<Pd>("pdiag", [](Pd l) { return l >= Pd::READY; }, Pd::STOPPED);
 
 bool read_requests(const char* base) {
   pd_base = base;

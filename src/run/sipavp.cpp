@@ -124,7 +124,10 @@ SipWork& work = sip_work;
 
 // ---- Spanish ------------------------------------------------------------------------
 
-enum class Es { ES1, ES2, ES3, ES4, ES5, ES6, SPLIT, NO_SPLIT };
+#define ES_STEPS(X) X(ES1) X(ES2) X(ES3) X(ES4) X(ES5) X(ES6)
+#define ES_EXITS(X) X(SPLIT) X(NO_SPLIT)
+
+STEP_LABELS(Es, ES_STEPS, ES_EXITS)
 
 // Step 1: words that are never split.
 Es ES1() {
@@ -201,25 +204,17 @@ Es ES6() {
   return Es::SPLIT;
 }
 
-Es es_step(Es l) {
-  switch (l) {
-    case Es::ES1: return ES1();
-    case Es::ES2: return ES2();
-    case Es::ES3: return ES3();
-    case Es::ES4: return ES4();
-    case Es::ES5: return ES5();
-    case Es::ES6: return ES6();
-    case Es::SPLIT:
-    case Es::NO_SPLIT: break;
-  }
-  return Es::NO_SPLIT;
-}
+STEP_DISPATCH(Es, ES_STEPS)
 
-const StepProc<Es> es_proc{"sip Spanish", es_step, [](Es l) { return l >= Es::SPLIT; }, Es::NO_SPLIT};
+const auto es_proc =
+    step_proc<Es>("sip Spanish", [](Es l) { return l >= Es::SPLIT; }, Es::NO_SPLIT);
 
 // ---- Portuguese ---------------------------------------------------------------------
 
-enum class Pt { PT1, PT2, PT3, PT4, PT5, SPLIT, NO_SPLIT };
+#define PT_STEPS(X) X(PT1) X(PT2) X(PT3) X(PT4) X(PT5)
+#define PT_EXITS(X) X(SPLIT) X(NO_SPLIT)
+
+STEP_LABELS(Pt, PT_STEPS, PT_EXITS)
 
 // Step 1: only hyphenated words are split.
 Pt PT1() {
@@ -302,20 +297,10 @@ Pt PT5() {
   return Pt::SPLIT;
 }
 
-Pt pt_step(Pt l) {
-  switch (l) {
-    case Pt::PT1: return PT1();
-    case Pt::PT2: return PT2();
-    case Pt::PT3: return PT3();
-    case Pt::PT4: return PT4();
-    case Pt::PT5: return PT5();
-    case Pt::SPLIT:
-    case Pt::NO_SPLIT: break;
-  }
-  return Pt::NO_SPLIT;
-}
+STEP_DISPATCH(Pt, PT_STEPS)
 
-const StepProc<Pt> pt_proc{"sip Portuguese", pt_step, [](Pt l) { return l >= Pt::SPLIT; }, Pt::NO_SPLIT};
+const auto pt_proc =
+    step_proc<Pt>("sip Portuguese", [](Pt l) { return l >= Pt::SPLIT; }, Pt::NO_SPLIT);
 
 // ---- the splitters and the list -------------------------------------------------------
 

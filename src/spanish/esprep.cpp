@@ -182,7 +182,10 @@ void INSMEAN(const char* p) {
 
 namespace {
 
-enum class Pr { PREP1, PREP2, PREP3, PREP4, PREP5, PREP6, PREP7, DONE };
+#define PR_STEPS(X) X(PREP1) X(PREP2) X(PREP3) X(PREP4) X(PREP5) X(PREP6) X(PREP7)
+#define PR_EXITS(X) X(DONE)
+
+STEP_LABELS(Pr, PR_STEPS, PR_EXITS)
 
 Pr PREP1() {
   B5301SW = 0;
@@ -245,21 +248,9 @@ Pr PREP7() {
   return Pr::DONE;
 }
 
-Pr pr_step(Pr l) {
-  switch (l) {
-    case Pr::PREP1: return PREP1();
-    case Pr::PREP2: return PREP2();
-    case Pr::PREP3: return PREP3();
-    case Pr::PREP4: return PREP4();
-    case Pr::PREP5: return PREP5();
-    case Pr::PREP6: return PREP6();
-    case Pr::PREP7: return PREP7();
-    case Pr::DONE: break;
-  }
-  return Pr::DONE;
-}
+STEP_DISPATCH(Pr, PR_STEPS)
 
-const StepProc<Pr> pr_proc{"PREPRTN", pr_step, [](Pr l) { return l == Pr::DONE; }, Pr::DONE};
+const auto pr_proc = step_proc<Pr>("PREPRTN", [](Pr l) { return l == Pr::DONE; }, Pr::DONE);
 
 }  // namespace
 

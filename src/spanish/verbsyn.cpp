@@ -273,7 +273,12 @@ DM* verb_next_part(DM* node) {
 
 namespace {
 
-enum class Vs { VS1, VS2, VS3, VS4, VS5, VS6, VS7, VS8, VS9, VS10, VS11, VS12, VS13, DONE };
+#define VS_STEPS(X)                                                                      \
+  X(VS1) X(VS2) X(VS3) X(VS4) X(VS5) X(VS6) X(VS7) X(VS8) X(VS9) X(VS10) X(VS11) X(VS12) \
+  X(VS13)
+#define VS_EXITS(X) X(DONE)
+
+STEP_LABELS(Vs, VS_STEPS, VS_EXITS)
 
 unsigned NDX = 0;        // the slot of the form being printed
 unsigned form_class = 0;  // the class whose ending it takes
@@ -370,29 +375,11 @@ Vs VS13() {
   return Vs::DONE;
 }
 
-Vs vs_step(Vs l) {
-  switch (l) {
-    case Vs::VS1: return VS1();
-    case Vs::VS2: return VS2();
-    case Vs::VS3: return VS3();
-    case Vs::VS4: return VS4();
-    case Vs::VS5: return VS5();
-    case Vs::VS6: return VS6();
-    case Vs::VS7: return VS7();
-    case Vs::VS8: return VS8();
-    case Vs::VS9: return VS9();
-    case Vs::VS10: return VS10();
-    case Vs::VS11: return VS11();
-    case Vs::VS12: return VS12();
-    case Vs::VS13: return VS13();
-    case Vs::DONE: break;
-  }
-  return Vs::DONE;
-}
+STEP_DISPATCH(Vs, VS_STEPS)
 
 // A form sequence never needs more than a few rounds; the budget ends a
 // meaning whose parts would repeat for ever.
-const StepProc<Vs> vs_proc{"VERBSYN", vs_step, [](Vs l) { return l == Vs::DONE; }, Vs::VS13, nullptr, 2000};
+const auto vs_proc = step_proc<Vs>("VERBSYN", [](Vs l) { return l == Vs::DONE; }, Vs::VS13, 2000);
 
 }  // namespace
 

@@ -27,7 +27,9 @@ inline constexpr unsigned CAT_BADQAL = 0x3A80, CAT_ERROR = 0x3B10, CAT_FPROD = 0
 inline constexpr uint8_t POS_PARTICIPLE = 0x38, POS_INFINITIVE = 0x48, POS_INF_MARKER = 0xA8;
 inline constexpr uint32_t VERB_TENER = 0xC0000086, VERB_HACER = 0xC0000088;
 
-enum class Hv { S1, S2, S3, S4, S5, S6, S7, S8, R, E, C2, C3, CONVERT, DONE };
+#define HV_STEPS(X) X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(R) X(E) X(C2) X(C3) X(CONVERT)
+#define HV_EXITS(X) X(DONE)
+STEP_LABELS(Hv, HV_STEPS, HV_EXITS)
 
 bool human(uint8_t w) { return lex_get(w, B11) & (B11_HU | B11_AMB); }
 bool living(uint8_t w) { return lex_get(w, B11) & (B11_HU | B11_AN | B11_AMB); }
@@ -301,33 +303,9 @@ Hv S8() {
   return value(1);
 }
 
-Hv hv_step(Hv l) {
-  switch (l) {
-    case Hv::S1: return S1();
-    case Hv::S2: return S2();
-    case Hv::S3: return S3();
-    case Hv::S4: return S4();
-    case Hv::S5: return S5();
-    case Hv::S6: return S6();
-    case Hv::S7: return S7();
-    case Hv::S8: return S8();
-    case Hv::R: return R();
-    case Hv::E: return E();
-    case Hv::C2: return C2();
-    case Hv::C3: return C3();
-    case Hv::CONVERT: return CONVERT();
-    case Hv::DONE: break;
-  }
-  return Hv::DONE;
-}
+STEP_DISPATCH(Hv, HV_STEPS)
 
-const char* hv_name(Hv l) {
-  static const char* const names[] = {"S1", "S2", "S3", "S4", "S5", "S6", "S7",
-                                      "S8", "R",  "E",  "C2", "C3", "CONVERT", "DONE"};
-  return names[static_cast<int>(l)];
-}
-
-const StepProc<Hv> hv_proc{"LEXHAVER", hv_step, [](Hv l) { return l == Hv::DONE; }, Hv::DONE, hv_name};
+const auto hv_proc = step_proc<Hv>("LEXHAVER", [](Hv l) { return l == Hv::DONE; }, Hv::DONE);
 
 // TENER; an object without a determiner of its own takes no article.
 void tener() {

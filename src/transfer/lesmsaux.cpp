@@ -15,8 +15,11 @@ namespace {
 
 inline constexpr unsigned SMC_ESTAR = 0x0808, SMC_SUBJUNCTIVE = 0x0110;
 
-enum class Ms { S1, S2, S3, S4, S5, S6, S7, S8, DONE };
+#define MS_STEPS(X) X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8)
+#define MS_EXITS(X) X(DONE)
+STEP_LABELS(Ms, MS_STEPS, MS_EXITS)
 
+// The traces number the steps (1, 2 ...), so their names are written out.
 const char* ms_name(Ms l) {
   static const char* const names[] = {"1", "2", "3", "4", "5", "6", "7", "8", "done"};
   return names[static_cast<int>(l)];
@@ -88,22 +91,10 @@ Ms S8() {
   return Ms::DONE;
 }
 
-Ms ms_step(Ms l) {
-  switch (l) {
-    case Ms::S1: return S1();
-    case Ms::S2: return S2();
-    case Ms::S3: return S3();
-    case Ms::S4: return S4();
-    case Ms::S5: return S5();
-    case Ms::S6: return S6();
-    case Ms::S7: return S7();
-    case Ms::S8: return S8();
-    case Ms::DONE: break;
-  }
-  return Ms::DONE;
-}
+STEP_DISPATCH(Ms, MS_STEPS)
 
-const StepProc<Ms> lesmsaux_proc{"LESMSAUX", ms_step, [](Ms l) { return l == Ms::DONE; }, Ms::DONE, ms_name};
+const StepProc<Ms> lesmsaux_proc{"LESMSAUX", run_step, [](Ms l) { return l == Ms::DONE; }, Ms::DONE,
+                                 ms_name};
 
 }  // namespace
 

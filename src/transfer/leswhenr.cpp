@@ -48,12 +48,9 @@ void adverb() {
 
 // ---- block B: WHEN of any other class, step by step --------------------------
 
-enum class Wb { B1, B2, B3, B4, B5, B6, B7, B8, B9, DONE };
-
-const char* wb_name(Wb l) {
-  static const char* const names[] = {"B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8", "B9", "done"};
-  return names[static_cast<int>(l)];
-}
+#define WB_STEPS(X) X(B1) X(B2) X(B3) X(B4) X(B5) X(B6) X(B7) X(B8) X(B9)
+#define WB_EXITS(X) X(DONE)
+STEP_LABELS(Wb, WB_STEPS, WB_EXITS)
 
 Wb step_B1() {
   if (!lex_link(CW, B28)) return Wb::B2;
@@ -158,6 +155,8 @@ Wb step_B9() {
   return Wb::DONE;
 }
 
+// The steps are step_B1 ... step_B9, since B1 ... B9 name the bytes of a
+// word's entry, so the dispatch is written out.
 Wb wb_step(Wb l) {
   switch (l) {
     case Wb::B1: return step_B1();
@@ -174,7 +173,8 @@ Wb wb_step(Wb l) {
   return Wb::DONE;
 }
 
-const StepProc<Wb> lexwhenr_proc{"LEXWHENR", wb_step, [](Wb l) { return l == Wb::DONE; }, Wb::DONE, wb_name};
+const StepProc<Wb> lexwhenr_proc{"LEXWHENR", wb_step, [](Wb l) { return l == Wb::DONE; }, Wb::DONE,
+                                 label_name};
 
 bool knowing_governor(unsigned g) {
   return g && (Tst_cat(g, CAT_ORALEX) || word_begins(g, "KNOW") || word_begins(g, "KNEW"));

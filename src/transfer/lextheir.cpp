@@ -15,8 +15,11 @@ namespace {
 inline constexpr uint8_t B40_COORDINATION = 0x80;
 inline constexpr uint8_t B46_ANIMATE = 0x10;  // on word zero
 
-enum class Th { T1, T2, T3, T4, T5, T6, T7, DONE };
+#define TH_STEPS(X) X(T1) X(T2) X(T3) X(T4) X(T5) X(T6) X(T7)
+#define TH_EXITS(X) X(DONE)
+STEP_LABELS(Th, TH_STEPS, TH_EXITS)
 
+// The traces number the steps (1, 2 ...), so their names are written out.
 const char* th_name(Th l) {
   static const char* const names[] = {"1", "2", "3", "4", "5", "6", "7", "done"};
   return names[static_cast<int>(l)];
@@ -108,21 +111,10 @@ Th T7() {
   return Th::DONE;
 }
 
-Th th_step(Th l) {
-  switch (l) {
-    case Th::T1: return T1();
-    case Th::T2: return T2();
-    case Th::T3: return T3();
-    case Th::T4: return T4();
-    case Th::T5: return T5();
-    case Th::T6: return T6();
-    case Th::T7: return T7();
-    case Th::DONE: break;
-  }
-  return Th::DONE;
-}
+STEP_DISPATCH(Th, TH_STEPS)
 
-const StepProc<Th> lextheir_proc{"LEXTHEIR", th_step, [](Th l) { return l == Th::DONE; }, Th::DONE, th_name};
+const StepProc<Th> lextheir_proc{"LEXTHEIR", run_step, [](Th l) { return l == Th::DONE; }, Th::DONE,
+                                 th_name};
 
 }  // namespace
 
