@@ -29,6 +29,21 @@
 //
 // The runner holds no objects with destructors and allocates nothing, so a
 // jump back to the linguistics guard skips nothing.
+//
+// A procedure writes its labels once, as two lists: its steps, each run by
+// the step function of the same name, and its exits, which have none:
+//
+//   #define SS_STEPS(X) X(SS1) X(SS2) X(SS10)
+//   #define SS_EXITS(X) X(NEXT) X(DONE)
+//   STEP_LABELS(Ss, SS_STEPS, SS_EXITS)      // enum class Ss; label_name(Ss)
+//   Ss SS1() { ... return Ss::SS2; }         // the steps, in any order
+//   ...
+//   STEP_DISPATCH(Ss, SS_STEPS)              // run_step(Ss): SS1 runs SS1() ...
+//   const auto ss_proc = step_proc<Ss>("SS", [](Ss l) { return l >= Ss::NEXT; }, Ss::DONE);
+//
+// label_name and run_step are overloaded on the label type, so a unit may
+// hold several procedures. A procedure whose outcome labels share code may
+// still list them as steps and let their functions call one helper.
 #pragma once
 
 #include <cstdint>
@@ -73,4 +88,50 @@ Label run_steps(const StepProc<Label>& p, Label first) {
     }
     l = p.step(l);
   }
+}
+
+// ---- the labels of a procedure, written once ------------------------------------
+
+#define STEP_LABEL_ITEM_(l) l,
+#define STEP_LABEL_NAME_(l) \
+  case StepLabel_::l:       \
+    return #l;
+#define STEP_LABEL_RUN_(l) \
+  case StepLabel_::l:      \
+    return l();
+
+// enum class Enum of the steps and exits, and label_name(Enum), the text of
+// a label as the traces and the step recorder show it.
+#define STEP_LABELS(Enum, STEPS, EXITS)                   \
+  enum class Enum { STEPS(STEP_LABEL_ITEM_) EXITS(STEP_LABEL_ITEM_) }; \
+  [[maybe_unused]] const char* label_name(Enum label) {   \
+    using StepLabel_ = Enum;                              \
+    switch (label) {                                      \
+      STEPS(STEP_LABEL_NAME_)                             \
+      EXITS(STEP_LABEL_NAME_)                             \
+    }                                                     \
+    return "?";                                           \
+  }
+
+// run_step(Enum): runs the step function named after the label; an exit
+// label (never run: run_steps stops there) comes back unchanged.
+#define STEP_DISPATCH(Enum, STEPS)      \
+  Enum run_step(Enum label) {           \
+    using StepLabel_ = Enum;            \
+    switch (label) {                    \
+      STEPS(STEP_LABEL_RUN_)            \
+      default:                          \
+        break;                          \
+    }                                   \
+    return label;                       \
+  }
+
+// The StepProc of a procedure declared with STEP_LABELS and STEP_DISPATCH.
+template <typename Label>
+constexpr StepProc<Label> step_proc(const char* name, bool (*is_exit)(Label), Label plain_exit,
+                                    unsigned budget = STEP_BUDGET) {
+  // Found by argument-dependent look-up in the procedure's own namespace.
+  Label (*step)(Label) = [](Label l) { return run_step(l); };
+  const char* (*name_of)(Label) = [](Label l) { return label_name(l); };
+  return StepProc<Label>{name, step, is_exit, plain_exit, name_of, budget};
 }

@@ -46,14 +46,11 @@ namespace {
   X(R1) X(R2) X(R3) X(R4) X(R5) X(R6) X(R7) X(R8) X(R8_2) X(R9) X(R10) X(R11)             \
   X(F1) X(F2) X(F3) X(F4) X(F5) X(F6) X(F7) X(F8) X(F8_SCAN) X(F9) X(F10) X(F11) X(F12)   \
   X(F13)                                                                                  \
-  X(S1) X(S2) X(S3) X(S4)
+  X(S1) X(S2) X(S3) X(S4)                                                                 \
+  X(NOUN) X(ADJ) X(FALLBACK) X(UNDECIDED)
+#define R38_EXITS(X) X(DONE)
 
-// The steps, then the outcomes and the exit.
-#define R38_LABELS(X) R38_STEPS(X) X(NOUN) X(ADJ) X(FALLBACK) X(UNDECIDED) X(DONE)
-
-#define R38_ENUM(l) l,
-enum class R38 { R38_LABELS(R38_ENUM) };
-#undef R38_ENUM
+STEP_LABELS(R38, R38_STEPS, R38_EXITS)
 
 using hm::bpq;
 using hm::hmnum;
@@ -1282,63 +1279,39 @@ R38 S4() {
 
 // ---- outcomes --------------------------------------------------------------------------
 
-R38 noun() {
+R38 NOUN() {
   dbg_printf("HMNOUN\n");
   hm::choose(0x10);
   return R38::DONE;
 }
 
-R38 adjective() {
+R38 ADJ() {
   dbg_printf("HMADJ\n");
   HMADJ();
   return R38::DONE;
 }
 
-R38 fallback() {
+R38 FALLBACK() {
   uint8_t r = hm::first_reading(CW, [](unsigned w) { return one_of(pos(w), {0x10, 0x20, 0x2C}); });
   if (r == NO_WORD) {
     dbg_printf("SUBRSX\n");
     return R38::DONE;
   }
-  return pos(r) == 0x10 ? noun() : adjective();
+  return pos(r) == 0x10 ? NOUN() : ADJ();
 }
 
-R38 undecided() {
+R38 UNDECIDED() {
   dbg_printf("SUBRSX\n");
   return R38::DONE;
 }
 
-R38 r38_step(R38 l) {
-  switch (l) {
-#define R38_CASE(x) \
-  case R38::x: return x();
-    R38_STEPS(R38_CASE)
-#undef R38_CASE
-    case R38::NOUN: return noun();
-    case R38::ADJ: return adjective();
-    case R38::FALLBACK: return fallback();
-    case R38::UNDECIDED: return undecided();
-    case R38::DONE: break;
-  }
-  return R38::DONE;
-}
+STEP_DISPATCH(R38, R38_STEPS)
 
-const char* r38_name(R38 l) {
-  switch (l) {
-#define R38_NAME(x) \
-  case R38::x: return #x;
-    R38_LABELS(R38_NAME)
-#undef R38_NAME
-  }
-  return "?";
-}
-
-const StepProc<R38> r38_proc{"HMRTN038", r38_step, [](R38 l) { return l == R38::DONE; },
-                             R38::DONE, r38_name};
+const StepProc<R38> r38_proc = step_proc<R38>("HMRTN038", [](R38 l) { return l == R38::DONE; }, R38::DONE);
 
 }  // namespace
 
-const char* hmrtn038_label(int label) { return r38_name(static_cast<R38>(label)); }
+const char* hmrtn038_label(int label) { return label_name(static_cast<R38>(label)); }
 
 int HMRTN038() {
   run_steps(r38_proc, HM2SW ? R38::A1 : R38::STEP1);

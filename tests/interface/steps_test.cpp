@@ -77,4 +77,38 @@ TEST_F(StepsTest, TheBudgetEndsALoopWithATraceAndThePlainExit) {
   EXPECT_EQ(path.size(), 52u);  // 51 visits of LOOP, then the plain exit
 }
 
+
+// A procedure whose labels are written once: the enum, the names and the
+// dispatch come from its two lists.
+#define M_STEPS(X) X(M1) X(M2) X(M3)
+#define M_EXITS(X) X(OUT) X(GIVE_UP)
+STEP_LABELS(M, M_STEPS, M_EXITS)
+int m2_runs = 0;
+M M1() { return TC ? M::M3 : M::M2; }
+M M2() {
+  ++m2_runs;
+  return TC == 0 ? M::OUT : M::M1;
+}
+M M3() { return M::M3; }  // never leaves
+STEP_DISPATCH(M, M_STEPS)
+const StepProc<M> m_proc = step_proc<M>("MPROC", [](M l) { return l >= M::OUT; }, M::GIVE_UP, 50);
+
+TEST_F(StepsTest, LabelListsGiveTheEnumTheNamesAndTheDispatch) {
+  EXPECT_STREQ(label_name(M::M1), "M1");
+  EXPECT_STREQ(label_name(M::GIVE_UP), "GIVE_UP");
+  TC = 0;
+  m2_runs = 0;
+  EXPECT_EQ(run_steps(m_proc, M::M1), M::OUT);
+  EXPECT_EQ(m2_runs, 1);
+  EXPECT_EQ(path, (std::vector<std::pair<const char*, int>>{
+                      {"MPROC", int(M::M1)}, {"MPROC", int(M::M2)}, {"MPROC", int(M::OUT)}}));
+  EXPECT_EQ(run_step(M::OUT), M::OUT);  // an exit has no step
+  kt::AaBuilder b;
+  kt::TraceFile trace;
+  TC = 1;
+  EXPECT_EQ(run_steps(m_proc, M::M1), M::GIVE_UP);
+  EXPECT_EQ(trace.count("MPROC: step budget spent at M3\n"), 1u);
+  TC = 0;
+}
+
 }  // namespace
