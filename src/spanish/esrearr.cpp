@@ -136,7 +136,9 @@ void each_word(bool backwards, unsigned first, unsigned last, Step step) {
 // CW the word with B20, WA its head, WC the group's left end, WB its right
 // end, WP and WD the words looked at.
 
-enum class Ad { AD1, AD2, AD3, AD4, AD4A, AD4B, AD4C, AD5, AD6, AD7, NEXT };
+#define AD_STEPS(X) X(AD1) X(AD2) X(AD3) X(AD4) X(AD4A) X(AD4B) X(AD4C) X(AD5) X(AD6) X(AD7)
+#define AD_EXITS(X) X(NEXT)
+STEP_LABELS(Ad, AD_STEPS, AD_EXITS)
 
 Ad AD1() {
   if (!A(CW)[AD]) return Ad::NEXT;
@@ -261,30 +263,17 @@ Ad AD7() {
   return Ad::NEXT;
 }
 
-Ad ad_step(Ad l) {
-  switch (l) {
-    case Ad::AD1: return AD1();
-    case Ad::AD2: return AD2();
-    case Ad::AD3: return AD3();
-    case Ad::AD4: return AD4();
-    case Ad::AD4A: return AD4A();
-    case Ad::AD4B: return AD4B();
-    case Ad::AD4C: return AD4C();
-    case Ad::AD5: return AD5();
-    case Ad::AD6: return AD6();
-    case Ad::AD7: return AD7();
-    case Ad::NEXT: break;
-  }
-  return Ad::NEXT;
-}
+STEP_DISPATCH(Ad, AD_STEPS)
 
-const StepProc<Ad> ad_proc{"adnom", ad_step, [](Ad l) { return l == Ad::NEXT; }, Ad::NEXT};
+const StepProc<Ad> ad_proc = step_proc<Ad>("adnom", [](Ad l) { return l == Ad::NEXT; }, Ad::NEXT);
 
 // ---- adjrearr -----------------------------------------------------------
 // CW the modifier with B16, WA its noun, WB the group's left end, WP its
 // right end, WC and WD the words of a set phrase looked at.
 
-enum class Aj { AJ1, AJ2, AJ3, AJ4, AJ5, AJ6, AJ7, AJ8, NEXT };
+#define AJ_STEPS(X) X(AJ1) X(AJ2) X(AJ3) X(AJ4) X(AJ5) X(AJ6) X(AJ7) X(AJ8)
+#define AJ_EXITS(X) X(NEXT)
+STEP_LABELS(Aj, AJ_STEPS, AJ_EXITS)
 
 Aj AJ1() { return A(CW)[LMOD] ? Aj::AJ2 : Aj::NEXT; }
 
@@ -380,22 +369,9 @@ Aj AJ8() {
   return Aj::NEXT;
 }
 
-Aj aj_step(Aj l) {
-  switch (l) {
-    case Aj::AJ1: return AJ1();
-    case Aj::AJ2: return AJ2();
-    case Aj::AJ3: return AJ3();
-    case Aj::AJ4: return AJ4();
-    case Aj::AJ5: return AJ5();
-    case Aj::AJ6: return AJ6();
-    case Aj::AJ7: return AJ7();
-    case Aj::AJ8: return AJ8();
-    case Aj::NEXT: break;
-  }
-  return Aj::NEXT;
-}
+STEP_DISPATCH(Aj, AJ_STEPS)
 
-const StepProc<Aj> aj_proc{"adjrearr", aj_step, [](Aj l) { return l == Aj::NEXT; }, Aj::NEXT};
+const StepProc<Aj> aj_proc = step_proc<Aj>("adjrearr", [](Aj l) { return l == Aj::NEXT; }, Aj::NEXT);
 
 // ---- sprearr ---------------------------------------------------------------
 
@@ -420,7 +396,9 @@ void predicate_move() {
 // ---- advrearr ------------------------------------------------------------
 // CW the adverb, WP the left end of its group, WA the word it modifies.
 
-enum class Av { AV1, AV2, AV3, AV4, AV5, AV6, AV7, AFTER, BEFORE, NEXT };
+#define AV_STEPS(X) X(AV1) X(AV2) X(AV3) X(AV4) X(AV5) X(AV6) X(AV7) X(AFTER) X(BEFORE)
+#define AV_EXITS(X) X(NEXT)
+STEP_LABELS(Av, AV_STEPS, AV_EXITS)
 
 Av AV1() { return A(CW)[B47] ? Av::NEXT : Av::AV2; }
 
@@ -497,23 +475,9 @@ Av BEFORE() {
   return Av::NEXT;
 }
 
-Av av_step(Av l) {
-  switch (l) {
-    case Av::AV1: return AV1();
-    case Av::AV2: return AV2();
-    case Av::AV3: return AV3();
-    case Av::AV4: return AV4();
-    case Av::AV5: return AV5();
-    case Av::AV6: return AV6();
-    case Av::AV7: return AV7();
-    case Av::AFTER: return AFTER();
-    case Av::BEFORE: return BEFORE();
-    case Av::NEXT: break;
-  }
-  return Av::NEXT;
-}
+STEP_DISPATCH(Av, AV_STEPS)
 
-const StepProc<Av> av_proc{"advrearr", av_step, [](Av l) { return l == Av::NEXT; }, Av::NEXT};
+const StepProc<Av> av_proc = step_proc<Av>("advrearr", [](Av l) { return l == Av::NEXT; }, Av::NEXT);
 
 // ---- addque --------------------------------------------------------------
 

@@ -125,7 +125,10 @@ int ADJPLACE(unsigned m) {
 
 namespace {
 
-enum class Lc { LOCART1, LOCART2, LOCART3, LOCART4, LOCART4A, LOCART5, LOCART6, LOCART7, LOCART8, DONE };
+#define LC_STEPS(X) X(LOCART1) X(LOCART2) X(LOCART3) X(LOCART4) X(LOCART4A) X(LOCART5) X(LOCART6) \
+  X(LOCART7) X(LOCART8)
+#define LC_EXITS(X) X(DONE)
+STEP_LABELS(Lc, LC_STEPS, LC_EXITS)
 
 // The cursors of one run: X the word the climb starts from, Y the word
 // reached, P the word the back scan of the opening marks is on, and the
@@ -269,23 +272,9 @@ Lc LOCART8() {
   return Lc::DONE;
 }
 
-Lc lc_step(Lc l) {
-  switch (l) {
-    case Lc::LOCART1: return LOCART1();
-    case Lc::LOCART2: return LOCART2();
-    case Lc::LOCART3: return LOCART3();
-    case Lc::LOCART4: return LOCART4();
-    case Lc::LOCART4A: return LOCART4A();
-    case Lc::LOCART5: return LOCART5();
-    case Lc::LOCART6: return LOCART6();
-    case Lc::LOCART7: return LOCART7();
-    case Lc::LOCART8: return LOCART8();
-    case Lc::DONE: break;
-  }
-  return Lc::DONE;
-}
+STEP_DISPATCH(Lc, LC_STEPS)
 
-const StepProc<Lc> lc_proc{"LOCART", lc_step, [](Lc l) { return l == Lc::DONE; }, Lc::DONE};
+const StepProc<Lc> lc_proc = step_proc<Lc>("LOCART", [](Lc l) { return l == Lc::DONE; }, Lc::DONE);
 
 }  // namespace
 
@@ -301,10 +290,10 @@ int LOCART() {
 
 namespace {
 
-enum class Dt {
-  GOVNOART, DT2, DT3, DT4, DT5, DT6, DT7, DT8, DT9, DT10, DT11, DT12, DT13, DT14, DT15, DT16, DT17, DT18, DT19,
-  DONE
-};
+#define DT_STEPS(X) X(GOVNOART) X(DT2) X(DT3) X(DT4) X(DT5) X(DT6) X(DT7) X(DT8) X(DT9) X(DT10) \
+  X(DT11) X(DT12) X(DT13) X(DT14) X(DT15) X(DT16) X(DT17) X(DT18) X(DT19)
+#define DT_EXITS(X) X(DONE)
+STEP_LABELS(Dt, DT_STEPS, DT_EXITS)
 
 Dt outcome(uint8_t bit) {
   A(WA)[B43] |= bit;
@@ -505,33 +494,9 @@ Dt DT18() {
 
 Dt DT19() { return (document_type == 'U' || (A(CW)[B164] & 0x20)) ? definite() : none(); }
 
-Dt dt_step(Dt l) {
-  switch (l) {
-    case Dt::GOVNOART: return GOVNOART();
-    case Dt::DT2: return DT2();
-    case Dt::DT3: return DT3();
-    case Dt::DT4: return DT4();
-    case Dt::DT5: return DT5();
-    case Dt::DT6: return DT6();
-    case Dt::DT7: return DT7();
-    case Dt::DT8: return DT8();
-    case Dt::DT9: return DT9();
-    case Dt::DT10: return DT10();
-    case Dt::DT11: return DT11();
-    case Dt::DT12: return DT12();
-    case Dt::DT13: return DT13();
-    case Dt::DT14: return DT14();
-    case Dt::DT15: return DT15();
-    case Dt::DT16: return DT16();
-    case Dt::DT17: return DT17();
-    case Dt::DT18: return DT18();
-    case Dt::DT19: return DT19();
-    case Dt::DONE: break;
-  }
-  return Dt::DONE;
-}
+STEP_DISPATCH(Dt, DT_STEPS)
 
-const StepProc<Dt> dt_proc{"DETART", dt_step, [](Dt l) { return l == Dt::DONE; }, Dt::DONE};
+const StepProc<Dt> dt_proc = step_proc<Dt>("DETART", [](Dt l) { return l == Dt::DONE; }, Dt::DONE);
 
 }  // namespace
 
@@ -686,7 +651,9 @@ int NOUNPHR() {
 
 namespace {
 
-enum class Oa { OBJART1, OBJART2, OBJART3, OBJART4, OBJART5, OBJART6, DONE };
+#define OA_STEPS(X) X(OBJART1) X(OBJART2) X(OBJART3) X(OBJART4) X(OBJART5) X(OBJART6)
+#define OA_EXITS(X) X(DONE)
+STEP_LABELS(Oa, OA_STEPS, OA_EXITS)
 
 void article_steps() {
   DETART();
@@ -806,20 +773,9 @@ Oa OBJART6() {
   return Oa::DONE;
 }
 
-Oa oa_step(Oa l) {
-  switch (l) {
-    case Oa::OBJART1: return OBJART1();
-    case Oa::OBJART2: return OBJART2();
-    case Oa::OBJART3: return OBJART3();
-    case Oa::OBJART4: return OBJART4();
-    case Oa::OBJART5: return OBJART5();
-    case Oa::OBJART6: return OBJART6();
-    case Oa::DONE: break;
-  }
-  return Oa::DONE;
-}
+STEP_DISPATCH(Oa, OA_STEPS)
 
-const StepProc<Oa> oa_proc{"OBJART", oa_step, [](Oa l) { return l == Oa::DONE; }, Oa::DONE};
+const StepProc<Oa> oa_proc = step_proc<Oa>("OBJART", [](Oa l) { return l == Oa::DONE; }, Oa::DONE);
 
 }  // namespace
 

@@ -51,7 +51,10 @@ void final_object_article() {
 
 namespace {
 
-enum class Pp { PP1, PP2, PP3, PP4, PP4_THEN, PP5, PP5_NOUN, PP5_NOMINAL, PP6, PP7, DONE };
+#define PP_STEPS(X) X(PP1) X(PP2) X(PP3) X(PP4) X(PP4_THEN) X(PP5) X(PP5_NOUN) X(PP5_NOMINAL) X(PP6) \
+  X(PP7)
+#define PP_EXITS(X) X(DONE)
+STEP_LABELS(Pp, PP_STEPS, PP_EXITS)
 
 bool has_verb_meaning() {
   DM* v = nullptr;
@@ -224,24 +227,9 @@ Pp PP7() {
   return Pp::DONE;
 }
 
-Pp pp_step(Pp l) {
-  switch (l) {
-    case Pp::PP1: return PP1();
-    case Pp::PP2: return PP2();
-    case Pp::PP3: return PP3();
-    case Pp::PP4: return PP4();
-    case Pp::PP4_THEN: return PP4_THEN();
-    case Pp::PP5: return PP5();
-    case Pp::PP5_NOUN: return PP5_NOUN();
-    case Pp::PP5_NOMINAL: return PP5_NOMINAL();
-    case Pp::PP6: return PP6();
-    case Pp::PP7: return PP7();
-    case Pp::DONE: break;
-  }
-  return Pp::DONE;
-}
+STEP_DISPATCH(Pp, PP_STEPS)
 
-const StepProc<Pp> pp_proc{"prespart", pp_step, [](Pp l) { return l == Pp::DONE; }, Pp::DONE};
+const StepProc<Pp> pp_proc = step_proc<Pp>("prespart", [](Pp l) { return l == Pp::DONE; }, Pp::DONE);
 
 }  // namespace
 
@@ -400,7 +388,10 @@ int SYNPOS6C() {
 
 namespace {
 
-enum class Pr { PR1, PR2, PR3, PR4, PR5, PR5A, PR6, PR7_SUBJECT, PR7_ACCUSATIVE, PR8, PR9, DONE };
+#define PR_STEPS(X) X(PR1) X(PR2) X(PR3) X(PR4) X(PR5) X(PR5A) X(PR6) X(PR7_SUBJECT) \
+  X(PR7_ACCUSATIVE) X(PR8) X(PR9)
+#define PR_EXITS(X) X(DONE)
+STEP_LABELS(Pr, PR_STEPS, PR_EXITS)
 
 constexpr uint8_t FIRST_SING = 0x80, SECOND_SING = 0x40, THIRD_SING = 0x20, FIRST_PLUR = 0x10,
                   SECOND_PLUR = 0x08, THIRD_PLUR = 0x04;
@@ -572,25 +563,9 @@ Pr PR9() {
   return Pr::DONE;
 }
 
-Pr pr_step(Pr l) {
-  switch (l) {
-    case Pr::PR1: return PR1();
-    case Pr::PR2: return PR2();
-    case Pr::PR3: return PR3();
-    case Pr::PR4: return PR4();
-    case Pr::PR5: return PR5();
-    case Pr::PR5A: return PR5A();
-    case Pr::PR6: return PR6();
-    case Pr::PR7_SUBJECT: return PR7_SUBJECT();
-    case Pr::PR7_ACCUSATIVE: return PR7_ACCUSATIVE();
-    case Pr::PR8: return PR8();
-    case Pr::PR9: return PR9();
-    case Pr::DONE: break;
-  }
-  return Pr::DONE;
-}
+STEP_DISPATCH(Pr, PR_STEPS)
 
-const StepProc<Pr> pr_proc{"SYNPOS70", pr_step, [](Pr l) { return l == Pr::DONE; }, Pr::DONE};
+const StepProc<Pr> pr_proc = step_proc<Pr>("SYNPOS70", [](Pr l) { return l == Pr::DONE; }, Pr::DONE);
 
 }  // namespace
 

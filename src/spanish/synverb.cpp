@@ -152,7 +152,9 @@ int PSVSUBJ() {
 
 namespace {
 
-enum class Vv { VV1, VV2, VV3, VV4, VV5, VV6, DONE };
+#define VV_STEPS(X) X(VV1) X(VV2) X(VV3) X(VV4) X(VV5) X(VV6)
+#define VV_EXITS(X) X(DONE)
+STEP_LABELS(Vv, VV_STEPS, VV_EXITS)
 
 void voice_ser() {
   A(CW)[B46] |= 0x08;
@@ -278,20 +280,9 @@ Vv VV6() {
   return Vv::DONE;
 }
 
-Vv vv_step(Vv l) {
-  switch (l) {
-    case Vv::VV1: return VV1();
-    case Vv::VV2: return VV2();
-    case Vv::VV3: return VV3();
-    case Vv::VV4: return VV4();
-    case Vv::VV5: return VV5();
-    case Vv::VV6: return VV6();
-    case Vv::DONE: break;
-  }
-  return Vv::DONE;
-}
+STEP_DISPATCH(Vv, VV_STEPS)
 
-const StepProc<Vv> vv_proc{"VERBVOICE", vv_step, [](Vv l) { return l == Vv::DONE; }, Vv::DONE};
+const StepProc<Vv> vv_proc = step_proc<Vv>("VERBVOICE", [](Vv l) { return l == Vv::DONE; }, Vv::DONE);
 
 }  // namespace
 
@@ -308,7 +299,9 @@ int VERBVOICE() {
 
 namespace {
 
-enum class Sj { SJ1, SJ2, SJ3, SJ4, SJ5, DONE };
+#define SJ_STEPS(X) X(SJ1) X(SJ2) X(SJ3) X(SJ4) X(SJ5)
+#define SJ_EXITS(X) X(DONE)
+STEP_LABELS(Sj, SJ_STEPS, SJ_EXITS)
 
 unsigned clause_boundary = 0;  // the word before the clause of CW (FW - 1 at the sentence start)
 
@@ -390,19 +383,9 @@ Sj SJ5() {
   return Sj::DONE;
 }
 
-Sj sj_step(Sj l) {
-  switch (l) {
-    case Sj::SJ1: return SJ1();
-    case Sj::SJ2: return SJ2();
-    case Sj::SJ3: return SJ3();
-    case Sj::SJ4: return SJ4();
-    case Sj::SJ5: return SJ5();
-    case Sj::DONE: break;
-  }
-  return Sj::DONE;
-}
+STEP_DISPATCH(Sj, SJ_STEPS)
 
-const StepProc<Sj> sj_proc{"SUBJNCT", sj_step, [](Sj l) { return l == Sj::DONE; }, Sj::DONE};
+const StepProc<Sj> sj_proc = step_proc<Sj>("SUBJNCT", [](Sj l) { return l == Sj::DONE; }, Sj::DONE);
 
 }  // namespace
 
@@ -421,7 +404,9 @@ int SUBJNCT() {
 
 namespace {
 
-enum class Oc { OC1, OC2, OC3, OC4, OC5, DONE };
+#define OC_STEPS(X) X(OC1) X(OC2) X(OC3) X(OC4) X(OC5)
+#define OC_EXITS(X) X(DONE)
+STEP_LABELS(Oc, OC_STEPS, OC_EXITS)
 
 unsigned clitic_object = 0;  // O of the steps
 bool object_a_marked = false;
@@ -499,19 +484,9 @@ Oc OC5() {
   return Oc::DONE;
 }
 
-Oc oc_step(Oc l) {
-  switch (l) {
-    case Oc::OC1: return OC1();
-    case Oc::OC2: return OC2();
-    case Oc::OC3: return OC3();
-    case Oc::OC4: return OC4();
-    case Oc::OC5: return OC5();
-    case Oc::DONE: break;
-  }
-  return Oc::DONE;
-}
+STEP_DISPATCH(Oc, OC_STEPS)
 
-const StepProc<Oc> oc_proc{"VERBOBJCL", oc_step, [](Oc l) { return l == Oc::DONE; }, Oc::DONE};
+const StepProc<Oc> oc_proc = step_proc<Oc>("VERBOBJCL", [](Oc l) { return l == Oc::DONE; }, Oc::DONE);
 
 }  // namespace
 
@@ -527,7 +502,9 @@ int VERBOBJCL() {
 
 namespace {
 
-enum class Vp { VP1, VP2, VP3, VP4, VP5, VP6, VP7, VP8, VP9, VP10, DONE };
+#define VP_STEPS(X) X(VP1) X(VP2) X(VP3) X(VP4) X(VP5) X(VP6) X(VP7) X(VP8) X(VP9) X(VP10)
+#define VP_EXITS(X) X(DONE)
+STEP_LABELS(Vp, VP_STEPS, VP_EXITS)
 
 Vp VP1() {
   // A first meaning that the pass marked as left out ("   ") keeps the
@@ -715,24 +692,9 @@ Vp VP10() {
   return Vp::DONE;
 }
 
-Vp vp_step(Vp l) {
-  switch (l) {
-    case Vp::VP1: return VP1();
-    case Vp::VP2: return VP2();
-    case Vp::VP3: return VP3();
-    case Vp::VP4: return VP4();
-    case Vp::VP5: return VP5();
-    case Vp::VP6: return VP6();
-    case Vp::VP7: return VP7();
-    case Vp::VP8: return VP8();
-    case Vp::VP9: return VP9();
-    case Vp::VP10: return VP10();
-    case Vp::DONE: break;
-  }
-  return Vp::DONE;
-}
+STEP_DISPATCH(Vp, VP_STEPS)
 
-const StepProc<Vp> vp_proc{"VERBPHR", vp_step, [](Vp l) { return l == Vp::DONE; }, Vp::DONE};
+const StepProc<Vp> vp_proc = step_proc<Vp>("VERBPHR", [](Vp l) { return l == Vp::DONE; }, Vp::DONE);
 
 }  // namespace
 

@@ -26,9 +26,11 @@ unsigned reruns = 0;
 
 // ---- the pass, step by step -------------------------------------------------
 
+// Label texts are the pass's step numbers ("2.1", "next word"), not step names, so they keep a table.
+#define LX_STEPS(X) X(L1) X(L2) X(L2_1) X(L2_2) X(L2_3) X(L2_4) X(L2_5) X(NEXT)
 enum class Lx { L1, L2, L2_1, L2_2, L2_3, L2_4, L2_5, NEXT, L3 };
 
-const char* lx_name(Lx l) {
+const char* label_name(Lx l) {
   static const char* const names[] = {"1", "2", "2.1", "2.2", "2.3", "2.4", "2.5", "next word", "3"};
   return names[static_cast<int>(l)];
 }
@@ -96,22 +98,9 @@ Lx NEXT() {
   return Lx::L2;
 }
 
-Lx lx_step(Lx l) {
-  switch (l) {
-    case Lx::L1: return L1();
-    case Lx::L2: return L2();
-    case Lx::L2_1: return L2_1();
-    case Lx::L2_2: return L2_2();
-    case Lx::L2_3: return L2_3();
-    case Lx::L2_4: return L2_4();
-    case Lx::L2_5: return L2_5();
-    case Lx::NEXT: return NEXT();
-    case Lx::L3: break;
-  }
-  return Lx::L3;
-}
+STEP_DISPATCH(Lx, LX_STEPS)
 
-const StepProc<Lx> eslexctl_proc{"eslexctl", lx_step, [](Lx l) { return l == Lx::L3; }, Lx::L3, lx_name};
+const StepProc<Lx> eslexctl_proc = step_proc<Lx>("eslexctl", [](Lx l) { return l == Lx::L3; }, Lx::L3);
 
 }  // namespace
 

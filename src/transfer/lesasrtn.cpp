@@ -22,15 +22,15 @@ inline constexpr uint8_t B51_CLAUSE_END = 0xF7;
 // The labels of the decision: A adverb, B preposition, C conjunction, D
 // particle, E the preposition rule, F the object check, G the link
 // clearing, H the other classes.
-enum class As {
-  A1, A2, A3, A4,
-  B,
-  C1, C2, C3, C4, C5, C6, C7, C8, C8_1, C8_2, C8_3, C8_4, C9, C9_1, C10, C11, C11_1, C11_2, C11_3,
-  C12,
-  D1, D2, D3, D4, D5,
-  E, F, G, H,
-  DONE
-};
+#define AS_STEPS(X)                                                                                    \
+  X(A1) X(A2) X(A3) X(A4)                                                                              \
+  X(B)                                                                                                 \
+  X(C1) X(C2) X(C3) X(C4) X(C5) X(C6) X(C7) X(C8) X(C8_1) X(C8_2) X(C8_3) X(C8_4) X(C9) X(C9_1) X(C10) \
+  X(C11) X(C11_1) X(C11_2) X(C11_3) X(C12)                                                             \
+  X(D1) X(D2) X(D3) X(D4) X(D5)                                                                        \
+  X(E) X(F) X(G) X(H)
+#define AS_EXITS(X) X(DONE)
+STEP_LABELS(As, AS_STEPS, AS_EXITS)
 
 void set_value(uint8_t v) { A(CW)[LXMNG] = v; }
 uint8_t value() { return A(CW)[LXMNG]; }
@@ -76,6 +76,11 @@ As A4() {
   if (lex_text_is(WP, "AS")) WP = static_cast<uint8_t>(CW - 1u);
   return with_value(text_in(WP, {"TWICE", "TIMES"}) ? 5 : 1, As::DONE);
 }
+
+// ---- B: the preposition --------------------------------------------------
+
+// The preposition has no tests of its own: the preposition rule E reads it.
+As B() { return As::E; }
 
 // ---- C: the conjunction ---------------------------------------------------
 
@@ -468,48 +473,9 @@ As first_label() {
   }
 }
 
-As as_step(As l) {
-  switch (l) {
-    case As::A1: return A1();
-    case As::A2: return A2();
-    case As::A3: return A3();
-    case As::A4: return A4();
-    case As::B: return As::E;
-    case As::C1: return C1();
-    case As::C2: return C2();
-    case As::C3: return C3();
-    case As::C4: return C4();
-    case As::C5: return C5();
-    case As::C6: return C6();
-    case As::C7: return C7();
-    case As::C8: return C8();
-    case As::C8_1: return C8_1();
-    case As::C8_2: return C8_2();
-    case As::C8_3: return C8_3();
-    case As::C8_4: return C8_4();
-    case As::C9: return C9();
-    case As::C9_1: return C9_1();
-    case As::C10: return C10();
-    case As::C11: return C11();
-    case As::C11_1: return C11_1();
-    case As::C11_2: return C11_2();
-    case As::C11_3: return C11_3();
-    case As::C12: return C12();
-    case As::D1: return D1();
-    case As::D2: return D2();
-    case As::D3: return D3();
-    case As::D4: return D4();
-    case As::D5: return D5();
-    case As::E: return E();
-    case As::F: return F();
-    case As::G: return G();
-    case As::H: return H();
-    case As::DONE: return As::DONE;
-  }
-  return As::DONE;
-}
+STEP_DISPATCH(As, AS_STEPS)
 
-const StepProc<As> as_proc{"LEXASRTN", as_step, [](As l) { return l == As::DONE; }, As::DONE};
+const StepProc<As> as_proc = step_proc<As>("LEXASRTN", [](As l) { return l == As::DONE; }, As::DONE);
 
 // ---- transfer --------------------------------------------------------------
 
