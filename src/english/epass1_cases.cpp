@@ -1793,10 +1793,10 @@ Label run_cases(Cs first) {
 
 }  // namespace
 
-Label adverb_case() { return run_cases(C::DENTRY); }
-Label preposition_case() { return run_cases(C::G1); }
+Label ADVERB() { return run_cases(C::DENTRY); }
+Label PREPOSITION() { return run_cases(C::G1); }
 
-Label separator_case() {
+Label SEPARATOR() {
   switch (pos(CW)) {
     case 0x5C: return run_cases(C::C1);
     case 0x60: return run_cases(C::C2);
@@ -1814,7 +1814,7 @@ Label separator_case() {
   }
 }
 
-Label number_case() {
+Label NUMBER() {
   switch (pos(CW)) {
     case 0x2C: return run_cases(C::U2C);
     case POS_NUM: return run_cases(C::U1);
