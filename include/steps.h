@@ -101,10 +101,12 @@ Label run_steps(const StepProc<Label>& p, Label first) {
     return l();
 
 // enum class Enum of the steps and exits, and label_name(Enum), the text of
-// a label as the traces and the step recorder show it.
+// a label as the traces and the step recorder show it. label_name is inline,
+// so a header may hold the labels of a procedure whose steps several units
+// share.
 #define STEP_LABELS(Enum, STEPS, EXITS)                   \
   enum class Enum { STEPS(STEP_LABEL_ITEM_) EXITS(STEP_LABEL_ITEM_) }; \
-  [[maybe_unused]] const char* label_name(Enum label) {   \
+  [[maybe_unused]] inline const char* label_name(Enum label) { \
     using StepLabel_ = Enum;                              \
     switch (label) {                                      \
       STEPS(STEP_LABEL_NAME_)                             \

@@ -130,7 +130,10 @@ int pass0_verb_before() {
 
 namespace {
 
-enum class Nv { N1, N2, SCAN, N3, N4, N5, N6, END };
+#define NV_STEPS(X) X(N1) X(N2) X(SCAN) X(N3) X(N4) X(N5) X(N6)
+#define NV_EXITS(X) X(END)
+
+STEP_LABELS(Nv, NV_STEPS, NV_EXITS)
 
 Nv N1() {
   NEXTVBSW = 0;
@@ -195,21 +198,9 @@ Nv N6() {
   return Nv::SCAN;
 }
 
-Nv next_verb_step(Nv l) {
-  switch (l) {
-    case Nv::N1: return N1();
-    case Nv::N2: return N2();
-    case Nv::SCAN: return SCAN();
-    case Nv::N3: return N3();
-    case Nv::N4: return N4();
-    case Nv::N5: return N5();
-    case Nv::N6: return N6();
-    case Nv::END: break;
-  }
-  return Nv::END;
-}
+STEP_DISPATCH(Nv, NV_STEPS)
 
-const StepProc<Nv> next_verb_proc{"pass0_next_verb", next_verb_step,
+const StepProc<Nv> next_verb_proc{"pass0_next_verb", run_step,
                                   [](Nv l) { return l == Nv::END; }, Nv::END};
 
 }  // namespace
@@ -224,7 +215,11 @@ int pass0_next_verb() {
 
 namespace {
 
-enum class Sj { J1, J2, J3, J4, J5, J6, J7, J8, J8_LIST, J9, J10, J10_HERE, J11, J12, END };
+#define SJ_STEPS(X) X(J1) X(J2) X(J3) X(J4) X(J5) X(J6) X(J7) X(J8) X(J8_LIST) X(J9) X(J10) \
+  X(J10_HERE) X(J11) X(J12)
+#define SJ_EXITS(X) X(END)
+
+STEP_LABELS(Sj, SJ_STEPS, SJ_EXITS)
 
 // A nominal word that can be the subject.
 bool nominal(uint8_t p) { return pos_in(p, {0x10, 0x24, 0x78, 0x70, 0xA0}); }
@@ -362,28 +357,9 @@ Sj J12() {
   return Sj::END;
 }
 
-Sj subject_step(Sj l) {
-  switch (l) {
-    case Sj::J1: return J1();
-    case Sj::J2: return J2();
-    case Sj::J3: return J3();
-    case Sj::J4: return J4();
-    case Sj::J5: return J5();
-    case Sj::J6: return J6();
-    case Sj::J7: return J7();
-    case Sj::J8: return J8();
-    case Sj::J8_LIST: return J8_LIST();
-    case Sj::J9: return J9();
-    case Sj::J10: return J10();
-    case Sj::J10_HERE: return J10_HERE();
-    case Sj::J11: return J11();
-    case Sj::J12: return J12();
-    case Sj::END: break;
-  }
-  return Sj::END;
-}
+STEP_DISPATCH(Sj, SJ_STEPS)
 
-const StepProc<Sj> subject_proc{"pass0_subject_test", subject_step,
+const StepProc<Sj> subject_proc{"pass0_subject_test", run_step,
                                 [](Sj l) { return l == Sj::END; }, Sj::END};
 
 }  // namespace
@@ -398,23 +374,25 @@ int pass0_subject_test() {
 
 namespace {
 
-enum class S26 {
-  S1, S2, S3, S4, S5, S6, S7, S8, S9, S9A, S10, S10_TEST, S11, S12, S12A, S13, S14, S15, S15A,
-  S16, S17, S18, S19, SUB44, S21, S22, S23, S24, S25, END,
-};
+#define S26_STEPS(X) X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S9A) X(S10)     \
+  X(S10_TEST) X(S11) X(S12) X(S12A) X(S13) X(S14) X(S15) X(S15A) X(S16) X(S17) X(S18) X(S19) \
+  X(SUB44) X(S21) X(S22) X(S23) X(S24) X(S25)
+#define S26_EXITS(X) X(END)
 
-S26 S26_1() {
+STEP_LABELS(S26, S26_STEPS, S26_EXITS)
+
+S26 S1() {
   if (ENTERSW) {
     ENTERSW = 0;
     return S26::S10;
   }
   return S26::S2;
 }
-S26 S26_2() {
+S26 S2() {
   WA = pv(WA);  // the word before the clause start
   return OPENENDSW ? S26::S13 : S26::S3;
 }
-S26 S26_3() {
+S26 S3() {
   if (pos_in(WA, {0x60, 0xC0, 0xD4})) return S26::S4;
   if (pos_in(WA, {0xD0, 0xC8})) {
     if (WA <= FW) return S26::S17;
@@ -422,7 +400,7 @@ S26 S26_3() {
   }
   return S26::S15;
 }
-S26 S26_4() {
+S26 S4() {
   if (!CLENDSW) return S26::S13;
   if (pos(WA) == 0xC0) {
     if (pos(WC) != 0xC0 && pos(CW) == 0x5C) {
@@ -438,7 +416,7 @@ S26 S26_4() {
   }
   return S26::S5;
 }
-S26 S26_5() {
+S26 S5() {
   mark(WC);
   WB = nx(WC);
   if (pos(WB) == 0x5C) return S26::S13;
@@ -451,11 +429,11 @@ S26 S26_5() {
   if (pos_in(WA, {0x64, 0x68})) return S26::S12;
   return S26::S6;
 }
-S26 S26_6() {
+S26 S6() {
   if (A(CW)[B100] == 0 && is_boundary(WA)) return S26::S18;
   return S26::S7;
 }
-S26 S26_7() {
+S26 S7() {
   pass0_verb_before();
   if (VBFOUNDSW) {
     VBBEFORESW = 1;
@@ -464,14 +442,14 @@ S26 S26_7() {
   PENDSW = 0;
   return S26::S8;
 }
-S26 S26_8() {
+S26 S8() {
   if (pos_in(WA, {0x60, 0xD0, 0xC0})) {
     if (A(WA)[B51] != B51_PART_START) pass0_link_part();
     return S26::END;
   }
   return S26::S9;
 }
-S26 S26_9() {
+S26 S9() {
   if (!is_boundary(WA)) {
     WA = nx(WA);
     pass0_link_part();
@@ -479,14 +457,14 @@ S26 S26_9() {
   }
   return scan_back(WA, is_boundary) ? S26::S9A : S26::S18;
 }
-S26 S26_9A() {
+S26 S9A() {
   if (WA <= FW) return S26::S18;
   A(WA)[B51] = 0;
   WA = nx(WA);
   pass0_link_part();
   return S26::END;
 }
-S26 S26_10() {
+S26 S10() {
   if (word_is(WB, "NOR")) {
     WB = nx(WB);
     if (pos_in(WB, {0x08, 0x40, 0x54})) return S26::S11;
@@ -496,7 +474,7 @@ S26 S26_10() {
   return S26::S10_TEST;
 }
 // The word after the clause: a verb, an opener, or adverbs before either.
-S26 S26_10_TEST() {
+S26 S10_TEST() {
   if (in(bpq(WB), {0x04, 0x48}) || pos(WB) == 0x08) return S26::S8;
   if (bpq(WB) == 0x7C || pos(WB) == 0x5C) return S26::S13;
   if (pos_in(WB, {0x30, 0x34}) && !word_is(WB, "THERE") && WB <= EOS) {
@@ -505,7 +483,7 @@ S26 S26_10_TEST() {
   }
   return S26::S11;
 }
-S26 S26_11() {
+S26 S11() {
   if (pos_in(CW, {0x7C, 0x80, 0x5C, 0x6C, 0xD0, 0xC0})) {
     if (PENDSW) return S26::S13;
     PENDSW = 1;
@@ -516,7 +494,7 @@ S26 S26_11() {
   return S26::S6;
 }
 // Agreement across the boundary.
-S26 S26_12() {
+S26 S12() {
   WB = over(WB, {0x30});
   if (in(bpq(WB), {0x04, 0x48})) return bpq(WA) == bpq(WB) ? S26::S12A : S26::S8;
   if (pos_in(WB, {0x3C, 0x28, 0x20, 0x38, 0x4C, 0x10, 0x24, 0x70, 0x78}))
@@ -524,14 +502,14 @@ S26 S26_12() {
   return S26::S8;
 }
 // The clause ends one word earlier.
-S26 S26_12A() {
+S26 S12A() {
   A(WC)[B51] = 0;
   A(WC)[B40] &= static_cast<uint8_t>(~B40_UNIT_SEPARATOR);
   WC = pv(WC);
   mark(WC);
   return S26::S9A;
 }
-S26 S26_13() {
+S26 S13() {
   if (pos_in(WA, {0xD0, 0xC0})) {
     A(WA)[B140] = CL;
     WA = pv(WA);
@@ -546,14 +524,14 @@ S26 S26_13() {
   }
   return S26::S14;
 }
-S26 S26_14() {
+S26 S14() {
   mark(WA);
   if (pos(WA) == 0xC0) return S26::S17;
   if (pos_in(WA, {0x60, 0x64})) A(WA)[B40] |= B40_UNIT_SEPARATOR;
   return S26::END;
 }
 // The word before the clause start is not a separator.
-S26 S26_15() {
+S26 S15() {
   if (WA < FW) return S26::S17;
   if (bpq(WA) == 0xCD || is_boundary(WA)) return S26::S16;
   if (pos_in(WA, {0x64, 0x68})) {
@@ -569,7 +547,7 @@ S26 S26_15() {
   }
   return S26::S19;
 }
-S26 S26_15A() {
+S26 S15A() {
   if (A(WA)[B140] < 0x14) {
     mark(WC);
     A(WC)[B40] |= B40_UNIT_SEPARATOR;
@@ -585,12 +563,12 @@ S26 S26_15A() {
   pass0_link_part();
   return S26::END;
 }
-S26 S26_16() {
+S26 S16() {
   SSUSW = 1;
   dbg_printf("SSUSW on at SUB26. CW=%02x \n", CW);
   return S26::S17;
 }
-S26 S26_17() {
+S26 S17() {
   if (bpq(CW) == 0x5D) {
     pass0_next_verb();
     if (NEXTVBSW) {
@@ -601,7 +579,7 @@ S26 S26_17() {
   }
   return S26::S18;
 }
-S26 S26_18() {
+S26 S18() {
   if (CLENDSW) {
     if (pos_in(WA, {0xD0, 0xC8})) return S26::S15A;
     A(WC)[B40] |= B40_UNIT_SEPARATOR;
@@ -635,7 +613,7 @@ S26 S26_18() {
   if (!(A(WB)[B2] & 0x20)) mark(pv(WB));
   return S26::END;
 }
-S26 S26_19() {
+S26 S19() {
   if (!MAINSW && !CLENDSW) return S26::SUB44;
   pass0_verb_before();
   if (!VBFOUNDSW) return S26::SUB44;
@@ -655,7 +633,7 @@ S26 SUB44() {
   dbg_printf("SUB44+2: CL set to WA,B140 CL=%02x WA=%02x \n", CL, WA);
   return S26::END;
 }
-S26 S26_21() {
+S26 S21() {
   pass0_next_verb();
   if (NEXTVBSW) return CLENDSW ? S26::S22 : S26::S24;
   if (CLENDSW) return pos(WC) == 0xD4 ? S26::S23 : S26::S22;
@@ -667,7 +645,7 @@ S26 S26_21() {
   mark(WA);
   return S26::END;
 }
-S26 S26_22() {
+S26 S22() {
   if (pos(WA) == 0x5C || bpq(WA) == 0x7C) return S26::S23;
   if (NEXTVBSW) {
     WP = pv(WB);
@@ -676,14 +654,14 @@ S26 S26_22() {
   WC = pv(WC);
   return S26::S23;
 }
-S26 S26_23() {
+S26 S23() {
   mark(WC);
   if (pos_in(WC, {0x60, 0x64})) A(WC)[B40] |= B40_UNIT_SEPARATOR;
   WA = nx(WA);
   pass0_link_part();
   return S26::END;
 }
-S26 S26_24() {
+S26 S24() {
   if (!pos_in(WA, {0x64, 0x68})) {
     WD = nx(WA);
     const uint8_t kept = WP;
@@ -706,7 +684,7 @@ S26 S26_24() {
   }
   return CLENDSW ? S26::S22 : S26::S25;
 }
-S26 S26_25() {
+S26 S25() {
   if (A(WA)[B40] & B40_UNIT_SEPARATOR) A(WA)[B40] = B40_PASS2_PENDING;
   WC = pv(WB);
   if (pos(WC) != 0x30) return S26::S23;
@@ -719,43 +697,9 @@ S26 S26_25() {
   return S26::S23;
 }
 
-S26 sub26_step(S26 l) {
-  switch (l) {
-    case S26::S1: return S26_1();
-    case S26::S2: return S26_2();
-    case S26::S3: return S26_3();
-    case S26::S4: return S26_4();
-    case S26::S5: return S26_5();
-    case S26::S6: return S26_6();
-    case S26::S7: return S26_7();
-    case S26::S8: return S26_8();
-    case S26::S9: return S26_9();
-    case S26::S9A: return S26_9A();
-    case S26::S10: return S26_10();
-    case S26::S10_TEST: return S26_10_TEST();
-    case S26::S11: return S26_11();
-    case S26::S12: return S26_12();
-    case S26::S12A: return S26_12A();
-    case S26::S13: return S26_13();
-    case S26::S14: return S26_14();
-    case S26::S15: return S26_15();
-    case S26::S15A: return S26_15A();
-    case S26::S16: return S26_16();
-    case S26::S17: return S26_17();
-    case S26::S18: return S26_18();
-    case S26::S19: return S26_19();
-    case S26::SUB44: return SUB44();
-    case S26::S21: return S26_21();
-    case S26::S22: return S26_22();
-    case S26::S23: return S26_23();
-    case S26::S24: return S26_24();
-    case S26::S25: return S26_25();
-    case S26::END: break;
-  }
-  return S26::END;
-}
+STEP_DISPATCH(S26, S26_STEPS)
 
-const StepProc<S26> sub26_proc{"SUB26", sub26_step, [](S26 l) { return l == S26::END; }, S26::END};
+const StepProc<S26> sub26_proc{"SUB26", run_step, [](S26 l) { return l == S26::END; }, S26::END};
 
 }  // namespace
 
@@ -769,10 +713,12 @@ int SUB26() {
 
 namespace {
 
-enum class Co {
-  C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C10A, C11, C12, C12A, C12B, C13, C14, C15, C16, C17,
-  C18, C19, C19A, C19A_VERB, C20, C21, YES, NO,
-};
+#define CO_STEPS(X) X(C1) X(C2) X(C3) X(C4) X(C5) X(C6) X(C7) X(C8) X(C9) X(C10) X(C10A) \
+  X(C11) X(C12) X(C12A) X(C12B) X(C13) X(C14) X(C15) X(C16) X(C17) X(C18) X(C19) X(C19A) \
+  X(C19A_VERB) X(C20) X(C21)
+#define CO_EXITS(X) X(YES) X(NO)
+
+STEP_LABELS(Co, CO_STEPS, CO_EXITS)
 
 bool one_of_pos(uint8_t p, std::initializer_list<uint8_t> values) { return pos_in(p, values); }
 bool adjectival(uint8_t p) { return one_of_pos(p, {0x20, 0x4C, 0x38}); }
@@ -1151,41 +1097,9 @@ Co C21() {
   return is_verb(p) ? Co::YES : Co::NO;
 }
 
-Co coord_step(Co l) {
-  switch (l) {
-    case Co::C1: return C1();
-    case Co::C2: return C2();
-    case Co::C3: return C3();
-    case Co::C4: return C4();
-    case Co::C5: return C5();
-    case Co::C6: return C6();
-    case Co::C7: return C7();
-    case Co::C8: return C8();
-    case Co::C9: return C9();
-    case Co::C10: return C10();
-    case Co::C10A: return C10A();
-    case Co::C11: return C11();
-    case Co::C12: return C12();
-    case Co::C12A: return C12A();
-    case Co::C12B: return C12B();
-    case Co::C13: return C13();
-    case Co::C14: return C14();
-    case Co::C15: return C15();
-    case Co::C16: return C16();
-    case Co::C17: return C17();
-    case Co::C18: return C18();
-    case Co::C19: return C19();
-    case Co::C19A: return C19A();
-    case Co::C19A_VERB: return C19A_VERB();
-    case Co::C20: return C20();
-    case Co::C21: return C21();
-    case Co::YES:
-    case Co::NO: break;
-  }
-  return Co::NO;
-}
+STEP_DISPATCH(Co, CO_STEPS)
 
-const StepProc<Co> coord_proc{"pass0_coord_test", coord_step,
+const StepProc<Co> coord_proc{"pass0_coord_test", run_step,
                               [](Co l) { return label_at_least(l, Co::YES); }, Co::NO};
 
 }  // namespace
@@ -1416,6 +1330,7 @@ Label SS12() {
   return Label::NEXT2;
 }
 
+// Not STEP_DISPATCH: the case steps are in epass0_cases, whose case_step runs them.
 Label driver_step(Label l) {
   switch (l) {
     case Label::START: return START();
@@ -1450,16 +1365,8 @@ Label driver_step(Label l) {
   return Label::DONE;
 }
 
-const char* label_name(Label l) {
-#define PASS0_LABEL_NAME(name) #name,
-  static const char* const names[] = {PASS0_LABELS(PASS0_LABEL_NAME)};
-#undef PASS0_LABEL_NAME
-  static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Label::DONE) + 1);
-  return names[static_cast<size_t>(l)];
-}
-
 const StepProc<Label> driver_proc{"PASS0", driver_step, [](Label l) { return l == Label::DONE; },
-                                  Label::DONE, label_name};
+                                  Label::DONE, pass0::label_name};
 
 }  // namespace
 

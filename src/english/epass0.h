@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "steps.h"
+
 namespace pass0 {
 
 // ---- clause-number registers ----
@@ -85,15 +87,17 @@ extern uint8_t REOPENLAST;  // the last inner opener after which an outer one ra
 
 // The labels of the driver and of its cases (steps named after their
 // number in the case: REL4 is step 4 of the relative after a preposition).
-#define PASS0_LABELS(X)                                                                      \
+#define PASS0_STEPS(X) PASS0_DRIVER(X) PASS0_CASES(X)
+#define PASS0_EXITS(X) X(DONE)
+
+// The labels of the driver's own steps.
+#define PASS0_DRIVER(X)                                                                      \
   X(START)                                                                                   \
   X(HEADING1) X(HEADING2) X(HEADING3) X(HEADING4) X(HEADING5) X(HEADING6) X(HEADING7)        \
   X(HEADING8) X(HEADING9)                                                                    \
   X(WALK1) X(WALK2) X(WALK3) X(WALK4) X(WALK5) X(WALK6)                                      \
   X(NEXT) X(NEXT2) X(DISPATCH) X(FORMAT_MARKER)                                              \
-  X(SS) X(SS4) X(SS5) X(SS6) X(SS10) X(SS12)                                                 \
-  PASS0_CASES(X)                                                                             \
-  X(DONE)
+  X(SS) X(SS4) X(SS5) X(SS6) X(SS10) X(SS12)
 
 // The labels of the cases that the dispatch hands words to.
 #define PASS0_CASES(X)                                                                       \
@@ -116,9 +120,7 @@ extern uint8_t REOPENLAST;  // the last inner opener after which an outer one ra
   X(CC9M) X(CC13M) X(ENDCL) X(CC21_B40) X(CC21) X(CC22)                                      \
   X(SENTENCE_ADVERB) X(SA2) X(SA3)
 
-#define PASS0_LABEL_ENUM(name) name,
-enum class Label { PASS0_LABELS(PASS0_LABEL_ENUM) };
-#undef PASS0_LABEL_ENUM
+STEP_LABELS(Label, PASS0_STEPS, PASS0_EXITS)
 
 }  // namespace pass0
 

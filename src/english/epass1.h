@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "steps.h"
+
 namespace pass1 {
 
 // A pending-word slot: switch (1 on, 0 off) and word. Clearing a slot
@@ -68,30 +70,34 @@ extern unsigned dump_after_count, dump_hex_count;
 // The labels of the walk and of the cases. The cases of the adverbs,
 // prepositions, separators and numbers are entered by their labels and go
 // on at NEXT until they are built.
-enum class Label {
-  START, PROCESS, DISPATCH,
-  NEXT, BUMP, SKIP_PART, END_WALK,
-  CLOSE_NEXT, DROP_CLOSE_NEXT,
-  // cases entered from the dispatch and from the steps below
-  VERB, MODAL, INFINITIVE, PARTICIPLE, BE, BE_HAVE, ADVERB, PREPOSITION, SEPARATOR, NUMBER,
-  // the noun
-  N1, N2, N3, N4, N5, N6, N7, N8, N9, N10, N11, N12, N13, N13Q, N14, N15, N16, N17, N18, N19,
-  M1, M1T, M2, M3, M4, M5, M6, M7, M8, M9, M10, M11, M12, M13, M13A, M14, M15, M16, M17,
-  M18, M19, M20, M21, M22, M23,
-  R1, R2, R3, R4, R5, R5B, R5C, R6, R7, R8, R9, R10, R11, R12, R13, R14, R14B, R15,
-  NOUN15M, NOUN15R, NOUN15S, NOUN15SF, NOUN15SM, NOUN15SN, R16, R17, R18, R19, R20,
-  // adjectives, articles, determiners, pronouns
-  DET, A1, A2, A3, A4, A5, A6, A7, A8, A9, A9Q, A9E, A10, A11, A12, A13, A14, A15, A16, A17,
-  A18, A18B, A18S, A18C, A19, A19B, A20, A21, A22, A23, A24, A25, A26, A27, A28, A29, A30,
-  A30A, A31, A32, A33,
-  P1, P2, P3, P4, P5,
-  // verbs and auxiliaries
-  V_LINK, V_FIN, VB2, IF2, IF3, MD2, MD3, MD4, MD5, MD6, MD7, PT3, FOLD, AX2, AX3, AX3P, AX4, AX5, AX6, AX7, AX8, AX9, AX10, AX11, AX12, AX13, AX14, AX15, AX16, AX17, AX18, AX19, AX20,
-  DONE,
-};
+#define PASS1_STEPS(X)                                                                      \
+  X(START) X(PROCESS) X(DISPATCH) X(NEXT) X(BUMP) X(SKIP_PART) X(END_WALK) X(CLOSE_NEXT)    \
+  X(DROP_CLOSE_NEXT)                                                                        \
+  /* cases entered from the dispatch and from the steps below */                            \
+  X(VERB) X(MODAL) X(INFINITIVE) X(PARTICIPLE) X(BE) X(BE_HAVE) X(ADVERB) X(PREPOSITION)    \
+  X(SEPARATOR) X(NUMBER)                                                                    \
+  /* the noun */                                                                            \
+  X(N1) X(N2) X(N3) X(N4) X(N5) X(N6) X(N7) X(N8) X(N9) X(N10) X(N11) X(N12) X(N13)         \
+  X(N13Q) X(N14) X(N15) X(N16) X(N17) X(N18) X(N19) X(M1) X(M1T) X(M2) X(M3) X(M4) X(M5)    \
+  X(M6) X(M7) X(M8) X(M9) X(M10) X(M11) X(M12) X(M13) X(M13A) X(M14) X(M15) X(M16) X(M17)   \
+  X(M18) X(M19) X(M20) X(M21) X(M22) X(M23) X(R1) X(R2) X(R3) X(R4) X(R5) X(R5B) X(R5C)     \
+  X(R6) X(R7) X(R8) X(R9) X(R10) X(R11) X(R12) X(R13) X(R14) X(R14B) X(R15) X(NOUN15M)      \
+  X(NOUN15R) X(NOUN15S) X(NOUN15SF) X(NOUN15SM) X(NOUN15SN) X(R16) X(R17) X(R18) X(R19)     \
+  X(R20)                                                                                    \
+  /* adjectives, articles, determiners, pronouns */                                         \
+  X(DET) X(A1) X(A2) X(A3) X(A4) X(A5) X(A6) X(A7) X(A8) X(A9) X(A9Q) X(A9E) X(A10) X(A11)  \
+  X(A12) X(A13) X(A14) X(A15) X(A16) X(A17) X(A18) X(A18B) X(A18S) X(A18C) X(A19) X(A19B)   \
+  X(A20) X(A21) X(A22) X(A23) X(A24) X(A25) X(A26) X(A27) X(A28) X(A29) X(A30) X(A30A)      \
+  X(A31) X(A32) X(A33) X(P1) X(P2) X(P3) X(P4) X(P5)                                        \
+  /* verbs and auxiliaries */                                                               \
+  X(V_LINK) X(V_FIN) X(VB2) X(IF2) X(IF3) X(MD2) X(MD3) X(MD4) X(MD5) X(MD6) X(MD7) X(PT3)  \
+  X(FOLD) X(AX2) X(AX3) X(AX3P) X(AX4) X(AX5) X(AX6) X(AX7) X(AX8) X(AX9) X(AX10) X(AX11)   \
+  X(AX12) X(AX13) X(AX14) X(AX15) X(AX16) X(AX17) X(AX18) X(AX19) X(AX20)
+#define PASS1_EXITS(X) X(DONE)
 
-// The name of a label ("N13", "NOUN15M") for traces and tests.
-const char* label_name(Label l);
+// The enum and label_name(Label), the name of a label ("N13", "NOUN15M") for
+// traces and tests.
+STEP_LABELS(Label, PASS1_STEPS, PASS1_EXITS)
 
 // The state of the adverb, preposition, separator and number cases.
 // The preposition case clears its flags when it starts; a sentence starts

@@ -30,25 +30,29 @@ namespace {
 
 // The labels of the four cases. The X_ labels are exits: the walk goes on
 // at the next word, or at the step of the noun-phrase cases they name.
-enum class Cs {
-  // adverbs
-  DENTRY, D1, D2, D3, D4, D5, D6, D7, D8, D9, D10, D10L, D11, D12,
-  D13, D13W, D13V, D13S, D13B, D13N, D13I, D13C, D13A,
-  D14, D15, D16, D17, D18, D19, D20, D21, D22, D23, D24, D25, D26, D26P, D27, D27B, D27C,
-  D28, D29, D29V, D30, D31, D32, D33, D34, D35N, D35, D36, D37, D38, D38B, D39, D39B, D39C,
-  D40, D41I, D41B, D42, D43, D44,
-  // prepositions
-  G1, G2, G3, G4, G5, G6, G7, G8, G8S, G9, G10, G11, G11W, G11C, G12, G12B, G12B_TEST, G12D, G12E,
-  G12F, G12G, G13V, G13, G14,
-  // separators
-  C1, C2, C3, C4, C5, C6, C6B, C7, C8, C8B, C8C, C8D, C9, C9A, C9B, C9C, C10, C11, C11N,
-  C11P, C12, C13, C14, C14B, C14C, C14D, C14DL, C14E, C14F, C14X, C15, C16, C16B, C17,
-  // numbers, dates, TO, signs, symbols
-  U2C, U1, U2, U3, U4, U5, U5L, U6, U7, U8, U9, U10, U11, U12, U13, U14, U15, U16, U17,
-  E1, F1, F1B, F1C, F2, F3,
-  // exits
-  X_NEXT, X_CLOSE_NEXT, X_A1, X_A20, X_A25, X_A33, X_N1, X_N4, X_N5, X_N16,
-};
+#define CS_STEPS(X)                                                                         \
+  /* adverbs */                                                                             \
+  X(DENTRY) X(D1) X(D2) X(D3) X(D4) X(D5) X(D6) X(D7) X(D8) X(D9) X(D10) X(D10L) X(D11)     \
+  X(D12) X(D13) X(D13W) X(D13V) X(D13S) X(D13B) X(D13N) X(D13I) X(D13C) X(D13A) X(D14)      \
+  X(D15) X(D16) X(D17) X(D18) X(D19) X(D20) X(D21) X(D22) X(D23) X(D24) X(D25) X(D26)       \
+  X(D26P) X(D27) X(D27B) X(D27C) X(D28) X(D29) X(D29V) X(D30) X(D31) X(D32) X(D33) X(D34)   \
+  X(D35N) X(D35) X(D36) X(D37) X(D38) X(D38B) X(D39) X(D39B) X(D39C) X(D40) X(D41I)         \
+  X(D41B) X(D42) X(D43) X(D44)                                                              \
+  /* prepositions */                                                                        \
+  X(G1) X(G2) X(G3) X(G4) X(G5) X(G6) X(G7) X(G8) X(G8S) X(G9) X(G10) X(G11) X(G11W)        \
+  X(G11C) X(G12) X(G12B) X(G12B_TEST) X(G12D) X(G12E) X(G12F) X(G12G) X(G13V) X(G13)        \
+  X(G14)                                                                                    \
+  /* separators */                                                                          \
+  X(C1) X(C2) X(C3) X(C4) X(C5) X(C6) X(C6B) X(C7) X(C8) X(C8B) X(C8C) X(C8D) X(C9) X(C9A)  \
+  X(C9B) X(C9C) X(C10) X(C11) X(C11N) X(C11P) X(C12) X(C13) X(C14) X(C14B) X(C14C) X(C14D)  \
+  X(C14DL) X(C14E) X(C14F) X(C14X) X(C15) X(C16) X(C16B) X(C17)                             \
+  /* numbers, dates, TO, signs, symbols */                                                  \
+  X(U2C) X(U1) X(U2) X(U3) X(U4) X(U5) X(U5L) X(U6) X(U7) X(U8) X(U9) X(U10) X(U11) X(U12)  \
+  X(U13) X(U14) X(U15) X(U16) X(U17) X(E1) X(F1) X(F1B) X(F1C) X(F2) X(F3)
+#define CS_EXITS(X) \
+  X(X_NEXT) X(X_CLOSE_NEXT) X(X_A1) X(X_A20) X(X_A25) X(X_A33) X(X_N1) X(X_N4) X(X_N5) X(X_N16)
+
+STEP_LABELS(Cs, CS_STEPS, CS_EXITS)
 
 using C = Cs;
 
@@ -1765,159 +1769,10 @@ C F3() {
 // The procedure
 // ============================================================================
 
-C step(C l) {
-  switch (l) {
-    case C::DENTRY: return DENTRY();
-    case C::D1: return D1();
-    case C::D2: return D2();
-    case C::D3: return D3();
-    case C::D4: return D4();
-    case C::D5: return D5();
-    case C::D6: return D6();
-    case C::D7: return D7();
-    case C::D8: return D8();
-    case C::D9: return D9();
-    case C::D10: return D10();
-    case C::D10L: return D10L();
-    case C::D11: return D11();
-    case C::D12: return D12();
-    case C::D13: return D13();
-    case C::D13W: return D13W();
-    case C::D13V: return D13V();
-    case C::D13S: return D13S();
-    case C::D13B: return D13B();
-    case C::D13N: return D13N();
-    case C::D13I: return D13I();
-    case C::D13C: return D13C();
-    case C::D13A: return D13A();
-    case C::D14: return D14();
-    case C::D15: return D15();
-    case C::D16: return D16();
-    case C::D17: return D17();
-    case C::D18: return D18();
-    case C::D19: return D19();
-    case C::D20: return D20();
-    case C::D21: return D21();
-    case C::D22: return D22();
-    case C::D23: return D23();
-    case C::D24: return D24();
-    case C::D25: return D25();
-    case C::D26: return D26();
-    case C::D26P: return D26P();
-    case C::D27: return D27();
-    case C::D27B: return D27B();
-    case C::D27C: return D27C();
-    case C::D28: return D28();
-    case C::D29: return D29();
-    case C::D29V: return D29V();
-    case C::D30: return D30();
-    case C::D31: return D31();
-    case C::D32: return D32();
-    case C::D33: return D33();
-    case C::D34: return D34();
-    case C::D35N: return D35N();
-    case C::D35: return D35();
-    case C::D36: return D36();
-    case C::D37: return D37();
-    case C::D38: return D38();
-    case C::D38B: return D38B();
-    case C::D39: return D39();
-    case C::D39B: return D39B();
-    case C::D39C: return D39C();
-    case C::D40: return D40();
-    case C::D41I: return D41I();
-    case C::D41B: return D41B();
-    case C::D42: return D42();
-    case C::D43: return D43();
-    case C::D44: return D44();
-    case C::G1: return G1();
-    case C::G2: return G2();
-    case C::G3: return G3();
-    case C::G4: return G4();
-    case C::G5: return G5();
-    case C::G6: return G6();
-    case C::G7: return G7();
-    case C::G8: return G8();
-    case C::G8S: return G8S();
-    case C::G9: return G9();
-    case C::G10: return G10();
-    case C::G11: return G11();
-    case C::G11W: return G11W();
-    case C::G11C: return G11C();
-    case C::G12: return G12();
-    case C::G12B: return G12B();
-    case C::G12B_TEST: return G12B_TEST();
-    case C::G12D: return G12D();
-    case C::G12E: return G12E();
-    case C::G12F: return G12F();
-    case C::G12G: return G12G();
-    case C::G13V: return G13V();
-    case C::G13: return G13();
-    case C::G14: return G14();
-    case C::C1: return C1();
-    case C::C2: return C2();
-    case C::C3: return C3();
-    case C::C4: return C4();
-    case C::C5: return C5();
-    case C::C6: return C6();
-    case C::C6B: return C6B();
-    case C::C7: return C7();
-    case C::C8: return C8();
-    case C::C8B: return C8B();
-    case C::C8C: return C8C();
-    case C::C8D: return C8D();
-    case C::C9: return C9();
-    case C::C9A: return C9A();
-    case C::C9B: return C9B();
-    case C::C9C: return C9C();
-    case C::C10: return C10();
-    case C::C11: return C11();
-    case C::C11N: return C11N();
-    case C::C11P: return C11P();
-    case C::C12: return C12();
-    case C::C13: return C13();
-    case C::C14: return C14();
-    case C::C14B: return C14B();
-    case C::C14C: return C14C();
-    case C::C14D: return C14D();
-    case C::C14DL: return C14DL();
-    case C::C14E: return C14E();
-    case C::C14F: return C14F();
-    case C::C14X: return C14X();
-    case C::C15: return C15();
-    case C::C16: return C16();
-    case C::C16B: return C16B();
-    case C::C17: return C17();
-    case C::U2C: return U2C();
-    case C::U1: return U1();
-    case C::U2: return U2();
-    case C::U3: return U3();
-    case C::U4: return U4();
-    case C::U5: return U5();
-    case C::U5L: return U5L();
-    case C::U6: return U6();
-    case C::U7: return U7();
-    case C::U8: return U8();
-    case C::U9: return U9();
-    case C::U10: return U10();
-    case C::U11: return U11();
-    case C::U12: return U12();
-    case C::U13: return U13();
-    case C::U14: return U14();
-    case C::U15: return U15();
-    case C::U16: return U16();
-    case C::U17: return U17();
-    case C::E1: return E1();
-    case C::F1: return F1();
-    case C::F1B: return F1B();
-    case C::F1C: return F1C();
-    case C::F2: return F2();
-    case C::F3: return F3();
-    default: return l;  // the exits
-  }
-}
+STEP_DISPATCH(Cs, CS_STEPS)
 
-const StepProc<Cs> cases_proc{"PASS1 CASES", step, [](Cs l) { return l >= Cs::X_NEXT; },
+// Without label_name: its budget trace gives the label's number, as it always has.
+const StepProc<Cs> cases_proc{"PASS1 CASES", run_step, [](Cs l) { return l >= Cs::X_NEXT; },
                               Cs::X_NEXT};
 
 // Runs the cases from first; the walk's label for the exit reached.
@@ -1938,10 +1793,10 @@ Label run_cases(Cs first) {
 
 }  // namespace
 
-Label adverb_case() { return run_cases(C::DENTRY); }
-Label preposition_case() { return run_cases(C::G1); }
+Label ADVERB() { return run_cases(C::DENTRY); }
+Label PREPOSITION() { return run_cases(C::G1); }
 
-Label separator_case() {
+Label SEPARATOR() {
   switch (pos(CW)) {
     case 0x5C: return run_cases(C::C1);
     case 0x60: return run_cases(C::C2);
@@ -1959,7 +1814,7 @@ Label separator_case() {
   }
 }
 
-Label number_case() {
+Label NUMBER() {
   switch (pos(CW)) {
     case 0x2C: return run_cases(C::U2C);
     case POS_NUM: return run_cases(C::U1);

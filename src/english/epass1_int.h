@@ -10,14 +10,14 @@
 namespace pass1 {
 
 // CW is an adverb (POS 0x30, 0x34).
-Label adverb_case();
+Label ADVERB();
 // CW is a preposition (POS 0x50).
-Label preposition_case();
+Label PREPOSITION();
 // CW is a separator: POS 0x5C, 0x60, 0x64, 0x68, 0x6C, 0x7C, 0x80, 0xC0,
 // 0xC4, 0xC8, 0xD0 or 0xE4.
-Label separator_case();
+Label SEPARATOR();
 // CW is a number or date word (POS 0xA0, 0x2C), TO (0xA8), a sign (0xEC) or
 // a symbol between words (0xF4).
-Label number_case();
+Label NUMBER();
 
 }  // namespace pass1

@@ -316,38 +316,21 @@ Lb A9() {
   return Lb::NEXT;
 }
 
-Lb END() { return Lb::END; }
+STEP_DISPATCH(Lb, PASS2_STEPS)
 
 }  // namespace step
 
+// step_proc finds the dispatch with the labels.
+using step::run_step;
+
 namespace {
-
-#define PASS2_LABEL_NAME(n) #n,
-const char* const label_names[] = {PASS2_LABELS(PASS2_LABEL_NAME)};
-#undef PASS2_LABEL_NAME
-
-Lb dispatch(Lb l) {
-  switch (l) {
-#define PASS2_LABEL_CASE(n) \
-  case Lb::n:               \
-    return step::n();
-    PASS2_LABELS(PASS2_LABEL_CASE)
-#undef PASS2_LABEL_CASE
-  }
-  return Lb::END;
-}
 
 // A sentence of 120 words with a dozen coordinators takes a few thousand
 // steps; the budget ends only a walk that a cycle of links keeps going.
-const StepProc<Lb> walk_proc{
-    "epass2", dispatch, [](Lb l) { return l == Lb::END; }, Lb::END, label_name, 100000};
+const StepProc<Lb> walk_proc =
+    step_proc<Lb>("epass2", [](Lb l) { return l == Lb::END; }, Lb::END, 100000);
 
 }  // namespace
-
-const char* label_name(Lb l) {
-  auto i = static_cast<size_t>(l);
-  return i < sizeof label_names / sizeof label_names[0] ? label_names[i] : "?";
-}
 
 Lb run_walk(Lb first) { return run_steps(walk_proc, first); }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "globals.h"
+#include "steps.h"
 #include "types.h"
 
 namespace pass2 {
@@ -59,7 +60,7 @@ int pass2_b26_class_test();
 // (C), the conjunct location (R), the class decisions (K), the noun-conjunct
 // choice (N) and the linking and sharing (S). A label that names a step
 // which goes on with a walk or scan begun by another step ends in _W.
-#define PASS2_LABELS(X)                                                                      \
+#define PASS2_STEPS(X)                                                                       \
   X(A1) X(NEXT) X(NEXT_KEEP) X(SCAN) X(DROP) X(DONE2) X(A2) X(A5) X(A6) X(A7) X(A8) X(A9)    \
   X(C1) X(C2) X(C3) X(C4) X(C4_W) X(C5) X(C6) X(C7) X(C8) X(C9) X(C10A) X(C10) X(C11)        \
   X(C12) X(C13A) X(C13B) X(C14) X(C14_W) X(C15) X(C16) X(C16_W) X(C16A) X(C17) X(C17A) X(C17B)       \
@@ -82,25 +83,22 @@ int pass2_b26_class_test();
   X(N80) X(N85) X(N86) X(N87) X(N84) X(N48) X(N49)                                         \
   X(S1) X(S2) X(S3) X(S10) X(S11) X(S12) X(S14) X(S13) X(S15) X(S16) X(S20) X(S29) X(S30)  \
   X(S31) X(S32) X(S33) X(S34) X(S36) X(S37) X(S37B) X(S37C) X(S38) X(S39) X(S41) X(S40B)   \
-  X(S40) X(S40G) X(S43) X(S50)                                                             \
-  X(END)
+  X(S40) X(S40G) X(S43) X(S50)
+#define PASS2_EXITS(X) X(END)
 
-#define PASS2_LABEL_ENUM(n) n,
-enum class Lb : uint16_t { PASS2_LABELS(PASS2_LABEL_ENUM) };
-#undef PASS2_LABEL_ENUM
+// The enum and label_name(Lb), the label's name for traces and tests.
+STEP_LABELS(Lb, PASS2_STEPS, PASS2_EXITS)
 
 // One function per label, in the unit of its steps (epass2.cpp: A and the
 // endings; epass2_comma.cpp: C; epass2_loc.cpp: R; epass2_class.cpp: K;
 // epass2_noun.cpp: N; epass2_link.cpp: S). Each does its step and returns the
 // label to go to next.
 namespace step {
-#define PASS2_LABEL_DECL(n) Lb n();
-PASS2_LABELS(PASS2_LABEL_DECL)
-#undef PASS2_LABEL_DECL
+#define PASS2_STEP_DECL(n) Lb n();
+PASS2_STEPS(PASS2_STEP_DECL)
+#undef PASS2_STEP_DECL
 }  // namespace step
 
-// The label's name for traces and tests.
-const char* label_name(Lb l);
 // Runs the walk from a label (A1 for the whole pass; tests start inside).
 // Returns the exit label, END.
 Lb run_walk(Lb first);

@@ -301,9 +301,9 @@ void pass2a_copy_links() {
   X(V62) X(RET_DROP)
 
 // RET: back to epass2.
-#define PASS2A_ENUM(l) l,
-enum class L { PASS2A_STEPS(PASS2A_ENUM) RET };
-#undef PASS2A_ENUM
+#define PASS2A_EXITS(X) X(RET)
+
+STEP_LABELS(L, PASS2A_STEPS, PASS2A_EXITS)
 
 // ---- entry --------------------------------------------------------------------
 
@@ -1305,34 +1305,13 @@ L RET_DROP() {
   return L::RET;
 }
 
-L step(L l) {
-  switch (l) {
-#define PASS2A_CASE(x) \
-  case L::x:           \
-    return x();
-    PASS2A_STEPS(PASS2A_CASE)
-#undef PASS2A_CASE
-    case L::RET:
-      break;
-  }
-  return L::RET;
-}
+STEP_DISPATCH(L, PASS2A_STEPS)
 
-#define PASS2A_NAME(x) #x,
-const char* const label_names[] = {PASS2A_STEPS(PASS2A_NAME) "RET"};
-#undef PASS2A_NAME
-static_assert(sizeof label_names / sizeof label_names[0] == static_cast<size_t>(L::RET) + 1);
-
-const char* name_of(L l) { return label_names[static_cast<size_t>(l)]; }
-
-const StepProc<L> proc{"EPASS2A", step, [](L l) { return l == L::RET; }, L::RET, name_of};
+const StepProc<L> proc = step_proc<L>("EPASS2A", [](L l) { return l == L::RET; }, L::RET);
 
 }  // namespace
 
-const char* pass2a_label_name(int label) {
-  const auto i = static_cast<size_t>(label);
-  return i < sizeof label_names / sizeof label_names[0] ? label_names[i] : "?";
-}
+const char* pass2a_label_name(int label) { return label_name(static_cast<L>(label)); }
 
 }  // namespace pass2
 

@@ -121,6 +121,7 @@ void give_each(unsigned holder, unsigned w, unsigned n, unsigned back, const cha
 
 // The labels of epass2b. Unlabelled steps take the label before them with
 // a letter (S1B, S3B, C9B, S8W for "continue the walk of S8").
+// Not STEP_LABELS: the trace names (S1b, F-PRED) are not the step functions' names.
 enum class L {
   ENTRY, LINK, LINKINS, LINK2, LINKN,
   S1, S1B, S3, S3B, S4, S5, S7, S7A, S8, S8W, S8B, S9, S10, S11, S12, S13, S14, S15, S16,

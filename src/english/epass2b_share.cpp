@@ -189,7 +189,11 @@ void such_like_body() {
 
 // The steps of pass2b_det_share.
 
-enum class D { D0, D1, D2, D3, D4, D5, D6, D7, D7B, D7C, MOVE, NEXT, D8, D9, D9C, EXIT };
+#define DET_STEPS(X) X(D0) X(D1) X(D2) X(D3) X(D4) X(D5) X(D6) X(D7) X(D7b) X(D7c) X(MOVE) \
+  X(NEXT) X(D8) X(D9) X(D9c)
+#define DET_EXITS(X) X(EXIT)
+
+STEP_LABELS(D, DET_STEPS, DET_EXITS)
 
 D D0() {
   DETONLYSW = STOPSW = LISTDSW = 0;
@@ -269,7 +273,7 @@ D D6() {
   if (pos_in(CW, {0x64, 0xF4})) {
     if (A(WA)[B47] && is_comma(nx(WA))) {
       STOPSW = 1;
-      return D::D7B;
+      return D::D7b;
     }
     return D::D7;
   }
@@ -279,9 +283,9 @@ D D6() {
   return D::D8;
 }
 
-D D7() { return other_phrase(WC, WA) ? D::EXIT : D::D7B; }
+D D7() { return other_phrase(WC, WA) ? D::EXIT : D::D7b; }
 
-D D7B() {
+D D7b() {
   if (pos_in(WC, {0x20, 0x38, 0x4C})) {
     pass2_agree_b11();
     if (!AGR11SW) return D::EXIT;
@@ -289,10 +293,10 @@ D D7B() {
   if (!(A(WC)[B4] & A(WA)[B4])) {
     if (!(bpq(CW) == 0x66 && bpq(WC) == 0x3E && A(WB).B210 == A(WA).B210)) return D::EXIT;
   }
-  return D::D7C;
+  return D::D7c;
 }
 
-D D7C() {
+D D7c() {
   if (same_text(WB, WA)) return D::EXIT;
   if (LISTDSW) {
     // The move waits until epass2 has seen the whole list.
@@ -358,57 +362,28 @@ D D9() {
   if (art_or_det(WP)) return D::EXIT;
   if (is_number(WP)) {
     if (!(word_is(WC, "EVERY") && is_number(nx(WC)))) return D::EXIT;
-    return D::D9C;
+    return D::D9c;
   }
   if (art_or_det(WC)) {
     if (word_is(WC, "OTHER") && (A(WB)[B4] & B4_PLURAL) && !(A(WA)[B4] & B4_PLURAL)) return D::EXIT;
-    return D::D9C;
+    return D::D9c;
   }
   if (pos_in(WP, {0x20, 0x4C}) && pos(WC) == 0x38 && A(WP)[B135] && A(WP)[B135] == A(WA)[B135]) return D::D6;
   return D::EXIT;
 }
 
-D D9C() {
+D D9c() {
   DETONLYSW = 1;
-  return D::D7C;
+  return D::D7c;
 }
 
-D det_step(D l) {
-  switch (l) {
-    case D::D0: return D0();
-    case D::D1: return D1();
-    case D::D2: return D2();
-    case D::D3: return D3();
-    case D::D4: return D4();
-    case D::D5: return D5();
-    case D::D6: return D6();
-    case D::D7: return D7();
-    case D::D7B: return D7B();
-    case D::D7C: return D7C();
-    case D::MOVE: return MOVE();
-    case D::NEXT: return NEXT();
-    case D::D8: return D8();
-    case D::D9: return D9();
-    case D::D9C: return D9C();
-    case D::EXIT: break;
-  }
-  return D::EXIT;
-}
+STEP_DISPATCH(D, DET_STEPS)
 
-const char* const det_label_names[] = {"D0", "D1", "D2", "D3", "D4",  "D5", "D6", "D7",
-                                       "D7b", "D7c", "MOVE", "NEXT", "D8", "D9", "D9c", "EXIT"};
-static_assert(sizeof det_label_names / sizeof det_label_names[0] == static_cast<size_t>(D::EXIT) + 1);
-
-const char* det_name(D l) { return det_label_names[static_cast<size_t>(l)]; }
-
-const StepProc<D> det_proc{"pass2b_det_share", det_step, [](D l) { return l == D::EXIT; }, D::EXIT, det_name};
+const StepProc<D> det_proc = step_proc<D>("pass2b_det_share", [](D l) { return l == D::EXIT; }, D::EXIT);
 
 }  // namespace
 
-const char* pass2b_det_label_name(int label) {
-  const auto i = static_cast<size_t>(label);
-  return i < sizeof det_label_names / sizeof det_label_names[0] ? det_label_names[i] : "?";
-}
+const char* pass2b_det_label_name(int label) { return label_name(static_cast<D>(label)); }
 
 }  // namespace pass2
 

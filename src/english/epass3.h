@@ -50,25 +50,8 @@ extern uint8_t OBJ2SW;     // a relative word became a second object: the noun s
 // pronoun PRONWORD that the predicate-first path found after P.
 extern uint8_t P, S0, QV, PRONWORD;
 
-// The labels of the subject search: steps SL1 to SL12 of the main search
-// and the special paths it branches to.
-enum class Sl {
-  SL1, SL2, SL3, SL3_SCAN, SL4, SL5, SL6, SL7, SL8, SL8_1, SL8_7, SL9, SL10, SL10_2, SL11, SL12,
-  // the late scan and the object rule
-  LATE, LATE_NEXT, OBJECT_RULE, NO_OBJECT, AINT_CONDITION, RELINK_OBJECT,
-  FINAL_CHECK, B17_CUT, THERE_FOUND,
-  // the predicate-first path and the clause-2 subject
-  PRED_FIRST, CLAUSE2,
-  // the no-subject fall-backs (FB4 is the AINT test)
-  FB1, FB2, FB3, FB4, FB4_TEST, FB5,
-  // the imperative test
-  IMP1, IMP2, IMP3, IMP4,
-  // the right search
-  RIGHT, RIGHT_SCAN, RIGHT_NOUN, RIGHT_END,
-  // clause openers and relatives
-  CLAUSE1, OPENING, RELATIVE, RELINK, RL1, RL2, RL3, RL4, RL5,
-  DONE
-};
+// The name of a label of the subject search (steps SL1 to SL12 of the main
+// search and the special paths it branches to).
 const char* sl_label_name(int label);
 
 // Clears every switch of the pass (sentence_state_reset).

@@ -4,7 +4,7 @@
 // (the right search), clauses opened by a relative or question word with
 // the relative re-linking, and the imperative test.
 //
-// The search is one labelled-step procedure (labels pass3::Sl). On the way
+// The search is one labelled-step procedure (labels Sl). On the way
 // it repairs the links of passes 1 and 2 where the subject shows them wrong
 // (objects, complements, infinitives, antecedents), marks imperative
 // clauses and holds time expressions as fall-back subjects from clause to
@@ -45,6 +45,28 @@ uint8_t before_adverbs(uint8_t w) {
 }
 // Numbers agree: a verb of B2 0x20 wants a singular word, of 0x04 a plural.
 bool agrees(uint8_t verb_b2, uint8_t w) { return verb_b2 == 0x20 ? singular(w) : plural(w); }
+
+// The labels of the subject search: steps SL1 to SL12 of the main search
+// and the special paths it branches to.
+#define SL_STEPS(X)                                                                         \
+  X(SL1) X(SL2) X(SL3) X(SL3_SCAN) X(SL4) X(SL5) X(SL6) X(SL7) X(SL8) X(SL8_1) X(SL8_7)     \
+  X(SL9) X(SL10) X(SL10_2) X(SL11) X(SL12)                                                  \
+  /* the late scan and the object rule */                                                   \
+  X(LATE) X(LATE_NEXT) X(OBJECT_RULE) X(NO_OBJECT) X(AINT_CONDITION) X(RELINK_OBJECT)       \
+  X(FINAL_CHECK) X(B17_CUT) X(THERE_FOUND)                                                  \
+  /* the predicate-first path and the clause-2 subject */                                   \
+  X(PRED_FIRST) X(CLAUSE2)                                                                  \
+  /* the no-subject fall-backs (FB4 is the AINT test) */                                    \
+  X(FB1) X(FB2) X(FB3) X(FB4) X(FB4_TEST) X(FB5)                                            \
+  /* the imperative test */                                                                 \
+  X(IMP1) X(IMP2) X(IMP3) X(IMP4)                                                           \
+  /* the right search */                                                                    \
+  X(RIGHT) X(RIGHT_SCAN) X(RIGHT_NOUN) X(RIGHT_END)                                         \
+  /* clause openers and relatives */                                                        \
+  X(CLAUSE1) X(OPENING) X(RELATIVE) X(RELINK) X(RL1) X(RL2) X(RL3) X(RL4) X(RL5)
+#define SL_EXITS(X) X(DONE)
+
+STEP_LABELS(Sl, SL_STEPS, SL_EXITS)
 
 // ---- Part of the main search ----------------------------------------------
 
@@ -919,52 +941,18 @@ Sl RL5() {
   return Sl::SL8;
 }
 
-Sl sl_step(Sl l) {
-  switch (l) {
-#define SL_CASE(name) \
-  case Sl::name:      \
-    return name();
-    SL_CASE(SL1) SL_CASE(SL2) SL_CASE(SL3) SL_CASE(SL3_SCAN) SL_CASE(SL4) SL_CASE(SL5)
-    SL_CASE(SL6) SL_CASE(SL7) SL_CASE(SL8) SL_CASE(SL8_1) SL_CASE(SL8_7) SL_CASE(SL9)
-    SL_CASE(SL10) SL_CASE(SL10_2) SL_CASE(SL11) SL_CASE(SL12)
-    SL_CASE(LATE) SL_CASE(LATE_NEXT) SL_CASE(OBJECT_RULE) SL_CASE(NO_OBJECT)
-    SL_CASE(AINT_CONDITION) SL_CASE(RELINK_OBJECT) SL_CASE(FINAL_CHECK) SL_CASE(B17_CUT)
-    SL_CASE(THERE_FOUND) SL_CASE(PRED_FIRST) SL_CASE(CLAUSE2)
-    SL_CASE(FB1) SL_CASE(FB2) SL_CASE(FB3) SL_CASE(FB4) SL_CASE(FB4_TEST) SL_CASE(FB5)
-    SL_CASE(IMP1) SL_CASE(IMP2) SL_CASE(IMP3) SL_CASE(IMP4)
-    SL_CASE(RIGHT) SL_CASE(RIGHT_SCAN) SL_CASE(RIGHT_NOUN) SL_CASE(RIGHT_END)
-    SL_CASE(CLAUSE1) SL_CASE(OPENING) SL_CASE(RELATIVE)
-    SL_CASE(RELINK) SL_CASE(RL1) SL_CASE(RL2) SL_CASE(RL3) SL_CASE(RL4) SL_CASE(RL5)
-#undef SL_CASE
-    case Sl::DONE: break;
-  }
-  return Sl::DONE;
-}
-
-const char* const sl_names[] = {
-    "SL1", "SL2", "SL3", "SL3_SCAN", "SL4", "SL5", "SL6", "SL7", "SL8", "SL8_1", "SL8_7", "SL9",
-    "SL10", "SL10_2", "SL11", "SL12",
-    "LATE", "LATE_NEXT", "OBJECT_RULE", "NO_OBJECT", "AINT_CONDITION", "RELINK_OBJECT",
-    "FINAL_CHECK", "B17_CUT", "THERE_FOUND", "PRED_FIRST", "CLAUSE2",
-    "FB1", "FB2", "FB3", "FB4", "FB4_TEST", "FB5", "IMP1", "IMP2", "IMP3", "IMP4",
-    "RIGHT", "RIGHT_SCAN", "RIGHT_NOUN", "RIGHT_END",
-    "CLAUSE1", "OPENING", "RELATIVE", "RELINK", "RL1", "RL2", "RL3", "RL4", "RL5", "DONE"};
-static_assert(sizeof sl_names / sizeof sl_names[0] == static_cast<size_t>(Sl::DONE) + 1);
-
-const char* sl_name(Sl l) { return sl_names[static_cast<int>(l)]; }
+STEP_DISPATCH(Sl, SL_STEPS)
 
 // One search stops after this many steps: its paths can come back to the
 // noun scan and the right search, and a clause never needs more.
 constexpr unsigned SLOOP_BUDGET = 4096;
 
-const StepProc<Sl> sloop_proc{"sloop", sl_step, [](Sl l) { return l == Sl::DONE; }, Sl::DONE,
-                              sl_name, SLOOP_BUDGET};
+const StepProc<Sl> sloop_proc =
+    step_proc<Sl>("sloop", [](Sl l) { return l == Sl::DONE; }, Sl::DONE, SLOOP_BUDGET);
 
 }  // namespace
 
-const char* pass3::sl_label_name(int label) {
-  return label >= 0 && label <= static_cast<int>(Sl::DONE) ? sl_names[label] : "?";
-}
+const char* pass3::sl_label_name(int label) { return label_name(static_cast<Sl>(label)); }
 
 int sloop() {
   ling_poll_cancel();

@@ -89,6 +89,19 @@ Gs governor_scan() {
 
 // ---- the steps ------------------------------------------------------------------
 
+// The labels of the attachment: steps AT1 to AT12, ACT3 the branch on the
+// government byte, the fall-backs and the governor check.
+#define AT_STEPS(X)                                                                         \
+  X(AT1) X(AT2) X(AT3) X(AT4) X(AT5) X(ACT3) X(AT6A)                                        \
+  X(AT7) X(AT7_SCAN) X(AT7_FOUND) X(AT7_FAILED) X(AT7_THEN)                                 \
+  X(AT8) X(AT8_OF) X(AT8_SCAN) X(AT8_FOUND) X(AT8_FAILED) X(AT8_CHECKSUB) X(AT8_THEN)       \
+  X(AT9) X(AT9_SCAN) X(AT9_FOUND) X(AT9_FAILED) X(AT9_THEN)                                 \
+  X(AT10) X(AT11) X(AT12)                                                                   \
+  X(FBA) X(FBA_SCAN) X(FBB) X(FBB_SCAN) X(FBB_RIGHT) X(GOVCHK)
+#define AT_EXITS(X) X(NEXT)
+
+STEP_LABELS(At, AT_STEPS, AT_EXITS)
+
 At AT1() {
   uint8_t byte = 0, mask = 0;
   prep_find(A(CW).B251 ? A(CW).B251 : "", exprptbl, &byte, &mask);
@@ -486,45 +499,17 @@ At GOVCHK() {
   return At::AT11;
 }
 
-At at_step(At l) {
-  switch (l) {
-#define AT_CASE(name) \
-  case At::name:      \
-    return name();
-    AT_CASE(AT1) AT_CASE(AT2) AT_CASE(AT3) AT_CASE(AT4) AT_CASE(AT5) AT_CASE(ACT3) AT_CASE(AT6A)
-    AT_CASE(AT7) AT_CASE(AT7_SCAN) AT_CASE(AT7_FOUND) AT_CASE(AT7_FAILED) AT_CASE(AT7_THEN)
-    AT_CASE(AT8) AT_CASE(AT8_OF) AT_CASE(AT8_SCAN) AT_CASE(AT8_FOUND) AT_CASE(AT8_FAILED)
-    AT_CASE(AT8_CHECKSUB) AT_CASE(AT8_THEN)
-    AT_CASE(AT9) AT_CASE(AT9_SCAN) AT_CASE(AT9_FOUND) AT_CASE(AT9_FAILED) AT_CASE(AT9_THEN)
-    AT_CASE(AT10) AT_CASE(AT11) AT_CASE(AT12)
-    AT_CASE(FBA) AT_CASE(FBA_SCAN) AT_CASE(FBB) AT_CASE(FBB_SCAN) AT_CASE(FBB_RIGHT) AT_CASE(GOVCHK)
-#undef AT_CASE
-    case At::NEXT: break;
-  }
-  return At::NEXT;
-}
-
-const char* const at_names[] = {
-    "AT1", "AT2", "AT3", "AT4", "AT5", "ACT3", "AT6A",
-    "AT7", "AT7_SCAN", "AT7_FOUND", "AT7_FAILED", "AT7_THEN",
-    "AT8", "AT8_OF", "AT8_SCAN", "AT8_FOUND", "AT8_FAILED", "AT8_CHECKSUB", "AT8_THEN",
-    "AT9", "AT9_SCAN", "AT9_FOUND", "AT9_FAILED", "AT9_THEN",
-    "AT10", "AT11", "AT12", "FBA", "FBA_SCAN", "FBB", "FBB_SCAN", "FBB_RIGHT", "GOVCHK", "NEXT"};
-static_assert(sizeof at_names / sizeof at_names[0] == static_cast<size_t>(At::NEXT) + 1);
-
-const char* at_name(At l) { return at_names[static_cast<int>(l)]; }
+STEP_DISPATCH(At, AT_STEPS)
 
 // One attachment never needs more steps than this.
 constexpr unsigned ATTACH_BUDGET = 4096;
 
-const StepProc<At> attach_proc{"pass4_attach", at_step, [](At l) { return l == At::NEXT; }, At::NEXT,
-                               at_name, ATTACH_BUDGET};
+const StepProc<At> attach_proc =
+    step_proc<At>("pass4_attach", [](At l) { return l == At::NEXT; }, At::NEXT, ATTACH_BUDGET);
 
 }  // namespace
 
-const char* pass4::at_label_name(int label) {
-  return label >= 0 && label <= static_cast<int>(At::NEXT) ? at_names[label] : "?";
-}
+const char* pass4::at_label_name(int label) { return label_name(static_cast<At>(label)); }
 
 void pass4::pass4_attach() { run_steps(attach_proc, At::AT1); }
 

@@ -52,17 +52,8 @@ int pass4_find_lmod();  // WB right to the next left modifier of WP
 // The lexical pass that ends the pass.
 void pass4_lexical_pass();
 
-// The labels of the attachment (steps AT1 to AT12, ACT3 the branch on the
-// government byte, the fall-backs and the governor check).
-enum class At {
-  AT1, AT2, AT3, AT4, AT5, ACT3, AT6A,
-  AT7, AT7_SCAN, AT7_FOUND, AT7_FAILED, AT7_THEN,
-  AT8, AT8_OF, AT8_SCAN, AT8_FOUND, AT8_FAILED, AT8_CHECKSUB, AT8_THEN,
-  AT9, AT9_SCAN, AT9_FOUND, AT9_FAILED, AT9_THEN,
-  AT10, AT11, AT12,
-  FBA, FBA_SCAN, FBB, FBB_SCAN, FBB_RIGHT, GOVCHK,
-  NEXT
-};
+// The name of a label of the attachment (its steps AT1 to AT12, ACT3 the
+// branch on the government byte, the fall-backs and the governor check).
 const char* at_label_name(int label);
 
 void reset_state();

@@ -67,7 +67,11 @@ void right_modifier(uint8_t head) {
 
 // ---- step 6: the subject links (WA the verb V, WB the subject S, WC the infinitive) ----
 
-enum class Sj { S61, S62, S63, S63_GOI, S63_INF, S64, S65, S65_LINK, S65_B102, S66, S67, DONE, STEPS7 };
+#define SJ_STEPS(X) X(S61) X(S62) X(S63) X(S63_GOI) X(S63_INF) X(S64) X(S65) X(S65_LINK) \
+  X(S65_B102) X(S66) X(S67)
+#define SJ_EXITS(X) X(DONE) X(STEPS7)
+
+STEP_LABELS(Sj, SJ_STEPS, SJ_EXITS)
 
 bool active(unsigned w) { return !passive(w); }
 // V := its infinitive, rewound to the first conjunct of that infinitive.
@@ -223,30 +227,9 @@ Sj S67() {
   return Sj::DONE;
 }
 
-Sj sj_step(Sj l) {
-  switch (l) {
-    case Sj::S61: return S61();
-    case Sj::S62: return S62();
-    case Sj::S63: return S63();
-    case Sj::S63_GOI: return S63_GOI();
-    case Sj::S63_INF: return S63_INF();
-    case Sj::S64: return S64();
-    case Sj::S65: return S65();
-    case Sj::S65_LINK: return S65_LINK();
-    case Sj::S65_B102: return S65_B102();
-    case Sj::S66: return S66();
-    case Sj::S67: return S67();
-    case Sj::DONE:
-    case Sj::STEPS7: break;
-  }
-  return Sj::DONE;
-}
-const char* const sj_names[] = {"S61", "S62",      "S63",      "S63_GOI", "S63_INF", "S64",  "S65",
-                                "S65_LINK", "S65_B102", "S66", "S67",     "DONE",    "STEPS7"};
-const char* sj_name(Sj l) { return sj_names[static_cast<int>(l)]; }
-const StepProc<Sj> subject_links_proc{"pass4_subject_links", sj_step,
-                                      [](Sj l) { return l == Sj::DONE || l == Sj::STEPS7; }, Sj::DONE,
-                                      sj_name, 1024};
+STEP_DISPATCH(Sj, SJ_STEPS)
+const StepProc<Sj> subject_links_proc = step_proc<Sj>(
+    "pass4_subject_links", [](Sj l) { return l == Sj::DONE || l == Sj::STEPS7; }, Sj::DONE, 1024);
 
 // ---- steps 7 to 10 ---------------------------------------------------------------------
 

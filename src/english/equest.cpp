@@ -397,7 +397,11 @@ void quest_stranded_prep() {
 
 namespace {
 
-enum class Qh { H1, H2, H3, H4, H4_SCAN, H4_NEXT, H5, H5_SCAN, H5_NEXT, H6, H7, DONE };
+#define QH_STEPS(X) X(H1) X(H2) X(H3) X(H4) X(H4_SCAN) X(H4_NEXT) X(H5) X(H5_SCAN) X(H5_NEXT) \
+  X(H6) X(H7)
+#define QH_EXITS(X) X(DONE)
+
+STEP_LABELS(Qh, QH_STEPS, QH_EXITS)
 
 inline constexpr std::initializer_list<uint8_t> HAVE_PARTICIPLE_HM = {20, 21, 7, 13, 4, 23, 24, 22, 80};
 
@@ -510,31 +514,9 @@ Qh H7() {
   return Qh::DONE;
 }
 
-Qh qh_step(Qh l) {
-  switch (l) {
-    case Qh::H1: return H1();
-    case Qh::H2: return H2();
-    case Qh::H3: return H3();
-    case Qh::H4: return H4();
-    case Qh::H4_SCAN: return H4_SCAN();
-    case Qh::H4_NEXT: return H4_NEXT();
-    case Qh::H5: return H5();
-    case Qh::H5_SCAN: return H5_SCAN();
-    case Qh::H5_NEXT: return H5_NEXT();
-    case Qh::H6: return H6();
-    case Qh::H7: return H7();
-    case Qh::DONE: break;
-  }
-  return Qh::DONE;
-}
+STEP_DISPATCH(Qh, QH_STEPS)
 
-const char* qh_label(Qh l) {
-  static constexpr const char* names[] = {"H1", "H2", "H3", "H4", "H4_SCAN", "H4_NEXT",
-                                          "H5", "H5_SCAN", "H5_NEXT", "H6", "H7", "DONE"};
-  return names[static_cast<int>(l)];
-}
-
-const StepProc<Qh> qh_proc{"quest_have", qh_step, [](Qh l) { return l == Qh::DONE; }, Qh::DONE, qh_label};
+const StepProc<Qh> qh_proc = step_proc<Qh>("quest_have", [](Qh l) { return l == Qh::DONE; }, Qh::DONE);
 
 }  // namespace
 
@@ -547,7 +529,11 @@ int quest_have() {
 
 namespace {
 
-enum class Qa { A1, A2, A3, A4, A4_SCAN, A4_NEXT, A5, A6, A6_SCAN, A6_NEXT, A7, A7_VERB_TEST, A8, DONE };
+#define QA_STEPS(X) X(A1) X(A2) X(A3) X(A4) X(A4_SCAN) X(A4_NEXT) X(A5) X(A6) X(A6_SCAN) \
+  X(A6_NEXT) X(A7) X(A7_VERB_TEST) X(A8)
+#define QA_EXITS(X) X(DONE)
+
+STEP_LABELS(Qa, QA_STEPS, QA_EXITS)
 
 Qa A1() {
   QACANDSW = QACANDWP = QACAND2SW = QACAND2WP = QAPARTSW = QAPARTWP = QACLRSW = 0;
@@ -767,33 +753,9 @@ Qa A8() {
   return Qa::DONE;
 }
 
-Qa qa_step(Qa l) {
-  switch (l) {
-    case Qa::A1: return A1();
-    case Qa::A2: return A2();
-    case Qa::A3: return A3();
-    case Qa::A4: return A4();
-    case Qa::A4_SCAN: return A4_SCAN();
-    case Qa::A4_NEXT: return A4_NEXT();
-    case Qa::A5: return A5();
-    case Qa::A6: return A6();
-    case Qa::A6_SCAN: return A6_SCAN();
-    case Qa::A6_NEXT: return A6_NEXT();
-    case Qa::A7: return A7();
-    case Qa::A7_VERB_TEST: return A7_VERB_TEST();
-    case Qa::A8: return A8();
-    case Qa::DONE: break;
-  }
-  return Qa::DONE;
-}
+STEP_DISPATCH(Qa, QA_STEPS)
 
-const char* qa_label(Qa l) {
-  static constexpr const char* names[] = {"A1", "A2", "A3", "A4", "A4_SCAN", "A4_NEXT", "A5",
-                                          "A6", "A6_SCAN", "A6_NEXT", "A7", "A7_VERB_TEST", "A8", "DONE"};
-  return names[static_cast<int>(l)];
-}
-
-const StepProc<Qa> qa_proc{"quest_aux", qa_step, [](Qa l) { return l == Qa::DONE; }, Qa::DONE, qa_label};
+const StepProc<Qa> qa_proc = step_proc<Qa>("quest_aux", [](Qa l) { return l == Qa::DONE; }, Qa::DONE);
 
 }  // namespace
 
@@ -806,16 +768,17 @@ int quest_aux() {
 
 namespace {
 
-enum class Qb {
-  ENTRY1, ENTRY2, ENTRY3, ENTRY4, ENTRY5, WH_ENTRY, HOW1, HOW2, HOW3, HOW4,
-  FIRST_SCAN_FROM, FIRST_SCAN, FIRST_NEXT, INNER_CLAUSE, ARTICLE, PRONOUN, PRONOUN_LOOP,
-  VERB_FORM, LOOK_BACK1, LOOK_BACK2, LOOK_BACK3, LOOK_BACK4,
-  SECOND_SCAN_FROM, SECOND_SCAN, SECOND_NEXT, TO_BE,
-  ING1, ING2, ING3, ING4, ING5, ING6, ING7, EXIT_A, ING8, SEMANTIC_TEST,
-  PREP_TEST, CLASS_TEST, CLASS_TEST5, CLASS_TEST6, PART1, PART2, PART3, PART4, PART4_LOOP,
-  FIRST_CANDIDATE, THIRD_SCAN_FROM, THIRD_SCAN, THIRD_NEXT, COMPLEMENT, COMPLEMENT6, CHOICE,
-  DONE
-};
+#define QB_STEPS(X) X(ENTRY1) X(ENTRY2) X(ENTRY3) X(ENTRY4) X(ENTRY5) X(WH_ENTRY) X(HOW1)      \
+  X(HOW2) X(HOW3) X(HOW4) X(FIRST_SCAN_FROM) X(FIRST_SCAN) X(FIRST_NEXT) X(INNER_CLAUSE)       \
+  X(ARTICLE) X(PRONOUN) X(PRONOUN_LOOP) X(VERB_FORM) X(LOOK_BACK1) X(LOOK_BACK2) X(LOOK_BACK3) \
+  X(LOOK_BACK4) X(SECOND_SCAN_FROM) X(SECOND_SCAN) X(SECOND_NEXT) X(TO_BE) X(ING1) X(ING2)     \
+  X(ING3) X(ING4) X(ING5) X(ING6) X(ING7) X(EXIT_A) X(ING8) X(SEMANTIC_TEST) X(PREP_TEST)      \
+  X(CLASS_TEST) X(CLASS_TEST5) X(CLASS_TEST6) X(PART1) X(PART2) X(PART3) X(PART4)              \
+  X(PART4_LOOP) X(FIRST_CANDIDATE) X(THIRD_SCAN_FROM) X(THIRD_SCAN) X(THIRD_NEXT)              \
+  X(COMPLEMENT) X(COMPLEMENT6) X(CHOICE)
+#define QB_EXITS(X) X(DONE)
+
+STEP_LABELS(Qb, QB_STEPS, QB_EXITS)
 
 Qb be_mark(unsigned x) {
   mark(x);
@@ -1394,79 +1357,9 @@ Qb CHOICE() {
   return Qb::DONE;
 }
 
-Qb qb_step(Qb l) {
-  switch (l) {
-    case Qb::ENTRY1: return ENTRY1();
-    case Qb::ENTRY2: return ENTRY2();
-    case Qb::ENTRY3: return ENTRY3();
-    case Qb::ENTRY4: return ENTRY4();
-    case Qb::ENTRY5: return ENTRY5();
-    case Qb::WH_ENTRY: return WH_ENTRY();
-    case Qb::HOW1: return HOW1();
-    case Qb::HOW2: return HOW2();
-    case Qb::HOW3: return HOW3();
-    case Qb::HOW4: return HOW4();
-    case Qb::FIRST_SCAN_FROM: return FIRST_SCAN_FROM();
-    case Qb::FIRST_SCAN: return FIRST_SCAN();
-    case Qb::FIRST_NEXT: return FIRST_NEXT();
-    case Qb::INNER_CLAUSE: return INNER_CLAUSE();
-    case Qb::ARTICLE: return ARTICLE();
-    case Qb::PRONOUN: return PRONOUN();
-    case Qb::PRONOUN_LOOP: return PRONOUN_LOOP();
-    case Qb::VERB_FORM: return VERB_FORM();
-    case Qb::LOOK_BACK1: return LOOK_BACK1();
-    case Qb::LOOK_BACK2: return LOOK_BACK2();
-    case Qb::LOOK_BACK3: return LOOK_BACK3();
-    case Qb::LOOK_BACK4: return LOOK_BACK4();
-    case Qb::SECOND_SCAN_FROM: return SECOND_SCAN_FROM();
-    case Qb::SECOND_SCAN: return SECOND_SCAN();
-    case Qb::SECOND_NEXT: return SECOND_NEXT();
-    case Qb::TO_BE: return TO_BE();
-    case Qb::ING1: return ING1();
-    case Qb::ING2: return ING2();
-    case Qb::ING3: return ING3();
-    case Qb::ING4: return ING4();
-    case Qb::ING5: return ING5();
-    case Qb::ING6: return ING6();
-    case Qb::ING7: return ING7();
-    case Qb::EXIT_A: return EXIT_A();
-    case Qb::ING8: return ING8();
-    case Qb::SEMANTIC_TEST: return SEMANTIC_TEST();
-    case Qb::PREP_TEST: return PREP_TEST();
-    case Qb::CLASS_TEST: return CLASS_TEST();
-    case Qb::CLASS_TEST5: return CLASS_TEST5();
-    case Qb::CLASS_TEST6: return CLASS_TEST6();
-    case Qb::PART1: return PART1();
-    case Qb::PART2: return PART2();
-    case Qb::PART3: return PART3();
-    case Qb::PART4: return PART4();
-    case Qb::PART4_LOOP: return PART4_LOOP();
-    case Qb::FIRST_CANDIDATE: return FIRST_CANDIDATE();
-    case Qb::THIRD_SCAN_FROM: return THIRD_SCAN_FROM();
-    case Qb::THIRD_SCAN: return THIRD_SCAN();
-    case Qb::THIRD_NEXT: return THIRD_NEXT();
-    case Qb::COMPLEMENT: return COMPLEMENT();
-    case Qb::COMPLEMENT6: return COMPLEMENT6();
-    case Qb::CHOICE: return CHOICE();
-    case Qb::DONE: break;
-  }
-  return Qb::DONE;
-}
+STEP_DISPATCH(Qb, QB_STEPS)
 
-const char* qb_label(Qb l) {
-  static constexpr const char* names[] = {
-      "ENTRY1", "ENTRY2", "ENTRY3", "ENTRY4", "ENTRY5", "WH_ENTRY", "HOW1", "HOW2", "HOW3", "HOW4",
-      "FIRST_SCAN_FROM", "FIRST_SCAN", "FIRST_NEXT", "INNER_CLAUSE", "ARTICLE", "PRONOUN",
-      "PRONOUN_LOOP", "VERB_FORM", "LOOK_BACK1", "LOOK_BACK2", "LOOK_BACK3", "LOOK_BACK4",
-      "SECOND_SCAN_FROM", "SECOND_SCAN", "SECOND_NEXT", "TO_BE", "ING1", "ING2", "ING3", "ING4",
-      "ING5", "ING6", "ING7", "EXIT_A", "ING8", "SEMANTIC_TEST", "PREP_TEST", "CLASS_TEST",
-      "CLASS_TEST5", "CLASS_TEST6", "PART1", "PART2", "PART3", "PART4", "PART4_LOOP",
-      "FIRST_CANDIDATE", "THIRD_SCAN_FROM", "THIRD_SCAN", "THIRD_NEXT", "COMPLEMENT",
-      "COMPLEMENT6", "CHOICE", "DONE"};
-  return names[static_cast<int>(l)];
-}
-
-const StepProc<Qb> qb_proc{"quest_be", qb_step, [](Qb l) { return l == Qb::DONE; }, Qb::DONE, qb_label};
+const StepProc<Qb> qb_proc = step_proc<Qb>("quest_be", [](Qb l) { return l == Qb::DONE; }, Qb::DONE);
 
 }  // namespace
 
@@ -1504,7 +1397,10 @@ int quest_be() {
 
 namespace {
 
-enum class Eq { S1, S2, S3, S4, S5, S6, S7, S8, DONE };
+#define EQ_STEPS(X) X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8)
+#define EQ_EXITS(X) X(DONE)
+
+STEP_LABELS(Eq, EQ_STEPS, EQ_EXITS)
 
 Eq S1() {
   QDONESW = 0;
@@ -1660,27 +1556,9 @@ Eq S8() {
   return new_clause ? Eq::S2 : Eq::S7;
 }
 
-Eq eq_step(Eq l) {
-  switch (l) {
-    case Eq::S1: return S1();
-    case Eq::S2: return S2();
-    case Eq::S3: return S3();
-    case Eq::S4: return S4();
-    case Eq::S5: return S5();
-    case Eq::S6: return S6();
-    case Eq::S7: return S7();
-    case Eq::S8: return S8();
-    case Eq::DONE: break;
-  }
-  return Eq::DONE;
-}
+STEP_DISPATCH(Eq, EQ_STEPS)
 
-const char* eq_label(Eq l) {
-  static constexpr const char* names[] = {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "DONE"};
-  return names[static_cast<int>(l)];
-}
-
-const StepProc<Eq> eq_proc{"equest", eq_step, [](Eq l) { return l == Eq::DONE; }, Eq::DONE, eq_label};
+const StepProc<Eq> eq_proc = step_proc<Eq>("equest", [](Eq l) { return l == Eq::DONE; }, Eq::DONE);
 
 }  // namespace
 
@@ -1692,12 +1570,12 @@ int equest() {
 const char* quest_step_name(const char* procedure, int label) {
   if (!procedure || label < 0) return "";
   if (!std::strcmp(procedure, eq_proc.name) && label <= static_cast<int>(Eq::DONE))
-    return eq_label(static_cast<Eq>(label));
+    return label_name(static_cast<Eq>(label));
   if (!std::strcmp(procedure, qh_proc.name) && label <= static_cast<int>(Qh::DONE))
-    return qh_label(static_cast<Qh>(label));
+    return label_name(static_cast<Qh>(label));
   if (!std::strcmp(procedure, qa_proc.name) && label <= static_cast<int>(Qa::DONE))
-    return qa_label(static_cast<Qa>(label));
+    return label_name(static_cast<Qa>(label));
   if (!std::strcmp(procedure, qb_proc.name) && label <= static_cast<int>(Qb::DONE))
-    return qb_label(static_cast<Qb>(label));
+    return label_name(static_cast<Qb>(label));
   return "";
 }

@@ -23,15 +23,11 @@ namespace {
 // WP is the predicate P, WA its complement A, WB the remembered clause
 // boundary, WC the word a search starts from and, on entering IT6, the
 // antecedent.
-#define IT_LABELS(X) \
-  X(IT1) X(IT1_1) X(IT1_3) X(IT1_4) X(IT1_5) X(IT1_6) X(IT2) X(IT3) X(IT4) X(IT5) X(IT6) \
-  X(IT7) X(DONE)
+#define IT_STEPS(X) \
+  X(IT1) X(IT1_1) X(IT1_3) X(IT1_4) X(IT1_5) X(IT1_6) X(IT2) X(IT3) X(IT4) X(IT5) X(IT6) X(IT7)
+#define IT_EXITS(X) X(DONE)
 
-enum class It {
-#define IT_ENUM(x) x,
-  IT_LABELS(IT_ENUM)
-#undef IT_ENUM
-};
+STEP_LABELS(It, IT_STEPS, IT_EXITS)
 
 It code(uint8_t c) {
   A(CW)[LXMNG] = c;
@@ -282,34 +278,13 @@ It IT6() {
 
 It IT7() { return code(ITCATSW ? 2 : 4); }
 
-It DONE() { return It::DONE; }
+STEP_DISPATCH(It, IT_STEPS)
 
-It it_step(It l) {
-  switch (l) {
-#define IT_CASE(x) \
-  case It::x: return x();
-    IT_LABELS(IT_CASE)
-#undef IT_CASE
-  }
-  return It::DONE;
-}
-
-const char* it_name(It l) {
-  switch (l) {
-#define IT_NAME(x) \
-  case It::x: return #x;
-    IT_LABELS(IT_NAME)
-#undef IT_NAME
-  }
-  return "?";
-}
-
-const StepProc<It> it_proc{"LEXITRTN", it_step, [](It l) { return l == It::DONE; }, It::DONE,
-                           it_name};
+const StepProc<It> it_proc = step_proc<It>("LEXITRTN", [](It l) { return l == It::DONE; }, It::DONE);
 
 }  // namespace
 
-const char* lexitrtn_label(int label) { return it_name(static_cast<It>(label)); }
+const char* lexitrtn_label(int label) { return label_name(static_cast<It>(label)); }
 
 int LEXITRTN() {
   ITCATSW = 0;
