@@ -250,12 +250,12 @@ R14 S19() { return part_like(WB) ? R14::ADV : R14::S13_1; }
 // ---- outcomes ------------------------------------------------------------------------
 
 R14 ADV() {
-  choose(0x30);
+  hm::choose(0x30);
   return R14::DONE;
 }
 
 R14 NOUN() {
-  choose(0x10);
+  hm::choose(0x10);
   return R14::DONE;
 }
 
