@@ -33,7 +33,7 @@ uint8_t NOTCAUSSW = 0;
 
 namespace {
 
-#define R3_LABELS(X)                                                                        \
+#define R3_STEPS(X)                                                                         \
   X(E1) X(E2) X(E3) X(E4)                                                                   \
   X(Row1) X(Row2) X(Row3) X(Row4) X(Row5) X(Row6) X(Row7) X(Row8) X(Row9) X(Row10)          \
   X(Row11) X(Row12) X(Row13) X(Row14) X(Row15) X(Row16) X(Row17) X(Row18) X(Row19) X(Row20) \
@@ -53,26 +53,12 @@ namespace {
   X(Fwd) X(FwdScan) X(F2) X(F2b) X(F3) X(F4) X(F5) X(F6) X(F7) X(F8) X(F9)                  \
   X(VerbCheck) X(P1) X(P2) X(P3) X(P4) X(P5) X(RightTest)                                   \
   X(C1) X(C2) X(C2b) X(C3) X(C4) X(C4Scan) X(C4v) X(C5) X(C6) X(C7) X(C8)                   \
-  X(NOUN) X(VERB) X(INF) X(TO001) X(TO038) X(NONE) X(DONE)
+  X(NOUN) X(VERB) X(INF) X(TO001) X(TO038) X(NONE)
+#define R3_EXITS(X) X(DONE)
 
-enum class R3 { R3_LABELS(HM_LABEL_ENUM) };
-const char* const r3_names[] = {R3_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R3, R3_STEPS, R3_EXITS)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::plural;
-using hm::pos;
-using hm::singular;
-using hm::prev;
-using hm::next;
-using hm::art_det;
-using hm::adjective;
-using hm::adverb;
-using hm::prep;
-using hm::modal;
-using hm::comma;
-using hm::number;
+using namespace hm;
 
 // emrt103's answers of 1 in this call of the routine.
 unsigned repeats = 0;
@@ -1531,57 +1517,40 @@ R3 C8() {
 
 // ---- outcomes and the runner -----------------------------------------------
 
-R3 r3_step(R3 l) {
-  switch (l) {
-#define R3_CASE(x) \
-  case R3::x:      \
-    return x();
-    R3_CASE(E1) R3_CASE(E2) R3_CASE(E3) R3_CASE(E4)
-    R3_CASE(Row1) R3_CASE(Row2) R3_CASE(Row3) R3_CASE(Row4) R3_CASE(Row5) R3_CASE(Row6) R3_CASE(Row7) R3_CASE(Row8) R3_CASE(Row9) R3_CASE(Row10)
-    R3_CASE(Row11) R3_CASE(Row12) R3_CASE(Row13) R3_CASE(Row14) R3_CASE(Row15) R3_CASE(Row16) R3_CASE(Row17) R3_CASE(Row18) R3_CASE(Row19) R3_CASE(Row20) R3_CASE(Row21)
-    R3_CASE(Row22) R3_CASE(Row23) R3_CASE(Row24) R3_CASE(Row25) R3_CASE(Row26) R3_CASE(Row27) R3_CASE(Row28) R3_CASE(Row29) R3_CASE(Row30) R3_CASE(Row31)
-    R3_CASE(TestNEED) R3_CASE(TestADJ) R3_CASE(TestHELP) R3_CASE(TestING) R3_CASE(TestNOR)
-    R3_CASE(TestPRON) R3_CASE(ObjectStep) R3_CASE(TestWH) R3_CASE(TestADV)
-    R3_CASE(NounTest) R3_CASE(PluralStep) R3_CASE(PhraseScan) R3_CASE(Phrase1) R3_CASE(WordStep)
-    R3_CASE(WordStepVerb) R3_CASE(EndStep)
-    R3_CASE(PrepStep) R3_CASE(Prep1) R3_CASE(Prep2) R3_CASE(Prep3) R3_CASE(NounBefore)
-    R3_CASE(Num1) R3_CASE(Num5) R3_CASE(Num6) R3_CASE(Num7) R3_CASE(Num8)
-    R3_CASE(GovNP) R3_CASE(G1) R3_CASE(G3) R3_CASE(G4) R3_CASE(G5) R3_CASE(G6) R3_CASE(G7)
-    R3_CASE(G8) R3_CASE(G9) R3_CASE(G10)
-    R3_CASE(T1) R3_CASE(T2) R3_CASE(T3) R3_CASE(T4) R3_CASE(TStart) R3_CASE(T5) R3_CASE(T5Scan)
-    R3_CASE(T6) R3_CASE(T7) R3_CASE(T9)
-    R3_CASE(Gws1) R3_CASE(Gws2) R3_CASE(GwsScan) R3_CASE(Gws3) R3_CASE(Gws4) R3_CASE(Gws5)
-    R3_CASE(Gws6)
-    R3_CASE(DocType) R3_CASE(VerbNext) R3_CASE(VerbNextWB) R3_CASE(ClauseCall) R3_CASE(Call103)
-    R3_CASE(StartTest) R3_CASE(Obj1) R3_CASE(Obj3) R3_CASE(Obj4) R3_CASE(Obj5)
-    R3_CASE(L1) R3_CASE(L1Scan) R3_CASE(L1b) R3_CASE(L2) R3_CASE(L3) R3_CASE(L4) R3_CASE(L4Scan)
-    R3_CASE(Agree) R3_CASE(L6)
-    R3_CASE(Fwd) R3_CASE(FwdScan) R3_CASE(F2) R3_CASE(F2b) R3_CASE(F3) R3_CASE(F4) R3_CASE(F5)
-    R3_CASE(F6) R3_CASE(F7) R3_CASE(F8) R3_CASE(F9)
-    R3_CASE(VerbCheck) R3_CASE(P1) R3_CASE(P2) R3_CASE(P3) R3_CASE(P4) R3_CASE(P5)
-    R3_CASE(RightTest)
-    R3_CASE(C1) R3_CASE(C2) R3_CASE(C2b) R3_CASE(C3) R3_CASE(C4) R3_CASE(C4Scan) R3_CASE(C4v)
-    R3_CASE(C5) R3_CASE(C6) R3_CASE(C7) R3_CASE(C8)
-#undef R3_CASE
-    case R3::NOUN: hm::choose(0x10); return R3::DONE;
-    case R3::VERB: HMVERB(); return R3::DONE;
-    case R3::INF: HMINF(); return R3::DONE;
-    case R3::TO001: hm_handover(HMRTN001); return R3::DONE;
-    case R3::TO038: hm_handover(HMRTN038); return R3::DONE;
-    case R3::NONE: return R3::DONE;
-    case R3::DONE: break;
-  }
+R3 NOUN() {
+  hm::choose(0x10);
   return R3::DONE;
 }
 
-const char* r3_name(R3 l) { return hm::label_name(r3_names, static_cast<int>(l)); }
+R3 VERB() {
+  HMVERB();
+  return R3::DONE;
+}
 
-const StepProc<R3> r3_proc{"HMRTN003", r3_step, [](R3 l) { return l == R3::DONE; }, R3::DONE,
-                           r3_name};
+R3 INF() {
+  HMINF();
+  return R3::DONE;
+}
+
+R3 TO001() {
+  hm_handover(HMRTN001);
+  return R3::DONE;
+}
+
+R3 TO038() {
+  hm_handover(HMRTN038);
+  return R3::DONE;
+}
+
+R3 NONE() { return R3::DONE; }
+
+STEP_DISPATCH(R3, R3_STEPS)
+
+const StepProc<R3> r3_proc = step_proc<R3>("HMRTN003", [](R3 l) { return l == R3::DONE; }, R3::DONE);
 
 }  // namespace
 
-const char* hmrtn003_label(int label) { return hm::label_name(r3_names, label); }
+const char* hmrtn003_label(int label) { return label_name(static_cast<R3>(label)); }
 
 // hm003_causative_test, steps 1 to 6, on the verb V in WP.
 int hm003_causative_test() {

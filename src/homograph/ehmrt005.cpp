@@ -26,26 +26,21 @@ using hm005::ADJSW;
 
 namespace {
 
-using namespace hm::cls;
-
-#define R5_LABELS(X)                                                                            \
-  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13) X(S14)    \
-  X(S15) X(S16) X(S17) X(S18) X(S19) X(S20) X(S21) X(S22) X(S23) X(S24) X(S25) X(S26) X(S27)  \
-  X(S28) X(S29) X(S30) X(S31) X(S32) X(S33) X(S34) X(S35) X(S36) X(S37) X(S38) X(S39) X(S40)  \
-  X(S41) X(S42) X(S43) X(S43_2) X(S43_3) X(S44) X(S45) X(S46) X(S47) X(S48) X(S49) X(S50)     \
+#define R5_STEPS(X)                                                                          \
+  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13) X(S14)   \
+  X(S15) X(S16) X(S17) X(S18) X(S19) X(S20) X(S21) X(S22) X(S23) X(S24) X(S25) X(S26) X(S27) \
+  X(S28) X(S29) X(S30) X(S31) X(S32) X(S33) X(S34) X(S35) X(S36) X(S37) X(S38) X(S39) X(S40) \
+  X(S41) X(S42) X(S43) X(S43_2) X(S43_3) X(S44) X(S45) X(S46) X(S47) X(S48) X(S49) X(S50)    \
   X(S51) X(S52) X(S53) X(S54) X(S55) X(S56) X(S57) X(S58) X(S59) X(S60) X(S61)               \
-  X(NOUN) X(ADJ) X(VERB) X(INF) X(TO001) X(TO002) X(TO003) X(TO038) X(NONE) X(DONE)
+  X(NOUN) X(ADJ) X(VERB) X(INF) X(TO001) X(TO002) X(TO003) X(TO038) X(NONE)
+#define R5_EXITS(X) X(DONE)
 
-enum class R5 { R5_LABELS(HM_LABEL_ENUM) };
-const char* const r5_names[] = {R5_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R5, R5_STEPS, R5_EXITS)
 
-using hm::bpq;
-using hm::bpq_in;
-using hm::hm_in;
-using hm::hmnum;
-using hm::pos;
-using hm::pos_in;
-using hm::step;
+using namespace hm;
+using namespace hm::cls;
+// Tests that hm and hm::cls both define (the same ones): the calls mean the class tests.
+using hm::cls::modal, hm::cls::noun, hm::cls::number, hm::cls::opener, hm::cls::prep;
 
 bool article(unsigned w) { return pos(w) == 0x3C; }
 bool link(unsigned w) { return bit(w, B7, B7_LINK); }
@@ -620,42 +615,55 @@ R5 S61() {
   return R5::S4;
 }
 
-R5 r5_step(R5 l) {
-  switch (l) {
-#define R5_CASE(x) \
-  case R5::x:      \
-    return x();
-    R5_CASE(S1) R5_CASE(S2) R5_CASE(S3) R5_CASE(S4) R5_CASE(S5) R5_CASE(S6) R5_CASE(S7) R5_CASE(S8)
-    R5_CASE(S9) R5_CASE(S10) R5_CASE(S11) R5_CASE(S12) R5_CASE(S13) R5_CASE(S14) R5_CASE(S15)
-    R5_CASE(S16) R5_CASE(S17) R5_CASE(S18) R5_CASE(S19) R5_CASE(S20) R5_CASE(S21) R5_CASE(S22)
-    R5_CASE(S23) R5_CASE(S24) R5_CASE(S25) R5_CASE(S26) R5_CASE(S27) R5_CASE(S28) R5_CASE(S29)
-    R5_CASE(S30) R5_CASE(S31) R5_CASE(S32) R5_CASE(S33) R5_CASE(S34) R5_CASE(S35) R5_CASE(S36)
-    R5_CASE(S37) R5_CASE(S38) R5_CASE(S39) R5_CASE(S40) R5_CASE(S41) R5_CASE(S42) R5_CASE(S43)
-    R5_CASE(S43_2) R5_CASE(S43_3) R5_CASE(S44) R5_CASE(S45) R5_CASE(S46) R5_CASE(S47) R5_CASE(S48)
-    R5_CASE(S49) R5_CASE(S50) R5_CASE(S51) R5_CASE(S52) R5_CASE(S53) R5_CASE(S54) R5_CASE(S55)
-    R5_CASE(S56) R5_CASE(S57) R5_CASE(S58) R5_CASE(S59) R5_CASE(S60) R5_CASE(S61)
-#undef R5_CASE
-    case R5::NOUN: hm::choose(0x10); return R5::DONE;
-    case R5::ADJ: HMADJ(); return R5::DONE;
-    case R5::VERB: HMVERB(); return R5::DONE;
-    case R5::INF: HMINF(); return R5::DONE;
-    case R5::TO001: hm_handover(HMRTN001); return R5::DONE;
-    case R5::TO002: hm_handover(HMRTN002); return R5::DONE;
-    case R5::TO003: hm_handover(HMRTN003); return R5::DONE;
-    case R5::TO038: hm_handover(HMRTN038); return R5::DONE;
-    case R5::NONE:
-    case R5::DONE: break;
-  }
+R5 NOUN() {
+  hm::choose(0x10);
   return R5::DONE;
 }
 
-const char* r5_name(R5 l) { return hm::label_name(r5_names, static_cast<int>(l)); }
+R5 ADJ() {
+  HMADJ();
+  return R5::DONE;
+}
 
-const StepProc<R5> r5_proc{"HMRTN005", r5_step, [](R5 l) { return l == R5::DONE; }, R5::DONE, r5_name};
+R5 VERB() {
+  HMVERB();
+  return R5::DONE;
+}
+
+R5 INF() {
+  HMINF();
+  return R5::DONE;
+}
+
+R5 TO001() {
+  hm_handover(HMRTN001);
+  return R5::DONE;
+}
+
+R5 TO002() {
+  hm_handover(HMRTN002);
+  return R5::DONE;
+}
+
+R5 TO003() {
+  hm_handover(HMRTN003);
+  return R5::DONE;
+}
+
+R5 TO038() {
+  hm_handover(HMRTN038);
+  return R5::DONE;
+}
+
+R5 NONE() { return R5::DONE; }
+
+STEP_DISPATCH(R5, R5_STEPS)
+
+const StepProc<R5> r5_proc = step_proc<R5>("HMRTN005", [](R5 l) { return l == R5::DONE; }, R5::DONE);
 
 }  // namespace
 
-const char* hmrtn005_label(int label) { return hm::label_name(r5_names, label); }
+const char* hmrtn005_label(int label) { return label_name(static_cast<R5>(label)); }
 
 int HMRTN005() {
   run_steps(r5_proc, R5::S1);

@@ -11,9 +11,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 enum class R8 { NOUN, ADVERB, VERB, INF, TO054 };
 

@@ -12,9 +12,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 enum class R10 { VERB, INF, TO075 };
 

@@ -10,8 +10,7 @@
 
 namespace {
 
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 enum class R11 { NOUN, CONJ, INF, TO038 };
 

@@ -12,9 +12,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 enum class R12 { PRONOUN, DETERMINER, VERB, INF, TO046 };
 

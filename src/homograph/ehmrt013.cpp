@@ -13,12 +13,8 @@
 
 namespace {
 
+using namespace hm;
 using namespace hm::cls;
-
-using hm::bpq;
-using hm::one_of;
-using hm::pos;
-using hm::step;
 
 enum class R13 { NOUN, ADJ, PART, VERB, INF, NONE, TO002, TO004, TO005, TO007, TO020, TO030, TO038 };
 

@@ -20,22 +20,19 @@
 
 namespace {
 
+#define R14_STEPS(X)                                                                        \
+  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S6_4) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12)       \
+  X(S13) X(S13_1) X(S14_1) X(S14_2) X(S15) X(S16) X(S17) X(S18) X(S19)                     \
+  X(ADV) X(NOUN) X(ADJ) X(VERB) X(INF) X(TO001) X(TO002) X(TO005) X(TO009) X(TO038)         \
+  X(TO052) X(TO057) X(NONE)
+#define R14_EXITS(X) X(DONE)
+
+STEP_LABELS(R14, R14_STEPS, R14_EXITS)
+
+using namespace hm;
 using namespace hm::cls;
-
-#define R14_LABELS(X)                                                                         \
-  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S6_4) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12)        \
-  X(S13) X(S13_1) X(S14_1) X(S14_2) X(S15) X(S16) X(S17) X(S18) X(S19)                                \
-  X(ADV) X(NOUN) X(ADJ) X(VERB) X(INF) X(TO001) X(TO002) X(TO005) X(TO009) X(TO038)          \
-  X(TO052) X(TO057) X(NONE) X(DONE)
-
-enum class R14 { R14_LABELS(HM_LABEL_ENUM) };
-const char* const r14_names[] = {R14_LABELS(HM_LABEL_TEXT)};
-
-using hm::bpq;
-using hm::hm_in;
-using hm::pos;
-using hm::pos_in;
-using hm::step;
+// Tests that hm and hm::cls both define (the same ones): the calls mean the class tests.
+using hm::cls::modal, hm::cls::noun, hm::cls::opener, hm::cls::prep;
 
 bool part_like(unsigned w) { return pos(w) == 0x38 || hm_in(w, {20, 21}); }
 
@@ -250,42 +247,77 @@ R14 S18() {
 
 R14 S19() { return part_like(WB) ? R14::ADV : R14::S13_1; }
 
-R14 r14_step(R14 l) {
-  switch (l) {
-#define R14_CASE(x) \
-  case R14::x:      \
-    return x();
-    R14_CASE(S1) R14_CASE(S2) R14_CASE(S3) R14_CASE(S4) R14_CASE(S5) R14_CASE(S6) R14_CASE(S6_4)
-    R14_CASE(S7) R14_CASE(S8) R14_CASE(S9) R14_CASE(S10) R14_CASE(S11) R14_CASE(S12) R14_CASE(S13)
-    R14_CASE(S13_1) R14_CASE(S14_1) R14_CASE(S14_2) R14_CASE(S15) R14_CASE(S16) R14_CASE(S17) R14_CASE(S18)
-    R14_CASE(S19)
-#undef R14_CASE
-    case R14::ADV: hm::choose(0x30); return R14::DONE;
-    case R14::NOUN: hm::choose(0x10); return R14::DONE;
-    case R14::ADJ: HMADJ(); return R14::DONE;
-    case R14::VERB: HMVERB(); return R14::DONE;
-    case R14::INF: HMINF(); return R14::DONE;
-    case R14::TO001: hm_handover(HMRTN001); return R14::DONE;
-    case R14::TO002: hm_handover(HMRTN002); return R14::DONE;
-    case R14::TO005: hm_handover(HMRTN005); return R14::DONE;
-    case R14::TO009: hm_handover(HMRTN009); return R14::DONE;
-    case R14::TO038: hm_handover(HMRTN038); return R14::DONE;
-    case R14::TO052: hm_handover(HMRTN052); return R14::DONE;
-    case R14::TO057: hm_handover(HMRTN057); return R14::DONE;
-    case R14::NONE:
-    case R14::DONE: break;
-  }
+// ---- outcomes ------------------------------------------------------------------------
+
+R14 ADV() {
+  hm::choose(0x30);
   return R14::DONE;
 }
 
-const char* r14_name(R14 l) { return hm::label_name(r14_names, static_cast<int>(l)); }
+R14 NOUN() {
+  hm::choose(0x10);
+  return R14::DONE;
+}
 
-const StepProc<R14> r14_proc{"HMRTN014", r14_step, [](R14 l) { return l == R14::DONE; }, R14::DONE,
-                             r14_name};
+R14 ADJ() {
+  HMADJ();
+  return R14::DONE;
+}
+
+R14 VERB() {
+  HMVERB();
+  return R14::DONE;
+}
+
+R14 INF() {
+  HMINF();
+  return R14::DONE;
+}
+
+R14 TO001() {
+  hm_handover(HMRTN001);
+  return R14::DONE;
+}
+
+R14 TO002() {
+  hm_handover(HMRTN002);
+  return R14::DONE;
+}
+
+R14 TO005() {
+  hm_handover(HMRTN005);
+  return R14::DONE;
+}
+
+R14 TO009() {
+  hm_handover(HMRTN009);
+  return R14::DONE;
+}
+
+R14 TO038() {
+  hm_handover(HMRTN038);
+  return R14::DONE;
+}
+
+R14 TO052() {
+  hm_handover(HMRTN052);
+  return R14::DONE;
+}
+
+R14 TO057() {
+  hm_handover(HMRTN057);
+  return R14::DONE;
+}
+
+R14 NONE() { return R14::DONE; }
+
+STEP_DISPATCH(R14, R14_STEPS)
+
+const StepProc<R14> r14_proc = step_proc<R14>("HMRTN014", [](R14 l) { return l == R14::DONE; }, R14::DONE);
 
 }  // namespace
 
-const char* hmrtn014_label(int label) { return hm::label_name(r14_names, label); }
+const char* hmrtn014_label(int label) { return label_name(static_cast<R14>(label)); }
 
 int HMRTN014() {
   run_steps(r14_proc, R14::S1);

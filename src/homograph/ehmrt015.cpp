@@ -14,13 +14,8 @@
 
 namespace {
 
+using namespace hm;
 using namespace hm::cls;
-
-using hm::bpq;
-using hm::one_of;
-using hm::pos;
-using hm::pos_in;
-using hm::step;
 
 enum class R { ADV, PREP, NOUN, ADJ, VERB, INF, NONE, TO001, TO002, TO009, TO015, TO038, TO039, TO052, TO057, TO068, TO071 };
 

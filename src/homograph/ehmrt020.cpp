@@ -66,41 +66,27 @@ using hm020::SUBSW;
 using hm020::VRBSEENSW;
 using hm020::VRBWP;
 
-#define R20_LABELS(X)                                                                          \
-  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6a) X(S6b) X(S7) X(S8_1) X(S8_2) X(S8_3) X(S8_4) X(S9)      \
-  X(S10) X(S10_2) X(S11_1) X(S11_2) X(S11_3) X(S11_4) X(S12) X(S13) X(S14) X(S15) X(S16)       \
-  X(S17) X(S18) X(S19) X(S20) X(S20b) X(S21) X(S22) X(S22_1) X(S22_2) X(S22_3)                 \
-  X(S30) X(S31) X(S32) X(S33) X(S34) X(S35) X(S36) X(S37) X(S38) X(S39) X(S40) X(S41) X(S42)   \
-  X(S43) X(S44) X(S45) X(S45b) X(S46) X(S47) X(S48) X(S49)                                     \
-  X(S50) X(S50_NEXT) X(S51) X(S52) X(S53) X(S54) X(S54_NEXT) X(S54b) X(S55) X(S56) X(S57)      \
-  X(S58) X(S58b) X(S59) X(S60) X(S61) X(S62) X(S63) X(S64) X(S65) X(S66) X(S67) X(S68)        \
-  X(S68_2) X(S69) X(S70) X(S71) X(S71_2)                                                       \
-  X(S80) X(S81) X(S81b) X(S82) X(S83) X(S84) X(S85) X(S86) X(S86_NEXT) X(S87) X(S88)          \
-  X(S88_2) X(S88_3) X(S88r) X(S88e) X(S89) X(S90) X(S90s) X(S90e) X(S91) X(S91_NEXT)          \
-  X(S92) X(S92_1) X(S92_2) X(S92_3) X(S92_4) X(S92_5) X(S92_6) X(S92_7) X(S93) X(S93b)        \
-  X(S94) X(S95) X(S95_1) X(S95_2) X(S95_3) X(S96) X(S96_1) X(S96_2) X(S96_3) X(S96_4)         \
-  X(S96_5) X(S96_6) X(S97) X(S97_NEXT) X(S97_1) X(S97_2) X(S97_3) X(S97_4) X(S97_5)            \
-  X(S97_6) X(S97_7) X(S97_8) X(S98) X(S98_1) X(S98_2) X(S98_3) X(S98_4) X(S98_5)
+#define R20_STEPS(X)                                                                         \
+  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6a) X(S6b) X(S7) X(S8_1) X(S8_2) X(S8_3) X(S8_4) X(S9)    \
+  X(S10) X(S10_2) X(S11_1) X(S11_2) X(S11_3) X(S11_4) X(S12) X(S13) X(S14) X(S15) X(S16)     \
+  X(S17) X(S18) X(S19) X(S20) X(S20b) X(S21) X(S22) X(S22_1) X(S22_2) X(S22_3)               \
+  X(S30) X(S31) X(S32) X(S33) X(S34) X(S35) X(S36) X(S37) X(S38) X(S39) X(S40) X(S41) X(S42) \
+  X(S43) X(S44) X(S45) X(S45b) X(S46) X(S47) X(S48) X(S49)                                   \
+  X(S50) X(S50_NEXT) X(S51) X(S52) X(S53) X(S54) X(S54_NEXT) X(S54b) X(S55) X(S56) X(S57)    \
+  X(S58) X(S58b) X(S59) X(S60) X(S61) X(S62) X(S63) X(S64) X(S65) X(S66) X(S67) X(S68)       \
+  X(S68_2) X(S69) X(S70) X(S71) X(S71_2)                                                     \
+  X(S80) X(S81) X(S81b) X(S82) X(S83) X(S84) X(S85) X(S86) X(S86_NEXT) X(S87) X(S88)         \
+  X(S88_2) X(S88_3) X(S88r) X(S88e) X(S89) X(S90) X(S90s) X(S90e) X(S91) X(S91_NEXT)         \
+  X(S92) X(S92_1) X(S92_2) X(S92_3) X(S92_4) X(S92_5) X(S92_6) X(S92_7) X(S93) X(S93b)       \
+  X(S94) X(S95) X(S95_1) X(S95_2) X(S95_3) X(S96) X(S96_1) X(S96_2) X(S96_3) X(S96_4)        \
+  X(S96_5) X(S96_6) X(S97) X(S97_NEXT) X(S97_1) X(S97_2) X(S97_3) X(S97_4) X(S97_5)          \
+  X(S97_6) X(S97_7) X(S97_8) X(S98) X(S98_1) X(S98_2) X(S98_3) X(S98_4) X(S98_5)             \
+  X(PART) X(VERB) X(ADJ)
+#define R20_EXITS(X) X(STOP) X(DONE)
 
-#define R20_ALL(X) R20_LABELS(X) X(PART) X(VERB) X(ADJ) X(STOP) X(DONE)
+STEP_LABELS(R20, R20_STEPS, R20_EXITS)
 
-enum class R20 { R20_ALL(HM_LABEL_ENUM) };
-const char* const r20_names[] = {R20_ALL(HM_LABEL_TEXT)};
-
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::one_of;
-using hm::pos;
-using hm::resolved;
-using hm::verb_stop;
-using hm::nx;
-using hm::pv;
-using hm::pos_in;
-using hm::bpq_in;
-using hm::hm_in;
-using hm::article;
-using hm::opener;
+using namespace hm;
 
 // ---- small tests ------------------------------------------------------------------
 
@@ -2009,30 +1995,31 @@ R20 S98_5() { return article(WD) ? R20::VERB : R20::S22; }
 
 // ---- the procedure ------------------------------------------------------------------
 
-R20 r20_step(R20 l) {
-  switch (l) {
-#define R20_CASE(s) HM_LABEL_CASE(R20, s)
-    R20_LABELS(R20_CASE)
-#undef R20_CASE
-    case R20::PART: HMPART(); return R20::DONE;
-    case R20::VERB: HMVERB(); return R20::DONE;
-    case R20::ADJ: HMADJ(); return R20::DONE;
-    case R20::STOP:
-    case R20::DONE: break;
-  }
+R20 PART() {
+  HMPART();
   return R20::DONE;
 }
 
-const char* r20_label(R20 l) { return hmrtn020_label(static_cast<int>(l)); }
+R20 VERB() {
+  HMVERB();
+  return R20::DONE;
+}
+
+R20 ADJ() {
+  HMADJ();
+  return R20::DONE;
+}
+
+STEP_DISPATCH(R20, R20_STEPS)
 
 // A spent budget leaves CW as it stands.
-const StepProc<R20> r20_proc{"HMRTN020", r20_step,
-                             [](R20 l) { return l == R20::DONE || l == R20::STOP; }, R20::STOP,
-                             r20_label};
+const StepProc<R20> r20_proc = step_proc<R20>("HMRTN020",
+                                              [](R20 l) { return l == R20::DONE || l == R20::STOP; },
+                                              R20::STOP);
 
 }  // namespace
 
-const char* hmrtn020_label(int label) { return hm::label_name(r20_names, label); }
+const char* hmrtn020_label(int label) { return label_name(static_cast<R20>(label)); }
 
 int hm020_prev_noun_test() {
   WPSAVE = WP;
@@ -2040,7 +2027,7 @@ int hm020_prev_noun_test() {
   if (noun(pv(WP))) {
     if (header45_has(0x40))
       PREVNOUNSW = 1;
-    else if (prep(nx(CW)) && b6(CW, B6_ASO | B6_AINT))
+    else if (hm::prep(nx(CW)) && b6(CW, B6_ASO | B6_AINT))
       PREVNOUNSW = 1;
   }
   WP = WPSAVE;

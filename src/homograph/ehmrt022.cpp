@@ -17,13 +17,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::noun;
-using hm::one_of;
-using hm::plain_next;
-using hm::pos;
-using hm::pos_in;
-using hm::pv;
+using namespace hm;
 
 bool quest(unsigned w) { return A(w)[B50] & B50_QUEST; }
 bool cvb(unsigned w) { return A(w)[B12] & B12_CVB; }
@@ -42,7 +36,7 @@ int HMRTN022() {
     if (WA != WORD_ZERO && pos(WA) != 0xE4) return hm_handover(HMRTN020), 0;
     // 3: at the sentence start
     if (bpq(WB) == 0x5D) return hm::choose(0x5C), 0;
-    if (prep(WB)) return HMPART(), 0;
+    if (hm::prep(WB)) return HMPART(), 0;
     if (hm::scan_right(CW, hm::verb_stop)) return hm::choose(0x5C), 0;
     return hm_handover(HMRTN020), 0;
   }
@@ -51,7 +45,7 @@ int HMRTN022() {
   if (A(WC)[B3] == B3_PA) return HMVERB(), 0;
   if (bpq(WA) != 0x66) return hm::choose(0x5C), 0;
   if (word_is(WB, "OF")) return HMPART(), 0;
-  if (prep(WB)) return hm_handover(HMRTN020), 0;
+  if (hm::prep(WB)) return hm_handover(HMRTN020), 0;
   hm::choose(0x5C);
   return 0;
 }
@@ -60,14 +54,12 @@ int HMRTN022() {
 
 namespace {
 
-#define R23_LABELS(X)                                                                      \
+#define R23_STEPS(X)                                                                       \
   X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(NOUN) X(PART) X(VERB) X(TO003)  \
-  X(TO020) X(TO025) X(DONE)
+  X(TO020) X(TO025)
+#define R23_EXITS(X) X(DONE)
 
-enum class R23 { R23_LABELS(HM_LABEL_ENUM) };
-const char* const r23_names[] = {R23_LABELS(HM_LABEL_TEXT)};
-
-namespace r23 {
+STEP_LABELS(R23, R23_STEPS, R23_EXITS)
 
 // 1: the first walk. Only whether CW has a noun meaning counts here.
 R23 S1() {
@@ -152,32 +144,41 @@ R23 S8() {
 
 R23 S9() { return noun(WB) || pos_in(WB, {0x60, 0xCC}) ? R23::NOUN : R23::PART; }
 
-R23 r23_step(R23 l) {
-  switch (l) {
-    HM_LABEL_CASE(R23, S1)
-    HM_LABEL_CASE(R23, S2)
-    HM_LABEL_CASE(R23, S3)
-    HM_LABEL_CASE(R23, S4)
-    HM_LABEL_CASE(R23, S5)
-    HM_LABEL_CASE(R23, S6)
-    HM_LABEL_CASE(R23, S7)
-    HM_LABEL_CASE(R23, S8)
-    HM_LABEL_CASE(R23, S9)
-    case R23::NOUN: hm::choose(0x10); break;
-    case R23::PART: HMPART(); break;
-    case R23::VERB: HMVERB(); break;
-    case R23::TO003: hm_handover(HMRTN003); break;
-    case R23::TO020: hm_handover(HMRTN020); break;
-    case R23::TO025: hm_handover(HMRTN025); break;
-    case R23::DONE: break;
-  }
+// ---- outcomes ------------------------------------------------------------------------
+
+R23 NOUN() {
+  hm::choose(0x10);
   return R23::DONE;
 }
 
-}  // namespace r23
+R23 PART() {
+  HMPART();
+  return R23::DONE;
+}
 
-const StepProc<R23> r23_proc{"HMRTN023", r23::r23_step, [](R23 l) { return l == R23::DONE; },
-                             R23::DONE, [](R23 l) { return r23_names[static_cast<int>(l)]; }};
+R23 VERB() {
+  HMVERB();
+  return R23::DONE;
+}
+
+R23 TO003() {
+  hm_handover(HMRTN003);
+  return R23::DONE;
+}
+
+R23 TO020() {
+  hm_handover(HMRTN020);
+  return R23::DONE;
+}
+
+R23 TO025() {
+  hm_handover(HMRTN025);
+  return R23::DONE;
+}
+
+STEP_DISPATCH(R23, R23_STEPS)
+
+const StepProc<R23> r23_proc = step_proc<R23>("HMRTN023", [](R23 l) { return l == R23::DONE; }, R23::DONE);
 
 }  // namespace
 
@@ -205,8 +206,8 @@ int HMRTN024() {
   if (quest(WB)) return hm::choose(0x10), 0;
   bool noun_reading;
   if (word_is(CW, "BENT"))
-    noun_reading = hm::article(WA) && prep(WB);
-  else if (prep(WA))
+    noun_reading = hm::article(WA) && hm::prep(WB);
+  else if (hm::prep(WA))
     noun_reading = pos(WB) == 0xCC;
   else
     noun_reading = hm::verb_stop(WB);

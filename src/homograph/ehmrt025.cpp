@@ -37,38 +37,24 @@ uint8_t HMWSAVE2 = 0;
 
 namespace {
 
-#define R25_LABELS(X)                                                                          \
-  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13)          \
-  X(S13_2) X(S13_4)                                                                           \
-  X(S20) X(S21) X(S22) X(S22_2) X(S23) X(S24) X(S25) X(S25_5) X(S25_6) X(S25_7) X(S26)       \
-  X(S26_2) X(S27) X(S28) X(S29) X(S29_2)                                                      \
-  X(S30) X(S31) X(S31_8) X(S32) X(S33) X(S34) X(S35) X(S35_1) X(S35_2) X(S35_3) X(S35_4) X(S35_5)   \
-  X(S36) X(S36_4) X(S37) X(S38)                                                               \
-  X(S40) X(L40) X(S40_5) X(S40_6) X(F41) X(S42) X(S42_6) X(S42_7) X(S42_8) X(S42_9) X(S43)    \
-  X(S44) X(S44_3) X(S45) X(S46) X(S47) X(S48) X(S49) X(S50) X(S51) X(S52) X(F52) X(S53)       \
-  X(S54) X(S55)                                                                               \
-  X(S60) X(S61) X(S62) X(S63) X(S64) X(S64_2) X(S65) X(S66) X(S67) X(S68) X(S68_3) X(S69)     \
-  X(S70) X(S71) X(S71_4) X(S72) X(S73) X(S73_2) X(S74) X(S75) X(S76)                          \
-  X(Call102) X(Call102A) X(Call102B) X(NOUN) X(VERB) X(INF) X(UNCHANGED) X(DONE)
+#define R25_STEPS(X)                                                                              \
+  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13)               \
+  X(S13_2) X(S13_4)                                                                               \
+  X(S20) X(S21) X(S22) X(S22_2) X(S23) X(S24) X(S25) X(S25_5) X(S25_6) X(S25_7) X(S26)            \
+  X(S26_2) X(S27) X(S28) X(S29) X(S29_2)                                                          \
+  X(S30) X(S31) X(S31_8) X(S32) X(S33) X(S34) X(S35) X(S35_1) X(S35_2) X(S35_3) X(S35_4) X(S35_5) \
+  X(S36) X(S36_4) X(S37) X(S38)                                                                   \
+  X(S40) X(L40) X(S40_5) X(S40_6) X(F41) X(S42) X(S42_6) X(S42_7) X(S42_8) X(S42_9) X(S43)        \
+  X(S44) X(S44_3) X(S45) X(S46) X(S47) X(S48) X(S49) X(S50) X(S51) X(S52) X(F52) X(S53)           \
+  X(S54) X(S55)                                                                                   \
+  X(S60) X(S61) X(S62) X(S63) X(S64) X(S64_2) X(S65) X(S66) X(S67) X(S68) X(S68_3) X(S69)         \
+  X(S70) X(S71) X(S71_4) X(S72) X(S73) X(S73_2) X(S74) X(S75) X(S76)                              \
+  X(Call102) X(Call102A) X(Call102B) X(NOUN) X(VERB) X(INF) X(UNCHANGED)
+#define R25_EXITS(X) X(DONE)
 
-enum class R25 { R25_LABELS(HM_LABEL_ENUM) };
-const char* const r25_names[] = {R25_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R25, R25_STEPS, R25_EXITS)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::plural;
-using hm::pos;
-using hm::singular;
-using hm::prev;
-using hm::next;
-using hm::art_det;
-using hm::adjective;
-using hm::adverb;
-using hm::prep;
-using hm::modal;
-using hm::comma;
-using hm::number;
+using namespace hm;
 
 // emrt102's answers of 1 and the returns to step 40 in this call.
 unsigned restarts = 0;
@@ -1459,50 +1445,42 @@ R25 call102() {
   return R25::S1;
 }
 
-R25 r25_step(R25 l) {
-  switch (l) {
-#define R25_CASE(x) \
-  case R25::x:      \
-    return x();
-    R25_CASE(S1) R25_CASE(S2) R25_CASE(S3) R25_CASE(S4) R25_CASE(S5) R25_CASE(S6) R25_CASE(S7)
-    R25_CASE(S8) R25_CASE(S9) R25_CASE(S10) R25_CASE(S11) R25_CASE(S12) R25_CASE(S13)
-    R25_CASE(S13_2) R25_CASE(S13_4)
-    R25_CASE(S20) R25_CASE(S21) R25_CASE(S22) R25_CASE(S22_2) R25_CASE(S23) R25_CASE(S24)
-    R25_CASE(S25) R25_CASE(S25_5) R25_CASE(S25_6) R25_CASE(S25_7) R25_CASE(S26) R25_CASE(S26_2)
-    R25_CASE(S27) R25_CASE(S28) R25_CASE(S29) R25_CASE(S29_2)
-    R25_CASE(S30) R25_CASE(S31) R25_CASE(S31_8) R25_CASE(S32) R25_CASE(S33) R25_CASE(S34)
-    R25_CASE(S35) R25_CASE(S35_1) R25_CASE(S35_2) R25_CASE(S35_3) R25_CASE(S35_4) R25_CASE(S35_5)
-    R25_CASE(S36) R25_CASE(S36_4) R25_CASE(S37) R25_CASE(S38)
-    R25_CASE(S40) R25_CASE(L40) R25_CASE(S40_5) R25_CASE(S40_6) R25_CASE(F41) R25_CASE(S42)
-    R25_CASE(S42_6) R25_CASE(S42_7) R25_CASE(S42_8) R25_CASE(S42_9) R25_CASE(S43) R25_CASE(S44)
-    R25_CASE(S44_3) R25_CASE(S45) R25_CASE(S46) R25_CASE(S47) R25_CASE(S48) R25_CASE(S49)
-    R25_CASE(S50) R25_CASE(S51) R25_CASE(S52) R25_CASE(F52) R25_CASE(S53) R25_CASE(S54)
-    R25_CASE(S55)
-    R25_CASE(S60) R25_CASE(S61) R25_CASE(S62) R25_CASE(S63) R25_CASE(S64) R25_CASE(S64_2)
-    R25_CASE(S65) R25_CASE(S66) R25_CASE(S67) R25_CASE(S68) R25_CASE(S68_3) R25_CASE(S69)
-    R25_CASE(S70) R25_CASE(S71) R25_CASE(S71_4) R25_CASE(S72) R25_CASE(S73) R25_CASE(S73_2)
-    R25_CASE(S74) R25_CASE(S75) R25_CASE(S76)
-#undef R25_CASE
-    case R25::Call102: return call102();
-    case R25::Call102A: E102ASW = 1; return call102();
-    case R25::Call102B: E102BSW = 1; return call102();
-    case R25::NOUN: hm::choose(0x10); return R25::DONE;
-    case R25::VERB: HMVERB(); return R25::DONE;
-    case R25::INF: HMINF(); return R25::DONE;
-    case R25::UNCHANGED: return R25::DONE;
-    case R25::DONE: break;
-  }
+R25 Call102() { return call102(); }
+
+R25 Call102A() {
+  E102ASW = 1;
+  return call102();
+}
+
+R25 Call102B() {
+  E102BSW = 1;
+  return call102();
+}
+
+R25 NOUN() {
+  hm::choose(0x10);
   return R25::DONE;
 }
 
-const char* r25_name(R25 l) { return hm::label_name(r25_names, static_cast<int>(l)); }
+R25 VERB() {
+  HMVERB();
+  return R25::DONE;
+}
 
-const StepProc<R25> r25_proc{"HMRTN025", r25_step, [](R25 l) { return l == R25::DONE; },
-                             R25::DONE, r25_name};
+R25 INF() {
+  HMINF();
+  return R25::DONE;
+}
+
+R25 UNCHANGED() { return R25::DONE; }
+
+STEP_DISPATCH(R25, R25_STEPS)
+
+const StepProc<R25> r25_proc = step_proc<R25>("HMRTN025", [](R25 l) { return l == R25::DONE; }, R25::DONE);
 
 }  // namespace
 
-const char* hmrtn025_label(int label) { return hm::label_name(r25_names, label); }
+const char* hmrtn025_label(int label) { return label_name(static_cast<R25>(label)); }
 
 int hm025_scan_forward() {
   SCANANDSW = 0;

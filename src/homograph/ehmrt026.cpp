@@ -8,8 +8,7 @@
 
 namespace {
 
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 enum class R26 { NOUN, ADJ, VERB, TO038, TO025 };
 

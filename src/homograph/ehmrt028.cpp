@@ -8,10 +8,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 enum class R28 { MODAL, VERB, INF, TO001 };
 

@@ -11,11 +11,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::one_of;
-using hm::plain_next;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 enum class R36 { ING, PREP, ADJ };
 

@@ -13,12 +13,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::one_of;
-using hm::plain_next;
-using hm::pos;
-using hm::step;
-using hm::verb_stop;
+using namespace hm;
 
 enum class R37 { ING, PREP, CONJ };
 

@@ -8,9 +8,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 enum class R40 { NOUN, PRONOUN, RELATIVE, NONE };
 

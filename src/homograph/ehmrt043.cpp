@@ -11,12 +11,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::hmnum;
-using hm::pos;
-using hm::scan_left;
-using hm::step;
-using hm::verb_stop;
+using namespace hm;
 
 constexpr uint8_t PRONOUN = 0x24, OBJECT = 0x74;
 

@@ -18,13 +18,8 @@
 
 namespace {
 
+using namespace hm;
 using namespace hm::cls;
-
-using hm::bpq;
-using hm::one_of;
-using hm::pos;
-using hm::pos_in;
-using hm::step;
 
 // RESTART: back to the restart point R with WB moved.
 enum class R52 { NOUN, ADJ, ADV, TO038, TO057, NONE, RESTART };

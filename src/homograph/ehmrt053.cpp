@@ -13,11 +13,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::choose;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 bool modifier_pos(unsigned w) { return In_list(pos(w), {0x20, 0x38, 0x4C}); }
 bool ed_form(unsigned w) { return In_list(hmnum(w), {20, 21}); }

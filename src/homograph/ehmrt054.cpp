@@ -8,10 +8,7 @@
 
 namespace {
 
-using hm::choose;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 // S: at the sentence start or after a subordinating conjunction.
 void block_S() {

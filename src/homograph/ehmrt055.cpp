@@ -8,11 +8,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::choose;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 // 5: a comparative-class word (BPQ 0x31) among the three words left of CW,
 // the look stopping at word zero or a 0x60 word. True when it decided.

@@ -28,37 +28,23 @@
 
 namespace {
 
-#define E101_LABELS(X)                                                                        \
-  X(A1) X(A2) X(A3) X(A4) X(A5) X(A6) X(A7) X(A8)                                             \
-  X(B_SCAN) X(B4)                                                                             \
-  X(C1) X(C2) X(C3) X(C4)                                                                     \
-  X(D1) X(D2) X(D3) X(D4) X(D5) X(D6) X(D7) X(D8)                                             \
-  X(E1) X(E2) X(E3) X(E4) X(E5) X(E6) X(E7) X(E8) X(E9) X(E10) X(E11) X(E12) X(E13)           \
-  X(F1) X(F2) X(F2_SCAN) X(F3)                                                                \
-  X(G1) X(G2) X(G3) X(G4) X(G5)                                                               \
-  X(H1) X(H2) X(H3) X(H4) X(H5)                                                               \
-  X(I1) X(I2) X(I3) X(I4) X(I5) X(I6)                                                         \
-  X(J1) X(J2) X(J3) X(J4) X(J5) X(J6) X(J7) X(J8) X(J9) X(J10) X(J11) X(J12)
+#define E101_STEPS(X)                                                                     \
+  X(A1) X(A2) X(A3) X(A4) X(A5) X(A6) X(A7) X(A8)                                         \
+  X(B_SCAN) X(B4)                                                                         \
+  X(C1) X(C2) X(C3) X(C4)                                                                 \
+  X(D1) X(D2) X(D3) X(D4) X(D5) X(D6) X(D7) X(D8)                                         \
+  X(E1) X(E2) X(E3) X(E4) X(E5) X(E6) X(E7) X(E8) X(E9) X(E10) X(E11) X(E12) X(E13)       \
+  X(F1) X(F2) X(F2_SCAN) X(F3)                                                            \
+  X(G1) X(G2) X(G3) X(G4) X(G5)                                                           \
+  X(H1) X(H2) X(H3) X(H4) X(H5)                                                           \
+  X(I1) X(I2) X(I3) X(I4) X(I5) X(I6)                                                     \
+  X(J1) X(J2) X(J3) X(J4) X(J5) X(J6) X(J7) X(J8) X(J9) X(J10) X(J11) X(J12)              \
+  X(VERB) X(PART)
+#define E101_EXITS(X) X(AGAIN) X(DONE)
 
-#define E101_ALL(X) E101_LABELS(X) X(VERB) X(PART) X(AGAIN) X(DONE)
+STEP_LABELS(E101, E101_STEPS, E101_EXITS)
 
-enum class E101 { E101_ALL(HM_LABEL_ENUM) };
-const char* const e101_names[] = {E101_ALL(HM_LABEL_TEXT)};
-
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::one_of;
-using hm::pos;
-using hm::resolved;
-using hm::verb_stop;
-using hm::nx;
-using hm::pv;
-using hm::pos_in;
-using hm::bpq_in;
-using hm::hm_in;
-using hm::article;
-using hm::opener;
+using namespace hm;
 
 bool cw_b6(uint8_t m) { return A(CW)[B6] & m; }
 // x moves over adverbs (POS 0x30): the word at x is looked at first.
@@ -392,28 +378,25 @@ E101 J12() {
   return E101::VERB;
 }
 
-E101 e101_step(E101 l) {
-  switch (l) {
-#define E101_CASE(s) HM_LABEL_CASE(E101, s)
-    E101_LABELS(E101_CASE)
-#undef E101_CASE
-    case E101::VERB: HMVERB(); return E101::DONE;
-    case E101::PART: HMPART(); return E101::DONE;
-    case E101::AGAIN:
-    case E101::DONE: break;
-  }
+E101 VERB() {
+  HMVERB();
   return E101::DONE;
 }
 
-const char* e101_label(E101 l) { return emrt101_label(static_cast<int>(l)); }
+E101 PART() {
+  HMPART();
+  return E101::DONE;
+}
+
+STEP_DISPATCH(E101, E101_STEPS)
 
 // A spent budget ends the call without a choice.
-const StepProc<E101> e101_proc{"emrt101", e101_step,
-                               [](E101 l) { return l == E101::DONE || l == E101::AGAIN; },
-                               E101::DONE, e101_label};
+const StepProc<E101> e101_proc = step_proc<E101>("emrt101",
+                                                 [](E101 l) { return l == E101::DONE || l == E101::AGAIN; },
+                                                 E101::DONE);
 
 }  // namespace
 
-const char* emrt101_label(int label) { return hm::label_name(e101_names, label); }
+const char* emrt101_label(int label) { return label_name(static_cast<E101>(label)); }
 
 int emrt101() { return run_steps(e101_proc, E101::A1) == E101::AGAIN ? 1 : 0; }

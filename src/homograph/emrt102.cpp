@@ -42,37 +42,23 @@ namespace {
 
 using namespace e102;
 
-#define E102_LABELS(X)                                                                        \
-  X(A1) X(A2) X(A3) X(A4) X(A5) X(A6) X(A7) X(A8) X(A9) X(A10)                                \
-  X(B1) X(B2) X(B3) X(B4)                                                                     \
-  X(C1) X(C2) X(C3) X(C4) X(C5) X(C6) X(C7) X(C8) X(C8_SCAN) X(C9) X(C10) X(C11)              \
-  X(D1) X(D2) X(D3) X(D4) X(D5) X(D6) X(D7) X(D8) X(D9)                                       \
-  X(G1) X(H1) X(H2) X(H3) X(H4) X(H5) X(I1) X(J1) X(J2) X(J3) X(J4)                          \
-  X(K1) X(K_SCAN) X(K3) X(K4) X(K5) X(K6) X(K7) X(K8)                                         \
-  X(L1) X(N1) X(N2) X(N3) X(N4) X(N5) X(N6) X(N6b) X(O1) X(P1)                                \
-  X(Q1) X(Q2) X(Q3) X(Q4) X(Q5) X(S1) X(S2)                                                   \
-  X(M1) X(M2) X(M2_SCAN) X(M3) X(M4) X(M5) X(M6) X(M7) X(M8)                                  \
-  X(R1) X(R_SCAN) X(R2) X(R3) X(R4) X(R5)
+#define E102_STEPS(X)                                                                     \
+  X(A1) X(A2) X(A3) X(A4) X(A5) X(A6) X(A7) X(A8) X(A9) X(A10)                            \
+  X(B1) X(B2) X(B3) X(B4)                                                                 \
+  X(C1) X(C2) X(C3) X(C4) X(C5) X(C6) X(C7) X(C8) X(C8_SCAN) X(C9) X(C10) X(C11)          \
+  X(D1) X(D2) X(D3) X(D4) X(D5) X(D6) X(D7) X(D8) X(D9)                                   \
+  X(G1) X(H1) X(H2) X(H3) X(H4) X(H5) X(I1) X(J1) X(J2) X(J3) X(J4)                       \
+  X(K1) X(K_SCAN) X(K3) X(K4) X(K5) X(K6) X(K7) X(K8)                                     \
+  X(L1) X(N1) X(N2) X(N3) X(N4) X(N5) X(N6) X(N6b) X(O1) X(P1)                            \
+  X(Q1) X(Q2) X(Q3) X(Q4) X(Q5) X(S1) X(S2)                                               \
+  X(M1) X(M2) X(M2_SCAN) X(M3) X(M4) X(M5) X(M6) X(M7) X(M8)                              \
+  X(R1) X(R_SCAN) X(R2) X(R3) X(R4) X(R5)                                                 \
+  X(NOUN) X(VERB)
+#define E102_EXITS(X) X(AGAIN) X(NONE) X(DONE)
 
-#define E102_ALL(X) E102_LABELS(X) X(NOUN) X(VERB) X(AGAIN) X(NONE) X(DONE)
+STEP_LABELS(E102, E102_STEPS, E102_EXITS)
 
-enum class E102 { E102_ALL(HM_LABEL_ENUM) };
-const char* const e102_names[] = {E102_ALL(HM_LABEL_TEXT)};
-
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::one_of;
-using hm::pos;
-using hm::resolved;
-using hm::verb_stop;
-using hm::nx;
-using hm::pv;
-using hm::pos_in;
-using hm::bpq_in;
-using hm::hm_in;
-using hm::article;
-using hm::opener;
+using namespace hm;
 
 // A byte of VBSAVE's reading; 0 when CW has no verb reading.
 uint8_t vb(unsigned byte) { return VBSAVE == NO_WORD ? 0 : A(VBSAVE)[byte]; }
@@ -680,31 +666,24 @@ E102 C11() {
   return E102::R1;
 }
 
-E102 e102_step(E102 l) {
-  switch (l) {
-#define E102_CASE(s) HM_LABEL_CASE(E102, s)
-    E102_LABELS(E102_CASE)
-#undef E102_CASE
-    case E102::NOUN: hm::choose(0x10); return E102::DONE;
-    case E102::VERB: HMVERB(); return E102::DONE;
-    case E102::AGAIN:
-    case E102::NONE:
-    case E102::DONE: break;
-  }
+E102 NOUN() {
+  hm::choose(0x10);
   return E102::DONE;
 }
 
-const char* e102_label(E102 l) { return emrt102_label(static_cast<int>(l)); }
+E102 VERB() {
+  HMVERB();
+  return E102::DONE;
+}
+
+STEP_DISPATCH(E102, E102_STEPS)
 
 // A spent budget ends the call without a choice.
-const StepProc<E102> e102_proc{"emrt102", e102_step,
-                               [](E102 l) {
-                                 return l == E102::DONE || l == E102::AGAIN || l == E102::NONE;
-                               },
-                               E102::DONE, e102_label};
+const StepProc<E102> e102_proc = step_proc<E102>(
+    "emrt102", [](E102 l) { return l == E102::DONE || l == E102::AGAIN || l == E102::NONE; }, E102::DONE);
 
 }  // namespace
 
-const char* emrt102_label(int label) { return hm::label_name(e102_names, label); }
+const char* emrt102_label(int label) { return label_name(static_cast<E102>(label)); }
 
 int emrt102() { return run_steps(e102_proc, E102::A1) == E102::AGAIN ? 1 : 0; }

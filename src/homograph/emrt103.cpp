@@ -41,7 +41,7 @@ namespace {
 
 using namespace e103;
 
-#define E103_LABELS(X)                                                                        \
+#define E103_STEPS(X)                                                                         \
   X(A1) X(A2) X(A3) X(A4) X(A5) X(A6) X(A7) X(A8) X(A9) X(A10) X(A11) X(A12) X(A13) X(A14)    \
   X(B1) X(B2) X(B3) X(B4) X(B5) X(B6) X(B7) X(B8)                                             \
   X(C1) X(C2) X(C3) X(C4) X(C5) X(C6) X(C7) X(C8) X(C9) X(C10) X(C11)                         \
@@ -50,30 +50,16 @@ using namespace e103;
   X(K1) X(K_SCAN) X(K5) X(K6) X(L1) X(H1) X(H2) X(H3) X(H4) X(I1) X(I2) X(I3) X(I4) X(I5)     \
   X(J) X(J_SCAN) X(J1) X(J2) X(J3) X(J4) X(J5) X(J6)                                          \
   X(R_SCAN) X(R1) X(R2) X(R3) X(R4) X(R5) X(R6) X(R7) X(R8) X(R9) X(R10) X(R11) X(R12) X(R13) \
-  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(W1) X(T1) X(T2) X(T3) X(T4) X(T5)  \
+  X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(W1) X(T1) X(T2) X(T3) X(T4) X(T5)   \
   X(U1) X(U2) X(U3) X(U4) X(U5) X(U6) X(V1)                                                   \
-  X(M1) X(M2) X(M3) X(M4) X(M5) X(M6) X(N1) X(N2) X(N3) X(N4) X(N5) X(N6) X(N7) X(N8) X(N9)  \
-  X(F1) X(F2) X(F3) X(F4) X(F5)
+  X(M1) X(M2) X(M3) X(M4) X(M5) X(M6) X(N1) X(N2) X(N3) X(N4) X(N5) X(N6) X(N7) X(N8) X(N9)   \
+  X(F1) X(F2) X(F3) X(F4) X(F5)                                                               \
+  X(NOUN) X(VERB) X(INF) X(TO001) X(TO038)
+#define E103_EXITS(X) X(AGAIN) X(NONE) X(DONE)
 
-#define E103_ALL(X) E103_LABELS(X) X(NOUN) X(VERB) X(INF) X(TO001) X(TO038) X(AGAIN) X(NONE) X(DONE)
+STEP_LABELS(E103, E103_STEPS, E103_EXITS)
 
-enum class E103 { E103_ALL(HM_LABEL_ENUM) };
-const char* const e103_names[] = {E103_ALL(HM_LABEL_TEXT)};
-
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::one_of;
-using hm::pos;
-using hm::resolved;
-using hm::verb_stop;
-using hm::nx;
-using hm::pv;
-using hm::pos_in;
-using hm::bpq_in;
-using hm::hm_in;
-using hm::article;
-using hm::opener;
+using namespace hm;
 
 bool start_like(unsigned w) { return pos_in(w, {0, 0xE4}); }
 uint8_t b2(unsigned w) { return A(w)[::B2]; }
@@ -930,34 +916,39 @@ E103 F4() {
 }
 E103 F5() { return hmnum(CW) == 5 && pos_in(WA, {0x60, 0x64}) ? E103::TO038 : E103::NOUN; }
 
-E103 e103_step(E103 l) {
-  switch (l) {
-#define E103_CASE(s) HM_LABEL_CASE(E103, s)
-    E103_LABELS(E103_CASE)
-#undef E103_CASE
-    case E103::NOUN: hm::choose(0x10); return E103::DONE;
-    case E103::VERB: HMVERB(); return E103::DONE;
-    case E103::INF: HMINF(); return E103::DONE;
-    case E103::TO001: hm_handover(HMRTN001); return E103::DONE;
-    case E103::TO038: hm_handover(HMRTN038); return E103::DONE;
-    case E103::AGAIN:
-    case E103::NONE:
-    case E103::DONE: break;
-  }
+E103 NOUN() {
+  hm::choose(0x10);
   return E103::DONE;
 }
 
-const char* e103_label(E103 l) { return emrt103_label(static_cast<int>(l)); }
+E103 VERB() {
+  HMVERB();
+  return E103::DONE;
+}
+
+E103 INF() {
+  HMINF();
+  return E103::DONE;
+}
+
+E103 TO001() {
+  hm_handover(HMRTN001);
+  return E103::DONE;
+}
+
+E103 TO038() {
+  hm_handover(HMRTN038);
+  return E103::DONE;
+}
+
+STEP_DISPATCH(E103, E103_STEPS)
 
 // A spent budget ends the call without a choice.
-const StepProc<E103> e103_proc{"emrt103", e103_step,
-                               [](E103 l) {
-                                 return l == E103::DONE || l == E103::AGAIN || l == E103::NONE;
-                               },
-                               E103::DONE, e103_label};
+const StepProc<E103> e103_proc = step_proc<E103>(
+    "emrt103", [](E103 l) { return l == E103::DONE || l == E103::AGAIN || l == E103::NONE; }, E103::DONE);
 
 }  // namespace
 
-const char* emrt103_label(int label) { return hm::label_name(e103_names, label); }
+const char* emrt103_label(int label) { return label_name(static_cast<E103>(label)); }
 
 int emrt103() { return run_steps(e103_proc, E103::A1) == E103::AGAIN ? 1 : 0; }
