@@ -19,20 +19,16 @@
 
 namespace {
 
-#define R57_LABELS(X)                                                                          \
+#define R57_STEPS(X)                                                                           \
   X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13) X(S14)   \
   X(S15) X(S16) X(S17) X(S18) X(S19) X(S20) X(S21) X(S22) X(Q1) X(Q3) X(B) X(K) X(B5) X(B6) \
   X(B7) X(B8) X(B9) X(B10) X(B11) X(B12) X(B13) X(B14) X(B15) X(P) X(P1) X(P2) X(P3) X(P4)   \
-  X(P5) X(J) X(C) X(C2) X(C3) X(C4) X(D) X(G) X(H) X(CHAIN) X(ADVERB) X(ADJECTIVE) X(DONE)
+  X(P5) X(J) X(C) X(C2) X(C3) X(C4) X(D) X(G) X(H) X(CHAIN) X(ADVERB) X(ADJECTIVE)
+#define R57_EXITS(X) X(DONE)
 
-enum class R57 { R57_LABELS(HM_LABEL_ENUM) };
-const char* const r57_names[] = {R57_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R57, R57_STEPS, R57_EXITS)
 
-using hm::be_form;
-using hm::bpq;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 // The coordination flag of one run: a noun before a coordinator left of
 // the noun group before CW.
@@ -497,38 +493,39 @@ R57 r57_CHAIN() {
   return pos(r) == 0x20 ? R57::ADJECTIVE : R57::ADVERB;
 }
 
-R57 r57_step(R57 l) {
-  switch (l) {
-#define LABEL_CASE(s) \
-  case R57::s:           \
-    return r57_##s();
-    LABEL_CASE(S1) LABEL_CASE(S2) LABEL_CASE(S3) LABEL_CASE(S4) LABEL_CASE(S5) LABEL_CASE(S6)
-    LABEL_CASE(S7) LABEL_CASE(S8) LABEL_CASE(S9) LABEL_CASE(S10) LABEL_CASE(S11)
-    LABEL_CASE(S12) LABEL_CASE(S13) LABEL_CASE(S14) LABEL_CASE(S15) LABEL_CASE(S16)
-    LABEL_CASE(S17) LABEL_CASE(S18) LABEL_CASE(S19) LABEL_CASE(S20) LABEL_CASE(S21)
-    LABEL_CASE(S22) LABEL_CASE(Q1) LABEL_CASE(Q3) LABEL_CASE(B) LABEL_CASE(K) LABEL_CASE(B5)
-    LABEL_CASE(B6) LABEL_CASE(B7) LABEL_CASE(B8) LABEL_CASE(B9) LABEL_CASE(B10)
-    LABEL_CASE(B11) LABEL_CASE(B12) LABEL_CASE(B13) LABEL_CASE(B14) LABEL_CASE(B15)
-    LABEL_CASE(P) LABEL_CASE(P1) LABEL_CASE(P2) LABEL_CASE(P3) LABEL_CASE(P4) LABEL_CASE(P5)
-    LABEL_CASE(J) LABEL_CASE(C) LABEL_CASE(C2) LABEL_CASE(C3) LABEL_CASE(C4) LABEL_CASE(D)
-    LABEL_CASE(G) LABEL_CASE(H) LABEL_CASE(CHAIN)
-#undef LABEL_CASE
-    case R57::ADVERB: hm::choose(0x30); return R57::DONE;
-    case R57::ADJECTIVE: HMADJ(); return R57::DONE;
-    case R57::DONE: break;
-  }
+// ---- outcomes ------------------------------------------------------------------
+
+R57 r57_ADVERB() {
+  hm::choose(0x30);
   return R57::DONE;
 }
 
-const char* r57_label(R57 l) { return hmrtn057_label(static_cast<int>(l)); }
+R57 r57_ADJECTIVE() {
+  HMADJ();
+  return R57::DONE;
+}
+
+// The steps keep their r57_ names: labels B5 to B15 would hide the record bytes B7 and B11.
+R57 run_step(R57 l) {
+  switch (l) {
+#define R57_CASE(s) \
+  case R57::s:      \
+    return r57_##s();
+    R57_STEPS(R57_CASE)
+#undef R57_CASE
+    default:
+      break;
+  }
+  return l;
+}
 
 // A spent budget ends the routine without a choice.
-const StepProc<R57> r57_proc{"HMRTN057", r57_step, [](R57 l) { return l == R57::DONE; },
-                             R57::DONE, r57_label};
+const StepProc<R57> r57_proc =
+    step_proc<R57>("HMRTN057", [](R57 l) { return l == R57::DONE; }, R57::DONE);
 
 }  // namespace
 
-const char* hmrtn057_label(int label) { return hm::label_name(r57_names, label); }
+const char* hmrtn057_label(int label) { return label_name(static_cast<R57>(label)); }
 
 int HMRTN057() {
   run_steps(r57_proc, R57::S1);

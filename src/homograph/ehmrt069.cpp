@@ -37,19 +37,13 @@ namespace {
   LABEL_(P3) LABEL_(P4) LABEL_(P5) LABEL_(Q1) LABEL_(Q2) LABEL_(Q3) LABEL_(Q4) LABEL_(R1) \
   LABEL_(R2) LABEL_(R3) LABEL_(S) LABEL_(T) LABEL_(U1) LABEL_(U2) LABEL_(U3) LABEL_(U4) \
   LABEL_(V) LABEL_(W1) LABEL_(W2) LABEL_(W3) LABEL_(X1) LABEL_(X2) LABEL_(X3) LABEL_(Y1) \
-  LABEL_(Y2) LABEL_(Y3) LABEL_(Z1) LABEL_(Z2) LABEL_(Z3)
-#define R69_LABELS(LABEL_) R69_STEPS(LABEL_) \
-  LABEL_(PREPOSITION) LABEL_(MARKER) LABEL_(MARKING) LABEL_(AGREED) LABEL_(DONE)
+  LABEL_(Y2) LABEL_(Y3) LABEL_(Z1) LABEL_(Z2) LABEL_(Z3) \
+  LABEL_(PREPOSITION) LABEL_(MARKER) LABEL_(MARKING) LABEL_(AGREED)
+#define R69_EXITS(LABEL_) LABEL_(DONE)
 
-enum class R69 { R69_LABELS(HM_LABEL_ENUM) };
-const char* const r69_names[] = {R69_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R69, R69_STEPS, R69_EXITS)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::pos;
-using hm::step;
-using hm::verb;
+using namespace hm;
 
 bool low_routine(uint8_t n) { return n != 0 && n <= 19; }
 bool art_or_det(unsigned w) { return pos(w) == 0x3C || pos(w) == 0x28; }
@@ -478,38 +472,52 @@ R69 r69_Z1() {
 R69 r69_Z2() { return hmnum(WB) == 57 ? R69::C6 : R69::Z3; }
 R69 r69_Z3() { return R69::PREPOSITION; }
 
-R69 r69_step(R69 l) {
-  switch (l) {
-#define LABEL_CASE(s) \
-  case R69::s:        \
-    return r69_##s();
-    R69_STEPS(LABEL_CASE)
-#undef LABEL_CASE
-    case R69::MARKING:
-      A(CW)[B50] |= B50_FOLDED;
-      hm::choose(0x50);
-      return R69::DONE;
-    case R69::AGREED:
-      if (bpq(WA) == 0x38 && pos(WD) != 0x54 && pos(WD) != 0x58 && word_is(WA, "AGREED"))
-        A(CW)[B50] |= B50_FOLDED;
-      hm::choose(0x50);
-      return R69::DONE;
-    case R69::PREPOSITION: hm::choose(0x50); return R69::DONE;
-    case R69::MARKER: hm::choose(0xA8); return R69::DONE;
-    case R69::DONE: break;
-  }
+// ---- outcomes ------------------------------------------------------------------
+
+R69 r69_MARKING() {
+  A(CW)[B50] |= B50_FOLDED;
+  hm::choose(0x50);
   return R69::DONE;
 }
 
-const char* r69_label(R69 l) { return hmrtn069_label(static_cast<int>(l)); }
+R69 r69_AGREED() {
+  if (bpq(WA) == 0x38 && pos(WD) != 0x54 && pos(WD) != 0x58 && word_is(WA, "AGREED"))
+    A(CW)[B50] |= B50_FOLDED;
+  hm::choose(0x50);
+  return R69::DONE;
+}
+
+R69 r69_PREPOSITION() {
+  hm::choose(0x50);
+  return R69::DONE;
+}
+
+R69 r69_MARKER() {
+  hm::choose(0xA8);
+  return R69::DONE;
+}
+
+// The steps keep their r69_ names: labels B1 to B10 would hide the record bytes B2 to B9.
+R69 run_step(R69 l) {
+  switch (l) {
+#define R69_CASE(s) \
+  case R69::s:      \
+    return r69_##s();
+    R69_STEPS(R69_CASE)
+#undef R69_CASE
+    default:
+      break;
+  }
+  return l;
+}
 
 // A spent budget ends the routine without a choice.
-const StepProc<R69> r69_proc{"HMRTN069", r69_step, [](R69 l) { return l == R69::DONE; },
-                             R69::DONE, r69_label};
+const StepProc<R69> r69_proc =
+    step_proc<R69>("HMRTN069", [](R69 l) { return l == R69::DONE; }, R69::DONE);
 
 }  // namespace
 
-const char* hmrtn069_label(int label) { return hm::label_name(r69_names, label); }
+const char* hmrtn069_label(int label) { return label_name(static_cast<R69>(label)); }
 
 void hm069_from_test() {
   TESTSW = 0;

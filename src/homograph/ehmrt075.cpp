@@ -22,25 +22,19 @@
 
 namespace {
 
-#define R75_LABELS(X)                                                                       \
+#define R75_STEPS(X)                                                                        \
   X(A1) X(A2) X(A3) X(A4) X(A5) X(A6) X(A7) X(A8) X(A9) X(A10) X(A11) X(A12) X(BNEXT) X(B1) \
   X(B2) X(B3) X(B4) X(B5) X(B6) X(B7) X(B8) X(B9) X(B10) X(C) X(D1) X(D2) X(D3) X(E1) X(E2) \
   X(E3) X(E4) X(E5) X(E6) X(E7) X(E8) X(E9) X(E10) X(F1) X(F2) X(F3) X(F4) X(G) X(H) X(I1)  \
   X(I2) X(I3) X(I4) X(J1) X(J2) X(J3) X(J4) X(J5) X(KNEXT) X(K1) X(K2) X(K3) X(K4) X(K5)    \
   X(K6) X(L1) X(L2) X(L3) X(M1) X(M2) X(M3) X(M4) X(M5) X(N1) X(NNEXT) X(N2) X(N3) X(N4)    \
   X(O1) X(O2) X(P1) X(P2) X(P3) X(Q1) X(Q2) X(Q3) X(Q4) X(Q5) X(Q6) X(Q7) X(Q8) X(Q9)       \
-  X(Q10) X(Q11) X(Q12) X(Q13) X(Q14) X(PREPOSITION) X(CONJUNCTION) X(DONE)
+  X(Q10) X(Q11) X(Q12) X(Q13) X(Q14) X(PREPOSITION) X(CONJUNCTION)
+#define R75_EXITS(X) X(DONE)
 
-enum class R75 { R75_LABELS(HM_LABEL_ENUM) };
-const char* const r75_names[] = {R75_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R75, R75_STEPS, R75_EXITS)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::one_of;
-using hm::pos;
-using hm::resolved;
-using hm::step;
-using hm::verb;
+using namespace hm;
 
 constexpr uint8_t PREP = 0x50, CONJ = 0x5C;
 
@@ -584,44 +578,39 @@ R75 r75_Q14() {
   return R75::PREPOSITION;
 }
 
-R75 r75_step(R75 l) {
-  switch (l) {
-#define LABEL_CASE(s) \
-  case R75::s:           \
-    return r75_##s();
-    LABEL_CASE(A1) LABEL_CASE(A2) LABEL_CASE(A3) LABEL_CASE(A4) LABEL_CASE(A5) LABEL_CASE(A6)
-    LABEL_CASE(A7) LABEL_CASE(A8) LABEL_CASE(A9) LABEL_CASE(A10) LABEL_CASE(A11) LABEL_CASE(A12)
-    LABEL_CASE(BNEXT) LABEL_CASE(B1) LABEL_CASE(B2) LABEL_CASE(B3) LABEL_CASE(B4) LABEL_CASE(B5)
-    LABEL_CASE(B6) LABEL_CASE(B7) LABEL_CASE(B8) LABEL_CASE(B9) LABEL_CASE(B10) LABEL_CASE(C)
-    LABEL_CASE(D1) LABEL_CASE(D2) LABEL_CASE(D3) LABEL_CASE(E1) LABEL_CASE(E2) LABEL_CASE(E3)
-    LABEL_CASE(E4) LABEL_CASE(E5) LABEL_CASE(E6) LABEL_CASE(E7) LABEL_CASE(E8) LABEL_CASE(E9)
-    LABEL_CASE(E10) LABEL_CASE(F1) LABEL_CASE(F2) LABEL_CASE(F3) LABEL_CASE(F4) LABEL_CASE(G)
-    LABEL_CASE(H) LABEL_CASE(I1) LABEL_CASE(I2) LABEL_CASE(I3) LABEL_CASE(I4) LABEL_CASE(J1)
-    LABEL_CASE(J2) LABEL_CASE(J3) LABEL_CASE(J4) LABEL_CASE(J5) LABEL_CASE(KNEXT) LABEL_CASE(K1)
-    LABEL_CASE(K2) LABEL_CASE(K3) LABEL_CASE(K4) LABEL_CASE(K5) LABEL_CASE(K6) LABEL_CASE(L1)
-    LABEL_CASE(L2) LABEL_CASE(L3) LABEL_CASE(M1) LABEL_CASE(M2) LABEL_CASE(M3) LABEL_CASE(M4)
-    LABEL_CASE(M5) LABEL_CASE(N1) LABEL_CASE(NNEXT) LABEL_CASE(N2) LABEL_CASE(N3) LABEL_CASE(N4)
-    LABEL_CASE(O1) LABEL_CASE(O2) LABEL_CASE(P1) LABEL_CASE(P2) LABEL_CASE(P3) LABEL_CASE(Q1)
-    LABEL_CASE(Q2) LABEL_CASE(Q3) LABEL_CASE(Q4) LABEL_CASE(Q5) LABEL_CASE(Q6) LABEL_CASE(Q7)
-    LABEL_CASE(Q8) LABEL_CASE(Q9) LABEL_CASE(Q10) LABEL_CASE(Q11) LABEL_CASE(Q12) LABEL_CASE(Q13)
-    LABEL_CASE(Q14)
-#undef LABEL_CASE
-    case R75::PREPOSITION: hm::choose(PREP); return R75::DONE;
-    case R75::CONJUNCTION: hm::choose(CONJ); return R75::DONE;
-    case R75::DONE: break;
-  }
+// ---- outcomes ------------------------------------------------------------------
+
+R75 r75_PREPOSITION() {
+  hm::choose(PREP);
   return R75::DONE;
 }
 
-const char* r75_label(R75 l) { return hmrtn075_label(static_cast<int>(l)); }
+R75 r75_CONJUNCTION() {
+  hm::choose(CONJ);
+  return R75::DONE;
+}
+
+// The steps keep their r75_ names: labels B1 to B10 would hide the record bytes B2, B3 and B6.
+R75 run_step(R75 l) {
+  switch (l) {
+#define R75_CASE(s) \
+  case R75::s:      \
+    return r75_##s();
+    R75_STEPS(R75_CASE)
+#undef R75_CASE
+    default:
+      break;
+  }
+  return l;
+}
 
 // A spent budget ends the routine without a choice.
-const StepProc<R75> r75_proc{"HMRTN075", r75_step, [](R75 l) { return l == R75::DONE; },
-                             R75::DONE, r75_label};
+const StepProc<R75> r75_proc =
+    step_proc<R75>("HMRTN075", [](R75 l) { return l == R75::DONE; }, R75::DONE);
 
 }  // namespace
 
-const char* hmrtn075_label(int label) { return hm::label_name(r75_names, label); }
+const char* hmrtn075_label(int label) { return label_name(static_cast<R75>(label)); }
 
 int HMRTN075() {
   run_steps(r75_proc, R75::A1);

@@ -30,19 +30,13 @@ namespace {
   X(E2) X(E3) X(E4) X(E5) X(E6) X(E7) X(E8) X(F1) X(F2) X(F3) X(G1) X(G2) X(G3) X(G4) X(G5) \
   X(H1) X(H2) X(H3) X(H4) X(H5) X(H6) X(H7) X(H8) X(H9) X(H10) X(H11) X(I1) X(I2) X(I3) X(I4) \
   X(I5) X(I6) X(J1) X(J2) X(J3) X(K1) X(K2) X(K3) X(K4) X(L1) X(L2) X(L3) X(L4) X(M1) X(M2) \
-  X(M3) X(M4) X(M5) X(M6) X(M7) X(N)
-#define R78_LABELS(X) R78_STEPS(X) \
-  X(NOUN) X(ADVERB) X(PARTICLE) X(PREP_END) X(CONJ_END) X(DONE)
+  X(M3) X(M4) X(M5) X(M6) X(M7) X(N) \
+  X(NOUN) X(ADVERB) X(PARTICLE) X(PREP_END) X(CONJ_END)
+#define R78_EXITS(X) X(DONE)
 
-enum class R78 { R78_LABELS(HM_LABEL_ENUM) };
-const char* const r78_names[] = {R78_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R78, R78_STEPS, R78_EXITS)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::pos;
-using hm::step;
-using hm::verb;
+using namespace hm;
 
 bool is(unsigned w, const char* t) { return word_is(w, t); }
 bool much_many(unsigned w) { return is(w, "MUCH") || is(w, "MANY"); }
@@ -602,37 +596,57 @@ R78 r78_N() {
   return R78::C1;
 }
 
-R78 r78_step(R78 l) {
-  switch (l) {
-#define LABEL_CASE(s) \
-  case R78::s:        \
-    return r78_##s();
-    R78_STEPS(LABEL_CASE)
-#undef LABEL_CASE
-    case R78::NOUN: hm::choose_noun(); return R78::DONE;
-    case R78::ADVERB: hm::choose(0x30); return R78::DONE;
-    case R78::PARTICLE: hm::choose(0x6C); return R78::DONE;
-    case R78::PREP_END:
-      if (is(WA, "SUCH"))
-        hm::choose(0x50);
-      else
-        hm::choose(A(CW)[B143] & 0x06 ? 0x6C : 0x50);
-      return R78::DONE;
-    case R78::CONJ_END: hm::choose(A(CW)[B143] & 0x04 ? 0x7C : 0x5C); return R78::DONE;
-    case R78::DONE: break;
-  }
+// ---- outcomes ------------------------------------------------------------------
+
+R78 r78_NOUN() {
+  hm::choose_noun();
   return R78::DONE;
 }
 
-const char* r78_label(R78 l) { return hmrtn078_label(static_cast<int>(l)); }
+R78 r78_ADVERB() {
+  hm::choose(0x30);
+  return R78::DONE;
+}
+
+R78 r78_PARTICLE() {
+  hm::choose(0x6C);
+  return R78::DONE;
+}
+
+R78 r78_PREP_END() {
+  if (is(WA, "SUCH"))
+    hm::choose(0x50);
+  else
+    hm::choose(A(CW)[B143] & 0x06 ? 0x6C : 0x50);
+  return R78::DONE;
+}
+
+R78 r78_CONJ_END() {
+  hm::choose(A(CW)[B143] & 0x04 ? 0x7C : 0x5C);
+  return R78::DONE;
+}
+
+// The steps keep their r78_ names: label B4 would hide the record byte B4.
+R78 run_step(R78 l) {
+  switch (l) {
+#define R78_CASE(s) \
+  case R78::s:      \
+    return r78_##s();
+    R78_STEPS(R78_CASE)
+#undef R78_CASE
+    default:
+      break;
+  }
+  return l;
+}
 
 // A spent budget ends the routine without a choice.
-const StepProc<R78> r78_proc{"HMRTN078", r78_step, [](R78 l) { return l == R78::DONE; },
-                             R78::DONE, r78_label};
+const StepProc<R78> r78_proc =
+    step_proc<R78>("HMRTN078", [](R78 l) { return l == R78::DONE; }, R78::DONE);
 
 }  // namespace
 
-const char* hmrtn078_label(int label) { return hm::label_name(r78_names, label); }
+const char* hmrtn078_label(int label) { return label_name(static_cast<R78>(label)); }
 
 int HMRTN078() {
   run_steps(r78_proc, R78::A1);
