@@ -16,26 +16,16 @@
 
 namespace {
 
-#define R41_LABELS(X)                                                                             \
+#define R41_STEPS(X)                                                                              \
   X(S1) X(S2) X(S3) X(S4) X(S4b) X(S5) X(S5b) X(S5c) X(S5d) X(S5e) X(S6) X(S6b) X(S6e)     \
   X(S6f) X(S7) X(S7b) X(S7c) X(S7d) X(S8) X(S9) X(S10) X(S11) X(S11c) X(S11d) X(S12) X(S12c)      \
   X(S12d) X(S12e) X(S12f) X(S13) X(S14) X(S15) X(S16) X(S17)                                     \
-  X(PRONOUN) X(DETERMINER) X(RELATIVE) X(RELATIVE80) X(DONE)
+  X(PRONOUN) X(DETERMINER) X(RELATIVE) X(RELATIVE80)
+#define R41_EXITS(X) X(DONE)
 
-enum class R41 { R41_LABELS(HM_LABEL_ENUM) };
-const char* const r41_names[] = {R41_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R41, R41_STEPS, R41_EXITS)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::one_of;
-using hm::plain_next;
-using hm::plural;
-using hm::pos;
-using hm::scan_left;
-using hm::scan_right;
-using hm::step;
-using hm::verb_stop;
+using namespace hm;
 
 // The verb mark of step 6 (0 at entry).
 uint8_t verb_mark;
@@ -363,42 +353,44 @@ R41 S17() {
                                                                              : R41::RELATIVE;
 }
 
-R41 r41_step(R41 l) {
-  switch (l) {
-#define LABEL_CASE(s) HM_LABEL_CASE(R41, s)
-    LABEL_CASE(S1) LABEL_CASE(S2) LABEL_CASE(S3) LABEL_CASE(S4) LABEL_CASE(S4b) LABEL_CASE(S5)
-    LABEL_CASE(S5b) LABEL_CASE(S5c) LABEL_CASE(S5d) LABEL_CASE(S5e) LABEL_CASE(S6)
-    LABEL_CASE(S6b) LABEL_CASE(S6e) LABEL_CASE(S6f) LABEL_CASE(S7)
-    LABEL_CASE(S7b) LABEL_CASE(S7c) LABEL_CASE(S7d) LABEL_CASE(S8) LABEL_CASE(S9)
-    LABEL_CASE(S10) LABEL_CASE(S11) LABEL_CASE(S11c) LABEL_CASE(S11d) LABEL_CASE(S12)
-    LABEL_CASE(S12c) LABEL_CASE(S12d) LABEL_CASE(S12e) LABEL_CASE(S12f) LABEL_CASE(S13)
-    LABEL_CASE(S14) LABEL_CASE(S15) LABEL_CASE(S16) LABEL_CASE(S17)
-#undef LABEL_CASE
-    case R41::PRONOUN: hm::choose(0x24); return R41::DONE;
-    case R41::DETERMINER: hm::choose(0x28); return R41::DONE;
-    case R41::RELATIVE: hm::choose(0x7C); return R41::DONE;
-    case R41::RELATIVE80: hm::choose(0x80); return R41::DONE;
-    case R41::DONE: break;
-  }
+// ---- outcomes ------------------------------------------------------------------
+
+R41 PRONOUN() {
+  hm::choose(0x24);
   return R41::DONE;
 }
 
-const char* r41_label(R41 l) { return hmrtn041_label(static_cast<int>(l)); }
+R41 DETERMINER() {
+  hm::choose(0x28);
+  return R41::DONE;
+}
+
+R41 RELATIVE() {
+  hm::choose(0x7C);
+  return R41::DONE;
+}
+
+R41 RELATIVE80() {
+  hm::choose(0x80);
+  return R41::DONE;
+}
+
+STEP_DISPATCH(R41, R41_STEPS)
 
 // A spent budget (a cycle no real sentence makes) takes the relative.
-const StepProc<R41> r41_proc{"HMRTN041", r41_step, [](R41 l) { return l == R41::DONE; },
-                             R41::RELATIVE, r41_label};
+const StepProc<R41> r41_proc =
+    step_proc<R41>("HMRTN041", [](R41 l) { return l == R41::DONE; }, R41::RELATIVE);
 
 }  // namespace
 
-const char* hmrtn041_label(int label) { return hm::label_name(r41_names, label); }
+const char* hmrtn041_label(int label) { return label_name(static_cast<R41>(label)); }
 
 int HMRTN041() {
   verb_mark = 0;
   WA = step(CW, -1);
   WB = plain_next(CW);
   WD = plain_next(WB);
-  if (run_steps(r41_proc, R41::S1) != R41::DONE) r41_step(R41::RELATIVE);
+  if (run_steps(r41_proc, R41::S1) != R41::DONE) run_step(R41::RELATIVE);
   return 0;
 }
 

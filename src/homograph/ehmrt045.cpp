@@ -24,7 +24,7 @@
 
 namespace {
 
-#define R45_LABELS(X)                                                                              \
+#define R45_STEPS(X)                                                                               \
   X(S1) X(S2) X(S3) X(S4) X(S5) X(S5c) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13)        \
   X(S13b) X(S14) X(S14b) X(S15) X(S16) X(S17) X(S17a) X(S18) X(S19a) X(S19b) X(S19c) X(S19d)      \
   X(S20) X(S20b) X(S20c) X(S21) X(S22) X(S23a) X(S23b) X(S24a) X(S24b) X(S24c) X(S24d) X(S25)     \
@@ -36,25 +36,12 @@ namespace {
   X(S37h) X(S38) X(S38a) X(S38b) X(S38c) X(S38d) X(S38e) X(S38f) X(S38g) X(S38h) X(S38i) X(S39)   \
   X(S39b) X(S39c) X(S40) X(S40b) X(S40c) X(S40d) X(S41) X(S41b) X(S41c) X(S42a) X(S42b) X(S43a)   \
   X(S43b) X(S43c) X(S43d) X(S44a) X(S44b)                                                          \
-  X(CONJUNCTION) X(RELATIVE) X(DETERMINER) X(PRONOUN) X(ADVERB) X(TO046) X(DONE)
+  X(CONJUNCTION) X(RELATIVE) X(DETERMINER) X(PRONOUN) X(ADVERB) X(TO046)
+#define R45_EXITS(X) X(DONE)
 
-enum class R45 { R45_LABELS(HM_LABEL_ENUM) };
-const char* const r45_names[] = {R45_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R45, R45_STEPS, R45_EXITS)
 
-using hm::agree;
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::one_of;
-using hm::plain_next;
-using hm::plural;
-using hm::pos;
-using hm::resolved;
-using hm::scan_left;
-using hm::scan_right;
-using hm::singular;
-using hm::step;
-using hm::verb_stop;
+using namespace hm;
 
 // The flags and saved indexes of one run (all cleared at step 1).
 struct R45Flags {
@@ -1288,59 +1275,53 @@ R45 S44b() {
                                                                         : R45::RELATIVE;
 }
 
-R45 r45_step(R45 l) {
-  switch (l) {
-#define LABEL_CASE(s) HM_LABEL_CASE(R45, s)
-    LABEL_CASE(S1) LABEL_CASE(S2) LABEL_CASE(S3) LABEL_CASE(S4) LABEL_CASE(S5) LABEL_CASE(S5c)
-    LABEL_CASE(S6) LABEL_CASE(S7) LABEL_CASE(S8) LABEL_CASE(S9) LABEL_CASE(S10) LABEL_CASE(S11)
-    LABEL_CASE(S12) LABEL_CASE(S13) LABEL_CASE(S13b) LABEL_CASE(S14) LABEL_CASE(S14b)
-    LABEL_CASE(S15) LABEL_CASE(S16) LABEL_CASE(S17) LABEL_CASE(S17a) LABEL_CASE(S18)
-    LABEL_CASE(S19a) LABEL_CASE(S19b) LABEL_CASE(S19c) LABEL_CASE(S19d) LABEL_CASE(S20)
-    LABEL_CASE(S20b) LABEL_CASE(S20c) LABEL_CASE(S21) LABEL_CASE(S22) LABEL_CASE(S23a)
-    LABEL_CASE(S23b) LABEL_CASE(S24a) LABEL_CASE(S24b) LABEL_CASE(S24c) LABEL_CASE(S24d)
-    LABEL_CASE(S25) LABEL_CASE(S25c) LABEL_CASE(S25d) LABEL_CASE(S25e) LABEL_CASE(S25f) LABEL_CASE(S25g)
-    LABEL_CASE(S25h) LABEL_CASE(S25i) LABEL_CASE(S25j) LABEL_CASE(S26) LABEL_CASE(S26a)
-    LABEL_CASE(S26b) LABEL_CASE(S26c) LABEL_CASE(S26d) LABEL_CASE(S27) LABEL_CASE(S27b)
-    LABEL_CASE(S28) LABEL_CASE(S28d) LABEL_CASE(S29) LABEL_CASE(S29c) LABEL_CASE(S29d)
-    LABEL_CASE(S29e) LABEL_CASE(S29f) LABEL_CASE(S30) LABEL_CASE(S30c) LABEL_CASE(S31)
-    LABEL_CASE(S31b) LABEL_CASE(S31c) LABEL_CASE(S32) LABEL_CASE(S32b) LABEL_CASE(S32c)
-    LABEL_CASE(S33) LABEL_CASE(S33d) LABEL_CASE(S33e) LABEL_CASE(S33f) LABEL_CASE(S34)
-    LABEL_CASE(S34c) LABEL_CASE(S35) LABEL_CASE(S36) LABEL_CASE(S36b) LABEL_CASE(S36c)
-    LABEL_CASE(S36e) LABEL_CASE(S36f) LABEL_CASE(S36g) LABEL_CASE(S37) LABEL_CASE(S37b)
-    LABEL_CASE(S37d) LABEL_CASE(S37e) LABEL_CASE(S37f) LABEL_CASE(S37g) LABEL_CASE(S37h)
-    LABEL_CASE(S38) LABEL_CASE(S38a) LABEL_CASE(S38b) LABEL_CASE(S38c) LABEL_CASE(S38d)
-    LABEL_CASE(S38e) LABEL_CASE(S38f) LABEL_CASE(S38g) LABEL_CASE(S38h) LABEL_CASE(S38i)
-    LABEL_CASE(S39) LABEL_CASE(S39b) LABEL_CASE(S39c) LABEL_CASE(S40) LABEL_CASE(S40b)
-    LABEL_CASE(S40c) LABEL_CASE(S40d) LABEL_CASE(S41) LABEL_CASE(S41b) LABEL_CASE(S41c)
-    LABEL_CASE(S42a) LABEL_CASE(S42b) LABEL_CASE(S43a) LABEL_CASE(S43b) LABEL_CASE(S43c)
-    LABEL_CASE(S43d) LABEL_CASE(S44a) LABEL_CASE(S44b)
-#undef LABEL_CASE
-    case R45::CONJUNCTION: hm::choose(0x5C); return R45::DONE;
-    case R45::RELATIVE: hm::choose(0x7C); return R45::DONE;
-    case R45::DETERMINER: hm::choose(0x28); return R45::DONE;
-    case R45::PRONOUN: hm::choose(0x24); return R45::DONE;
-    case R45::ADVERB: hm::choose(0x30); return R45::DONE;
-    case R45::TO046: hm_handover(HMRTN046); return R45::DONE;
-    case R45::DONE: break;
-  }
+// ---- outcomes ------------------------------------------------------------------
+
+R45 CONJUNCTION() {
+  hm::choose(0x5C);
   return R45::DONE;
 }
 
-const char* r45_label(R45 l) { return hmrtn045_label(static_cast<int>(l)); }
+R45 RELATIVE() {
+  hm::choose(0x7C);
+  return R45::DONE;
+}
+
+R45 DETERMINER() {
+  hm::choose(0x28);
+  return R45::DONE;
+}
+
+R45 PRONOUN() {
+  hm::choose(0x24);
+  return R45::DONE;
+}
+
+R45 ADVERB() {
+  hm::choose(0x30);
+  return R45::DONE;
+}
+
+R45 TO046() {
+  hm_handover(HMRTN046);
+  return R45::DONE;
+}
+
+STEP_DISPATCH(R45, R45_STEPS)
 
 // A spent budget (a cycle no real sentence makes) hands the word to
 // routine 46, as the open cases do.
-const StepProc<R45> r45_proc{"HMRTN045", r45_step, [](R45 l) { return l == R45::DONE; },
-                             R45::TO046, r45_label};
+const StepProc<R45> r45_proc =
+    step_proc<R45>("HMRTN045", [](R45 l) { return l == R45::DONE; }, R45::TO046);
 
 }  // namespace
 
-const char* hmrtn045_label(int label) { return hm::label_name(r45_names, label); }
+const char* hmrtn045_label(int label) { return label_name(static_cast<R45>(label)); }
 
 int HMRTN045() {
   WA = step(CW, -1);
   WB = plain_next(CW);
   WC = plain_next(WB);
-  if (run_steps(r45_proc, R45::S1) != R45::DONE) r45_step(R45::TO046);
+  if (run_steps(r45_proc, R45::S1) != R45::DONE) run_step(R45::TO046);
   return 0;
 }

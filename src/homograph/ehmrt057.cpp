@@ -19,20 +19,18 @@
 
 namespace {
 
-#define R57_LABELS(X)                                                                          \
+#define R57_STEPS(X)                                                                           \
   X(S1) X(S2) X(S3) X(S4) X(S5) X(S6) X(S7) X(S8) X(S9) X(S10) X(S11) X(S12) X(S13) X(S14)   \
   X(S15) X(S16) X(S17) X(S18) X(S19) X(S20) X(S21) X(S22) X(Q1) X(Q3) X(B) X(K) X(B5) X(B6) \
   X(B7) X(B8) X(B9) X(B10) X(B11) X(B12) X(B13) X(B14) X(B15) X(P) X(P1) X(P2) X(P3) X(P4)   \
-  X(P5) X(J) X(C) X(C2) X(C3) X(C4) X(D) X(G) X(H) X(CHAIN) X(ADVERB) X(ADJECTIVE) X(DONE)
+  X(P5) X(J) X(C) X(C2) X(C3) X(C4) X(D) X(G) X(H) X(CHAIN) X(ADVERB) X(ADJECTIVE)
+#define R57_EXITS(X) X(DONE)
 
-enum class R57 { R57_LABELS(HM_LABEL_ENUM) };
-const char* const r57_names[] = {R57_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R57, R57_STEPS, R57_EXITS)
 
-using hm::be_form;
-using hm::bpq;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+// Steps B7 and B11 hide the record bytes of those names: the bytes are written ::B7, ::B11.
+
+using namespace hm;
 
 // The coordination flag of one run: a noun before a coordinator left of
 // the noun group before CW.
@@ -51,18 +49,18 @@ bool art_or_det(unsigned w) { return pos(w) == 0x3C || pos(w) == 0x28; }
 // with LINK is an adjective's governor, any other non-adverb an adverb's.
 R57 link_to_the_left(bool clause_stops) {
   for (;; WA = step(WA, -1)) {
-    if (A(WA)[B7] & B7_LINK) return R57::ADJECTIVE;
+    if (A(WA)[::B7] & B7_LINK) return R57::ADJECTIVE;
     if (clause_stops && pos(WA) == 0x5C) return R57::ADJECTIVE;
     if (pos(WA) != 0x30 || WA == WORD_ZERO) return R57::ADVERB;
   }
 }
 
-R57 r57_S1() {
+R57 S1() {
   if (HM2SW) return R57::S2;
   return setadv() ? R57::ADVERB : R57::ADJECTIVE;
 }
 
-R57 r57_S2() {
+R57 S2() {
   coordination = false;
   c2_stop = NO_WORD;
   WA = step(CW, -1);
@@ -70,7 +68,7 @@ R57 r57_S2() {
   return R57::S3;
 }
 
-R57 r57_S3() {
+R57 S3() {
   if (setadv()) {
     if (In_list(bpq(WA), {0x04, 0x48, 0x38, 0x4C})) return R57::ADVERB;
     hm::drop_setadv(CW);
@@ -79,14 +77,14 @@ R57 r57_S3() {
 }
 
 // 4: WB past a parenthesised group.
-R57 r57_S4() {
+R57 S4() {
   if (pos(WB) != 0xD0) return R57::S5;
   uint8_t close = hm::closing_paren(WB);
   WB = close <= EOS ? step(close, 1) : close;
   return close <= EOS ? R57::S6 : R57::S5;
 }
 
-R57 r57_S5() {
+R57 S5() {
   if (pos(WA) == 0xC8 && pos(WB) == 0xC8) {
     WA = step(WA, -1);
     WB = step(WB, 1);
@@ -95,45 +93,45 @@ R57 r57_S5() {
 }
 
 // A4.
-R57 r57_S6() {
+R57 S6() {
   WC = step(WB, 1);
   WD = step(WA, -1);
   return R57::S7;
 }
 
-R57 r57_S7() { return cw_is("ONLY") ? R57::Q1 : R57::S8; }
+R57 S7() { return cw_is("ONLY") ? R57::Q1 : R57::S8; }
 
-R57 r57_S8() {
+R57 S8() {
   if (pos(WB) != POS_NUM) return R57::S9;
   if (art_or_det(WA)) return R57::ADJECTIVE;
   if (A(CW)[B131] & B131_ADVNUM) return R57::ADVERB;
-  if (A(WC)[B11] & B11_QUAN) return R57::ADJECTIVE;
+  if (A(WC)[::B11] & B11_QUAN) return R57::ADJECTIVE;
   return pos(WA) == 0x50 ? R57::ADJECTIVE : R57::ADVERB;
 }
 
-R57 r57_S9() { return word_begins(WB, "ENOU") ? R57::Q3 : R57::S10; }
-R57 r57_S10() { return CW == FW || question(CW) ? R57::B : R57::S11; }
-R57 r57_S11() { return question(WB) ? R57::ADJECTIVE : R57::S12; }
-R57 r57_S12() { return bpq(WA) == 0x08 ? R57::ADVERB : R57::S13; }
-R57 r57_S13() {
+R57 S9() { return word_begins(WB, "ENOU") ? R57::Q3 : R57::S10; }
+R57 S10() { return CW == FW || question(CW) ? R57::B : R57::S11; }
+R57 S11() { return question(WB) ? R57::ADJECTIVE : R57::S12; }
+R57 S12() { return bpq(WA) == 0x08 ? R57::ADVERB : R57::S13; }
+R57 S13() {
   return In_list(pos(WA), {0x04, 0x38, 0x40, 0x44, 0x48, 0x4C, 0x54, 0x58, 0x64, 0x68, 0x8C,
                            0xC8, 0xD4, 0x50, 0x5C, 0x7C, 0x84, 0x88, 0xE4})
              ? R57::B
              : R57::S14;
 }
 
-R57 r57_S14() {
+R57 S14() {
   if (!In_list(pos(WA), {0x24, 0x74, 0x78})) return R57::S15;
-  if (A(WD)[B7] & B7_GOA) {
+  if (A(WD)[::B7] & B7_GOA) {
     WP = WD;
     return R57::D;
   }
   return pos(WA) == 0x24 ? R57::C : R57::B;
 }
 
-R57 r57_S15() { return pos(WA) == 0xC0 ? R57::B : R57::S16; }
+R57 S15() { return pos(WA) == 0xC0 ? R57::B : R57::S16; }
 
-R57 r57_S16() {
+R57 S16() {
   if (pos(WA) != 0xD0) return R57::S17;
   if (pos(WB) != 0xD4) return R57::B;
   if (pos(WD) == 0x30) return R57::ADVERB;
@@ -141,32 +139,32 @@ R57 r57_S16() {
   return In_list(pos(WC), {0x60, 0x64, 0xCC}) ? R57::ADVERB : R57::ADJECTIVE;
 }
 
-R57 r57_S17() {
+R57 S17() {
   if (hmnum(WA) != 75) return R57::S18;
   return WB >= EOS ? R57::ADJECTIVE : R57::B;
 }
 
-R57 r57_S18() {
+R57 S18() {
   if (pos(WA) != 0x60) return R57::S19;
   if (pos(WB) != 0x60) return R57::B;
   if (pos(WC) == 0x64) WC = step(WC, 1);
   return In_list(pos(WC), {0x30, 0x70, 0x78}) ? R57::ADVERB : R57::ADJECTIVE;
 }
 
-R57 r57_S19() { return pos(WA) == 0x10 ? R57::J : R57::S20; }
-R57 r57_S20() { return pos(WA) == 0x30 ? R57::G : R57::S21; }
-R57 r57_S21() { return In_list(pos(WA), {0x3C, 0x80, 0x20, 0x28, 0xA0, 0x2C}) ? R57::H : R57::S22; }
-R57 r57_S22() { return R57::ADVERB; }
+R57 S19() { return pos(WA) == 0x10 ? R57::J : R57::S20; }
+R57 S20() { return pos(WA) == 0x30 ? R57::G : R57::S21; }
+R57 S21() { return In_list(pos(WA), {0x3C, 0x80, 0x20, 0x28, 0xA0, 0x2C}) ? R57::H : R57::S22; }
+R57 S22() { return R57::ADVERB; }
 
 // Q1: ONLY.
-R57 r57_Q1() {
+R57 Q1() {
   if (art_or_det(WA)) return R57::ADJECTIVE;
   if (hm::verb(WA)) return R57::ADVERB;
   return A(WA)[B3] & B3_PA ? R57::ADJECTIVE : R57::ADVERB;
 }
 
 // Q3: an ENOUGH-type word after CW.
-R57 r57_Q3() {
+R57 Q3() {
   if (hm::first_reading(CW, [](unsigned r) { return (A(r)[B131] & B131_ADVVB) != 0; }) !=
       NO_WORD)
     return R57::ADVERB;
@@ -175,7 +173,7 @@ R57 r57_Q3() {
 }
 
 // B: the main analysis.
-R57 r57_B() {
+R57 B() {
   if (cw_is("VERY")) return R57::ADVERB;
   if ((cw_is("NEXT") || hm::has_reading_pos(CW, 0x2C)) && (bpq(WB) == 0x21 || bpq(WB) == 0x22))
     return R57::ADVERB;
@@ -188,7 +186,7 @@ R57 r57_B() {
 }
 
 // K: CW heads a list of words separated by commas.
-R57 r57_K() {
+R57 K() {
   if (pos(WC) != 0x20 && pos(WC) != 0x30) return R57::B6;
   if (hmnum(WC) == 0) return pos(WC) == 0x20 ? R57::ADJECTIVE : R57::ADVERB;
   if (hmnum(WC) != 57) return R57::B6;
@@ -201,20 +199,20 @@ R57 r57_K() {
   return R57::B7;
 }
 
-R57 r57_B5() {
+R57 B5() {
   if (pos(WB) == 0xD4 || word_begins(WB, "ETC") || In_list(pos(WB), {0x70, 0x78, 0x5C, 0x50}))
     return R57::B6;
   return R57::B8;
 }
 
-R57 r57_B6() {
+R57 B6() {
   if (pos(WD) == 0x30) return R57::ADVERB;
   if (pos(WD) == 0x20) return R57::ADJECTIVE;
   return R57::CHAIN;
 }
 
 // B7: a coordinator after CW.
-R57 r57_B7() {
+R57 B7() {
   if (pos(WB) != 0x64) return R57::B8;
   if (pos(WC) == 0xC8 && pos(step(WC, 2)) == 0xC8) WC = step(WC, 1);
   if (hmnum(WC) == 57) {
@@ -230,7 +228,7 @@ R57 r57_B7() {
   return link_to_the_left(false);
 }
 
-R57 r57_B8() {
+R57 B8() {
   if (In_list(hmnum(WB), {3, 5, 25})) {
     if (hm::resolved(WB) || pos(CW) != 0x2C) return R57::ADJECTIVE;
     if (art_or_det(WC)) return R57::ADVERB;
@@ -245,7 +243,7 @@ R57 r57_B8() {
   return R57::B9;
 }
 
-R57 r57_B9() {
+R57 B9() {
   if (pos(WB) == 0x10) return R57::ADJECTIVE;
   if (In_list(bpq(WA), {0x04, 0x38, 0x4C, 0x48})) return R57::B10;
   if (pos(WA) == 0 || pos(WA) == 0xE4)
@@ -255,12 +253,12 @@ R57 r57_B9() {
   return R57::P;
 }
 
-R57 r57_B10() {
+R57 B10() {
   if (pos(WB) == 0x60 || pos(WB) == 0x64) return R57::B12;
   return be_form(WA) ? R57::B13 : R57::B11;
 }
 
-R57 r57_B11() {
+R57 B11() {
   if (hm::first_reading(WB, [](unsigned r) { return bpq(r) == 0x10; }) != NO_WORD)
     return R57::ADJECTIVE;
   return R57::B13;
@@ -270,7 +268,7 @@ R57 r57_B11() {
 // of WC's readings is the adjective, the word searched is the one after WC
 // (with its further readings): the record that follows a further reading
 // in the homograph area is some other word's reading.
-R57 r57_B12() {
+R57 B12() {
   uint8_t adj = hm::first_reading(WC, [](unsigned r) { return pos(r) == 0x20; });
   if (adj != NO_WORD) {
     uint8_t next = step(WC, 1);
@@ -280,8 +278,8 @@ R57 r57_B12() {
   return R57::B13;
 }
 
-R57 r57_B13() {
-  if (bpq(WA) == 0x38 && (A(WA)[B7] & B7_GOA)) {
+R57 B13() {
+  if (bpq(WA) == 0x38 && (A(WA)[::B7] & B7_GOA)) {
     while (WD != WORD_ZERO && pos(WD) == 0x30) WD = step(WD, -1);
     if (In_list(pos(WD), {0x40, 0x44, 0x84, 0x88, 0x10})) {
       WP = WA;
@@ -293,7 +291,7 @@ R57 r57_B13() {
   return R57::P;
 }
 
-R57 r57_B14() {
+R57 B14() {
   if (!be_form(WA)) return R57::B15;
   if (pos(WB) == 0x50 || pos(WB) == 0xA8) return R57::ADJECTIVE;
   if (pos(WB) == 0x20) return R57::ADVERB;
@@ -302,12 +300,12 @@ R57 r57_B14() {
   return Tst_cat(WB, 0x2208) ? R57::ADJECTIVE : R57::ADVERB;
 }
 
-R57 r57_B15() {
+R57 B15() {
   if (bpq(WB) == 0x21 || pos(WB) != 0x20) return R57::ADVERB;
   return hmnum(WC) == 1 || hmnum(WC) == 29 ? R57::ADJECTIVE : R57::P;
 }
 
-R57 r57_P() {
+R57 P() {
   if (pos(WB) == 0x20 || pos(WB) == 0x4C) return R57::P1;
   if (pos(WB) == 0x38 || ed_form(WB)) return R57::P2;
   if (hmnum(WB) == 5) return R57::CHAIN;
@@ -321,7 +319,7 @@ R57 r57_P() {
   return R57::P3;
 }
 
-R57 r57_P1() {
+R57 P1() {
   if (pos(WC) != 0x50) return R57::P2;
   if (pos(CW) == 0x2C)
     return pos(WA) == 0 || In_list(pos(WA), {0xE4, 0x64, 0x68, 0xC8}) ? R57::ADJECTIVE
@@ -329,7 +327,7 @@ R57 r57_P1() {
   return In_list(hmnum(WB), {38, 5, 32, 33}) ? R57::CHAIN : R57::ADVERB;
 }
 
-R57 r57_P2() {
+R57 P2() {
   if (hm::resolved(WB)) return R57::ADJECTIVE;
   if (pos(WC) == 0x10 || pos(WC) == 0x08) return R57::ADJECTIVE;
   if (hmnum(WB) == 32 || hmnum(WB) == 33) return R57::ADJECTIVE;
@@ -338,8 +336,8 @@ R57 r57_P2() {
   return hmnum(WB) == 0 ? R57::ADJECTIVE : R57::ADVERB;
 }
 
-R57 r57_P3() {
-  if (!question(CW) && !(A(WA)[B7] & B7_LINK)) return R57::P5;
+R57 P3() {
+  if (!question(CW) && !(A(WA)[::B7] & B7_LINK)) return R57::P5;
   if (ed_form(WB) || bpq(WB) == 0x4C || bpq(WB) == 0x38)
     return pos(WC) != 0x50 ? R57::ADVERB : R57::P4;
   if (pos(WB) != 0x50) return R57::ADJECTIVE;
@@ -347,27 +345,27 @@ R57 r57_P3() {
   return R57::P4;
 }
 
-R57 r57_P4() {
+R57 P4() {
   if (pos(CW) != 0x20 || word_begins(CW, "BE")) return R57::ADVERB;
   return R57::ADJECTIVE;
 }
 
-R57 r57_P5() {
+R57 P5() {
   if (pos(WA) == 0x5C) {
     uint8_t clo = A(WA)[POTCLO];
     return (clo == 5 || clo == 0x10 || clo == 0x11) && pos(WB) == 0x60 ? R57::ADJECTIVE
                                                                        : R57::ADVERB;
   }
   if (bpq(WA) != 0x38) return R57::ADVERB;
-  return A(WA)[B7] & B7_GOA ? R57::ADJECTIVE : R57::ADVERB;
+  return A(WA)[::B7] & B7_GOA ? R57::ADJECTIVE : R57::ADVERB;
 }
 
 // J: a noun before CW.
-R57 r57_J() {
+R57 J() {
   if (A(WA)[B3] & B3_PA) return R57::ADJECTIVE;
-  bool counted = (A(WA)[B11] & B11_QUAN) &&
+  bool counted = (A(WA)[::B11] & B11_QUAN) &&
                  (pos(WD) == POS_NUM || pos(WD) == 0x20 || bpq(WD) == 0x3E ||
-                  (A(WD)[B11] & B11_QUAN));
+                  (A(WD)[::B11] & B11_QUAN));
   if (!counted) return R57::C;
   if (hm::first_reading(CW, [](unsigned r) { return (A(r)[B138] & B138_DIRCTN) != 0; }) ==
       NO_WORD)
@@ -379,15 +377,15 @@ R57 r57_J() {
 }
 
 // C: after a pronoun or a noun.
-R57 r57_C() {
+R57 C() {
   if (A(CW)[B134] & 0x80) return R57::ADJECTIVE;
-  if (hm::scan_left(WP, WA, [](unsigned w) { return clause_word(w) || (A(w)[B7] & B7_GOA); }) &&
+  if (hm::scan_left(WP, WA, [](unsigned w) { return clause_word(w) || (A(w)[::B7] & B7_GOA); }) &&
       !clause_word(WP))
     return R57::C3;
   return R57::C2;
 }
 
-R57 r57_C2() {
+R57 C2() {
   WP = WA;
   if (!hm::scan_left(WP, WA, [](unsigned w) { return !In_list(pos(w), {0x3C, 0x28, 0x20}); }))
     WP = WORD_ZERO;
@@ -405,7 +403,7 @@ R57 r57_C2() {
   return R57::C4;
 }
 
-R57 r57_C4() {
+R57 C4() {
   if (pos(WB) == 0x10) {
     if (hmnum(WB) != 25 || pos(CW) != 0x30) return R57::ADJECTIVE;
     return pos(WA) == 0x10 || pos(WC) == 0x10 ? R57::ADVERB : R57::ADJECTIVE;
@@ -435,7 +433,7 @@ R57 r57_C4() {
 }
 
 // C3: a verb with GOA at WP, left of CW.
-R57 r57_C3() {
+R57 C3() {
   for (unsigned w = WP + 1u; w < WA; ++w)
     if (pos(w) == 0x4C) return R57::ADVERB;
   WD = step(WA, -1);
@@ -445,7 +443,7 @@ R57 r57_C3() {
 }
 
 // D: after a governing verb at WP.
-R57 r57_D() {
+R57 D() {
   if (hmnum(CW) == 15 || hmnum(CW) == 68) return R57::ADVERB;
   bool placed = pos(CW) == 0x2C || word_ends(CW, "LY");
   for (const char* t : {"DOWN", "BEST", "WORST", "NEXT", "LAST", "FURTHER"})
@@ -456,7 +454,7 @@ R57 r57_D() {
 }
 
 // G: an adverb before CW.
-R57 r57_G() {
+R57 G() {
   if (pos(WB) == 0x10) return R57::ADJECTIVE;
   if (bpq(WB) == 0x3E && word_is(WA, "TOO")) return R57::ADJECTIVE;
   if (!word_is(WB, "AS") && bpq(CW) == 0x21 && pos(WB) == 0x6C && word_begins(WA, "NO"))
@@ -464,7 +462,7 @@ R57 r57_G() {
   for (unsigned i = 1; i <= 4 && i <= CW && CW - i >= FW; ++i) {
     unsigned w = CW - i;
     if (bpq(w) == 0x38 || bpq(w) == 0x4C) break;
-    if (A(w)[B7] & B7_LINK) return R57::ADJECTIVE;
+    if (A(w)[::B7] & B7_LINK) return R57::ADJECTIVE;
   }
   WD = word_is(WA, "AS") ? step(WA, -1) : WA;
   if (pos(WD) == 0x10) {
@@ -476,7 +474,7 @@ R57 r57_G() {
 }
 
 // H: an article, determiner, adjective, number or relative before CW.
-R57 r57_H() {
+R57 H() {
   if (pos(WB) == 0x10) return R57::ADJECTIVE;
   if (cw_is("VERY") || cw_is("FAR")) return R57::ADVERB;
   if (pos(WB) == 0x38 || hmnum(WB) == 20) {
@@ -491,44 +489,33 @@ R57 r57_H() {
 }
 
 // CHAIN: the first of CW's readings that is an adjective or an adverb.
-R57 r57_CHAIN() {
+R57 CHAIN() {
   uint8_t r = hm::first_reading(CW, [](unsigned w) { return pos(w) == 0x20 || pos(w) == 0x30; });
   if (r == NO_WORD) return R57::DONE;
   return pos(r) == 0x20 ? R57::ADJECTIVE : R57::ADVERB;
 }
 
-R57 r57_step(R57 l) {
-  switch (l) {
-#define LABEL_CASE(s) \
-  case R57::s:           \
-    return r57_##s();
-    LABEL_CASE(S1) LABEL_CASE(S2) LABEL_CASE(S3) LABEL_CASE(S4) LABEL_CASE(S5) LABEL_CASE(S6)
-    LABEL_CASE(S7) LABEL_CASE(S8) LABEL_CASE(S9) LABEL_CASE(S10) LABEL_CASE(S11)
-    LABEL_CASE(S12) LABEL_CASE(S13) LABEL_CASE(S14) LABEL_CASE(S15) LABEL_CASE(S16)
-    LABEL_CASE(S17) LABEL_CASE(S18) LABEL_CASE(S19) LABEL_CASE(S20) LABEL_CASE(S21)
-    LABEL_CASE(S22) LABEL_CASE(Q1) LABEL_CASE(Q3) LABEL_CASE(B) LABEL_CASE(K) LABEL_CASE(B5)
-    LABEL_CASE(B6) LABEL_CASE(B7) LABEL_CASE(B8) LABEL_CASE(B9) LABEL_CASE(B10)
-    LABEL_CASE(B11) LABEL_CASE(B12) LABEL_CASE(B13) LABEL_CASE(B14) LABEL_CASE(B15)
-    LABEL_CASE(P) LABEL_CASE(P1) LABEL_CASE(P2) LABEL_CASE(P3) LABEL_CASE(P4) LABEL_CASE(P5)
-    LABEL_CASE(J) LABEL_CASE(C) LABEL_CASE(C2) LABEL_CASE(C3) LABEL_CASE(C4) LABEL_CASE(D)
-    LABEL_CASE(G) LABEL_CASE(H) LABEL_CASE(CHAIN)
-#undef LABEL_CASE
-    case R57::ADVERB: hm::choose(0x30); return R57::DONE;
-    case R57::ADJECTIVE: HMADJ(); return R57::DONE;
-    case R57::DONE: break;
-  }
+// ---- outcomes ------------------------------------------------------------------
+
+R57 ADVERB() {
+  hm::choose(0x30);
   return R57::DONE;
 }
 
-const char* r57_label(R57 l) { return hmrtn057_label(static_cast<int>(l)); }
+R57 ADJECTIVE() {
+  HMADJ();
+  return R57::DONE;
+}
+
+STEP_DISPATCH(R57, R57_STEPS)
 
 // A spent budget ends the routine without a choice.
-const StepProc<R57> r57_proc{"HMRTN057", r57_step, [](R57 l) { return l == R57::DONE; },
-                             R57::DONE, r57_label};
+const StepProc<R57> r57_proc =
+    step_proc<R57>("HMRTN057", [](R57 l) { return l == R57::DONE; }, R57::DONE);
 
 }  // namespace
 
-const char* hmrtn057_label(int label) { return hm::label_name(r57_names, label); }
+const char* hmrtn057_label(int label) { return label_name(static_cast<R57>(label)); }
 
 int HMRTN057() {
   run_steps(r57_proc, R57::S1);

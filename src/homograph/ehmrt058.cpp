@@ -8,11 +8,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::choose;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 // 3: a comparative-class word after CW; WB steps right, each word tested in
 // this order: THAN, a noun or noun-or-verb word, a modifier (stepped over),

@@ -21,21 +21,16 @@ uint8_t hm061_wdsave;
 
 namespace {
 
-#define R61_LABELS(LABEL_)                                                                     \
+#define R61_STEPS(LABEL_)                                                                      \
   LABEL_(S1) LABEL_(S2) LABEL_(S3) LABEL_(S4) LABEL_(S5) LABEL_(S6) LABEL_(S7) LABEL_(S8) LABEL_(X) LABEL_(X2) LABEL_(X2S) LABEL_(V) LABEL_(V2)        \
   LABEL_(V3) LABEL_(V4) LABEL_(W) LABEL_(Y) LABEL_(Y0) LABEL_(Y1) LABEL_(Y2) LABEL_(Y3)        \
   LABEL_(Y4) LABEL_(Y5) LABEL_(Y6) LABEL_(Y8) LABEL_(Y9) LABEL_(Y11) LABEL_(Y12) LABEL_(Z)     \
-  LABEL_(ADVERB) LABEL_(PREPOSITION) LABEL_(CONJUNCTION) LABEL_(DONE)
+  LABEL_(ADVERB) LABEL_(PREPOSITION) LABEL_(CONJUNCTION)
+#define R61_EXITS(LABEL_) LABEL_(DONE)
 
-enum class R61 { R61_LABELS(HM_LABEL_ENUM) };
-const char* const r61_names[] = {R61_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R61, R61_STEPS, R61_EXITS)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::noun;
-using hm::pos;
-using hm::step;
-using hm::verb;
+using namespace hm;
 
 bool cw_s() { return word_begins(CW, "S"); }
 bool ed_form(unsigned w) { return In_list(hmnum(w), {20, 21}); }
@@ -50,18 +45,18 @@ R61 y0_from(unsigned w) {
   return R61::Y0;
 }
 
-R61 r61_S1() {
+R61 S1() {
   hm061_edsw = 0;
   WB = step(CW, 1);
   WC = step(WB, 1);
   return WB >= EOS ? R61::ADVERB : R61::S2;
 }
 
-R61 r61_S2() {
+R61 S2() {
   return hmnum(WB) != 45 && In_list(pos(WB), {0xCC, 0x88, 0x8C, 0xD4}) ? R61::ADVERB : R61::S3;
 }
 
-R61 r61_S3() {
+R61 S3() {
   if (pos(WB) != 0x50) return R61::S4;
   if (!cw_s()) return R61::ADVERB;
   if (CW == FW) return R61::CONJUNCTION;
@@ -71,13 +66,13 @@ R61 r61_S3() {
   return R61::CONJUNCTION;
 }
 
-R61 r61_S4() {
+R61 S4() {
   if (bpq(WB) != 0x4C) return R61::S5;
   if (pos(WC) != 0x10 || (A(WB)[B134] & B134_PASTAV)) return R61::PREPOSITION;
   return R61::X;
 }
 
-R61 r61_S5() {
+R61 S5() {
   if (A(WB)[B138] & B138_TI) return R61::PREPOSITION;
   if (pos(WC) == 0x60 || pos(WC) == 0xCC) {
     if (hm::first_further_reading(WB, [](unsigned r) { return (A(r)[B138] & B138_TI) != 0; }) !=
@@ -88,7 +83,7 @@ R61 r61_S5() {
 }
 
 // S6: the noun phrase after a determiner of BPQ 0x3D.
-R61 r61_S6() {
+R61 S6() {
   if (bpq(WB) != 0x3D) return R61::S7;
   for (WalkLimit limit{"HMRTN061 noun phrase"}; limit.step();) {
     bool phrase = pos(WC) == 0x10 || In_list(pos(WC), {0x20, 0x28, 0x4C, 0xA0, 0x2C}) ||
@@ -105,7 +100,7 @@ R61 r61_S6() {
 }
 
 // S7: a month, a period or a time word at WB, over numbers.
-R61 r61_S7() {
+R61 S7() {
   for (WalkLimit limit{"HMRTN061 numbers"}; limit.step();) {
     if (bpq(WB) == 0xA2 || (A(WB)[B132] & B132_TP) || Tst_cat(WB, 0x4108) || Tst_cat(WB, 0x1740))
       return R61::PREPOSITION;
@@ -115,7 +110,7 @@ R61 r61_S7() {
   return R61::S8;
 }
 
-R61 r61_S8() {
+R61 S8() {
   WB = step(CW, 1);
   WC = step(WB, 1);
   if (word_begins(CW, "AF") && word_is(WB, "THAT") && pos(WC) == 0x60) return R61::PREPOSITION;
@@ -129,7 +124,7 @@ R61 r61_S8() {
 }
 
 // X: the limit of CW's clause, WD from CW + 1 on.
-R61 r61_X() {
+R61 X() {
   for (WD = step(CW, 1);; WD = step(WD, 1)) {
     if (WD > EOS || bpq(WD) == 0xCD) return R61::Y;
     if (pos(WD) == 0x60) {
@@ -153,7 +148,7 @@ R61 r61_X() {
 }
 
 // X2: a clause limit at WD.
-R61 r61_X2() {
+R61 X2() {
   if (WD == step(CW, 1)) return R61::PREPOSITION;
   x2_after = step(CW, 1);
   return R61::X2S;
@@ -161,7 +156,7 @@ R61 r61_X2() {
 
 // The scan of X2: WP from the word after x2_after up to WD, for a verb or a
 // word of routine 80.
-R61 r61_X2S() {
+R61 X2S() {
   for (WP = step(x2_after, 1); WP <= WD && WP <= EOS; WP = step(WP, 1)) {
     if (verb(WP)) return R61::V;
     if (hmnum(WP) == 80) return R61::W;
@@ -171,7 +166,7 @@ R61 r61_X2S() {
 
 // V: a verb at WP before the limit; WD serves the noun look and is put back
 // at V2.
-R61 r61_V() {
+R61 V() {
   hm061_wdsave = WD;
   if (!noun(hm::before(WP))) return R61::V2;
   // The run of nouns that ends before WP, not past CW.
@@ -192,7 +187,7 @@ R61 r61_V() {
   }
 }
 
-R61 r61_V2() {
+R61 V2() {
   WD = hm061_wdsave;
   if (hmnum(WP) == 3) return R61::V3;
   if (hmnum(WP) == 20) return R61::W;
@@ -200,7 +195,7 @@ R61 r61_V2() {
 }
 
 // V3: a noun-or-verb word at WP.
-R61 r61_V3() {
+R61 V3() {
   uint8_t at = 0;
   if (!hm::scan_right(at, WP, [](unsigned w) {
         return pos(w) == 0x5C || bpq(w) == 0x7C || verb(w) || hmnum(w) == 25 || hmnum(w) == 195;
@@ -213,7 +208,7 @@ R61 r61_V3() {
 }
 
 // V4: the noun after CW agrees with the word of routine 25 at WP or not.
-R61 r61_V4() {
+R61 V4() {
   if (bpq(WB) != 0x3E) {
     uint8_t found = 0;
     for (unsigned i = 1; i <= 4; ++i) {
@@ -233,7 +228,7 @@ R61 r61_V4() {
 }
 
 // W: a word of routine 80, or a verb of routine 20, at WP.
-R61 r61_W() {
+R61 W() {
   WA = step(WP, -1);
   if (pos(WA) == 0x84) return R61::PREPOSITION;
   if (pos(WA) == 0x3C || pos(WA) == 0x50) {
@@ -252,7 +247,7 @@ R61 r61_W() {
 }
 
 // Y: no clause limit before the end of the sentence.
-R61 r61_Y() {
+R61 Y() {
   if (bpq(WB) == 0x65 || bpq(WB) == 0x60) return R61::Y1;
   if (bpq(WB) == 0x66) return R61::Y2;
   uint8_t at = 0;
@@ -264,7 +259,7 @@ R61 r61_Y() {
 }
 
 // Y0: the verb search, WD from the word after y0_after.
-R61 r61_Y0() {
+R61 Y0() {
   for (WD = step(y0_after, 1); WD <= EOS; WD = step(WD, 1)) {
     if (verb(WD)) return R61::Y4;
     if (pos(WD) == 0xD0) {
@@ -287,7 +282,7 @@ R61 r61_Y0() {
 }
 
 // Y1: WB of BPQ 0x65 or 0x60.
-R61 r61_Y1() {
+R61 Y1() {
   for (WalkLimit limit{"HMRTN061 coordination"}; limit.step();) {
     if (hmnum(WC) == 74) return R61::Y5;
     if (pos(WC) != 0x50) return R61::ADVERB;
@@ -309,7 +304,7 @@ R61 r61_Y1() {
 }
 
 // Y5: a coordinator class word or a verb after WC.
-R61 r61_Y5() {
+R61 Y5() {
   uint8_t at = 0;
   if (hm::scan_right(at, WC, [](unsigned w) { return bpq(w) == 0x65; })) {
     WP = at;
@@ -320,7 +315,7 @@ R61 r61_Y5() {
 }
 
 // Y6: a verb at WP.
-R61 r61_Y6() {
+R61 Y6() {
   for (WalkLimit limit{"HMRTN061 verbs"}; limit.step();) {
     uint8_t b = hm::before(WP);
     if (hmnum(b) != 69 && hmnum(b) != 78) break;
@@ -330,7 +325,7 @@ R61 r61_Y6() {
 }
 
 // Y3: a BPQ 0x65 word at WP.
-R61 r61_Y3() {
+R61 Y3() {
   WA = step(WP, -1);
   WC = step(WP, 1);
   if (pos(WA) == pos(WC)) {
@@ -348,7 +343,7 @@ R61 r61_Y3() {
 }
 
 // Y2: WB of BPQ 0x66.
-R61 r61_Y2() {
+R61 Y2() {
   WB = step(WB, 1);
   if (pos(WB) == 0x50) return R61::PREPOSITION;
   if (pos(WB) != 0x30 && !(hmnum(WB) == 57 && !hm::resolved(WB))) return R61::ADVERB;
@@ -356,7 +351,7 @@ R61 r61_Y2() {
 }
 
 // Y4: the verb found at WD.
-R61 r61_Y4() {
+R61 Y4() {
   WA = step(WD, -1);
   if (pos(WA) == 0x64) return y0_from(WD);  // Y4.1
   bool noun_like = WD == EOS - 1u && In_list(hmnum(WD), {3, 5, 25}) &&
@@ -366,7 +361,7 @@ R61 r61_Y4() {
 }
 
 // Y8 has no "otherwise": what it does not decide goes on to Y9.
-R61 r61_Y8() {
+R61 Y8() {
   if (!no_routine(WD)) {
     if (In_list(pos(WA), {0x3C, 0x28, 0x50, 0x20})) return y0_from(WD);
     if (ed_form(WD)) {
@@ -379,7 +374,7 @@ R61 r61_Y8() {
 }
 
 // Y9: past the run of finite verbs from WD + 1, a further verb.
-R61 r61_Y9() {
+R61 Y9() {
   WD = step(WD, 1);
   while (WD <= EOS && bpq(WD) == 0x04) WD = step(WD, 1);
   if (WD >= EOS) return R61::Y11;
@@ -389,7 +384,7 @@ R61 r61_Y9() {
 }
 
 // Y11: a verb before CW.
-R61 r61_Y11() {
+R61 Y11() {
   if (CW == FW) return R61::PREPOSITION;
   unsigned from = CW;
   for (WalkLimit limit{"HMRTN061 left scan"}; limit.step();) {
@@ -406,13 +401,13 @@ R61 r61_Y11() {
   return R61::PREPOSITION;
 }
 
-R61 r61_Y12() {
+R61 Y12() {
   if (!hm061_edsw || (A(WP)[B3] & B3_PA)) return R61::CONJUNCTION;
   return R61::PREPOSITION;
 }
 
 // Z: a relative or a BPQ 0x5D word at the limit WD.
-R61 r61_Z() {
+R61 Z() {
   for (WD = step(WD, 1); WD <= EOS; WD = step(WD, 1)) {
     if (bpq(WD) == 0xCD) return R61::PREPOSITION;
     if (verb(WD)) {
@@ -423,35 +418,32 @@ R61 r61_Z() {
   return R61::PREPOSITION;
 }
 
-R61 r61_step(R61 l) {
-  switch (l) {
-#define LABEL_CASE(s) \
-  case R61::s:        \
-    return r61_##s();
-    LABEL_CASE(S1) LABEL_CASE(S2) LABEL_CASE(S3) LABEL_CASE(S4) LABEL_CASE(S5) LABEL_CASE(S6)
-    LABEL_CASE(S7) LABEL_CASE(S8) LABEL_CASE(X) LABEL_CASE(X2)
-    LABEL_CASE(X2S) LABEL_CASE(V) LABEL_CASE(V2) LABEL_CASE(V3) LABEL_CASE(V4) LABEL_CASE(W)
-    LABEL_CASE(Y) LABEL_CASE(Y0) LABEL_CASE(Y1) LABEL_CASE(Y2) LABEL_CASE(Y3) LABEL_CASE(Y4)
-    LABEL_CASE(Y5) LABEL_CASE(Y6) LABEL_CASE(Y8) LABEL_CASE(Y9) LABEL_CASE(Y11) LABEL_CASE(Y12)
-    LABEL_CASE(Z)
-#undef LABEL_CASE
-    case R61::ADVERB: hm::choose(0x30); return R61::DONE;
-    case R61::PREPOSITION: hm::choose(0x50); return R61::DONE;
-    case R61::CONJUNCTION: hm::choose(0x5C); return R61::DONE;
-    case R61::DONE: break;
-  }
+// ---- outcomes ------------------------------------------------------------------
+
+R61 ADVERB() {
+  hm::choose(0x30);
   return R61::DONE;
 }
 
-const char* r61_label(R61 l) { return hmrtn061_label(static_cast<int>(l)); }
+R61 PREPOSITION() {
+  hm::choose(0x50);
+  return R61::DONE;
+}
+
+R61 CONJUNCTION() {
+  hm::choose(0x5C);
+  return R61::DONE;
+}
+
+STEP_DISPATCH(R61, R61_STEPS)
 
 // A spent budget ends the routine without a choice.
-const StepProc<R61> r61_proc{"HMRTN061", r61_step, [](R61 l) { return l == R61::DONE; },
-                             R61::DONE, r61_label};
+const StepProc<R61> r61_proc =
+    step_proc<R61>("HMRTN061", [](R61 l) { return l == R61::DONE; }, R61::DONE);
 
 }  // namespace
 
-const char* hmrtn061_label(int label) { return hm::label_name(r61_names, label); }
+const char* hmrtn061_label(int label) { return label_name(static_cast<R61>(label)); }
 
 int HMRTN061() {
   run_steps(r61_proc, R61::S1);

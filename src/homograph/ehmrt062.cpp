@@ -10,11 +10,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::choose;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 bool cw_so() { return word_is(CW, "SO"); }
 bool clause_word(unsigned w) { return pos(w) == 0x5C || bpq(w) == 0x7C; }

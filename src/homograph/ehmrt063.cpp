@@ -11,11 +11,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::choose;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 void block_M() {
   if (bpq(WB) == 0x38 || In_list(hmnum(WB), {20, 21, 24})) {

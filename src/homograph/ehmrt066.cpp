@@ -7,11 +7,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::choose;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 bool scan_end(unsigned w) { return pos(w) == 0x60 || bpq(w) == 0x7C || pos(w) == 0x5C; }
 

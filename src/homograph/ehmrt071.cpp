@@ -10,10 +10,7 @@
 
 namespace {
 
-using hm::choose;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 constexpr uint8_t PREP = 0x50;
 

@@ -22,25 +22,21 @@
 
 namespace {
 
-#define R75_LABELS(X)                                                                       \
+#define R75_STEPS(X)                                                                        \
   X(A1) X(A2) X(A3) X(A4) X(A5) X(A6) X(A7) X(A8) X(A9) X(A10) X(A11) X(A12) X(BNEXT) X(B1) \
   X(B2) X(B3) X(B4) X(B5) X(B6) X(B7) X(B8) X(B9) X(B10) X(C) X(D1) X(D2) X(D3) X(E1) X(E2) \
   X(E3) X(E4) X(E5) X(E6) X(E7) X(E8) X(E9) X(E10) X(F1) X(F2) X(F3) X(F4) X(G) X(H) X(I1)  \
   X(I2) X(I3) X(I4) X(J1) X(J2) X(J3) X(J4) X(J5) X(KNEXT) X(K1) X(K2) X(K3) X(K4) X(K5)    \
   X(K6) X(L1) X(L2) X(L3) X(M1) X(M2) X(M3) X(M4) X(M5) X(N1) X(NNEXT) X(N2) X(N3) X(N4)    \
   X(O1) X(O2) X(P1) X(P2) X(P3) X(Q1) X(Q2) X(Q3) X(Q4) X(Q5) X(Q6) X(Q7) X(Q8) X(Q9)       \
-  X(Q10) X(Q11) X(Q12) X(Q13) X(Q14) X(PREPOSITION) X(CONJUNCTION) X(DONE)
+  X(Q10) X(Q11) X(Q12) X(Q13) X(Q14) X(PREPOSITION) X(CONJUNCTION)
+#define R75_EXITS(X) X(DONE)
 
-enum class R75 { R75_LABELS(HM_LABEL_ENUM) };
-const char* const r75_names[] = {R75_LABELS(HM_LABEL_TEXT)};
+STEP_LABELS(R75, R75_STEPS, R75_EXITS)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::one_of;
-using hm::pos;
-using hm::resolved;
-using hm::step;
-using hm::verb;
+// Steps B2, B3 and B6 hide the record bytes of those names: the bytes are written ::B2 ...
+
+using namespace hm;
 
 constexpr uint8_t PREP = 0x50, CONJ = 0x5C;
 
@@ -65,12 +61,12 @@ void past_finite_verbs() {
 
 // ---- A, entry ----
 
-R75 r75_A1() {
+R75 A1() {
   coordination = pair = false;
   return R75::A2;
 }
 
-R75 r75_A2() {
+R75 A2() {
   WA = step(CW, -1);
   if (bpq(WA) == 0x1F) {
     WA = step(WA, -1);
@@ -81,24 +77,24 @@ R75 r75_A2() {
   return R75::A3;
 }
 
-R75 r75_A3() {
+R75 A3() {
   WB = step(CW, 1);
   WD = step(WB, 1);
   return R75::A4;
 }
 
-R75 r75_A4() { return bpq(WB) == 0x7C ? R75::PREPOSITION : R75::A5; }
-R75 r75_A5() { return CW == FW || pos(WA) == 0xE4 ? R75::O1 : R75::A6; }
-R75 r75_A6() { return pos(WA) == 0x64 ? R75::P1 : R75::A7; }
-R75 r75_A7() { return pos(WB) == 0x78 && word_begins(CW, "U") ? R75::CONJUNCTION : R75::A8; }
-R75 r75_A8() { return pos(WA) == 0x60 && bpq(WB) != 0x4C ? R75::N1 : R75::A9; }
+R75 A4() { return bpq(WB) == 0x7C ? R75::PREPOSITION : R75::A5; }
+R75 A5() { return CW == FW || pos(WA) == 0xE4 ? R75::O1 : R75::A6; }
+R75 A6() { return pos(WA) == 0x64 ? R75::P1 : R75::A7; }
+R75 A7() { return pos(WB) == 0x78 && word_begins(CW, "U") ? R75::CONJUNCTION : R75::A8; }
+R75 A8() { return pos(WA) == 0x60 && bpq(WB) != 0x4C ? R75::N1 : R75::A9; }
 
-R75 r75_A9() {
+R75 A9() {
   WP = step(CW, 1);
   return WP >= EOS ? R75::PREPOSITION : R75::A10;
 }
 
-R75 r75_A10() {
+R75 A10() {
   if (pos(WB) != 0x4C) return R75::A11;
   if (art_det(WD)) return R75::PREPOSITION;
   if ((A(WB)[B134] & B134_PASTAV) && !In_list(hmnum(WB), {32, 33, 34})) {
@@ -108,46 +104,46 @@ R75 r75_A10() {
   return R75::A12;
 }
 
-R75 r75_A11() {
+R75 A11() {
   if (bpq(WB) == 0x29 && (word_is(WB, "ALL") || word_is(WB, "BOTH")) && bpq(WD) == 0x3D) WB = WD;
   return R75::A12;
 }
 
-R75 r75_A12() { return R75::BNEXT; }
+R75 A12() { return R75::BNEXT; }
 
 // ---- B, the main scan: the tests at each word ----
 
-R75 r75_BNEXT() {
+R75 BNEXT() {
   WP = step(WP, 1);
   return WP > EOS ? R75::C : R75::B1;
 }
 
-R75 r75_B1() { return clause_word(WP) || pos(WP) == 0xC4 || pos(WP) == 0xD4 ? R75::C : R75::B2; }
-R75 r75_B2() { return pos(WP) == 0x60 ? R75::D1 : R75::B3; }
-R75 r75_B3() { return hmnum(WP) == 3 || verb(WP) ? R75::E1 : R75::B4; }
-R75 r75_B4() { return pos(WP) == 0x64 ? R75::Q1 : R75::B5; }
+R75 B1() { return clause_word(WP) || pos(WP) == 0xC4 || pos(WP) == 0xD4 ? R75::C : R75::B2; }
+R75 B2() { return pos(WP) == 0x60 ? R75::D1 : R75::B3; }
+R75 B3() { return hmnum(WP) == 3 || verb(WP) ? R75::E1 : R75::B4; }
+R75 B4() { return pos(WP) == 0x64 ? R75::Q1 : R75::B5; }
 
-R75 r75_B5() {
+R75 B5() {
   if (hmnum(WP) != 45) return R75::B6;
   return art_det(next_of(WP)) ? R75::L1 : R75::BNEXT;
 }
 
-R75 r75_B6() { return In_list(pos(WP), {0x3C, 0x28, 0x78}) ? R75::I1 : R75::B7; }
-R75 r75_B7() { return pos(WP) == 0x70 ? R75::PREPOSITION : R75::B8; }
-R75 r75_B8() { return hmnum(WP) == 25 ? R75::H : R75::B9; }
+R75 B6() { return In_list(pos(WP), {0x3C, 0x28, 0x78}) ? R75::I1 : R75::B7; }
+R75 B7() { return pos(WP) == 0x70 ? R75::PREPOSITION : R75::B8; }
+R75 B8() { return hmnum(WP) == 25 ? R75::H : R75::B9; }
 
-R75 r75_B9() {
+R75 B9() {
   if (pos(WP) != 0x6C) return R75::B10;
   return In_list(pos(next_of(WP)), {0x40, 0x08}) ? R75::L1 : R75::BNEXT;
 }
 
-R75 r75_B10() {
+R75 B10() {
   if (hmnum(WP) != 61) return R75::BNEXT;
   return A(prev_of(WP))[B132] & B132_TP ? R75::L1 : R75::BNEXT;
 }
 
 // C: a closing parenthesis whose group opens after CW is passed over.
-R75 r75_C() {
+R75 C() {
   if (pos(WP) != 0xD4) return R75::L1;
   uint8_t open = 0;
   if (hm::scan_left(open, WP, [](unsigned w) { return pos(w) == 0xD0; }) && open > CW)
@@ -157,7 +153,7 @@ R75 r75_C() {
 
 // ---- D, a separator in the main scan ----
 
-R75 r75_D1() {
+R75 D1() {
   WD = FW;
   if (pos(WD) != POS_NUM && pos(WD) != 0x10) return R75::D2;
   WD = step(WD, 1);
@@ -166,9 +162,9 @@ R75 r75_D1() {
   return R75::D2;
 }
 
-R75 r75_D2() { return pos(WD) == CONJ || pos(WD) == 0x7C ? R75::L1 : R75::D3; }
+R75 D2() { return pos(WD) == CONJ || pos(WD) == 0x7C ? R75::L1 : R75::D3; }
 
-R75 r75_D3() {
+R75 D3() {
   for (WP = step(WP, 1); WP <= EOS; WP = step(WP, 1)) {
     if (clause_word(WP) || verb(WP)) return R75::L1;
     if (pos(WP) == 0x64) {
@@ -182,40 +178,40 @@ R75 r75_D3() {
 
 // ---- E, a verb candidate at WP ----
 
-R75 r75_E1() { return resolved(WP) ? R75::BNEXT : R75::E2; }
+R75 E1() { return resolved(WP) ? R75::BNEXT : R75::E2; }
 
-R75 r75_E2() {
+R75 E2() {
   if (bpq(WP) != 0x09 || !(word_begins(CW, "AF") || word_begins(CW, "UN"))) return R75::E3;
   past_finite_verbs();
   return R75::BNEXT;
 }
 
-R75 r75_E3() { return coordination && !(A(WP)[B2] & 0x04) ? R75::L1 : R75::E4; }
+R75 E3() { return coordination && !(A(WP)[::B2] & 0x04) ? R75::L1 : R75::E4; }
 
-R75 r75_E4() {
+R75 E4() {
   WD = prev_of(WP);
   return pos(WD) == 0x70 || pos(WD) == 0x78 ? R75::CONJUNCTION : R75::E5;
 }
 
-R75 r75_E5() { return hmnum(WD) == 69 || hmnum(WD) == 78 ? R75::BNEXT : R75::E6; }
-R75 r75_E6() { return plain_verb_number(WP) ? R75::J1 : R75::E7; }
-R75 r75_E7() { return In_list(pos(WD), {0x3C, 0x28, 0x20, PREP}) ? R75::BNEXT : R75::E8; }
-R75 r75_E8() { return pos(WP) != 0x10 ? R75::F1 : R75::E9; }
-R75 r75_E9() { return pos(WD) == 0x10 || pos(WD) == 0x30 ? R75::G : R75::E10; }
-R75 r75_E10() { return R75::BNEXT; }
+R75 E5() { return hmnum(WD) == 69 || hmnum(WD) == 78 ? R75::BNEXT : R75::E6; }
+R75 E6() { return plain_verb_number(WP) ? R75::J1 : R75::E7; }
+R75 E7() { return In_list(pos(WD), {0x3C, 0x28, 0x20, PREP}) ? R75::BNEXT : R75::E8; }
+R75 E8() { return pos(WP) != 0x10 ? R75::F1 : R75::E9; }
+R75 E9() { return pos(WD) == 0x10 || pos(WD) == 0x30 ? R75::G : R75::E10; }
+R75 E10() { return R75::BNEXT; }
 
 // ---- F, a verb reading that is not a noun ----
 
-R75 r75_F1() { return (A(WP)[B6] & B6_ATRAN) && pos(next_of(WP)) == PREP ? R75::BNEXT : R75::F2; }
-R75 r75_F2() { return hmnum(WP) != 3 && hmnum(WP) != 5 ? R75::J1 : R75::F3; }
+R75 F1() { return (A(WP)[::B6] & B6_ATRAN) && pos(next_of(WP)) == PREP ? R75::BNEXT : R75::F2; }
+R75 F2() { return hmnum(WP) != 3 && hmnum(WP) != 5 ? R75::J1 : R75::F3; }
 
-R75 r75_F3() {
+R75 F3() {
   WD = prev_of(WP);
   return pos(WD) != 0x10 || hm::plural(WD) ? R75::J1 : R75::F4;
 }
 
 // F4: back over the prepositional phrases of the noun, down to WB.
-R75 r75_F4() {
+R75 F4() {
   for (WalkLimit limit{"HMRTN075 noun phrase"}; limit.step();) {
     if (WD <= WB) return R75::BNEXT;
     uint8_t at = WD;
@@ -229,13 +225,13 @@ R75 r75_F4() {
 }
 
 // G: a noun reading after a noun or an adverb.
-R75 r75_G() {
+R75 G() {
   if (hmnum(WP) == 25 || !hm::singular(WD)) return R75::J1;
   return R75::BNEXT;
 }
 
 // H: a word of the S-form routine.
-R75 r75_H() {
+R75 H() {
   if (In_list(pos(next_of(WP)), {0x3C, 0x28, 0x10})) return R75::E1;
   if (word_is(CW, "UNTIL") && (A(WP)[B11] & B11_CON)) return R75::E1;
   return R75::BNEXT;
@@ -243,20 +239,20 @@ R75 r75_H() {
 
 // ---- I, an article or determiner ----
 
-R75 r75_I1() {
+R75 I1() {
   WD = prev_of(WP);
   return pos(WD) == POS_NUM ? R75::PREPOSITION : R75::I2;
 }
 
-R75 r75_I2() { return pos(WD) == 0x10 && (hmnum(WD) == 0 || resolved(WD)) ? R75::PREPOSITION : R75::I3; }
-R75 r75_I3() { return In_list(hmnum(WD), {3, 5, 25}) && WD == WB ? R75::PREPOSITION : R75::I4; }
-R75 r75_I4() { return R75::BNEXT; }
+R75 I2() { return pos(WD) == 0x10 && (hmnum(WD) == 0 || resolved(WD)) ? R75::PREPOSITION : R75::I3; }
+R75 I3() { return In_list(hmnum(WD), {3, 5, 25}) && WD == WB ? R75::PREPOSITION : R75::I4; }
+R75 I4() { return R75::BNEXT; }
 
 // ---- J, a clause verb found after CW: a look left of CW ----
 
-R75 r75_J1() { return CW <= FW ? R75::J4 : R75::J2; }
+R75 J1() { return CW <= FW ? R75::J4 : R75::J2; }
 
-R75 r75_J2() {
+R75 J2() {
   WD = prev_of(CW);
   for (WalkLimit limit{"HMRTN075 left look"}; WD >= FW && WD && limit.step();) {
     if (clause_word(WD)) break;
@@ -274,9 +270,9 @@ R75 r75_J2() {
   return R75::J3;
 }
 
-R75 r75_J3() { return pos(WA) == 0x64 ? R75::PREPOSITION : R75::J4; }
+R75 J3() { return pos(WA) == 0x64 ? R75::PREPOSITION : R75::J4; }
 
-R75 r75_J4() {
+R75 J4() {
   if (In_list(pos(WP), {0x40, 0x08, 0x54})) {
     WP = step(WP, 1);
     while (WP <= EOS && In_list(pos(WP), {0x44, 0x84, 0x88})) WP = step(WP, 1);
@@ -284,25 +280,25 @@ R75 r75_J4() {
   return R75::J5;
 }
 
-R75 r75_J5() { return R75::KNEXT; }
+R75 J5() { return R75::KNEXT; }
 
 // ---- K, after the verb: the tests at each word ----
 
-R75 r75_KNEXT() {
+R75 KNEXT() {
   WP = step(WP, 1);
   return WP > EOS ? R75::L1 : R75::K1;
 }
 
-R75 r75_K1() { return bpq(WP) == 0x04 ? R75::K5 : R75::K2; }
-R75 r75_K2() { return pos(WP) == 0x08 ? R75::CONJUNCTION : R75::K3; }
+R75 K1() { return bpq(WP) == 0x04 ? R75::K5 : R75::K2; }
+R75 K2() { return pos(WP) == 0x08 ? R75::CONJUNCTION : R75::K3; }
 
-R75 r75_K3() {
+R75 K3() {
   if (hmnum(WP) != 3) return R75::K4;
   if (resolved(WP)) return R75::KNEXT;
   return In_list(pos(next_of(WP)), {0x3C, 0x28, 0x30}) ? R75::CONJUNCTION : R75::KNEXT;
 }
 
-R75 r75_K4() {
+R75 K4() {
   if (pos(WP) != 0x64) return R75::KNEXT;
   if (pos(WA) == 0 || pos(WA) == 0xE4) return R75::KNEXT;
   for (WalkLimit limit{"HMRTN075 adverbs after a coordinator"}; limit.step();) {
@@ -314,14 +310,14 @@ R75 r75_K4() {
 }
 
 // K5: a finite verb at WP (its sub-steps 5.1 to 5.5 in order).
-R75 r75_K5() {
+R75 K5() {
   WD = prev_of(WP);
   if (In_list(pos(WD), {PREP, 0x3C, 0x28, 0x6C, 0x64, 0x20})) return R75::KNEXT;     // 5.1
   if (plain_verb_number(WP)) return R75::CONJUNCTION;                                 // 5.2
   if (pos(WD) == 0x60 && !one_of(pos(WA), {0, 0x60, 0x64})) return R75::KNEXT;      // 5.3
   WD = step(WP, 1);                                                                   // 5.4
-  if (A(WP)[B6] & B6_AINT) return pos(WD) == 0x10 ? R75::KNEXT : R75::K6;
-  if (A(WP)[B6] & B6_ATRAN) {
+  if (A(WP)[::B6] & B6_AINT) return pos(WD) == 0x10 ? R75::KNEXT : R75::K6;
+  if (A(WP)[::B6] & B6_ATRAN) {
     if (pos(WD) == PREP || pos(WD) == 0xCC) return R75::KNEXT;
     if (pos(WD) == 0x60 || pos(WD) == 0x64) {
       WD = step(WD, 1);
@@ -331,7 +327,7 @@ R75 r75_K5() {
   return R75::K6;  // 5.5
 }
 
-R75 r75_K6() {
+R75 K6() {
   if (CW == FW || hmnum(WP) != 3 || pos(WA) == 0x60) return R75::CONJUNCTION;
   WC = step(WP, 1);
   if (pos(WC) == 0x64 || pos(WC) == 0x60) {
@@ -343,23 +339,23 @@ R75 r75_K6() {
 
 // ---- L, M: no clause verb decided ----
 
-R75 r75_L1() { return pos(WB) != 0x20 ? R75::M1 : R75::L2; }
-R75 r75_L2() { return word_begins(CW, "AF") ? R75::PREPOSITION : R75::L3; }
+R75 L1() { return pos(WB) != 0x20 ? R75::M1 : R75::L2; }
+R75 L2() { return word_begins(CW, "AF") ? R75::PREPOSITION : R75::L3; }
 
-R75 r75_L3() {
+R75 L3() {
   WC = step(WB, 1);
   while (WC <= EOS && pos(WC) == 0x30) WC = step(WC, 1);
   if (WC >= EOS || pos(WC) == PREP) return R75::CONJUNCTION;
   return R75::PREPOSITION;
 }
 
-R75 r75_M1() {
+R75 M1() {
   if (bpq(WP) != 0x7C && (hmnum(WP) != 45 || pos(prev_of(WP)) != 0x10)) return R75::PREPOSITION;
   return R75::M2;
 }
 
 // M2: the right scan from WP + 1; M3 goes on with it.
-R75 r75_M2() {
+R75 M2() {
   for (WP = step(WP, 1); WP <= EOS; WP = step(WP, 1)) {
     if (clause_word(WP) || pos(WP) == 0x64) return R75::PREPOSITION;
     if (bpq(WP) == 0x04) return R75::M3;
@@ -369,19 +365,19 @@ R75 r75_M2() {
   return R75::PREPOSITION;
 }
 
-R75 r75_M3() {
+R75 M3() {
   if (plain_number(WP)) return R75::M4;
   if (resolved(WP)) return R75::M2;
   if (In_list(pos(next_of(WP)), {0x3C, 0x28, 0x24, POS_NUM, 0x38})) return R75::M5;
   return R75::M2;
 }
 
-R75 r75_M4() {
+R75 M4() {
   past_finite_verbs();
   return R75::M5;
 }
 
-R75 r75_M5() {
+R75 M5() {
   for (WP = step(WP, 1); WP <= EOS; WP = step(WP, 1)) {
     if (clause_word(WP) || pos(WP) == 0x64) return R75::PREPOSITION;
     if (pos(WP) == 0x08) return R75::CONJUNCTION;
@@ -392,13 +388,13 @@ R75 r75_M5() {
 
 // ---- N: CW after a separator ----
 
-R75 r75_N1() {
+R75 N1() {
   WP = WB;
   return R75::NNEXT;
 }
 
 // N1's right scan, from the word after WP; N2 goes on with it.
-R75 r75_NNEXT() {
+R75 NNEXT() {
   for (WP = step(WP, 1); WP <= EOS; WP = step(WP, 1)) {
     if (clause_word(WP)) return R75::M1;
     if (bpq(WP) == 0x04) return R75::N2;
@@ -408,21 +404,21 @@ R75 r75_NNEXT() {
   return R75::M1;
 }
 
-R75 r75_N2() {
+R75 N2() {
   if (resolved(WP)) return R75::NNEXT;
   WD = prev_of(WP);
   if (pos(WD) == 0x60) return R75::PREPOSITION;
-  if (In_list(pos(WD), {PREP, 0x3C, 0x28, 0x6C, 0x20}) || (A(WD)[B3] & B3_PA)) return R75::NNEXT;
+  if (In_list(pos(WD), {PREP, 0x3C, 0x28, 0x6C, 0x20}) || (A(WD)[::B3] & B3_PA)) return R75::NNEXT;
   return R75::N3;
 }
 
-R75 r75_N3() {
+R75 N3() {
   if (hmnum(WD) == 3 || hmnum(WD) == 25 || In_list(pos(WD), {0x10, 0x70, 0x78})) return R75::N4;
   return R75::CONJUNCTION;
 }
 
 // N4: back from the subject to CW over its noun phrase.
-R75 r75_N4() {
+R75 N4() {
   for (WalkLimit limit{"HMRTN075 subject phrase"}; limit.step();) {
     WD = prev_of(WD);
     if (WD <= CW || pos(WD) == PREP) return R75::CONJUNCTION;
@@ -439,7 +435,7 @@ R75 r75_N4() {
 
 // ---- O, P: CW at the start, after a format marker or a coordinator ----
 
-R75 r75_O1() {
+R75 O1() {
   if (In_list(pos(WB), {0x3C, 0x28, POS_NUM, 0x20})) {
     WD = step(WB, 1);
     if (pos(WD) == 0x10) {
@@ -452,21 +448,21 @@ R75 r75_O1() {
   return R75::O2;
 }
 
-R75 r75_O2() { return R75::A9; }
+R75 O2() { return R75::A9; }
 
-R75 r75_P1() {
+R75 P1() {
   WC = step(WA, -1);
   if (pos(WC) == PREP) return R75::PREPOSITION;
   if (pos(WC) == 0x60 && pos(prev_of(WC)) == PREP) return R75::PREPOSITION;
   return R75::P2;
 }
 
-R75 r75_P2() {
+R75 P2() {
   uint8_t at = 0;
   return hm::scan_left(at, WA, [](unsigned w) { return pos(w) == CONJ; }) ? R75::A9 : R75::P3;
 }
 
-R75 r75_P3() {
+R75 P3() {
   uint8_t at = 0;
   if (hm::scan_left(at, WA, [](unsigned w) { return verb(w) || pos(w) == PREP; }) && !verb(at))
     return In_list(hmnum(at), {75, 61}) ? R75::O1 : R75::PREPOSITION;
@@ -475,18 +471,18 @@ R75 r75_P3() {
 
 // ---- Q: a coordinator in the main scan ----
 
-R75 r75_Q1() {
+R75 Q1() {
   if (bpq(WP) == 0x66) pair = true;
   return R75::Q2;
 }
 
-R75 r75_Q2() {
+R75 Q2() {
   WP = step(WP, 1);
   WPSAVE = WP;
   return WP >= EOS ? R75::PREPOSITION : R75::Q3;
 }
 
-R75 r75_Q3() {
+R75 Q3() {
   WD = WP;
   if (pos(WD) == 0x08) return R75::Q6;
   if (bpq(WD) == 0x04) return R75::Q5;
@@ -494,7 +490,7 @@ R75 r75_Q3() {
 }
 
 // Q4: the verb scan, WD moving right (it goes on from WD).
-R75 r75_Q4() {
+R75 Q4() {
   for (WD = step(WD, 1); WD <= EOS; WD = step(WD, 1)) {
     if (clause_word(WD)) return R75::PREPOSITION;
     if (verb(WD)) {
@@ -507,12 +503,12 @@ R75 r75_Q4() {
   return R75::PREPOSITION;
 }
 
-R75 r75_Q5() { return plain_verb_number(WD) ? R75::Q6 : R75::Q4; }
+R75 Q5() { return plain_verb_number(WD) ? R75::Q6 : R75::Q4; }
 
-R75 r75_Q6() { return CW != FW ? R75::PREPOSITION : R75::Q7; }
+R75 Q6() { return CW != FW ? R75::PREPOSITION : R75::Q7; }
 
 // Q7: the words around the coordinator share a category: a clause.
-R75 r75_Q7() {
+R75 Q7() {
   WP = WPSAVE;
   if (A(WP)[B148] & B148_CAT) {
     const uint8_t saved = CW;
@@ -525,9 +521,9 @@ R75 r75_Q7() {
   return R75::Q8;
 }
 
-R75 r75_Q8() { return A(WD)[B2] & 0x20 ? R75::Q10 : R75::Q9; }
+R75 Q8() { return A(WD)[::B2] & 0x20 ? R75::Q10 : R75::Q9; }
 
-R75 r75_Q9() {
+R75 Q9() {
   for (WC = prev_of(WD); WC >= WP; WC = prev_of(WC)) {
     if (WC == WORD_ZERO) return R75::PREPOSITION;
     if (pos(WC) == 0x10) return R75::Q11;
@@ -537,7 +533,7 @@ R75 r75_Q9() {
   return R75::PREPOSITION;
 }
 
-R75 r75_Q10() {
+R75 Q10() {
   WC = prev_of(WD);
   if (pair && pos(WC) == 0x10 && hm::singular(WC)) return R75::Q12;
   for (WC = step(WB, 1); WC <= WP && WC <= EOS; WC = step(WC, 1)) {
@@ -548,7 +544,7 @@ R75 r75_Q10() {
   return R75::PREPOSITION;
 }
 
-R75 r75_Q11() {
+R75 Q11() {
   if (hm::plural(WC)) return R75::Q12;
   if (!pair) return R75::CONJUNCTION;
   if (resolved(WD)) return R75::Q12;
@@ -557,23 +553,23 @@ R75 r75_Q11() {
 
 // Q12: an -ED verb, a separator and a plain finite verb that share no
 // verb-form bit: no clause.
-R75 r75_Q12() {
+R75 Q12() {
   if (hmnum(WD) != 20 && hmnum(WD) != 21) return R75::Q4;
   WP = step(WD, 1);
   if (pos(WP) != 0x60) return R75::Q4;
   WP = step(WP, 1);
   if (pos(WP) != 0x04 || !one_of(hmnum(WP), {0, 1})) return R75::Q4;
-  ANDRES = A(WP)[B3] & A(WD)[B3];
+  ANDRES = A(WP)[::B3] & A(WD)[::B3];
   return ANDRES == 0 ? R75::PREPOSITION : R75::Q4;
 }
 
-R75 r75_Q13() {
+R75 Q13() {
   if (!hm::scan_left(WP, CW, verb)) return R75::PREPOSITION;
-  ANDRES = A(WP)[B3] & A(WD)[B3];
+  ANDRES = A(WP)[::B3] & A(WD)[::B3];
   return ANDRES == 0 ? R75::CONJUNCTION : R75::Q14;
 }
 
-R75 r75_Q14() {
+R75 Q14() {
   for (WalkLimit limit{"HMRTN075 verb before CW"}; limit.step();) {
     WA = prev_of(WP);
     if (one_of(pos(WA), {0, 0xE4, 0x60})) return R75::CONJUNCTION;
@@ -584,44 +580,27 @@ R75 r75_Q14() {
   return R75::PREPOSITION;
 }
 
-R75 r75_step(R75 l) {
-  switch (l) {
-#define LABEL_CASE(s) \
-  case R75::s:           \
-    return r75_##s();
-    LABEL_CASE(A1) LABEL_CASE(A2) LABEL_CASE(A3) LABEL_CASE(A4) LABEL_CASE(A5) LABEL_CASE(A6)
-    LABEL_CASE(A7) LABEL_CASE(A8) LABEL_CASE(A9) LABEL_CASE(A10) LABEL_CASE(A11) LABEL_CASE(A12)
-    LABEL_CASE(BNEXT) LABEL_CASE(B1) LABEL_CASE(B2) LABEL_CASE(B3) LABEL_CASE(B4) LABEL_CASE(B5)
-    LABEL_CASE(B6) LABEL_CASE(B7) LABEL_CASE(B8) LABEL_CASE(B9) LABEL_CASE(B10) LABEL_CASE(C)
-    LABEL_CASE(D1) LABEL_CASE(D2) LABEL_CASE(D3) LABEL_CASE(E1) LABEL_CASE(E2) LABEL_CASE(E3)
-    LABEL_CASE(E4) LABEL_CASE(E5) LABEL_CASE(E6) LABEL_CASE(E7) LABEL_CASE(E8) LABEL_CASE(E9)
-    LABEL_CASE(E10) LABEL_CASE(F1) LABEL_CASE(F2) LABEL_CASE(F3) LABEL_CASE(F4) LABEL_CASE(G)
-    LABEL_CASE(H) LABEL_CASE(I1) LABEL_CASE(I2) LABEL_CASE(I3) LABEL_CASE(I4) LABEL_CASE(J1)
-    LABEL_CASE(J2) LABEL_CASE(J3) LABEL_CASE(J4) LABEL_CASE(J5) LABEL_CASE(KNEXT) LABEL_CASE(K1)
-    LABEL_CASE(K2) LABEL_CASE(K3) LABEL_CASE(K4) LABEL_CASE(K5) LABEL_CASE(K6) LABEL_CASE(L1)
-    LABEL_CASE(L2) LABEL_CASE(L3) LABEL_CASE(M1) LABEL_CASE(M2) LABEL_CASE(M3) LABEL_CASE(M4)
-    LABEL_CASE(M5) LABEL_CASE(N1) LABEL_CASE(NNEXT) LABEL_CASE(N2) LABEL_CASE(N3) LABEL_CASE(N4)
-    LABEL_CASE(O1) LABEL_CASE(O2) LABEL_CASE(P1) LABEL_CASE(P2) LABEL_CASE(P3) LABEL_CASE(Q1)
-    LABEL_CASE(Q2) LABEL_CASE(Q3) LABEL_CASE(Q4) LABEL_CASE(Q5) LABEL_CASE(Q6) LABEL_CASE(Q7)
-    LABEL_CASE(Q8) LABEL_CASE(Q9) LABEL_CASE(Q10) LABEL_CASE(Q11) LABEL_CASE(Q12) LABEL_CASE(Q13)
-    LABEL_CASE(Q14)
-#undef LABEL_CASE
-    case R75::PREPOSITION: hm::choose(PREP); return R75::DONE;
-    case R75::CONJUNCTION: hm::choose(CONJ); return R75::DONE;
-    case R75::DONE: break;
-  }
+// ---- outcomes ------------------------------------------------------------------
+
+R75 PREPOSITION() {
+  hm::choose(PREP);
   return R75::DONE;
 }
 
-const char* r75_label(R75 l) { return hmrtn075_label(static_cast<int>(l)); }
+R75 CONJUNCTION() {
+  hm::choose(CONJ);
+  return R75::DONE;
+}
+
+STEP_DISPATCH(R75, R75_STEPS)
 
 // A spent budget ends the routine without a choice.
-const StepProc<R75> r75_proc{"HMRTN075", r75_step, [](R75 l) { return l == R75::DONE; },
-                             R75::DONE, r75_label};
+const StepProc<R75> r75_proc =
+    step_proc<R75>("HMRTN075", [](R75 l) { return l == R75::DONE; }, R75::DONE);
 
 }  // namespace
 
-const char* hmrtn075_label(int label) { return hm::label_name(r75_names, label); }
+const char* hmrtn075_label(int label) { return label_name(static_cast<R75>(label)); }
 
 int HMRTN075() {
   run_steps(r75_proc, R75::A1);

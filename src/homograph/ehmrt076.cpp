@@ -11,10 +11,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::choose;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 constexpr uint8_t ADV = 0x30, CONJ = 0x5C, QWORD = 0x33;
 

@@ -13,11 +13,7 @@ uint8_t hm077_flag;
 
 namespace {
 
-using hm::bpq;
-using hm::choose;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 constexpr uint8_t ADV = 0x30, SADV = 0x34, CONJ = 0x5C;
 

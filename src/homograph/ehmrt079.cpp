@@ -7,10 +7,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 constexpr uint8_t PREP = 0x50;
 

@@ -12,10 +12,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 constexpr uint8_t ADV = 0x30;
 

@@ -8,11 +8,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::decide;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 constexpr uint8_t ADV = 0x30, CONJ = 0x5C;
 

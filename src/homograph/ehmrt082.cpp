@@ -11,11 +11,7 @@
 
 namespace {
 
-using hm::bpq;
-using hm::decide;
-using hm::hmnum;
-using hm::pos;
-using hm::step;
+using namespace hm;
 
 constexpr uint8_t PRON = 0x24;
 

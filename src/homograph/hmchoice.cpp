@@ -63,7 +63,10 @@ int hm_sem_overlap() {
 // R, T, P, H, S, U and E are the steps of those names.
 namespace {
 
-enum class St { START, N, K, R, T, P, H, S, U, E, RETURN };
+#define ST_STEPS(X) X(START) X(N) X(K) X(R) X(T) X(P) X(H) X(S) X(U) X(E)
+#define ST_EXITS(X) X(RETURN)
+
+STEP_LABELS(St, ST_STEPS, ST_EXITS)
 
 unsigned first_word() { return FW; }
 unsigned second_word() { return static_cast<unsigned>(Setwp(FW, 1)); }
@@ -220,24 +223,10 @@ St E() {
   return St::RETURN;
 }
 
-St st_step(St l) {
-  switch (l) {
-    case St::START: return START();
-    case St::N: return N();
-    case St::K: return K();
-    case St::R: return R();
-    case St::T: return T();
-    case St::P: return P();
-    case St::H: return H();
-    case St::S: return S();
-    case St::U: return U();
-    case St::E: return E();
-    case St::RETURN: break;
-  }
-  return St::RETURN;
-}
+STEP_DISPATCH(St, ST_STEPS)
 
-const StepProc<St> st_proc{"hm_sentence_start_test", st_step,
+// No label names for the budget trace: it has always given the label's number.
+const StepProc<St> st_proc{"hm_sentence_start_test", run_step,
                            [](St l) { return l == St::RETURN; }, St::RETURN};
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "aa_builder.h"
 #include "dictionary/sget.h"
 #include "globals.h"
+#include "hm_real_sentence.h"
 #include "hm_sentence.h"
 #include "homograph/ehomor.h"
 #include "homograph/hmrtn.h"
@@ -611,18 +612,7 @@ record   # verb
 TEST(Hmrtn003Real, WorkAfterAModalAndAfterAnArticle) {
   kt::RealSentence s("homograph-work", {.stem = WORK_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  struct Row {
-    const char* text;
-    uint8_t at;
-    uint8_t pos;
-  };
-  for (Row r : {Row{"You must work.", 3, 0x48}, Row{"The work.", 2, 0x10}}) {
-    ASSERT_EQ(s.read(r.text), 1);
-    s.run_to('h');
-    ASSERT_STREQ(A(r.at).B251, "WORK") << r.text;
-    EXPECT_EQ(A(r.at)[POS], r.pos) << r.text;
-    EXPECT_TRUE(A(r.at)[B53] & B53_RESOLVED) << r.text;
-  }
+  kt::check_hm_readings(s, "WORK", {{"You must work.", 3, 0x48}, {"The work.", 2, 0x10}});
 }
 
 }  // namespace

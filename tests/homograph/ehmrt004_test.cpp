@@ -2,6 +2,7 @@
 // noun of a verb form.
 #include <string>
 
+#include "hm_real_sentence.h"
 #include "hm_small_fixture.h"
 #include "homograph/ehmrt004.h"
 #include "real_sentence.h"
@@ -210,18 +211,7 @@ record   # infinitive
 TEST(Hmrtn004, RealSentences) {
   kt::RealSentence s("homograph-set", {.stem = SET_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  struct Row {
-    const char* text;
-    uint8_t set;  // SET's index
-    uint8_t pos;
-  };
-  for (Row r : {Row{"They set the table.", 2, VERB}, Row{"The set table.", 2, PART}}) {
-    ASSERT_EQ(s.read(r.text), 1);
-    s.run_to('h');
-    ASSERT_STREQ(A(r.set).B251, "SET") << r.text;
-    EXPECT_EQ(A(r.set)[POS], r.pos) << r.text;
-    EXPECT_TRUE(A(r.set)[B53] & B53_RESOLVED) << r.text;
-  }
+  kt::check_hm_readings(s, "SET", {{"They set the table.", 2, VERB}, {"The set table.", 2, PART}});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "homograph/ehmrt009.h"
 
 #include "hm041_fixture.h"
+#include "hm_real_sentence.h"
 #include "real_sentence.h"
 
 namespace {
@@ -107,18 +108,7 @@ record   # adverb
 TEST(Hmrtn009, RealSentencesEvenMoreAndTheEvenRoad) {
   kt::RealSentence s("homograph-even-9", {.stem = STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  struct {
-    const char* text;
-    uint8_t word;
-    uint8_t pos;
-  } rows[] = {{"He works even more.", 3, ADV}, {"The even road.", 2, ADJ}};
-  for (const auto& r : rows) {
-    ASSERT_EQ(s.read(r.text), 1);
-    s.run_to('h');
-    ASSERT_STREQ(A(r.word).B251, "EVEN");
-    EXPECT_EQ(A(r.word)[POS], r.pos) << r.text;
-    EXPECT_TRUE(A(r.word)[B53] & B53_RESOLVED) << r.text;
-  }
+  kt::check_hm_readings(s, "EVEN", {{"He works even more.", 3, ADV}, {"The even road.", 2, ADJ}});
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ TEST(Hmrtn011, NounConjunctionOrInfinitive) {
 
 }  // namespace
 
+#include "hm_real_sentence.h"
 #include "real_sentence.h"
 
 namespace {
@@ -71,18 +72,8 @@ record   # conjunction
 TEST(Hmrtn011, RealSentencesConjunctionAfterAVerbNounAfterAnArticle) {
   kt::RealSentence s("homograph-moment-11", {.stem = STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  struct {
-    const char* text;
-    uint8_t word;
-    uint8_t pos;
-  } rows[] = {{"He saw moment he left.", 3, CONJ}, {"He saw a moment.", 4, NOUN}};
-  for (const auto& r : rows) {
-    ASSERT_EQ(s.read(r.text), 1);
-    s.run_to('h');
-    ASSERT_STREQ(A(r.word).B251, "MOMENT");
-    EXPECT_EQ(A(r.word)[POS], r.pos) << r.text;
-    EXPECT_TRUE(A(r.word)[B53] & B53_RESOLVED) << r.text;
-  }
+  kt::check_hm_readings(s, "MOMENT",
+                        {{"He saw moment he left.", 3, CONJ}, {"He saw a moment.", 4, NOUN}});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "aa_builder.h"
 #include "dictionary/sget.h"
 #include "globals.h"
+#include "hm_real_sentence.h"
 #include "hm_sentence.h"
 #include "homograph/ehmrt020.h"
 #include "homograph/hmrtn.h"
@@ -579,18 +580,7 @@ record   # past participle
 TEST(Hmrtn020, RealSentences) {
   kt::RealSentence s("homograph-used", {.stem = USED_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  struct Row {
-    const char* text;
-    uint8_t used;  // USED's index
-    uint8_t pos;
-  };
-  for (Row r : {Row{"He used the house.", 2, VERB}, Row{"The used house.", 2, PART}}) {
-    ASSERT_EQ(s.read(r.text), 1);
-    s.run_to('h');
-    ASSERT_STREQ(A(r.used).B251, "USED") << r.text;
-    EXPECT_EQ(A(r.used)[POS], r.pos) << r.text;
-    EXPECT_TRUE(A(r.used)[B53] & B53_RESOLVED) << r.text;
-  }
+  kt::check_hm_readings(s, "USED", {{"He used the house.", 2, VERB}, {"The used house.", 2, PART}});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "aa_builder.h"
 #include "dictionary/sget.h"
 #include "globals.h"
+#include "hm_real_sentence.h"
 #include "hm_sentence.h"
 #include "homograph/hmrtn.h"
 #include "real_sentence.h"
@@ -542,23 +543,11 @@ record   # verb
 TEST(Hmrtn025Real, WorksAfterAnArticleAfterHeAndFirst) {
   kt::RealSentence s("homograph-works", {.stem = WORKS_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  struct Row {
-    const char* text;
-    uint8_t pos;
-  };
-  for (Row r : {Row{"The works.", 0x10}, Row{"He works.", 0x04}}) {
-    ASSERT_EQ(s.read(r.text), 1);
-    s.run_to('h');
-    ASSERT_STREQ(A(2).B251, "WORKS") << r.text;
-    EXPECT_EQ(A(2)[POS], r.pos) << r.text;
-    EXPECT_TRUE(A(2)[B53] & B53_RESOLVED) << r.text;
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      kt::check_hm_readings(s, "WORKS", {{"The works.", 2, 0x10}, {"He works.", 2, 0x04}}));
   // First in the sentence before an adjective, WORKS is left to emrt102's
   // sentence-start manner, which gives the verb.
-  ASSERT_EQ(s.read("Works fine."), 1);
-  s.run_to('h');
-  ASSERT_STREQ(A(1).B251, "WORKS");
-  EXPECT_EQ(A(1)[POS], 0x04);
+  kt::check_hm_reading(s, "WORKS", {"Works fine.", 1, 0x04}, kt::HmCheck::pos_only);
 }
 
 

@@ -1,5 +1,6 @@
 // HMRTN032 to HMRTN035: noun, -ING form, adjective, adverb or conjunction
 // of a word in -ING.
+#include "hm_real_sentence.h"
 #include "hm_small_fixture.h"
 #include "homograph/ehmrt032.h"
 #include "real_sentence.h"
@@ -164,17 +165,8 @@ record   # conjunction
 TEST(Hmrtn035, RealSentences) {
   kt::RealSentence s("homograph-considering", {.stem = CONSIDERING_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  struct Row {
-    const char* text;
-    uint8_t pos;
-  };
-  for (Row r : {Row{"Considering he slept.", CONJ}, Row{"Considering the house.", ING}}) {
-    ASSERT_EQ(s.read(r.text), 1);
-    s.run_to('h');
-    ASSERT_STREQ(A(1).B251, "CONSIDERING") << r.text;
-    EXPECT_EQ(A(1)[POS], r.pos) << r.text;
-    EXPECT_TRUE(A(1)[B53] & B53_RESOLVED) << r.text;
-  }
+  kt::check_hm_readings(s, "CONSIDERING",
+                        {{"Considering he slept.", 1, CONJ}, {"Considering the house.", 1, ING}});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "aa_builder.h"
 #include "dictionary/sget.h"
 #include "globals.h"
+#include "hm_real_sentence.h"
 #include "homograph/ehmrt038.h"
 #include "homograph/ehomor.h"
 #include "homograph/hmrtn.h"
@@ -381,18 +382,8 @@ record   # adjective
 TEST(Hmrtn038, RealSentencesAfterAnArticle) {
   kt::RealSentence s("homograph-light", {.stem = LIGHT_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  struct Row {
-    const char* text;
-    uint8_t pos;
-  };
-  for (Row r : {Row{"They see the light dogs.", 0x20}, Row{"They see the light of the sun.", 0x10}}) {
-    ASSERT_EQ(s.read(r.text), 1);
-    s.run_to('h');
-    uint8_t light = 4;
-    ASSERT_STREQ(A(light).B251, "LIGHT") << r.text;
-    EXPECT_EQ(A(light)[POS], r.pos) << r.text;
-    EXPECT_TRUE(A(light)[B53] & B53_RESOLVED) << r.text;
-  }
+  kt::check_hm_readings(
+      s, "LIGHT", {{"They see the light dogs.", 4, 0x20}, {"They see the light of the sun.", 4, 0x10}});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "aa_builder.h"
 #include "globals.h"
+#include "hm_real_sentence.h"
 #include "homograph/ehmrt039.h"
 #include "homograph/hmrtn.h"
 #include "real_sentence.h"
@@ -175,18 +176,7 @@ record   # adverb
 TEST(Hmrtn039, RealSentences) {
   kt::RealSentence s("homograph-past", {.stem = PAST_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  struct Row {
-    const char* text;
-    uint8_t pos;
-  };
-  for (Row r : {Row{"He walked past the house.", 0x50}, Row{"He walked past.", 0x30}}) {
-    ASSERT_EQ(s.read(r.text), 1);
-    s.run_to('h');
-    uint8_t past = 3;
-    ASSERT_STREQ(A(past).B251, "PAST") << r.text;
-    EXPECT_EQ(A(past)[POS], r.pos) << r.text;
-    EXPECT_TRUE(A(past)[B53] & B53_RESOLVED) << r.text;
-  }
+  kt::check_hm_readings(s, "PAST", {{"He walked past the house.", 3, 0x50}, {"He walked past.", 3, 0x30}});
 }
 
 }  // namespace

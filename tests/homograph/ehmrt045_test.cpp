@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hm046_fixture.h"
+#include "hm_real_sentence.h"
 #include "homograph/ehmrt045.h"
 #include "real_sentence.h"
 
@@ -318,20 +319,10 @@ record   # relative
 TEST(Hmrtn045, RealSentencesConjunctionRelativeOrDeterminer) {
   kt::RealSentence s("homograph-that-45", {.stem = STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  struct {
-    const char* text;
-    uint8_t that;
-    uint8_t pos;
-  } rows[] = {{"They say that they like books.", 3, CONJ},
-              {"The book that they like is red.", 3, REL},
-              {"They like that book.", 3, DET}};
-  for (const auto& r : rows) {
-    ASSERT_EQ(s.read(r.text), 1);
-    s.run_to('h');
-    ASSERT_STREQ(A(r.that).B251, "THAT");
-    EXPECT_EQ(A(r.that)[POS], r.pos) << r.text;
-    EXPECT_TRUE(A(r.that)[B53] & B53_RESOLVED) << r.text;
-  }
+  kt::check_hm_readings(s, "THAT",
+                        {{"They say that they like books.", 3, CONJ},
+                         {"The book that they like is red.", 3, REL},
+                         {"They like that book.", 3, DET}});
 }
 
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hm046_fixture.h"
+#include "hm_real_sentence.h"
 #include "real_sentence.h"
 
 namespace {
@@ -159,18 +160,7 @@ record   # determiner
 TEST(Hmrtn046, RealSentencesThatAloneAndBeforeItsNoun) {
   kt::RealSentence s("homograph-that", {.stem = THAT_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  struct {
-    const char* text;
-    uint8_t that;
-    uint8_t pos;
-  } rows[] = {{"They like that.", 3, PRON}, {"They like that book.", 3, DET}};
-  for (const auto& r : rows) {
-    ASSERT_EQ(s.read(r.text), 1);
-    s.run_to('h');
-    ASSERT_STREQ(A(r.that).B251, "THAT");
-    EXPECT_EQ(A(r.that)[POS], r.pos) << r.text;
-    EXPECT_TRUE(A(r.that)[B53] & B53_RESOLVED) << r.text;
-  }
+  kt::check_hm_readings(s, "THAT", {{"They like that.", 3, PRON}, {"They like that book.", 3, DET}});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // HMRTN056: adverb or preposition for the particles ABOUT, DOWN, UP ...
 #include <gtest/gtest.h>
 
+#include "hm_real_sentence.h"
 #include "hmframe_fixture.h"
 #include "real_sentence.h"
 
@@ -180,18 +181,8 @@ record   # preposition
 TEST(Hmrtn056, RealSentences) {
   kt::RealSentence s("homograph-down", {.stem = DOWN_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  struct Row {
-    const char* text;
-    uint8_t down;  // the word's index
-    uint8_t pos;
-  };
-  for (Row r : {Row{"He sat down.", 3, ADV}, Row{"He walks down the road.", 3, PREP}}) {
-    ASSERT_EQ(s.read(r.text), 1);
-    s.run_to('h');
-    ASSERT_STREQ(A(r.down).B251, "DOWN") << r.text;
-    EXPECT_EQ(A(r.down)[POS], r.pos) << r.text;
-    EXPECT_TRUE(A(r.down)[B53] & B53_RESOLVED) << r.text;
-  }
+  ASSERT_NO_FATAL_FAILURE(kt::check_hm_readings(
+      s, "DOWN", {{"He sat down.", 3, ADV}, {"He walks down the road.", 3, PREP}}));
   std::string sat = s.translate("He sat down.");
   EXPECT_NE(sat.find("abajo"), std::string::npos) << sat;
   std::string walks = s.translate("He walks down the road.");

@@ -1,6 +1,7 @@
 // HMRTN069: TO as preposition or infinitive marker.
 #include <gtest/gtest.h>
 
+#include "hm_real_sentence.h"
 #include "hmframe_fixture.h"
 #include "homograph/ehmrt069.h"
 #include "real_sentence.h"
@@ -127,15 +128,9 @@ entry "SEE"
 TEST(Hmrtn069, RealSentences) {
   kt::RealSentence s("homograph-to", {.stem = TO_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  struct Row {
-    const char* text;
-    uint8_t pos;
-  };
-  for (Row r : {Row{"He wants to see the house.", MARK}, Row{"He goes to the house.", PREP}}) {
-    ASSERT_EQ(s.read(r.text), 1);
-    s.run_to('h');
-    ASSERT_STREQ(A(3).B251, "TO") << r.text;
-    EXPECT_EQ(A(3)[POS], r.pos) << r.text;
+  for (kt::HmRow r : {kt::HmRow{"He wants to see the house.", 3, MARK},
+                      kt::HmRow{"He goes to the house.", 3, PREP}}) {
+    ASSERT_NO_FATAL_FAILURE(kt::check_hm_reading(s, "TO", r, kt::HmCheck::pos_only));
     ASSERT_NE(A(3).B194, nullptr) << r.text;
     EXPECT_STREQ(A(3).B194->text, r.pos == MARK ? "PARAVER" : "HACIA") << r.text;
   }
@@ -217,12 +212,10 @@ entry "IN"
 TEST(Hmrtn069Relatives, ToBeforeARelativePronounIsThePreposition) {
   kt::RealSentence s("homograph-to-relative", {.stem = RELATIVE_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  for (const char* text : {"The man to whom she writes is old.", "The house to which he goes is old."}) {
-    ASSERT_EQ(s.read(text), 1);
-    s.run_to('h');
-    ASSERT_STREQ(A(3).B251, "TO") << text;
-    EXPECT_EQ(A(3)[POS], PREP) << text;
-  }
+  ASSERT_NO_FATAL_FAILURE(kt::check_hm_readings(s, "TO",
+                                                {{"The man to whom she writes is old.", 3, PREP},
+                                                 {"The house to which he goes is old.", 3, PREP}},
+                                                kt::HmCheck::pos_only));
   struct Row {
     const char* english;
     const char* spanish;

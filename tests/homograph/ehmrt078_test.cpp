@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "hm_real_sentence.h"
 #include "hmframe_fixture.h"
 #include "homograph/ehmrt078.h"
 #include "real_sentence.h"
@@ -156,11 +157,9 @@ record   # comparative particle
 TEST(Hmrtn078, ARealComparison) {
   kt::RealSentence s("homograph-as", {.stem = AS_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  ASSERT_EQ(s.read("He is as big as the house."), 1);
-  s.run_to('h');
-  ASSERT_STREQ(A(3).B251, "AS");
+  ASSERT_NO_FATAL_FAILURE(
+      kt::check_hm_reading(s, "AS", {"He is as big as the house.", 3, ADV}, kt::HmCheck::pos_only));
   ASSERT_STREQ(A(5).B251, "AS");
-  EXPECT_EQ(A(3)[POS], ADV);
   EXPECT_EQ(A(5)[POS], THAN);
   EXPECT_TRUE(A(5)[B143] & 0x02);
   ASSERT_NE(A(3).B194, nullptr);

@@ -2,6 +2,7 @@
 // of MINE to routine 3; and I through a tool-made dictionary.
 #include <gtest/gtest.h>
 
+#include "hm_real_sentence.h"
 #include "hmframe_fixture.h"
 #include "real_sentence.h"
 
@@ -98,10 +99,8 @@ entry "HERE"
 TEST(Hmrtn082, IAmHereNoLongerPrintsTheNumeral) {
   kt::RealSentence s("homograph-i", {.stem = I_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  ASSERT_EQ(s.read("I am here."), 1);
-  s.run_to('h');
-  ASSERT_STREQ(A(1).B251, "I");
-  EXPECT_EQ(A(1)[POS], 0x70);
+  ASSERT_NO_FATAL_FAILURE(
+      kt::check_hm_reading(s, "I", {"I am here.", 1, 0x70}, kt::HmCheck::pos_only));
   std::string spanish = s.translate("I am here.");
   EXPECT_EQ(spanish.find("uno"), std::string::npos) << spanish;
   EXPECT_EQ(spanish.find("UNO"), std::string::npos) << spanish;

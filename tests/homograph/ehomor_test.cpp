@@ -14,6 +14,7 @@
 #include "dictionary/sget.h"
 #include "english/equest.h"
 #include "english/propnoun.h"
+#include "hm_real_sentence.h"
 #include "homograph/ehmrt001.h"
 #include "globals.h"
 #include "real_sentence.h"
@@ -583,16 +584,14 @@ record   # infinitive
 TEST(Ehomor, AVerbAfterAModalTakesItsInfinitiveReading) {
   kt::RealSentence s("homograph-modal", {.stem = MODAL_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  for (const char* text : {"They can swim.", "They swim."}) {
-    ASSERT_EQ(s.read(text), 1);
-    s.run_to('h');
-    uint8_t swim = static_cast<uint8_t>(EOS - 1);
-    bool after_modal = text[5] == 'c';
-    ASSERT_STREQ(A(swim).B251, "SWIM");
-    EXPECT_EQ(A(swim)[POS], after_modal ? 0x48 : 0x04) << text;
-    EXPECT_TRUE(A(swim)[B53] & B53_RESOLVED) << text;
-    ASSERT_NE(A(swim).B194, nullptr);
-    EXPECT_STREQ(A(swim).B194->text, after_modal ? "NADAR" : "NADAFINITO") << text;
+  struct Row {
+    kt::HmRow swim;  // SWIM is the word before the full stop
+    const char* meaning;
+  };
+  for (Row r : {Row{{"They can swim.", 3, 0x48}, "NADAR"}, Row{{"They swim.", 2, 0x04}, "NADAFINITO"}}) {
+    ASSERT_NO_FATAL_FAILURE(kt::check_hm_reading(s, "SWIM", r.swim));
+    ASSERT_NE(A(r.swim.at).B194, nullptr) << r.swim.text;
+    EXPECT_STREQ(A(r.swim.at).B194->text, r.meaning) << r.swim.text;
   }
   std::string spanish = s.translate("They can swim.");
   EXPECT_NE(spanish.find("nadar"), std::string::npos) << spanish;

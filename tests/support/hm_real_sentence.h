@@ -1,0 +1,43 @@
+// Real sentences for the tests of the homograph routines: each sentence is
+// read with kt::RealSentence and run up to the homograph pass, then one of
+// its words is checked: its text, the POS it has taken and, unless asked
+// not to, the resolved bit B53_RESOLVED. Every message names the sentence.
+//
+//   kt::RealSentence s("homograph-work", {.stem = WORK_STEMS});
+//   ASSERT_TRUE(s.ok()) << s.error();
+//   kt::check_hm_readings(s, "WORK", {{"You must work.", 3, 0x48}, {"The work.", 2, 0x10}});
+//
+// A sentence that does not read as one, or whose word is not there, is a
+// fatal failure and ends the check; a test that goes on after it calls it
+// within ASSERT_NO_FATAL_FAILURE.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "real_sentence.h"
+
+namespace kt {
+
+struct HmRow {
+  const char* text;  // one sentence
+  uint8_t at;        // the word's index
+  uint8_t pos;       // the POS the word takes
+};
+
+enum class HmCheck {
+  pos_and_resolved,  // the POS, and B53_RESOLVED set
+  pos_only,          // the POS; the resolved bit is not looked at
+};
+
+// Reads row.text, runs the steps up to and including the homograph pass 'h'
+// and checks that word row.at is word (B251) and has taken row.pos. A fatal
+// failure (the sentence or the word) returns at once.
+void check_hm_reading(RealSentence& s, const char* word, const HmRow& row,
+                      HmCheck check = HmCheck::pos_and_resolved);
+
+// check_hm_reading for each row in turn, up to the first fatal failure.
+void check_hm_readings(RealSentence& s, const char* word, std::initializer_list<HmRow> rows,
+                       HmCheck check = HmCheck::pos_and_resolved);
+
+}  // namespace kt
