@@ -52,11 +52,7 @@ namespace {
 
 STEP_LABELS(R38, R38_STEPS, R38_EXITS)
 
-using hm::bpq;
-using hm::hmnum;
-using hm::one_of;
-using hm::pos;
-using hm::resolved;
+using namespace hm;
 
 uint8_t mv(unsigned w, int delta) { return hm::step(w, delta); }
 bool has_cat(unsigned w) { return A(w)[B148] & B148_CAT; }
