@@ -124,31 +124,44 @@ TEST(HostProgramTest, MessagesReachStandardErrorWithLineFeeds) {
 }
 
 TEST(HostProgramTest, TranslatesTheSampleTextOfTheReadme) {
-  std::string dir = kt::make_temp_dir("sample");
-  kt::ProgramResult r =
-      kt::run_program({host(), "-o", dir + "/sample.out", kt::source_dir() + "/data/sample.txt"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  // Each sentence whole, on its own line of standard output, in Latin-1 as
-  // in the file (without the blanks that the printer leaves after a
-  // sentence for the next one of its paragraph).
-  std::string lines;
-  std::istringstream out(r.out);
-  for (std::string line; std::getline(out, line);) lines += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
-  EXPECT_EQ(lines,
-            "El hombre compra una casa grande.\n"
-            "Ella vive en la casa blanca peque\xf1" "a.\n"
-            "Los ni\xf1os caminaron a la ciudad vieja.\n"
-            "Comemos pan, y beben agua.\n"
-            "\xc9l abre las puertas nuevas.\n"
-            "El hombre vio la ciudad vieja, y ella duerme en la casa.\n"
-            "\xc9l tiene una casa nueva.\n"
-            "El anciano duerme.\n"
-            "Las mujeres compran los coches rojos.\n"
-            "\xc9l leer\xe1 el libro.\n"
-            "El chico y la chica son altos.\n");
-  EXPECT_NE(kt::read_file(dir + "/sample.out").find("casa"), std::string::npos);
-  EXPECT_NE(r.err.find("Translation Time"), std::string::npos) << r.err;
-  EXPECT_EQ(kt::sentence_aborts(r.out + kt::read_file(dir + "/sample.out"), r.err), "");
+  // The sample's sentences, with the accented letters spelled out by the
+  // test: ñ, É and á.
+  auto sample = [](const char* enye, const char* e_acute, const char* a_acute) {
+    return std::string("El hombre compra una casa grande.\n") + "Ella vive en la casa blanca peque" + enye +
+           "a.\n" + "Los ni" + enye + "os caminaron a la ciudad vieja.\n" + "Comemos pan, y beben agua.\n" +
+           e_acute + "l abre las puertas nuevas.\n" +
+           "El hombre vio la ciudad vieja, y ella duerme en la casa.\n" + e_acute + "l tiene una casa nueva.\n" +
+           "El anciano duerme.\n" + "Las mujeres compran los coches rojos.\n" + e_acute + "l leer" + a_acute +
+           " el libro.\n" + "El chico y la chica son altos.\n";
+  };
+  struct Run {
+    std::vector<std::string> options;
+    std::string expected;
+  };
+  // As the README runs it (UTF-8), and in the engine's default Latin-1.
+  const Run runs[] = {{{"-Outf-8"}, sample("\xc3\xb1", "\xc3\x89", "\xc3\xa1")},
+                      {{}, sample("\xf1", "\xc9", "\xe1")}};
+  for (const Run& run : runs) {
+    std::string dir = kt::make_temp_dir("sample");
+    std::vector<std::string> argv{host()};
+    argv.insert(argv.end(), run.options.begin(), run.options.end());
+    argv.insert(argv.end(), {"-o", dir + "/sample.out", kt::source_dir() + "/data/sample.txt"});
+    kt::ProgramResult r = kt::run_program(argv);
+    EXPECT_EQ(r.status, 0) << r.err;
+    // Each sentence whole, on its own line of standard output, in the
+    // output's character set as in the file (without the blanks that the
+    // printer leaves after a sentence for the next one of its paragraph,
+    // and without the line that names the converter the run starts).
+    std::string lines;
+    std::istringstream out(r.out);
+    for (std::string line; std::getline(out, line);)
+      if (line.rfind("Running ", 0) != 0) lines += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+    EXPECT_EQ(lines, run.expected);
+    std::string file = kt::read_file(dir + "/sample.out");
+    EXPECT_NE(file.find("casa blanca"), std::string::npos) << file;
+    EXPECT_NE(r.err.find("Translation Time"), std::string::npos) << r.err;
+    EXPECT_EQ(kt::sentence_aborts(r.out + file, r.err), "");
+  }
 }
 
 TEST(HostProgramTest, LexiconRunOfTheReadmeWritesTheLexiconFile) {
