@@ -197,6 +197,16 @@ void xx_passed_text(std::string& text) {
 bool xx_convert_output(const char* output_name) {
   const char* tmp = work_names.tmp;
   if (output_charset[0]) {
+    // The printer's Latin-1 gets its line ends tidied (no blank left at the
+    // end of a wrapped line) as the built-in conversion tidies them, before
+    // the converter takes it on.
+    if (output_conversion == 1 && (print_conversion & PRINT_SPANISH)) {
+      if (!glorep_file(output_name, tmp, glorep_table{}, 0, 0) || !replace_by(tmp, output_name)) {
+        std::remove(tmp);
+        host_error("Unable to convert %s; it is left unconverted\n", output_name);
+        return false;
+      }
+    }
     const char* engine = printed_output_charset();
     if (std::strcmp(output_charset, engine) == 0) return true;
     return xx_run_converter(engine, output_charset, output_name, tmp) && replace_by(tmp, output_name);

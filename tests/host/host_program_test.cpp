@@ -159,6 +159,7 @@ TEST(HostProgramTest, TranslatesTheSampleTextOfTheReadme) {
     EXPECT_EQ(lines, run.expected);
     std::string file = kt::read_file(dir + "/sample.out");
     EXPECT_NE(file.find("casa blanca"), std::string::npos) << file;
+    EXPECT_EQ(file.find(" \n"), std::string::npos) << "a wrapped line ends in a blank:\n" << file;
     EXPECT_NE(r.err.find("Translation Time"), std::string::npos) << r.err;
     EXPECT_EQ(kt::sentence_aborts(r.out + file, r.err), "");
   }

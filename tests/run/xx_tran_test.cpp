@@ -387,8 +387,9 @@ TEST(TranslateFileTest, FailingConverterKeepsTheOutputAndFailsTheRun) {
       e.options({c.charset});
       k.equal(e.translate(dir + "/doc.txt"), 0, "result");
       k.expect(child_messages.find(c.message) != std::string::npos, "messages: " + child_messages);
-      // The printer's own Latin-1, which the converter did not take further.
-      k.equal(kt::read_file(dir + "/doc.out"), std::string("Los ni\xf1os caminaron a la ciudad vieja.  \n"),
+      // The printer's own Latin-1 with its line ends tidied, which the
+      // converter did not take further.
+      k.equal(kt::read_file(dir + "/doc.out"), std::string("Los ni\xf1os caminaron a la ciudad vieja.\n"),
               "the run's own output, unconverted: " + kt::read_file(dir + "/doc.out"));
       k.equal(joined(files_in(dir)), std::string("doc.out doc.txt "), "files");
       return k.failures;
@@ -431,7 +432,7 @@ TEST(TranslateFileTest, PassedThroughTextPrintsAsItWasRead) {
     KT_EXPORT(e.lib, SetDebugOptions)(0x110);  // keep the not-found list, no echo
     k.equal(e.translate(dir + "/doc.txt"), 1, "result");
     std::fflush(stdout);
-    k.equal(kt::read_file(dir + "/doc.out"), std::string("Jos\xc3\xa9 duerme.  O'Brien duerme.  \n"), "output");
+    k.equal(kt::read_file(dir + "/doc.out"), std::string("Jos\xc3\xa9 duerme.  O'Brien duerme.\n"), "output");
     k.equal(kt::read_file(dir + "/doc.nfw"), std::string("Jos\xc3\xa9\nO'Brien\n"), "not-found list");
     k.equal(kt::read_file(dir + "/console.txt"),
             "Running uconvert -Iutf-8 -Okelspas " + dir + "/doc.txt " + dir + "/doc.kel\n" +
