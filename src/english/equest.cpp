@@ -196,6 +196,10 @@ bool inverted_do(unsigned w) {
   return pos(w) == P_MODAL && (text_is(w, "DO") || text_is(w, "DOES") || text_is(w, "DID"));
 }
 
+// The inverted verb is a modal that pass 1 folds into its main verb, giving
+// it its tense (WILL the future, WOULD the conditional, DO its own).
+bool inverted_tense_modal(unsigned w) { return pos(w) == P_MODAL && In_list(bpq(w), {0x09, 0x0A}); }
+
 // Sets the first or a later candidate slot.
 void take_candidate(uint8_t& first_sw, uint8_t& first_wp, uint8_t& later_sw, uint8_t& later_wp) {
   if (!first_sw) {
@@ -220,9 +224,13 @@ void quest_mark_verb() {
     w[B50] |= B50_QUEST;
     // The verb after an inverted DO takes DO's tense (DID SHE BUY: past)
     // in place of the present of its finite reading, which the copy below
-    // would give every reading.
+    // would give every reading; after an inverted WILL or WOULD it keeps
+    // no tense of its own, and the fold gives it the future or the
+    // conditional (WILL SHE BUY).
     if (round == 0 && WP != CW && inverted_do(CW))
       w[B3] = static_cast<uint8_t>((w[B3] & ~(B3_PR | B3_PA)) | (A(CW)[B3] & (B3_PR | B3_PA)));
+    else if (round == 0 && WP != CW && inverted_tense_modal(CW))
+      w[B3] = static_cast<uint8_t>(w[B3] & ~(B3_PR | B3_PA));
     WalkLimit limit{"question reading chain"};
     for (unsigned r = w[B55]; r && in_homograph_area(r) && limit.step(); r = A(r)[B55]) {
       A(r)[B50] |= B50_QUEST;

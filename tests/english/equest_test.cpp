@@ -660,6 +660,12 @@ entry "DID"
 entry "DOES"
   B pos=0x08 class=0x0C gn=0x01 pn=0x20 form=0x80
   F sel=0x01 gloss=0 num=1 code=0xC0000002 text="$$$"
+entry "WILL"
+  B pos=0x08 class=0x09 gn=0x03 pn=0xFC form=0x80
+  F sel=0x01 gloss=0 num=1 code=0xC0000000 text="$$$"
+entry "WOULD"
+  B pos=0x08 class=0x0A gn=0x03 pn=0xFC form=0x40
+  F sel=0x01 gloss=0 num=1 code=0xC0000000 text="$$$"
 entry "SHE"
   B pos=0x70 class=0x70 gn=0x41 pn=0x20
   F sel=0x01 gloss=0 num=1 code=0x41000000 text="ELLA"
@@ -702,8 +708,8 @@ entry "DOG"
   F sel=0x01 gloss=0 num=1 code=0x42000001 text="PERRO"
 )";
 
-// The verb after DO takes DO's tense; WHERE and BE make a question, with
-// DO'NDE and ESTAR.
+// The verb after DO takes DO's tense, after WILL and WOULD the future and the
+// conditional they give; WHERE and BE make a question, with DO'NDE and ESTAR.
 TEST(EquestSentence, QuestionsPrintTheirSpanish) {
   kt::RealSentence s("equest-questions", {.stem = QUESTION_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
@@ -711,6 +717,9 @@ TEST(EquestSentence, QuestionsPrintTheirSpanish) {
       {"Did she buy the car?", "Ella compro' el coche?"},
       {"Did he sleep?", "E'l durmio'?"},
       {"Does he sleep?", "E'l duerme?"},
+      {"Will she buy the car?", "Ella comprara' el coche?"},
+      {"Will he sleep?", "E'l dormira'?"},
+      {"Would he sleep?", "E'l dormiri'a?"},
       {"Where is the dog?", "Do'nde esta' el perro?"},
       {"Where is it?", "Do'nde esta'?"},
   };
