@@ -30,10 +30,7 @@ namespace {
 STEP_LABELS(R1, R1_STEPS, R1_EXITS)
 
 using namespace hm;
-uint8_t prev(unsigned w) { return hm::step(w, -1); }
-uint8_t next(unsigned w) { return hm::step(w, 1); }
 bool in_words(unsigned w) { return w >= FW && w <= EOS; }
-bool comma(unsigned w) { return pos(w) == 0x60; }
 
 // The first word left of w that is not an adverb (word zero when none).
 uint8_t before_adverbs(unsigned w) {

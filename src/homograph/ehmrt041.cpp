@@ -31,12 +31,6 @@ using namespace hm;
 uint8_t verb_mark;
 
 bool is(unsigned w, const char* t) { return word_is(w, t); }
-bool adverb(unsigned w) { return pos(w) == 0x30; }
-bool adjective(unsigned w) { return pos(w) == 0x20; }
-bool prep(unsigned w) { return pos(w) == 0x50; }
-bool modal(unsigned w) { return pos(w) == 0x08; }
-bool comma(unsigned w) { return pos(w) == 0x60; }
-bool opener(unsigned w) { return pos(w) == 0x5C || bpq(w) == 0x7C; }
 bool noun_or_adjective(unsigned w) { return noun(w) || adjective(w); }
 bool sentence_start(unsigned w) { return pos(w) == 0 || In_list(pos(w), {0xE4, 0x60, 0x64}); }
 uint8_t right_over_adverbs(unsigned w) {

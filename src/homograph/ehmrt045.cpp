@@ -60,14 +60,7 @@ struct R45Flags {
 R45Flags f;
 
 bool is(unsigned w, const char* t) { return word_is(w, t); }
-bool adverb(unsigned w) { return pos(w) == 0x30; }
-bool adjective(unsigned w) { return pos(w) == 0x20; }
-bool prep(unsigned w) { return pos(w) == 0x50; }
-bool modal(unsigned w) { return pos(w) == 0x08; }
-bool comma(unsigned w) { return pos(w) == 0x60; }
 bool nu(unsigned w) { return pos(w) == POS_NUM; }
-// A subordinating conjunction or a relative.
-bool opener(unsigned w) { return pos(w) == 0x5C || bpq(w) == 0x7C; }
 // HMNUM 1 to 29 or 80.
 bool possible_verb(unsigned w) {
   uint8_t n = hmnum(w);
