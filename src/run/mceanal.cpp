@@ -142,10 +142,9 @@ Np NP5() {
   return Np::REPORTED;
 }
 
-#define NP_STEPS(X) X(NP1) X(NP2) X(NP3) X(NP4) X(NP5)
-STEP_DISPATCH(Np, NP_STEPS)
+STEP_DISPATCH(Np, MCE_NP_STEPS)
 
-const StepProc<Np> np_proc{"noun-phrase test", run_step, [](Np l) { return l >= Np::NOTHING; }, Np::NOTHING};
+const StepProc<Np> np_proc{"noun-phrase test", run_step, [](Np l) { return l >= Np::NOTHING; }, Np::NOTHING, label_name};
 
 // ---- -ing test ----------------------------------------------------------------
 
@@ -193,10 +192,9 @@ Ing ING4() {
   return Ing::NOTHING;
 }
 
-#define ING_STEPS(X) X(ING1) X(ING2) X(ING3) X(ING4)
-STEP_DISPATCH(Ing, ING_STEPS)
+STEP_DISPATCH(Ing, MCE_ING_STEPS)
 
-const StepProc<Ing> ing_proc{"-ing test", run_step, [](Ing l) { return l >= Ing::NOTHING; }, Ing::NOTHING};
+const StepProc<Ing> ing_proc{"-ing test", run_step, [](Ing l) { return l >= Ing::NOTHING; }, Ing::NOTHING, label_name};
 
 // ---- homograph test -----------------------------------------------------------
 
@@ -389,12 +387,9 @@ Hg HG9_BACK() {
   return Hg::HG9;
 }
 
-#define HG_STEPS(X)                         \
-  X(HG1) X(HG2) X(HG3) X(HG4) X(HG5) X(HG6) \
-  X(HG6_BACK) X(HG7) X(HG8) X(HG8A) X(HG9) X(HG9_BACK)
-STEP_DISPATCH(Hg, HG_STEPS)
+STEP_DISPATCH(Hg, MCE_HG_STEPS)
 
-const StepProc<Hg> hg_proc{"homograph test", run_step, [](Hg l) { return l >= Hg::NOTHING; }, Hg::NOTHING};
+const StepProc<Hg> hg_proc{"homograph test", run_step, [](Hg l) { return l >= Hg::NOTHING; }, Hg::NOTHING, label_name};
 
 }  // namespace
 
