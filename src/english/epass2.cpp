@@ -99,10 +99,6 @@ uint8_t nx(unsigned w) {
   if (w >= end_pseudo_word()) return static_cast<uint8_t>(end_pseudo_word());
   return static_cast<uint8_t>(Setwp(w, +1));
 }
-uint8_t pv(unsigned w) { return static_cast<uint8_t>(Setwp(w, -1)); }
-
-bool pos_in(unsigned w, std::initializer_list<uint8_t> v) { return In_list(pos(w), v) != 0; }
-bool bpq_in(unsigned w, std::initializer_list<uint8_t> v) { return In_list(bpq(w), v) != 0; }
 
 std::string_view text_of(unsigned w) {
   if (w == WORD_ZERO || w > end_pseudo_word()) return {};

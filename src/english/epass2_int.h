@@ -19,6 +19,7 @@
 #include "globals.h"
 #include "steps.h"
 #include "types.h"
+#include "word_tests.h"
 
 namespace pass2 {
 
@@ -106,11 +107,11 @@ Lb run_walk(Lb first);
 // Word tests of the walk. A word pointer of 0 or 255 is never written
 // through: put and orb refuse it.
 uint8_t nx(unsigned w);  // w + 1, never past EOS + 1
-uint8_t pv(unsigned w);  // w - 1, clamped at 0
-inline uint8_t pos(unsigned w) { return A(w)[POS]; }
-inline uint8_t bpq(unsigned w) { return A(w)[BPQ]; }
-bool pos_in(unsigned w, std::initializer_list<uint8_t> v);
-bool bpq_in(unsigned w, std::initializer_list<uint8_t> v);
+using wt::bpq;
+using wt::bpq_in;
+using wt::pos;
+using wt::pos_in;
+using wt::pv;  // w - 1, clamped at 0
 inline bool noun_use(unsigned w) { return (A(w)[B12] & B12_CN) != 0; }
 inline bool adj_use(unsigned w) { return (A(w)[B12] & B12_CADJ) != 0; }
 inline bool verb_use(unsigned w) { return (A(w)[B12] & B12_CVB) != 0; }

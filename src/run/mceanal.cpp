@@ -25,6 +25,7 @@
 #include "run/rtrprint.h"
 #include "run/snapshot.h"
 #include "steps.h"
+#include "word_tests.h"
 
 FILE* mce_stream = nullptr;
 int mce_count = 0;
@@ -57,9 +58,9 @@ constexpr uint8_t L4[] = {0x64, 0x60, 0x68, 0x34, 0x6C, 0xF4, 0};  // classes be
 constexpr uint8_t PHRASE[] = {0x10, 0x20, 0x4C, 0x38, 0};  // noun phrase members
 constexpr uint8_t L8[] = {0x3C, 0x28, 0x20, 0x2C, 0x38, 0x54, 0x58, 0x7C, 0x80, 0x84, 0x8C, 0xC8, 0};
 
-uint8_t pos(unsigned w) { return A(w)[POS]; }
-uint8_t bpq(unsigned w) { return A(w)[BPQ]; }
-uint8_t hmnum(unsigned w) { return A(w)[HMNUM]; }
+using wt::bpq;
+using wt::hmnum;
+using wt::pos;
 bool noun(unsigned w) { return pos(w) == POS_NOUN; }
 bool phrase_word(unsigned w) { return In_list(pos(w), PHRASE) || hmnum(w) == 20 || hmnum(w) == 21; }
 unsigned after(unsigned w) { return static_cast<unsigned>(Setwp(w, 1)); }
