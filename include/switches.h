@@ -1,11 +1,10 @@
 // The one-byte switches of a pass, written once. A pass lists its switches
-// in an X-macro, each with its comment:
+// in an X-macro, one X(name) a line with the switch's comment beside it in
+// /* */ (see PASS3_SWITCHES in src/english/epass3.h), and takes from the
+// one list
 //
-//   #define PASS3_SWITCHES(X)                                        \
-//     X(CLSTART)  /* first word of the clause being processed */   \
-//     X(QVERBSW)  /* some word already carried QUEST ... */
-//   PASS3_SWITCHES(SWITCH_DECLARE)          // in the pass's header
-//   PASS3_SWITCHES(SWITCH_DEFINE)           // in its unit: each starts at 0
+//   PASS3_SWITCHES(SWITCH_DECLARE)          in the pass's header,
+//   PASS3_SWITCHES(SWITCH_DEFINE)           in its unit (each starts at 0),
 //   void reset_state() { PASS3_SWITCHES(SWITCH_CLEAR) }
 //
 // so a switch added to the list is declared, defined and cleared with the

@@ -17,14 +17,7 @@ namespace pass0 {
 
 // ---- word tests -------------------------------------------------------------
 
-using wt::bpq;
-using wt::in;
-using wt::is_noun;
-using wt::is_verb;
-using wt::nx;
-using wt::pos;
-using wt::pos_in;
-using wt::pv;
+using namespace wt;  // pos, bpq, nx, pv, in, pos_in ...
 inline bool is_boundary(unsigned p) { return A(p)[B51] == B51_SSU; }
 inline bool capitalised(unsigned p) { return (A(p)[B105] & B105_CAPITAL) != 0; }
 inline bool has_presaj(unsigned p) { return (A(p)[B134] & B134_PRESAJ) != 0; }

@@ -13,15 +13,7 @@
 
 namespace pass1 {
 
-using wt::bpq;
-using wt::bpq_in;
-using wt::in;
-using wt::is_noun;
-using wt::is_verb;
-using wt::nx;
-using wt::pos;
-using wt::pos_in;
-using wt::pv;
+using namespace wt;  // pos, bpq, nx, pv, in, pos_in ...
 inline bool is_number(unsigned p) { return pos(p) == POS_NUM; }
 inline bool singular(unsigned p) { return (A(p)[B4] & B4_SINGULAR) != 0; }
 inline bool plural(unsigned p) { return (A(p)[B4] & B4_PLURAL) != 0; }
