@@ -4,20 +4,8 @@
 // their labels (N1, SS10, CC21) and jump to each other. Each procedure has
 // one enum class of labels and one small function per labelled step, named
 // after its label, that does the step's tests and changes and returns the
-// label to go to next (a fall-through returns the next listed label). A
-// dispatch function maps a label to its step; run_steps runs the steps from
-// a first label until an exit label:
-//
-//   enum class Ss { SS1, SS2, SS10, NEXT, DONE };
-//   Ss ss_step(Ss l) {
-//     switch (l) {
-//       case Ss::SS1: return SS1();
-//       ...
-//     }
-//     return Ss::DONE;
-//   }
-//   const StepProc<Ss> ss_proc{"SS", ss_step, [](Ss l) { return l >= Ss::NEXT; }, Ss::DONE};
-//   Ss end = run_steps(ss_proc, Ss::SS1);
+// label to go to next (a fall-through returns the next listed label). The
+// steps run from a first label until an exit label (run_steps).
 //
 // Scans keep their cursor in the global word pointers (WA, WB, WP ...), since
 // later steps read where a scan stopped; a step keeps nothing of its own.
@@ -40,6 +28,11 @@
 //   ...
 //   STEP_DISPATCH(Ss, SS_STEPS)              // run_step(Ss): SS1 runs SS1() ...
 //   const auto ss_proc = step_proc<Ss>("SS", [](Ss l) { return l >= Ss::NEXT; }, Ss::DONE);
+//   Ss end = run_steps(ss_proc, Ss::SS1);
+//
+// A procedure that builds its StepProc by hand (its own dispatch, or a
+// smaller budget) still gives it label_name, so that the budget trace names
+// the label it stopped at.
 //
 // label_name and run_step are overloaded on the label type, so a unit may
 // hold several procedures. A procedure whose outcome labels share code may

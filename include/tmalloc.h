@@ -19,8 +19,8 @@
 // block handed out before is gone: its bytes are handed out again from the
 // next request on. So nothing that outlives a sentence (the analysis area,
 // the look-up free list, statics of the passes, a saved record) may keep a
-// pointer into the store across the reset: the sentence start empties the
-// look-up free list, and Rget rebuilds every record of the sentence (a word
+// pointer into the store across the reset: the look-up free list is dropped
+// at the first use after a reset (tmalloc_generation), and Rget rebuilds every record of the sentence (a word
 // without readings gets an emptied record) and empties the records after
 // it, before any of them is read.
 #pragma once
@@ -89,6 +89,10 @@ constexpr size_t TMALLOC_ALIGN = alignof(void*);
 int tmalloc_init(uint32_t size);
 bool tmalloc_ready();
 void tmalloc_reset();
+// Counts the store's resets and releases: a holder of a list of store blocks
+// that outlives a request (the look-up free list) keeps the count it filled
+// the list at, and drops the list once the count has moved on.
+uint32_t tmalloc_generation();
 // A zero-filled block of size bytes (rounded up to TMALLOC_ALIGN; a request
 // of 0 bytes gets one unit). Null only after an overflow has been reported
 // and no guard could take the failure.

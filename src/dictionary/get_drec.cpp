@@ -367,7 +367,21 @@ int drec_find(const char* key, dict_desc* d, int follow, int make_keys, dic_rec*
   return 0;
 }
 
+namespace {
+// The store's reset count when the free list was last filled: a list from
+// before a reset names blocks that are handed out again, so it is dropped.
+uint32_t free_list_generation = 0;
+
+void drop_stale_free_list() {
+  if (free_list_generation != tmalloc_generation()) {
+    ll_free_list = nullptr;
+    free_list_generation = tmalloc_generation();
+  }
+}
+}  // namespace
+
 int ll_rec_alloc(void** out, size_t size, int zero) {
+  drop_stale_free_list();
   if (ll_free_list && size <= sizeof(dic_rec)) {
     dic_rec* rec = ll_free_list;
     ll_free_list = rec->next;
@@ -381,6 +395,7 @@ int ll_rec_alloc(void** out, size_t size, int zero) {
 
 void ll_rec_free(dic_rec* rec) {
   if (!rec) return;
+  drop_stale_free_list();
   rec->next = ll_free_list;
   ll_free_list = rec;
 }

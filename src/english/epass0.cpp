@@ -201,7 +201,7 @@ Nv N6() {
 STEP_DISPATCH(Nv, NV_STEPS)
 
 const StepProc<Nv> next_verb_proc{"pass0_next_verb", run_step,
-                                  [](Nv l) { return l == Nv::END; }, Nv::END};
+                                  [](Nv l) { return l == Nv::END; }, Nv::END, label_name};
 
 }  // namespace
 
@@ -360,7 +360,7 @@ Sj J12() {
 STEP_DISPATCH(Sj, SJ_STEPS)
 
 const StepProc<Sj> subject_proc{"pass0_subject_test", run_step,
-                                [](Sj l) { return l == Sj::END; }, Sj::END};
+                                [](Sj l) { return l == Sj::END; }, Sj::END, label_name};
 
 }  // namespace
 
@@ -699,7 +699,8 @@ S26 S25() {
 
 STEP_DISPATCH(S26, S26_STEPS)
 
-const StepProc<S26> sub26_proc{"SUB26", run_step, [](S26 l) { return l == S26::END; }, S26::END};
+const StepProc<S26> sub26_proc{"SUB26", run_step, [](S26 l) { return l == S26::END; }, S26::END,
+                               label_name};
 
 }  // namespace
 
@@ -1100,7 +1101,7 @@ Co C21() {
 STEP_DISPATCH(Co, CO_STEPS)
 
 const StepProc<Co> coord_proc{"pass0_coord_test", run_step,
-                              [](Co l) { return label_at_least(l, Co::YES); }, Co::NO};
+                              [](Co l) { return label_at_least(l, Co::YES); }, Co::NO, label_name};
 
 }  // namespace
 

@@ -11,24 +11,13 @@
 #include "english/epass0.h"
 #include "globals.h"
 #include "sem_codes.h"
+#include "word_tests.h"
 
 namespace pass0 {
 
 // ---- word tests -------------------------------------------------------------
 
-inline uint8_t nx(unsigned p) { return static_cast<uint8_t>(Setwp(p, +1)); }
-inline uint8_t pv(unsigned p) { return static_cast<uint8_t>(Setwp(p, -1)); }
-inline uint8_t pos(unsigned p) { return A(p)[POS]; }
-inline uint8_t bpq(unsigned p) { return A(p)[BPQ]; }
-inline bool in(uint8_t v, std::initializer_list<uint8_t> values) {
-  for (uint8_t x : values)
-    if (v == x) return true;
-  return false;
-}
-inline bool pos_in(unsigned p, std::initializer_list<uint8_t> values) { return in(pos(p), values); }
-// A finite verb or a modal.
-inline bool is_verb(unsigned p) { return bpq(p) == 0x04 || pos(p) == 0x08; }
-inline bool is_noun(unsigned p) { return pos(p) == 0x10; }
+using namespace wt;  // pos, bpq, nx, pv, in, pos_in ...
 inline bool is_boundary(unsigned p) { return A(p)[B51] == B51_SSU; }
 inline bool capitalised(unsigned p) { return (A(p)[B105] & B105_CAPITAL) != 0; }
 inline bool has_presaj(unsigned p) { return (A(p)[B134] & B134_PRESAJ) != 0; }

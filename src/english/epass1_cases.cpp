@@ -1773,7 +1773,7 @@ STEP_DISPATCH(Cs, CS_STEPS)
 
 // Without label_name: its budget trace gives the label's number, as it always has.
 const StepProc<Cs> cases_proc{"PASS1 CASES", run_step, [](Cs l) { return l >= Cs::X_NEXT; },
-                              Cs::X_NEXT};
+                              Cs::X_NEXT, label_name};
 
 // Runs the cases from first; the walk's label for the exit reached.
 Label run_cases(Cs first) {

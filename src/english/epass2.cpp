@@ -26,16 +26,14 @@
 
 namespace pass2 {
 
-uint8_t APPSW = 0, ING2BSW = 0, NUMPAIRSW = 0, SCANNEDSW = 0, CONT2SW = 0, PTCP38SW = 0;
-uint8_t VERBLINKSW = 0, INGSW = 0, STOPSW = 0, SAMETEXTSW = 0, APPADSW = 0, CALL2BSW = 0;
-uint8_t APGV2BSW = 0, PARTSCANSW = 0, DEFERSW = 0;
-uint8_t SEMSW = 0, BETSW = 0, AGR11SW = 0, DETSW = 0;
+PASS2_STOP_SWITCHES(SWITCH_DEFINE)
+PASS2_START_SWITCHES(SWITCH_DEFINE)
+PASS2_TEST_SWITCHES(SWITCH_DEFINE)
 
 void reset_state() {
-  APPSW = ING2BSW = NUMPAIRSW = SCANNEDSW = CONT2SW = PTCP38SW = 0;
-  VERBLINKSW = INGSW = STOPSW = SAMETEXTSW = APPADSW = CALL2BSW = 0;
-  APGV2BSW = PARTSCANSW = DEFERSW = 0;
-  SEMSW = BETSW = AGR11SW = DETSW = 0;
+  PASS2_STOP_SWITCHES(SWITCH_CLEAR)
+  PASS2_START_SWITCHES(SWITCH_CLEAR)
+  PASS2_TEST_SWITCHES(SWITCH_CLEAR)
   reset_state_2a();
   reset_state_2b_share();
   reset_pass2b();
@@ -99,10 +97,6 @@ uint8_t nx(unsigned w) {
   if (w >= end_pseudo_word()) return static_cast<uint8_t>(end_pseudo_word());
   return static_cast<uint8_t>(Setwp(w, +1));
 }
-uint8_t pv(unsigned w) { return static_cast<uint8_t>(Setwp(w, -1)); }
-
-bool pos_in(unsigned w, std::initializer_list<uint8_t> v) { return In_list(pos(w), v) != 0; }
-bool bpq_in(unsigned w, std::initializer_list<uint8_t> v) { return In_list(bpq(w), v) != 0; }
 
 std::string_view text_of(unsigned w) {
   if (w == WORD_ZERO || w > end_pseudo_word()) return {};
@@ -151,9 +145,8 @@ uint8_t skip_right(unsigned w) {
 }
 
 void clear_stop_switches() {
-  APPSW = ING2BSW = NUMPAIRSW = SCANNEDSW = CONT2SW = 0;
+  PASS2_STOP_SWITCHES(SWITCH_CLEAR)
   pass1::ADJ.sw = 0;
-  PTCP38SW = VERBLINKSW = INGSW = STOPSW = SAMETEXTSW = APPADSW = CALL2BSW = APGV2BSW = 0;
   pass1::ENUMSW = 0;
 }
 

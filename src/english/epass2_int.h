@@ -18,30 +18,38 @@
 
 #include "globals.h"
 #include "steps.h"
+#include "switches.h"
 #include "types.h"
+#include "word_tests.h"
 
 namespace pass2 {
 
 // ---- epass2: the walk and its endings --------------------------------------
 // Cleared each time the walk stops at a flagged word.
-extern uint8_t APPSW;       // the comma was first taken as a list comma
-extern uint8_t ING2BSW;     // -ING conjuncts: epass2b asks for pass 2a first
-extern uint8_t NUMPAIRSW;   // the right conjunct moved before its head (number pair)
-extern uint8_t SCANNEDSW;   // the forward scan from a comma ran; its end is in WPSAVE
-extern uint8_t CONT2SW;     // pass 2a asks epass2 to carry on after it returns
-extern uint8_t PTCP38SW;    // epass2b made a past participle the object of the first
-extern uint8_t VERBLINKSW;  // pass 2a is to copy the verb bytes and links at once
-extern uint8_t INGSW;       // the -ING conjunct case of pass 2a
-extern uint8_t STOPSW;      // do not go on to further conjuncts of a chain
-extern uint8_t SAMETEXTSW;  // the left conjunct has the right one's text
-extern uint8_t APPADSW;     // epass2b moved WB to the AD word of WA's apposition head
-extern uint8_t CALL2BSW;    // call epass2b in its left-conjunct search mode
-extern uint8_t APGV2BSW;    // call epass2b in its apposition-sharing mode
+#define PASS2_STOP_SWITCHES(X)                                                  \
+  X(APPSW)       /* the comma was first taken as a list comma */                \
+  X(ING2BSW)     /* -ING conjuncts: epass2b asks for pass 2a first */           \
+  X(NUMPAIRSW)   /* the right conjunct moved before its head (number pair) */   \
+  X(SCANNEDSW)   /* the forward scan from a comma ran; its end is in WPSAVE */  \
+  X(CONT2SW)     /* pass 2a asks epass2 to carry on after it returns */         \
+  X(PTCP38SW)    /* epass2b made a past participle the object of the first */   \
+  X(VERBLINKSW)  /* pass 2a is to copy the verb bytes and links at once */      \
+  X(INGSW)       /* the -ING conjunct case of pass 2a */                        \
+  X(STOPSW)      /* do not go on to further conjuncts of a chain */             \
+  X(SAMETEXTSW)  /* the left conjunct has the right one's text */               \
+  X(APPADSW)     /* epass2b moved WB to the AD word of WA's apposition head */  \
+  X(CALL2BSW)    /* call epass2b in its left-conjunct search mode */            \
+  X(APGV2BSW)    /* call epass2b in its apposition-sharing mode */
+PASS2_STOP_SWITCHES(SWITCH_DECLARE)
 // Cleared once when the pass starts (DEFERSW again at step R0).
-extern uint8_t PARTSCANSW;  // a left search passed an embedded part or a GGV chain
-extern uint8_t DEFERSW;     // a determiner move waits for the end of a list (coordinator in CWSAVE)
+#define PASS2_START_SWITCHES(X)                                                               \
+  X(PARTSCANSW)  /* a left search passed an embedded part or a GGV chain */                   \
+  X(DEFERSW)     /* a determiner move waits for the end of a list (coordinator in CWSAVE) */
+PASS2_START_SWITCHES(SWITCH_DECLARE)
 // Results of the four tests below.
-extern uint8_t SEMSW, BETSW, AGR11SW, DETSW;
+#define PASS2_TEST_SWITCHES(X)           \
+  X(SEMSW) X(BETSW) X(AGR11SW) X(DETSW)
+PASS2_TEST_SWITCHES(SWITCH_DECLARE)
 
 // The four tests that all three units use.
 // 1 when the category arrays of a and b share a bit other than THING
@@ -106,11 +114,11 @@ Lb run_walk(Lb first);
 // Word tests of the walk. A word pointer of 0 or 255 is never written
 // through: put and orb refuse it.
 uint8_t nx(unsigned w);  // w + 1, never past EOS + 1
-uint8_t pv(unsigned w);  // w - 1, clamped at 0
-inline uint8_t pos(unsigned w) { return A(w)[POS]; }
-inline uint8_t bpq(unsigned w) { return A(w)[BPQ]; }
-bool pos_in(unsigned w, std::initializer_list<uint8_t> v);
-bool bpq_in(unsigned w, std::initializer_list<uint8_t> v);
+using wt::bpq;
+using wt::bpq_in;
+using wt::pos;
+using wt::pos_in;
+using wt::pv;  // w - 1, clamped at 0
 inline bool noun_use(unsigned w) { return (A(w)[B12] & B12_CN) != 0; }
 inline bool adj_use(unsigned w) { return (A(w)[B12] & B12_CADJ) != 0; }
 inline bool verb_use(unsigned w) { return (A(w)[B12] & B12_CVB) != 0; }
@@ -156,25 +164,29 @@ uint8_t scan_left(unsigned w, Test test) {
 void clear_stop_switches();
 
 // ---- epass2a: adverb, preposition and verb conjuncts -------------------------
-// A preposition with the right conjunct's text met in a left walk, and the
-// word; cleared where they are read.
-extern uint8_t SAMEPREPSW, SAMEPREPWD;
-// The first infinitive-class word of another BPQ met in the infinitive's
-// left walk; cleared when epass2a starts.
-extern uint8_t INFCANDSW, INFCANDWD;
+#define PASS2A_SWITCHES(X)                                                        \
+  /* A preposition with the right conjunct's text met in a left walk, and the */  \
+  /* word; cleared where they are read. */                                        \
+  X(SAMEPREPSW) X(SAMEPREPWD)                                                     \
+  /* The first infinitive-class word of another BPQ met in the infinitive's */    \
+  /* left walk; cleared when epass2a starts. */                                   \
+  X(INFCANDSW) X(INFCANDWD)
+PASS2A_SWITCHES(SWITCH_DECLARE)
 // Puts the switches of epass2a back to 0.
 void reset_state_2a();
 // The name of a label of epass2a ("P24B", "V61") for the step hook.
 const char* pass2a_label_name(int label);
 
 // ---- epass2b: the six sharing routines -----------------------------------
-extern uint8_t BETWSW;     // pass2b_between_test moved WB to the object of BETWEEN
-extern uint8_t SUCHSW;     // pass2b_such_like_test found a fitting noun before a preposition
-extern uint8_t SUCHWD;     //   and the noun
-extern uint8_t OBJCHSW;    // pass2b_move_ad recorded the first noun of the object chain
-extern uint8_t DETONLYSW;  // pass2b_det_share moves only determiners (POS 0x28)
-extern uint8_t LISTDSW;    // pass2b_det_share met a list: the move waits (DEFERSW)
-extern uint8_t WBALT;      // a second saved WB of the sharing routines
+#define PASS2B_SHARE_SWITCHES(X)                                                       \
+  X(BETWSW)     /* pass2b_between_test moved WB to the object of BETWEEN */            \
+  X(SUCHSW)     /* pass2b_such_like_test found a fitting noun before a preposition */  \
+  X(SUCHWD)     /* and the noun */                                                     \
+  X(OBJCHSW)    /* pass2b_move_ad recorded the first noun of the object chain */       \
+  X(DETONLYSW)  /* pass2b_det_share moves only determiners (POS 0x28) */               \
+  X(LISTDSW)    /* pass2b_det_share met a list: the move waits (DEFERSW) */            \
+  X(WBALT)      /* a second saved WB of the sharing routines */
+PASS2B_SHARE_SWITCHES(SWITCH_DECLARE)
 // Puts the switches of the six sharing routines back to 0.
 void reset_state_2b_share();
 // The name of a label of pass2b_det_share ("D7c", "MOVE") for the step hook.
@@ -183,20 +195,22 @@ const char* pass2b_det_label_name(int label);
 // ---- epass2b: left-conjunct search, object analysis and link sharing -------
 // Switches of one coordinator: epass2b clears them (reset_pass2b) each time
 // it is called in one of its modes, and reset_state() clears them too.
-extern uint8_t TEXTCMPSW;   // the same-text test of the search has run
-extern uint8_t SKIPDETSW;   // the left conjunct came from a preposition's object or ONE
-extern uint8_t PREDNSW;     // the search met a verb with a predicate noun
-extern uint8_t BPQ69SW;     // a BPQ 0x69 word was met before an AND-type coordinator
-extern uint8_t CONJ64SW;    // the climb to the object governor passed an AND-type coordinator
-extern uint8_t VERBNEXTSW;  // a verb follows WA without semantic or number agreement
-extern uint8_t PREPNEXTSW;  // a preposition follows WA (the preposition in WPSAVE)
-extern uint8_t PTCPNEXTSW;  // a participle-class word or TO follows WA ...
-extern uint8_t PTCPNEXTWD;  // ... this word
-extern uint8_t RMODNEXTSW;  // the word examined after WA has an RMOD
-extern uint8_t WADET, WBDET;  // the article or determiner of WA and of WB
-extern uint8_t DETDIFSW;    // WA has an article or determiner and WB none
-extern uint8_t DETSWAPSW;   // WB and WA stand for their determiners (conjuncts in WBSAVE, ADSAVE)
-extern uint8_t ARTDIFSW;    // both conjuncts have articles of different BPQ
+#define PASS2B_SWITCHES(X)                                                                      \
+  X(TEXTCMPSW)       /* the same-text test of the search has run */                             \
+  X(SKIPDETSW)       /* the left conjunct came from a preposition's object or ONE */            \
+  X(PREDNSW)         /* the search met a verb with a predicate noun */                          \
+  X(BPQ69SW)         /* a BPQ 0x69 word was met before an AND-type coordinator */               \
+  X(CONJ64SW)        /* the climb to the object governor passed an AND-type coordinator */      \
+  X(VERBNEXTSW)      /* a verb follows WA without semantic or number agreement */               \
+  X(PREPNEXTSW)      /* a preposition follows WA (the preposition in WPSAVE) */                 \
+  X(PTCPNEXTSW)      /* a participle-class word or TO follows WA ... */                         \
+  X(PTCPNEXTWD)      /* ... this word */                                                        \
+  X(RMODNEXTSW)      /* the word examined after WA has an RMOD */                               \
+  X(WADET) X(WBDET)  /* the article or determiner of WA and of WB */                            \
+  X(DETDIFSW)        /* WA has an article or determiner and WB none */                          \
+  X(DETSWAPSW)       /* WB and WA stand for their determiners (conjuncts in WBSAVE, ADSAVE) */  \
+  X(ARTDIFSW)        /* both conjuncts have articles of different BPQ */
+PASS2B_SWITCHES(SWITCH_DECLARE)
 
 // Puts the switches of this section back to 0.
 void reset_pass2b();

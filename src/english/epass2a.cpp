@@ -23,9 +23,9 @@
 
 namespace pass2 {
 
-uint8_t SAMEPREPSW = 0, SAMEPREPWD = 0, INFCANDSW = 0, INFCANDWD = 0;
+PASS2A_SWITCHES(SWITCH_DEFINE)
 
-void reset_state_2a() { SAMEPREPSW = SAMEPREPWD = INFCANDSW = INFCANDWD = 0; }
+void reset_state_2a() { PASS2A_SWITCHES(SWITCH_CLEAR) }
 
 namespace {
 

@@ -22,9 +22,9 @@
 
 namespace pass2 {
 
-uint8_t BETWSW = 0, SUCHSW = 0, SUCHWD = 0, OBJCHSW = 0, DETONLYSW = 0, LISTDSW = 0, WBALT = 0;
+PASS2B_SHARE_SWITCHES(SWITCH_DEFINE)
 
-void reset_state_2b_share() { BETWSW = SUCHSW = SUCHWD = OBJCHSW = DETONLYSW = LISTDSW = WBALT = 0; }
+void reset_state_2b_share() { PASS2B_SHARE_SWITCHES(SWITCH_CLEAR) }
 
 namespace {
 

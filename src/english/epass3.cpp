@@ -22,17 +22,9 @@
 #include "run/safeling.h"
 
 namespace pass3 {
-uint8_t CLSTART = 0, CLEND = 0, QVERBSW = 0, QVERB = 0, QCLRSW = 0, ASPREDSW = 0;
-uint8_t QCLAUSESW = 0, PRONINVSW = 0, PENDSW = 0, PENDWORD = 0, THEREPSW = 0, THEREWORD = 0;
-uint8_t THEREBESW = 0, IMPCHKSW = 0, OBJ2SW = 0;
-uint8_t P = 0, S0 = 0, QV = 0, PRONWORD = 0;
+PASS3_SWITCHES(SWITCH_DEFINE)
 
-void reset_state() {
-  CLSTART = CLEND = QVERBSW = QVERB = QCLRSW = ASPREDSW = 0;
-  QCLAUSESW = PRONINVSW = PENDSW = PENDWORD = THEREPSW = THEREWORD = 0;
-  THEREBESW = IMPCHKSW = OBJ2SW = 0;
-  P = S0 = QV = PRONWORD = 0;
-}
+void reset_state() { PASS3_SWITCHES(SWITCH_CLEAR) }
 }  // namespace pass3
 
 using namespace pass3;

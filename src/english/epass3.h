@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+#include "switches.h"
+
 int epass3();
 // The predicate of the clause at pass3::CLSTART: its B108, ASPREDSW and the
 // header marks. Result 0.
@@ -25,30 +27,30 @@ int sloop();
 
 namespace pass3 {
 
-// The clause loop.
-extern uint8_t CLSTART;   // first word of the clause being processed
-extern uint8_t CLEND;     // last word of the clause's first stretch
-extern uint8_t QVERBSW;   // some word already carried QUEST before the pass marked the question
-extern uint8_t QVERB;     // the last such word
-extern uint8_t QCLRSW;    // QUEST is cleared on every word of the current clause
-extern uint8_t ASPREDSW;  // the clause's predicate is introduced by AS (ploop, read by sloop)
-
-// The subject search. QCLAUSESW and PRONINVSW are cleared by every sloop;
-// the others carry from clause to clause and are cleared when the pass
-// starts.
-extern uint8_t QCLAUSESW;  // the clause holds the question verb: the subject comes after it
-extern uint8_t PRONINVSW;  // a personal pronoun right after a BE or HAVE predicate
-extern uint8_t PENDSW, PENDWORD;    // a time expression before the predicate, held as fall-back
-extern uint8_t THEREPSW, THEREWORD;  // a THERE before the predicate after a name and a comma
-extern uint8_t THEREBESW;  // THERE before a BE predicate: no fall-back on a pending word
-extern uint8_t IMPCHKSW;   // the imperative test runs when the right search finds nothing
-extern uint8_t OBJ2SW;     // a relative word became a second object: the noun scan goes on
-
-// The words one sloop works with (set by each sloop before they are read):
-// the predicate P (CLSTART's B108, or the word that took its place), the
-// scan start S0, the question verb QV of a question clause and the
-// pronoun PRONWORD that the predicate-first path found after P.
-extern uint8_t P, S0, QV, PRONWORD;
+// Every switch of the pass in one list: the clause loop's first.
+#define PASS3_SWITCHES(X)                                                                                  \
+  X(CLSTART)                    /* first word of the clause being processed */                             \
+  X(CLEND)                      /* last word of the clause's first stretch */                              \
+  X(QVERBSW)                    /* some word already carried QUEST before the pass marked the question */  \
+  X(QVERB)                      /* the last such word */                                                   \
+  X(QCLRSW)                     /* QUEST is cleared on every word of the current clause */                 \
+  X(ASPREDSW)                   /* the clause's predicate is introduced by AS (ploop, read by sloop) */    \
+  /* The subject search. QCLAUSESW and PRONINVSW are cleared by every sloop; */                            \
+  /* the others carry from clause to clause and are cleared when the pass */                               \
+  /* starts. */                                                                                            \
+  X(QCLAUSESW)                  /* the clause holds the question verb: the subject comes after it */       \
+  X(PRONINVSW)                  /* a personal pronoun right after a BE or HAVE predicate */                \
+  X(PENDSW) X(PENDWORD)         /* a time expression before the predicate, held as fall-back */            \
+  X(THEREPSW) X(THEREWORD)      /* a THERE before the predicate after a name and a comma */                \
+  X(THEREBESW)                  /* THERE before a BE predicate: no fall-back on a pending word */          \
+  X(IMPCHKSW)                   /* the imperative test runs when the right search finds nothing */         \
+  X(OBJ2SW)                     /* a relative word became a second object: the noun scan goes on */        \
+  /* The words one sloop works with (set by each sloop before they are read): */                           \
+  /* the predicate P (CLSTART's B108, or the word that took its place), the */                             \
+  /* scan start S0, the question verb QV of a question clause and the */                                   \
+  /* pronoun PRONWORD that the predicate-first path found after P. */                                      \
+  X(P) X(S0) X(QV) X(PRONWORD)
+PASS3_SWITCHES(SWITCH_DECLARE)
 
 // The name of a label of the subject search (steps SL1 to SL12 of the main
 // search and the special paths it branches to).

@@ -24,12 +24,9 @@
 #include "steps.h"
 
 namespace pass4 {
-uint8_t B910 = 0, SKIPSW = 0, PASSIVESW = 0, SUBJGOVSW = 0, REPPREPSW = 0, GIINFSW = 0;
-uint8_t SPANSW = 0, NOAGREESW = 0, REENTRYSW = 0;
+PASS4_SWITCHES(SWITCH_DEFINE)
 
-void reset_state() {
-  B910 = SKIPSW = PASSIVESW = SUBJGOVSW = REPPREPSW = GIINFSW = SPANSW = NOAGREESW = REENTRYSW = 0;
-}
+void reset_state() { PASS4_SWITCHES(SWITCH_CLEAR) }
 }  // namespace pass4
 
 using namespace pass4;

@@ -14,19 +14,23 @@
 
 #include <cstdint>
 
+#include "switches.h"
+
 int epass4();
 
 namespace pass4 {
 
-extern uint8_t B910;       // government byte of the preposition at CW: 5, 9, 10 or 0 (TC its mask)
-extern uint8_t SKIPSW;     // the candidate just found was rejected: go on further left
-extern uint8_t PASSIVESW;  // CHECKSUB found a passive on the governor's infinitive chain
-extern uint8_t SUBJGOVSW;  // ... whose subject governs the preposition
-extern uint8_t REPPREPSW;  // COMPR: the governor already has this preposition
-extern uint8_t GIINFSW;    // GIRTN moved WP to the governor's infinitive
-extern uint8_t SPANSW;     // pass4_span_test: the candidate is a span
-extern uint8_t NOAGREESW;  // pass4_agree_test: the participle does not fit its subject
-extern uint8_t REENTRYSW;  // the semantic links: the word entered the modifier steps again
+#define PASS4_SWITCHES(X)                                                                    \
+  X(B910)       /* government byte of the preposition at CW: 5, 9, 10 or 0 (TC its mask) */  \
+  X(SKIPSW)     /* the candidate just found was rejected: go on further left */              \
+  X(PASSIVESW)  /* CHECKSUB found a passive on the governor's infinitive chain */            \
+  X(SUBJGOVSW)  /* ... whose subject governs the preposition */                              \
+  X(REPPREPSW)  /* COMPR: the governor already has this preposition */                       \
+  X(GIINFSW)    /* GIRTN moved WP to the governor's infinitive */                            \
+  X(SPANSW)     /* pass4_span_test: the candidate is a span */                               \
+  X(NOAGREESW)  /* pass4_agree_test: the participle does not fit its subject */              \
+  X(REENTRYSW)  /* the semantic links: the word entered the modifier steps again */
+PASS4_SWITCHES(SWITCH_DECLARE)
 
 // The attachment of the preposition (or POS 0x6C word) at CW.
 void pass4_attach();

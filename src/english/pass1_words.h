@@ -9,24 +9,12 @@
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "types.h"
+#include "word_tests.h"
 
 namespace pass1 {
 
-inline uint8_t nx(unsigned p) { return static_cast<uint8_t>(Setwp(p, +1)); }
-inline uint8_t pv(unsigned p) { return static_cast<uint8_t>(Setwp(p, -1)); }
-inline uint8_t pos(unsigned p) { return A(p)[POS]; }
-inline uint8_t bpq(unsigned p) { return A(p)[BPQ]; }
-inline bool in(uint8_t v, std::initializer_list<uint8_t> values) {
-  for (uint8_t x : values)
-    if (v == x) return true;
-  return false;
-}
-inline bool pos_in(unsigned p, std::initializer_list<uint8_t> values) { return in(pos(p), values); }
-inline bool bpq_in(unsigned p, std::initializer_list<uint8_t> values) { return in(bpq(p), values); }
-inline bool is_noun(unsigned p) { return pos(p) == 0x10; }
+using namespace wt;  // pos, bpq, nx, pv, in, pos_in ...
 inline bool is_number(unsigned p) { return pos(p) == POS_NUM; }
-// A finite verb (BPQ 4) or a modal (POS 0x08).
-inline bool is_verb(unsigned p) { return bpq(p) == 0x04 || pos(p) == 0x08; }
 inline bool singular(unsigned p) { return (A(p)[B4] & B4_SINGULAR) != 0; }
 inline bool plural(unsigned p) { return (A(p)[B4] & B4_PLURAL) != 0; }
 inline bool has_cn(unsigned p) { return (A(p)[B12] & B12_CN) != 0; }

@@ -227,7 +227,7 @@ STEP_DISPATCH(St, ST_STEPS)
 
 // No label names for the budget trace: it has always given the label's number.
 const StepProc<St> st_proc{"hm_sentence_start_test", run_step,
-                           [](St l) { return l == St::RETURN; }, St::RETURN};
+                           [](St l) { return l == St::RETURN; }, St::RETURN, label_name};
 
 }  // namespace
 

@@ -10,12 +10,13 @@
 #include "globals.h"
 #include "rules/mvehm.h"
 #include "types.h"
+#include "word_tests.h"
 
 namespace hm {
 
-inline uint8_t pos(unsigned w) { return A(w)[POS]; }
-inline uint8_t bpq(unsigned w) { return A(w)[BPQ]; }
-inline uint8_t hmnum(unsigned w) { return A(w)[HMNUM]; }
+using wt::bpq;
+using wt::hmnum;
+using wt::pos;
 // w + delta through Setwp: never below word zero, never past HMEND + 1.
 inline uint8_t step(unsigned w, int delta) { return static_cast<uint8_t>(Setwp(w, delta)); }
 inline bool resolved(unsigned w) { return A(w)[B53] & B53_RESOLVED; }
@@ -32,11 +33,7 @@ inline void choose(uint8_t tc) {
 namespace hm {
 
 // c is one of the bytes of list; unlike In_list, 0 can be found.
-inline bool one_of(uint8_t c, std::initializer_list<uint8_t> list) {
-  for (uint8_t x : list)
-    if (x == c) return true;
-  return false;
-}
+inline bool one_of(uint8_t c, std::initializer_list<uint8_t> list) { return wt::in(c, list); }
 
 // The first of w's readings for which has(r) holds: w itself first, then
 // each further reading along B55 until a B55 of 0. NO_WORD when none has
@@ -145,11 +142,11 @@ inline bool agreeing_verb(unsigned w, bool plural_subject) {
 namespace hm {
 
 // The word after and before w (Setwp moves).
-inline uint8_t nx(unsigned w) { return step(w, 1); }
-inline uint8_t pv(unsigned w) { return step(w, -1); }
+using wt::nx;
+using wt::pv;
 // w's POS, BPQ or HMNUM is one of list.
-inline bool pos_in(unsigned w, std::initializer_list<uint8_t> list) { return one_of(pos(w), list); }
-inline bool bpq_in(unsigned w, std::initializer_list<uint8_t> list) { return one_of(bpq(w), list); }
+using wt::bpq_in;
+using wt::pos_in;
 inline bool hm_in(unsigned w, std::initializer_list<uint8_t> list) { return one_of(hmnum(w), list); }
 // An article or the determiner reading of a pronoun word.
 inline bool article(unsigned w) { return pos_in(w, {0x3C, 0x28}); }
@@ -169,13 +166,12 @@ inline bool adj(unsigned w) { return pos(w) == 0x20; }
 inline bool adv(unsigned w) { return pos(w) == 0x30; }
 inline bool part(unsigned w) { return pos(w) == 0x38; }
 inline bool ing(unsigned w) { return pos(w) == 0x4C; }
-inline bool prep(unsigned w) { return pos(w) == 0x50; }
-inline bool modal(unsigned w) { return pos(w) == 0x08; }
+using hm::prep;
+using hm::modal;
 // An article or the determiner reading of a pronoun word.
-inline bool art(unsigned w) { return pos(w) == 0x3C || pos(w) == 0x28; }
-inline bool number(unsigned w) { return pos(w) == POS_NUM; }
-// A subordinating conjunction or a relative.
-inline bool opener(unsigned w) { return pos(w) == 0x5C || bpq(w) == 0x7C; }
+inline bool art(unsigned w) { return art_det(w); }
+using hm::number;
+using hm::opener;
 // A finite verb class word or a modal.
 inline bool verb(unsigned w) { return bpq(w) == 0x04 || pos(w) == 0x08; }
 inline bool quest(unsigned w) { return A(w)[B50] & B50_QUEST; }

@@ -25,6 +25,7 @@
 #include "run/rtrprint.h"
 #include "run/snapshot.h"
 #include "steps.h"
+#include "word_tests.h"
 
 FILE* mce_stream = nullptr;
 int mce_count = 0;
@@ -57,9 +58,9 @@ constexpr uint8_t L4[] = {0x64, 0x60, 0x68, 0x34, 0x6C, 0xF4, 0};  // classes be
 constexpr uint8_t PHRASE[] = {0x10, 0x20, 0x4C, 0x38, 0};  // noun phrase members
 constexpr uint8_t L8[] = {0x3C, 0x28, 0x20, 0x2C, 0x38, 0x54, 0x58, 0x7C, 0x80, 0x84, 0x8C, 0xC8, 0};
 
-uint8_t pos(unsigned w) { return A(w)[POS]; }
-uint8_t bpq(unsigned w) { return A(w)[BPQ]; }
-uint8_t hmnum(unsigned w) { return A(w)[HMNUM]; }
+using wt::bpq;
+using wt::hmnum;
+using wt::pos;
 bool noun(unsigned w) { return pos(w) == POS_NOUN; }
 bool phrase_word(unsigned w) { return In_list(pos(w), PHRASE) || hmnum(w) == 20 || hmnum(w) == 21; }
 unsigned after(unsigned w) { return static_cast<unsigned>(Setwp(w, 1)); }
@@ -142,10 +143,9 @@ Np NP5() {
   return Np::REPORTED;
 }
 
-#define NP_STEPS(X) X(NP1) X(NP2) X(NP3) X(NP4) X(NP5)
-STEP_DISPATCH(Np, NP_STEPS)
+STEP_DISPATCH(Np, MCE_NP_STEPS)
 
-const StepProc<Np> np_proc{"noun-phrase test", run_step, [](Np l) { return l >= Np::NOTHING; }, Np::NOTHING};
+const StepProc<Np> np_proc{"noun-phrase test", run_step, [](Np l) { return l >= Np::NOTHING; }, Np::NOTHING, label_name};
 
 // ---- -ing test ----------------------------------------------------------------
 
@@ -193,10 +193,9 @@ Ing ING4() {
   return Ing::NOTHING;
 }
 
-#define ING_STEPS(X) X(ING1) X(ING2) X(ING3) X(ING4)
-STEP_DISPATCH(Ing, ING_STEPS)
+STEP_DISPATCH(Ing, MCE_ING_STEPS)
 
-const StepProc<Ing> ing_proc{"-ing test", run_step, [](Ing l) { return l >= Ing::NOTHING; }, Ing::NOTHING};
+const StepProc<Ing> ing_proc{"-ing test", run_step, [](Ing l) { return l >= Ing::NOTHING; }, Ing::NOTHING, label_name};
 
 // ---- homograph test -----------------------------------------------------------
 
@@ -389,12 +388,9 @@ Hg HG9_BACK() {
   return Hg::HG9;
 }
 
-#define HG_STEPS(X)                         \
-  X(HG1) X(HG2) X(HG3) X(HG4) X(HG5) X(HG6) \
-  X(HG6_BACK) X(HG7) X(HG8) X(HG8A) X(HG9) X(HG9_BACK)
-STEP_DISPATCH(Hg, HG_STEPS)
+STEP_DISPATCH(Hg, MCE_HG_STEPS)
 
-const StepProc<Hg> hg_proc{"homograph test", run_step, [](Hg l) { return l >= Hg::NOTHING; }, Hg::NOTHING};
+const StepProc<Hg> hg_proc{"homograph test", run_step, [](Hg l) { return l >= Hg::NOTHING; }, Hg::NOTHING, label_name};
 
 }  // namespace
 

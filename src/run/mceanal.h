@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "steps.h"
+
 // The run's file (null when closed or not created), its sentence counter
 // and the flag that makes the next call the first of a run.
 extern FILE* mce_stream;
@@ -37,9 +39,16 @@ void mce_report(unsigned w, int category);
 // The labels of the tests' steps (the exits last). The homograph test's
 // step 6 ends in a back scan (HG6_BACK); its step 9 is the verb search
 // forward (HG9) and backward (HG9_BACK).
-enum class MceNp { NP1, NP2, NP3, NP4, NP5, NOTHING, REPORTED };
-enum class MceIng { ING1, ING2, ING3, ING4, NOTHING, REPORT };
-enum class MceHg { HG1, HG2, HG3, HG4, HG5, HG6, HG6_BACK, HG7, HG8, HG8A, HG9, HG9_BACK, NOTHING, REPORT };
+#define MCE_NP_STEPS(X) X(NP1) X(NP2) X(NP3) X(NP4) X(NP5)
+#define MCE_NP_EXITS(X) X(NOTHING) X(REPORTED)
+STEP_LABELS(MceNp, MCE_NP_STEPS, MCE_NP_EXITS)
+#define MCE_ING_STEPS(X) X(ING1) X(ING2) X(ING3) X(ING4)
+#define MCE_ING_EXITS(X) X(NOTHING) X(REPORT)
+STEP_LABELS(MceIng, MCE_ING_STEPS, MCE_ING_EXITS)
+#define MCE_HG_STEPS(X) \
+  X(HG1) X(HG2) X(HG3) X(HG4) X(HG5) X(HG6) X(HG6_BACK) X(HG7) X(HG8) X(HG8A) X(HG9) X(HG9_BACK)
+#define MCE_HG_EXITS(X) X(NOTHING) X(REPORT)
+STEP_LABELS(MceHg, MCE_HG_STEPS, MCE_HG_EXITS)
 
 // The tests of the check, on CW; each reports what it finds.
 void mce_noun_phrase_test();

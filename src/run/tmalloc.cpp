@@ -111,13 +111,21 @@ int tmalloc_init(uint32_t size) {
 
 bool tmalloc_ready() { return store.first != nullptr; }
 
+namespace {
+uint32_t store_generation = 0;
+}
+
+uint32_t tmalloc_generation() { return store_generation; }
+
 void tmalloc_reset() {
+  ++store_generation;
   for (TempBlock* b = store.first; b; b = b->link) b->next = b->start;
   store.current = store.first;
   store.overflow_reported = false;
 }
 
 void tmalloc_release() {
+  ++store_generation;
   for (TempBlock* b = store.first; b;) {
     TempBlock* link = b->link;
     smart_free(b);

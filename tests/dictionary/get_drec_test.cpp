@@ -281,6 +281,28 @@ TEST_F(Drec, ReleasedRecordsAreReusedZeroed) {
   EXPECT_NE(fresh, a);
 }
 
+// A store reset hands the released records' bytes out again: the free list
+// filled before it must not hand them out a second time, whoever reset the
+// store (the sentence start, a host's next run, a test's fixture).
+TEST_F(Drec, ReleasedRecordsDoNotOutliveAStoreReset) {
+  for (bool release : {false, true}) {
+    void* a = nullptr;
+    ASSERT_EQ(ll_rec_alloc(&a, sizeof(dic_rec), 1), 0);
+    ll_rec_free(static_cast<dic_rec*>(a));
+    if (release) {
+      tmalloc_release();
+      ASSERT_EQ(tmalloc_init(1 << 20), 0);
+    } else {
+      tmalloc_reset();
+    }
+    void* other = tmalloc(sizeof(dic_rec));  // now owns the released bytes
+    void* rec = nullptr;
+    ASSERT_EQ(ll_rec_alloc(&rec, sizeof(dic_rec), 1), 0);
+    EXPECT_NE(rec, other) << (release ? "after a release" : "after a reset");
+    EXPECT_NE(rec, a);
+  }
+}
+
 TEST_F(Drec, CopyIntoAReusedRecordReadsAsAFreshCopy) {
   dic_rec* chain = find(st, "A", 0, 1);
   ASSERT_NE(chain, nullptr);

@@ -70,6 +70,9 @@ struct Case {
   void (*check)();
 };
 
+// ctest lists a case by its name.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 const Case CASES[] = {
     {"ADollarADay",
      [](kt::AaBuilder& b) {

@@ -71,6 +71,9 @@ struct Case {
   bool not_governed;  // B53 0x01 expected
 };
 
+// ctest lists a case by its name.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 const Case CASES[] = {
     {"InterestedInArt",
      [](kt::AaBuilder& b) {
@@ -186,7 +189,9 @@ TEST_P(Pass4Attach, FollowsTheHandTracedPath) {
   std::string path = attach(p);
   EXPECT_TRUE(kt::StepPath::passes(GetParam().path)) << path;
   EXPECT_EQ(A(p)[B35], GetParam().governor);
-  if (GetParam().governor) EXPECT_EQ(A(GetParam().governor)[B24], p);
+  if (GetParam().governor) {
+    EXPECT_EQ(A(GetParam().governor)[B24], p);
+  }
   EXPECT_EQ((A(p)[B53] & B53_PREP_LINKED) != 0, GetParam().not_governed);
   EXPECT_TRUE(trace.has("gets to ACT3\n")) << trace.text();
 }
@@ -710,6 +715,9 @@ struct LexCase {
   uint8_t pos, bpq, b4;
   const char* routines;
 };
+// ctest lists a case by its name.
+void PrintTo(const LexCase& c, std::ostream* os) { *os << c.name; }
+
 const LexCase LEX_CASES[] = {
     {"LessOfPos28", "LESS", 0x28, 0x28, 0, "lexcompr"},
     {"LessOfAnotherPos", "LESS", 0x30, 0x30, 0, ""},

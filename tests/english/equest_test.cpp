@@ -87,6 +87,9 @@ struct Case {
   bool cvb_expected;
 };
 
+// ctest lists a case by its name.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 const Case kCases[] = {
     {"HaveYouFinished",
      {{"HAVE", 0x54}, {"YOU", 0x70}, {"FINISHED", 0x38, 22}, {"?", 0xCC}}, {{3, 0x04}}, nullptr,
@@ -518,6 +521,9 @@ struct FindCase {
   uint8_t noverb;
 };
 
+// ctest lists a case by its name.
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+
 const FindCase kFindCases[] = {
     // A finite verb after an article is taken for a noun; after a comma
     // before the question word, WP goes on to the next comma.
@@ -572,6 +578,9 @@ struct SubjectCase {
   uint8_t head;  // QSUBJWP when found
 };
 
+// ctest lists a case by its name.
+void PrintTo(const SubjectCase& c, std::ostream* os) { *os << c.name; }
+
 const SubjectCase kSubjectCases[] = {
     {"Pronoun", {{"HE", 0x70}, {"?", 0xCC}}, nullptr, 1, 1},
     {"ArticleAdjectiveNouns", {{"THE", 0x3C}, {"OLD", 0x20}, {"BUS", 0x10}, {"STOP", 0x10}, {"?", 0xCC}}, nullptr,
@@ -615,6 +624,9 @@ struct NumberCase {
   uint8_t next_pos;
   uint8_t agree;
 };
+
+// ctest lists a case by its name.
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
 const NumberCase kNumberCases[] = {
     {"AnyThirdPerson", 0x24, "MEN", 0x10, 0, B4_PLURAL, 0xCC, 1},

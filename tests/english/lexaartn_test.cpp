@@ -92,6 +92,9 @@ struct Unchanged {
   void (*build)(kt::AaBuilder&);
 };
 
+// ctest lists a case by its name.
+void PrintTo(const Unchanged& c, std::ostream* os) { *os << c.name; }
+
 const Unchanged UNCHANGED[] = {
     {"AnHourAgo",
      [](kt::AaBuilder& b) {

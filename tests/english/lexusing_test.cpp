@@ -20,6 +20,9 @@ struct Case {
   uint8_t meaning;              // LXMNG expected (0: unchanged)
 };
 
+// ctest lists a case by its name.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 const Case CASES[] = {
     {"WhenUsing", {0x5C}, 0, 1},
     {"WhenCarefullyUsing", {0x5C, 0x30}, 0, 1},

@@ -301,8 +301,9 @@ TEST(Hmrtn078Blocks, DeterminersVerbsParticiplesAndAdjectivesAfterAs) {
   kt::StepPath::on_label = nullptr;
   for (int l = 0; std::string(hmrtn078_label(l)) != "DONE"; ++l) {
     std::string name = hmrtn078_label(l);
-    if (std::string("CDGHIJKLM").find(name[0]) != std::string::npos)
+    if (std::string("CDGHIJKLM").find(name[0]) != std::string::npos) {
       EXPECT_TRUE(seen.count(name)) << name << " is on no path";
+    }
   }
 }
 

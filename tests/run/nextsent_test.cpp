@@ -25,6 +25,7 @@ class ReaderTest : public ::testing::Test {
   void TearDown() override {
     if (in_) std::fclose(in_);
     tmalloc_reset();
+    sentence_case = 0;
   }
 
   // Reads the next sentence of the text given to open() in mode.

@@ -28,6 +28,9 @@ struct Golden {
   const char* pre;
 };
 
+// ctest lists a case by its name.
+void PrintTo(const Golden& c, std::ostream* os) { *os << c.name; }
+
 const Golden goldens[] = {
     {"OneSentence", "The cat sleeps.", "$$&TEST00001-5 C$THE CAT SLEEPS .\n"},
     {"OneSentenceWithLineEnd", "The cat sleeps.\n", "$$&TEST00001-5 C$THE CAT SLEEPS .\n"},
