@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "child_process.h"
@@ -334,16 +335,19 @@ TEST(TranslateFileTest, PresetAbortFlagReadsNothingAndClosesEverything) {
   EXPECT_EQ(report, "");
 }
 
-TEST(TranslateFileTest, InputThatAWorkFileWouldReplaceIsRefusedAndKept) {
+TEST(TranslateFileTest, InputThatAWrittenFileWouldReplaceIsRefusedAndKept) {
   struct Case {
     const char* input;
     const char* output;
+    const char* option;   // an option of the run, or ""
     const char* refused;  // the name in the message
+    const char* what;
   } cases[] = {
-      {"doc.pre", "", "doc.pre"},  // the intermediate text of doc.out
-      {"doc.jis", "", "doc.jis"},  // removed after every run
-      {"doc.txt", "doc.txt", "doc.txt"},
-      {"doc.txt", "link.out", "link.pre"},  // link.pre is doc.txt by another name
+      {"doc.pre", "", "-c", "doc.pre", "the kept work file"},  // the intermediate text that -c keeps
+      {"doc.nfw", "", "-n", "doc.nfw", "the kept work file"},  // the not-found list
+      {"doc.txt", "doc.txt", "", "doc.txt", "the output"},
+      {"doc.txt", "link.out", "-c", "link.pre", "the kept work file"},  // link.pre is doc.txt by another name
+      {"doc.txt", "link.pre", "", "link.pre", "the output"},
   };
   for (const Case& c : cases) {
     std::string dir = kt::make_temp_dir("spare");
@@ -353,12 +357,16 @@ TEST(TranslateFileTest, InputThatAWorkFileWouldReplaceIsRefusedAndKept) {
     std::string report = kt::in_child([&] {
       kt::Checks k;
       Engine e;
+      if (*c.option) e.options({c.option});
       std::string out = *c.output ? dir + "/" + c.output : "";
       k.equal(e.translate(dir + "/" + c.input, out), 0, "result");
-      k.equal(child_messages, "Unable to open " + dir + "/" + c.refused + " for output\n", "message");
+      k.equal(child_messages,
+              "Unable to open " + dir + "/" + c.refused + " for output: " + c.what + " is the input file " + dir + "/" +
+                  c.input + "\n",
+              "message: " + child_messages);
       return k.failures;
     });
-    EXPECT_EQ(report, "") << c.input;
+    EXPECT_EQ(report, "") << c.input << " " << c.option;
     EXPECT_EQ(kt::read_file(dir + "/" + c.input), text) << c.input;
     EXPECT_EQ(files_in(dir).size(), 2u) << joined(files_in(dir));
   }
@@ -367,7 +375,49 @@ TEST(TranslateFileTest, InputThatAWorkFileWouldReplaceIsRefusedAndKept) {
 // The build's programs (the converter among them) come first on the path.
 std::string path_with_build() { return kt::binary_dir() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : ""); }
 
-TEST(TranslateFileTest, FailingConverterKeepsTheOutputAndFailsTheRun) {
+// The names of the run's own files in a console or message text: its work
+// directory as WORK, the output's temporary file as OUTPUT.TEMP.
+std::string private_names_marked(const std::string& text) {
+  std::string s = std::regex_replace(text, std::regex("/[^ \n]*/kelmora-run-[A-Za-z0-9]{6}/"), "WORK/");
+  return std::regex_replace(s, std::regex("(/[^ /\n]+)\\.[A-Za-z0-9]{6}\n"), "$1.TEMP\n");
+}
+
+// The work files that no option keeps are the run's own: files of the
+// user's with their names beside the output are neither read, written nor
+// removed, whether the run succeeds or fails.
+TEST(TranslateFileTest, UsersFilesNamedLikeWorkFilesAreLeftAlone) {
+  std::string dir = kt::make_temp_dir("userfiles");
+  kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+  const std::string exts[] = {".pre", ".tmp", ".tip", ".top", ".nfw", ".kel", ".jis", ".rji", ".seg"};
+  for (const std::string& ext : exts) kt::write_file(dir + "/doc" + ext, "mine" + ext + "\n");
+  struct Run {
+    std::vector<std::string> options;
+    std::string dictionaries;
+    int result;
+    const char* text = "The man sees the house.\n";
+  } runs[] = {
+      {{"-Iutf-8", "-Outf-8"}, kt::sample_dict_dir(), 1},                     // both converters
+      {{"-i2"}, kt::sample_dict_dir(), 1, "C$THE MAN SEES THE HOUSE .\n"},  // a .top side
+      {{}, "/nonexistent/", 0},                                               // no dictionaries
+  };
+  for (const Run& run : runs) {
+    kt::write_file(dir + "/doc.txt", run.text);
+    std::string report = kt::in_child([&] {
+      kt::Checks k;
+      setenv("PATH", path_with_build().c_str(), 1);
+      Engine e(run.dictionaries);
+      e.options(run.options);
+      k.equal(e.translate(dir + "/doc.txt"), run.result, "result: " + child_messages);
+      return k.failures;
+    });
+    EXPECT_EQ(report, "") << run.dictionaries;
+    EXPECT_EQ(kt::read_file(dir + "/doc.out"), "El hombre ve la casa.\n");
+    for (const std::string& ext : exts) EXPECT_EQ(kt::read_file(dir + "/doc" + ext), "mine" + ext + "\n");
+    EXPECT_EQ(files_in(dir).size(), 11u) << joined(files_in(dir));
+  }
+}
+
+TEST(TranslateFileTest, FailingConverterKeepsTheOldOutputAndFailsTheRun) {
   struct Case {
     const char* charset;
     std::string path;
@@ -387,10 +437,8 @@ TEST(TranslateFileTest, FailingConverterKeepsTheOutputAndFailsTheRun) {
       e.options({c.charset});
       k.equal(e.translate(dir + "/doc.txt"), 0, "result");
       k.expect(child_messages.find(c.message) != std::string::npos, "messages: " + child_messages);
-      // The printer's own Latin-1 with its line ends tidied, which the
-      // converter did not take further.
-      k.equal(kt::read_file(dir + "/doc.out"), std::string("Los ni\xf1os caminaron a la ciudad vieja.\n"),
-              "the run's own output, unconverted: " + kt::read_file(dir + "/doc.out"));
+      k.equal(kt::read_file(dir + "/doc.out"), std::string("an earlier translation\n"),
+              "the old output: " + kt::read_file(dir + "/doc.out"));
       k.equal(joined(files_in(dir)), std::string("doc.out doc.txt "), "files");
       return k.failures;
     });
@@ -434,11 +482,15 @@ TEST(TranslateFileTest, PassedThroughTextPrintsAsItWasRead) {
     std::fflush(stdout);
     k.equal(kt::read_file(dir + "/doc.out"), std::string("Jos\xc3\xa9 duerme.  O'Brien duerme.\n"), "output");
     k.equal(kt::read_file(dir + "/doc.nfw"), std::string("Jos\xc3\xa9\nO'Brien\n"), "not-found list");
-    k.equal(kt::read_file(dir + "/console.txt"),
-            "Running uconvert -Iutf-8 -Okelspas " + dir + "/doc.txt " + dir + "/doc.kel\n" +
-                "Jos\xc3\xa9 duerme.  \nO'Brien duerme.  \n" + "Running uconvert -Ilatin1 -Outf-8 " + dir +
-                "/doc.out " + dir + "/doc.tmp\n",
-            "console");
+    // The converters read and write the run's own files: the input's
+    // conversion in its work directory, the printed output there too, and
+    // the output's temporary file beside it.
+    std::string console = private_names_marked(kt::read_file(dir + "/console.txt"));
+    k.equal(console,
+            "Running uconvert -Iutf-8 -Okelspas " + dir + "/doc.txt WORK/run.kel\n" +
+                "Jos\xc3\xa9 duerme.  \nO'Brien duerme.  \n" + "Running uconvert -Ilatin1 -Outf-8 WORK/run.tmp~ " + dir +
+                "/doc.out.TEMP\n",
+            "console: " + console);
     return k.failures;
   });
   EXPECT_EQ(report, "");
@@ -527,7 +579,8 @@ TEST(TranslateFileTest, RunThatEndsEarlyClosesWhatItOpened) {
     int before = open_descriptors();
     k.equal(e.translate(dir + "/doc.txt"), 0, "result");
     k.equal(open_descriptors(), before, "open files after the run");
-    k.equal(child_messages, "Unable to open " + dir + "/doc.nfw for output\n", "messages");
+    k.expect(child_messages.find("Unable to open " + dir + "/doc.nfw for output\n") != std::string::npos,
+             "messages: " + child_messages);
     return k.failures;
   });
   EXPECT_EQ(report, "");
