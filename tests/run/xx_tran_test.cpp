@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include "child_process.h"
 #include "dict_builder.h"
@@ -328,6 +330,9 @@ TEST(TranslateFileTest, PresetAbortFlagReadsNothingAndClosesEverything) {
     k.equal(open_descriptors(), before, "open files after the run");
     k.equal(status_calls, 1, "status reports");
     k.equal(kt::read_file(dir + "/doc.out"), std::string("\n"), "output");
+    k.expect(child_messages.find("Translation stopped at sentence 1: " + dir + "/doc.out holds the sentences before it\n") !=
+                 std::string::npos,
+             "messages: " + child_messages);
     k.expect(child_messages.find("Translation Time") == std::string::npos, "an aborted run reports no time");
     k.expect(child_messages.find("MAN") == std::string::npos, "a word was read: " + child_messages);
     return k.failures;
@@ -502,6 +507,47 @@ TEST(TranslateFileTest, PassedThroughTextPrintsAsItWasRead) {
     return k.failures;
   });
   EXPECT_EQ(report, "");
+}
+
+// The output goes where its name leads and keeps what the file was: a
+// symbolic link writes its target (a missing one is created), an old
+// output keeps its mode, and a FIFO is written straight, converted or not;
+// no temporary file is left beside it.
+TEST(TranslateFileTest, OutputThroughALinkKeepsItsModeAndAFifoIsWrittenStraight) {
+  std::string dir = kt::make_temp_dir("outkinds");
+  kt::write_file(dir + "/doc.txt", "The children walked to the old city.\n");
+  const std::string latin1 = "Los ni\xf1os caminaron a la ciudad vieja.\n";
+  const std::string utf8 = "Los ni\xc3\xb1os caminaron a la ciudad vieja.\n";
+  kt::write_file(dir + "/target.out", "old\n");
+  fs::permissions(dir + "/target.out", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("target.out", dir + "/link.out");
+  fs::create_symlink("new.out", dir + "/dangling.out");
+  ASSERT_EQ(mkfifo((dir + "/fifo.out").c_str(), 0600), 0);
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    setenv("PATH", path_with_build().c_str(), 1);
+    Engine e;
+    k.equal(e.translate(dir + "/doc.txt", dir + "/link.out"), 1, "through the link");
+    k.equal(e.translate(dir + "/doc.txt", dir + "/dangling.out"), 1, "through the dangling link");
+    for (const char* charset : {"", "-Outf-8"}) {
+      if (*charset) e.options({charset});
+      std::string read;
+      std::thread reader([&] { read = kt::read_file(dir + "/fifo.out"); });
+      k.equal(e.translate(dir + "/doc.txt", dir + "/fifo.out"), 1, std::string("into the FIFO ") + charset);
+      reader.join();
+      k.equal(read, *charset ? utf8 : latin1, std::string("read from the FIFO ") + charset);
+    }
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+  EXPECT_TRUE(fs::is_symlink(dir + "/link.out"));
+  EXPECT_EQ(kt::read_file(dir + "/target.out"), latin1);
+  EXPECT_EQ(fs::status(dir + "/target.out").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(fs::is_symlink(dir + "/dangling.out"));
+  EXPECT_EQ(kt::read_file(dir + "/new.out"), latin1);
+  EXPECT_TRUE(fs::is_fifo(dir + "/fifo.out"));
+  EXPECT_EQ(joined(files_in(dir)), "dangling.out doc.txt fifo.out link.out new.out target.out ");
 }
 
 // A run that ended between a sentence cut and its restore leaves the cut
