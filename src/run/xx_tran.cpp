@@ -366,8 +366,10 @@ bool xx_close_files(RunStreams& s, const char*) {
   } else {
     close_stream(s.input);
     // The output's own stream is closed when the output is put in place.
-    if (s.output && s.output != run_output.stream && (std::ferror(s.output) || std::fclose(s.output) != 0))
-      written = false;
+    if (s.output && s.output != run_output.stream) {
+      if (std::ferror(s.output)) written = false;
+      if (std::fclose(s.output) != 0) written = false;
+    }
     s.output = nullptr;
   }
   close_stream(s.tip);
@@ -375,8 +377,9 @@ bool xx_close_files(RunStreams& s, const char*) {
   close_stream(s.nfw);
   snapshot_close();
   mush_file_close();
-  if (!written) host_error("Unable to write %s: %s\n", interactive_mode == 1 ? "the standard output" : work_names.tmp,
-                           std::strerror(errno));
+  if (!written && interactive_mode == 1) host_error("Unable to write the standard output: %s\n", std::strerror(errno));
+  if (!written && interactive_mode != 1)
+    host_error("Unable to write %s for %s: %s\n", work_names.tmp, output_file_name, std::strerror(errno));
   return written;
 }
 

@@ -8,11 +8,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -375,6 +377,57 @@ TEST(TranslateFileTest, InputThatAWrittenFileWouldReplaceIsRefusedAndKept) {
     EXPECT_EQ(kt::read_file(dir + "/" + c.input), text) << c.input;
     EXPECT_EQ(files_in(dir).size(), 2u) << joined(files_in(dir));
   }
+}
+
+// A host that opened the input as its debug file would make the input grow
+// while it is read: the run is refused and the input kept.
+TEST(TranslateFileTest, DebugFileThatIsTheInputIsRefused) {
+  std::string dir = kt::make_temp_dir("debugself");
+  const std::string text = "The man sees the house.\n";
+  kt::write_file(dir + "/doc.txt", text);
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    Engine e;
+    k.equal(KT_EXPORT(e.lib, SetDebugFile)((dir + "/doc.txt").c_str()), 1, "debug file opened");
+    KT_EXPORT(e.lib, SetDebugOptions)(0x04);
+    k.equal(e.translate(dir + "/doc.txt"), 0, "result");
+    k.equal(child_messages, "The debug file is the input file " + dir + "/doc.txt; nothing was translated\n",
+            "messages: " + child_messages);
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(kt::read_file(dir + "/doc.txt"), text);
+  EXPECT_EQ(joined(files_in(dir)), "doc.txt ");
+}
+
+// A write that fails (here the file size limit; a full disk alike) fails
+// the run: the old output stays as it was and no temporary file is left.
+TEST(TranslateFileTest, WriteErrorKeepsTheOldOutput) {
+  std::string dir = kt::make_temp_dir("writeerror");
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "C$THE MAN SEES THE HOUSE .\n";
+  kt::write_file(dir + "/doc.txt", text);
+  kt::write_file(dir + "/doc.out", "an earlier translation\n");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    Engine e;
+    e.options({"-i2"});
+    KT_EXPORT(e.lib, SetDebugOptions)(0x300);  // nothing on the console
+    k.equal(KT_EXPORT(e.lib, Load)(), 0, "load");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    k.equal(e.translate(dir + "/doc.txt"), 0, "result");
+    // The printed text goes into a work file first, which the conversion of
+    // the Spanish notation then writes into the output.
+    k.expect(child_messages.find("for " + dir + "/doc.out: File too large\n") != std::string::npos,
+             "messages: " + child_messages);
+    k.expect(child_messages.find("Translation Time") == std::string::npos, "reported as done");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(kt::read_file(dir + "/doc.out"), "an earlier translation\n");
+  EXPECT_EQ(joined(files_in(dir)), "doc.out doc.txt ");
 }
 
 // The build's programs (the converter among them) come first on the path.
