@@ -54,15 +54,18 @@ mode_t new_file_mode() {
 
 bool out_open(OutFile& f, const char* name, std::string& error) {
   f = OutFile{};
-  if (!resolve(name, f.target, error)) return false;
   struct stat st {};
-  if (stat(f.target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+  if (stat(name, &st) == 0 && !S_ISREG(st.st_mode)) {
     if (S_ISDIR(st.st_mode)) {
       error = "Unable to open " + std::string(name) + " for output: " + std::strerror(EISDIR);
       return false;
     }
-    return true;  // a device, FIFO or pipe: written straight
+    // A device, FIFO or pipe is written straight, by the name given (a
+    // link such as /dev/stdout may lead to no name of its own).
+    f.target = name;
+    return true;
   }
+  if (!resolve(name, f.target, error)) return false;
   std::string pattern = f.target + ".XXXXXX";
   f.fd = mkstemp(pattern.data());
   if (f.fd < 0) {

@@ -27,16 +27,19 @@ namespace {
 std::string host() { return kt::binary_dir() + "/kelmora"; }
 
 // The host started in the background with its standard streams in files
-// (or standard error on a terminal).
+// (or standard error on a terminal, standard output into a pipe).
 struct Background {
   pid_t pid = -1;
   std::string out, err;
-  Background(const std::vector<std::string>& argv, const std::string& dir, int err_fd = -1)
+  Background(const std::vector<std::string>& argv, const std::string& dir, int err_fd = -1, int out_fd = -1)
       : out(dir + "/stdout"), err(dir + "/stderr") {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out_fd >= 0)
+      posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
+    else
+      posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (err_fd >= 0)
       posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
     else
@@ -242,6 +245,33 @@ TEST(HostProgramTest, TwoRunsAtOnceOnOneOutputLeaveOneWholeTranslation) {
     EXPECT_TRUE(out == expected[0] || out == expected[1]) << out.substr(0, 200);
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 8) << "temporary files left";
+}
+
+// The standard output as the output file (a pipe here) is written
+// straight: the translation arrives whole and nothing is renamed.
+TEST(HostProgramTest, StandardOutputAsTheOutputIsWrittenStraight) {
+  std::string dir = kt::make_temp_dir("stdout");
+  kt::write_file(dir + "/a.txt", "The children walked to the old city.\n");
+  struct Case {
+    const char* charset;
+    std::string spanish;
+  } cases[] = {{"-Olatin1", "Los ni\xf1os caminaron a la ciudad vieja.\n"},
+               {"-Outf-8", "Los ni\xc3\xb1os caminaron a la ciudad vieja.\n"}};
+  for (const Case& c : cases) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    Background run({host(), c.charset, "--debug-options", "0x200", "-o", "/dev/stdout", dir + "/a.txt"}, dir, -1,
+                   fds[1]);
+    close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    EXPECT_EQ(run.wait(std::chrono::seconds(20)), 0) << kt::read_file(run.err);
+    size_t at = out.find("Los ni");
+    ASSERT_NE(at, std::string::npos) << c.charset << out;
+    EXPECT_EQ(out.substr(at), c.spanish) << c.charset;
+  }
 }
 
 // A run that would write over one of the files it reads (an input, an
