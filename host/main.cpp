@@ -275,13 +275,17 @@ bool split_arguments(int argc, char** argv, Arguments& a, std::string& error) {
 
 // ---- the files a run writes and reads ------------------------------------------
 
-// The engine's name derivation: name cut before the extension of its last
-// path component, plus ext; a result equal to name ends in '~' instead.
-std::string derived_name(const std::string& name, const char* ext) {
+// name cut before the extension of its last path component.
+std::string stem_of(const std::string& name) {
   size_t slash = name.rfind('/');
   size_t dot = name.rfind('.');
-  size_t stem = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? dot : name.size();
-  std::string result = name.substr(0, stem) + ext;
+  return name.substr(0, dot != std::string::npos && (slash == std::string::npos || dot > slash) ? dot : name.size());
+}
+
+// The engine's name derivation: the stem of name plus ext; a result equal
+// to name ends in '~' instead.
+std::string derived_name(const std::string& name, const char* ext) {
+  std::string result = stem_of(name) + ext;
   if (result == name) result.back() = '~';
   return result;
 }
@@ -301,6 +305,8 @@ std::vector<std::pair<std::string, std::string>> written_files(const Arguments& 
   if (bits & 0x10) files.push_back({"the not-found list", derived_name(output, ".nfw")});
   if (bits & 0x80)
     for (const char* ext : {".pre", ".tip", ".top"}) files.push_back({"a kept work file", derived_name(output, ext)});
+  if (GetDocumentType() == 'L')  // a lexicon run: its term list and lexicon beside the input
+    for (const char* ext : {".pre", ".lex"}) files.push_back({"a lexicon file", stem_of(input) + ext});
   if (a.debug_file) files.push_back({"the debug file", a.debug_file});
   return files;
 }

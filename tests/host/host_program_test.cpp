@@ -288,6 +288,7 @@ TEST(HostProgramTest, RunWritingOverWhatItReadsIsRefused) {
       {{"@DIR/opts", "-o", "DIR/opts", "DIR/a.txt"}, "the output DIR/opts is the option file DIR/opts"},
       {{"-c", "DIR/a.pre"}, "a kept work file DIR/a.pre is the input DIR/a.pre"},
       {{"-n", "DIR/a.nfw"}, "the not-found list DIR/a.nfw is the input DIR/a.nfw"},
+      {{"-Pl", "DIR/a.lex"}, "a lexicon file DIR/a.lex is the input DIR/a.lex"},
   };
   for (const Case& c : cases) {
     std::string dir = kt::make_temp_dir("refused");
@@ -296,7 +297,7 @@ TEST(HostProgramTest, RunWritingOverWhatItReadsIsRefused) {
       return s;
     };
     const std::string text = "The man sees the house.\n";
-    for (const char* name : {"a.txt", "a.out", "a.pre", "a.nfw"}) kt::write_file(dir + "/" + name, text);
+    for (const char* name : {"a.txt", "a.out", "a.pre", "a.nfw", "a.lex"}) kt::write_file(dir + "/" + name, text);
     kt::write_file(dir + "/opts", "-W\n");
     std::filesystem::create_hard_link(dir + "/a.txt", dir + "/hard.txt");
     std::vector<std::string> argv{host()};
@@ -304,9 +305,9 @@ TEST(HostProgramTest, RunWritingOverWhatItReadsIsRefused) {
     kt::ProgramResult r = kt::run_program(argv);
     EXPECT_EQ(r.status, 2) << c.message;
     EXPECT_NE(r.err.find("kelmora: " + in_dir(c.message) + "; nothing was translated\n"), std::string::npos) << r.err;
-    for (const char* name : {"a.txt", "a.out", "a.pre", "a.nfw"}) EXPECT_EQ(kt::read_file(dir + "/" + name), text) << name;
+    for (const char* name : {"a.txt", "a.out", "a.pre", "a.nfw", "a.lex"}) EXPECT_EQ(kt::read_file(dir + "/" + name), text) << name;
     EXPECT_EQ(kt::read_file(dir + "/opts"), "-W\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 6) << c.message;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 7) << c.message;
   }
 }
 
