@@ -1,9 +1,12 @@
 // The file road through the library's exports, in a child process that
 // loads the library with dlopen: the run's file names, the work files that
-// the debug bits keep, a preset abort flag, an input that a work file would
-// overwrite, the external converter failing and converting, a run that ends
-// early closing what it opened, interactive mode 1 on the standard streams,
-// and the time report.
+// the debug bits keep, a preset abort flag, an input that a written file
+// (the output, a kept work file, the debug file) would overwrite, the
+// user's files named like work files left alone, the external converter
+// failing and converting, a write error keeping the old output, outputs
+// through links, with their modes and into FIFOs, a run that ends early
+// closing what it opened, interactive mode 1 on the standard streams, and
+// the time report.
 #include "run/xx_tran.h"
 
 #include <fcntl.h>
