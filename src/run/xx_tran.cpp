@@ -29,6 +29,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -140,14 +141,19 @@ int run_file() {
   nextsent_reset();
   pdiag_reset();
   sent_split_reset();
+  if (interactive_mode != 1 && !xx_output_charset_usable()) return end_early(s, false);
   const char* read_name = xx_convert_input(input_file_name);
   if (!read_name) return end_early(s, false);
   if (!xx_open_files(read_name, s)) return end_early(s, read_name != input_file_name);
   if (!dict_loaded && xx_load() == XX_LOAD_FAILED) return end_early(s);
-  if (csd_stem_name[0])
-    xx_load_customer_dicts(csd_stem_name, csd_ls_name);
-  else
-    xx_no_customer_dicts();
+  // A customer dictionary that the run names and cannot have would give a
+  // translation without it: the run ends.
+  if (csd_stem_name[0] && xx_load_customer_dicts(csd_stem_name, csd_ls_name) != 0) {
+    host_error("Unable to load the customer dictionaries %s and %s; nothing was translated\n", csd_stem_name,
+               csd_ls_name);
+    return end_early(s);
+  }
+  if (!csd_stem_name[0]) xx_no_customer_dicts();
   if (!prepare_text(s)) return end_early(s);
   long total = stream_size(s.input);
 
@@ -232,7 +238,13 @@ bool xx_same_file(const char* a, const char* b) { return same_file(a, b); }
 
 FILE* xx_open_input(const char* name) {
   FILE* f = std::fopen(name, "r");
-  if (!f) host_error("Unable to open %s for input\n", name);
+  struct stat st {};
+  int error = !f ? errno : fstat(fileno(f), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (error) {
+    host_error("Unable to open %s for input: %s\n", name, std::strerror(error));
+    if (f) std::fclose(f);
+    return nullptr;
+  }
   return f;
 }
 
