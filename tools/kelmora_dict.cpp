@@ -136,8 +136,10 @@ int run_dump(const std::vector<std::string>& args) {
   }
   std::string text = kd::write_source(dict);
   if (output.empty()) {
-    std::cout << text;
-    return std::cout ? 0 : 1;
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "kelmora-dict: cannot write the source to standard output\n";
+    return 1;
   }
   std::ofstream f(output, std::ios::binary | std::ios::trunc);
   f << text;
