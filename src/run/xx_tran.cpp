@@ -34,6 +34,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <string>
 
 #include "dictionary/sget.h"
 #include "failure.h"
@@ -73,7 +74,7 @@ WorkName work_name_list[] = {
 bool copy_name(char* field, const char* name) {
   size_t n = std::strlen(name);
   if (n >= static_cast<size_t>(FILE_NAME_SIZE)) {
-    host_error("File name %s is too long (at most %d characters)\n", name, FILE_NAME_SIZE - 1);
+    host_error("File name %s is too long (at most %d characters)\n", echo_cut(name).text, FILE_NAME_SIZE - 1);
     field[0] = '\0';
     return false;
   }
@@ -199,8 +200,8 @@ bool xx_derive_name(char* dest, const char* source, const char* ext) {
   size_t stem = stem_length(source);
   size_t n = stem + std::strlen(ext);
   if (n >= static_cast<size_t>(FILE_NAME_SIZE)) {
-    host_error("File name %.*s%s is too long (at most %d characters)\n", static_cast<int>(stem), source, ext,
-               FILE_NAME_SIZE - 1);
+    host_error("File name %s%s is too long (at most %d characters)\n",
+               echo_cut(std::string(source, stem).c_str()).text, ext, FILE_NAME_SIZE - 1);
     dest[0] = '\0';
     return false;
   }

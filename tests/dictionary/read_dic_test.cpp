@@ -176,6 +176,14 @@ TEST_F(ReadDic, DamagedFilesGiveTheirErrors) {
     EXPECT_TRUE(log.contains(b.path("bad"))) << log.text();
     EXPECT_EQ(d.num_recs, 0u);
   }
+  // The short read is told on the message channel, never on standard
+  // output, where the translation is printed.
+  kt::HostMessages log;
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(load_damaged(file.substr(0, file.size() - 3)), 603);
+  std::fflush(stdout);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_TRUE(log.contains("Size short ")) << log.text();
 }
 
 TEST_F(ReadDic, RecordAreaTooSmallIsRefused) {
