@@ -131,6 +131,7 @@ const char USAGE[] =
     "  -W         do not wrap the output at 70 columns\n"
     "  -d[3]      debugging: every debug option bit (3: also full tracing)\n"
     "  @file      read further options from file, one per line\n"
+    "  --         end of the options: every later argument is a file\n"
     "  --echo     show each sentence's input words on standard error\n"
     "  --debug-file FILE\n"
     "             append the engine's trace lines to FILE\n"
