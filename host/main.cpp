@@ -21,9 +21,12 @@
 // Tracing: --debug-file, --debug-options and --hex-pass hand the debug
 // file, the debug option bits and the snapshot passes to the engine.
 //
-// Exit status: 0 when every file was translated, 1 when one failed, the
-// run was stopped or the debug file could not be opened, 2 for a usage
-// error or a refused file.
+// Options may stand anywhere before "--", which ends them.
+//
+// Exit status: 0 when every file was translated; 1 when one failed, the
+// run was stopped, standard output could not be written or the debug file
+// could not be opened; 2 for a usage error (an option refused, no file) or
+// a refused file (an output that is one of the inputs).
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -137,6 +140,7 @@ const char USAGE[] =
     "  -W         do not wrap the output at 70 columns\n"
     "  -d[3]      debugging: every debug option bit (3: also full tracing)\n"
     "  @file      read further options from file, one per line\n"
+    "  --         end of the options: every later argument is a file\n"
     "  --echo     show each sentence's input words on standard error\n"
     "  --debug-file FILE\n"
     "             append the engine's trace lines to FILE\n"
@@ -230,6 +234,10 @@ bool split_arguments(int argc, char** argv, Arguments& a, std::string& error) {
   a.engine.push_back(argv[0]);
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
+    if (std::strcmp(arg, "--") == 0) {  // the end of the options: the rest are files
+      a.engine.insert(a.engine.end(), argv + i, argv + argc);
+      break;
+    }
     if (std::strcmp(arg, "--help") == 0) {
       std::fputs(USAGE, stdout);
       std::exit(EXIT_TRANSLATED);
@@ -355,6 +363,10 @@ int main(int argc, char** argv) {
   if (!args.echo) AddDebugOptions(0x100);
 
   int first_file = TrOpts(static_cast<int32_t>(args.engine.size() - 1), args.engine.data());
+  if (GetOptionErrors() > 0) {
+    std::fprintf(stderr, "kelmora: an option was refused (see above); nothing was translated\n%s", USAGE);
+    return EXIT_USAGE;
+  }
   if (args.set_debug_options) {
     SetDebugOptions(args.debug_options);
     if (!args.echo) AddDebugOptions(0x100);
@@ -386,6 +398,14 @@ int main(int argc, char** argv) {
   }
   if (abort_flag) {
     std::fputs("kelmora: stopped\n", stderr);
+    status = EXIT_FAILED;
+  }
+  errno = 0;
+  bool flushed = std::fflush(stdout) == 0;
+  int write_error = errno;
+  if (!flushed || std::ferror(stdout)) {
+    std::fprintf(stderr, "kelmora: unable to write the translation to standard output%s%s\n",
+                 write_error ? ": " : "", write_error ? std::strerror(write_error) : "");
     status = EXIT_FAILED;
   }
   return status;

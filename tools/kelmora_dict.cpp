@@ -156,8 +156,10 @@ int run_dump(const std::vector<std::string>& args) {
   }
   std::string text = kd::write_source(dict);
   if (output.empty()) {
-    std::cout << text;
-    return std::cout ? 0 : 1;
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "kelmora-dict: cannot write the source to standard output\n";
+    return 1;
   }
   if (!out_write_whole(output.c_str(), text, error)) {
     std::cerr << "kelmora-dict: " << error << "\n";

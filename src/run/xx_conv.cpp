@@ -96,23 +96,39 @@ const char* xx_engine_output_charset() {
   return output_charset_of(target_language == 'E' ? source_language : target_language);
 }
 
-bool xx_run_converter(const char* from, const char* to, const char* in, const char* out) {
+namespace {
+
+constexpr int NOT_STARTED = -2;
+
+// Starts the converter on in and out and waits for it: its exit status,
+// -1 when it did not end normally, NOT_STARTED when it could not be started
+// (reported).
+int converter_status(const char* from, const char* to, const char* in, const char* out, bool show) {
   std::string in_arg = std::string("-I") + from;
   std::string out_arg = std::string("-O") + to;
   char* argv[] = {const_cast<char*>(converter_program), in_arg.data(), out_arg.data(), const_cast<char*>(in),
                   const_cast<char*>(out), nullptr};
-  std::printf("Running %s %s %s %s %s\n", converter_program, argv[1], argv[2], in, out);
-  std::fflush(stdout);
+  if (show) {
+    std::printf("Running %s %s %s %s %s\n", converter_program, argv[1], argv[2], in, out);
+    std::fflush(stdout);
+  }
   pid_t pid = 0;
   int rc = posix_spawnp(&pid, converter_program, nullptr, nullptr, argv, environ);
   if (rc != 0) {
     host_error("Unable to run the converter %s: %s\n", converter_program, std::strerror(rc));
-    return false;
+    return NOT_STARTED;
   }
-  int status = wait_for(pid);
+  return wait_for(pid);
+}
+
+}  // namespace
+
+bool xx_run_converter(const char* from, const char* to, const char* in, const char* out) {
+  int status = converter_status(from, to, in, out, true);
   if (status != 0) {
-    host_error("The converter %s failed (status %d) converting %s from %s to %s\n", converter_program, status, in,
-               from, to);
+    if (status != NOT_STARTED)
+      host_error("The converter %s failed (status %d) converting %s from %s to %s\n", converter_program, status,
+                 in, from, to);
     return false;
   }
   if (access(out, F_OK) != 0) {
@@ -230,4 +246,22 @@ bool xx_convert_output(const char* printed, const char* output_name) {
     default: return true;
   }
   return done || conversion_failed(printed);
+}
+
+bool xx_output_charset_usable() {
+  if (!output_charset[0]) return true;
+  xx_set_print_conversion();
+  const char* engine = printed_output_charset();
+  if (std::strcmp(output_charset, engine) == 0) return true;
+  // The converter is asked to convert an empty text, so that a character
+  // set it does not know is found before the translation, not after it.
+  const char* probe = work_names.tmp;
+  int status = converter_status(engine, output_charset, "/dev/null", probe, false);
+  std::remove(probe);
+  if (status == 0) return true;
+  if (status != NOT_STARTED)
+    host_error("The converter %s cannot convert into the output character set %s (status %d); nothing was "
+               "translated\n",
+               converter_program, output_charset, status);
+  return false;
 }

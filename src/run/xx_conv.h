@@ -29,6 +29,9 @@ bool xx_convert_output(const char* printed, const char* output_name);
 // ended with status 0 and out exists; otherwise the failure is reported
 // (out, the caller's file, is left to the caller).
 bool xx_run_converter(const char* from, const char* to, const char* in, const char* out);
+// False (reported) when the run names an output character set that the
+// converter cannot convert into: asked before anything is translated.
+bool xx_output_charset_usable();
 
 // Sets print_conversion for the run about to start, from the options: the
 // printer turns the Spanish notation into Latin-1 when the output is to be

@@ -95,7 +95,7 @@ WorkName work_name_list[] = {
 bool copy_name(char* field, const char* name) {
   size_t n = std::strlen(name);
   if (n >= static_cast<size_t>(FILE_NAME_SIZE)) {
-    host_error("File name %s is too long (at most %d characters)\n", name, FILE_NAME_SIZE - 1);
+    host_error("File name %s is too long (at most %d characters)\n", echo_cut(name).text, FILE_NAME_SIZE - 1);
     field[0] = '\0';
     return false;
   }
@@ -211,15 +211,20 @@ int run_file() {
   pdiag_reset();
   sent_split_reset();
   if (!make_work_dir()) return end_early(s);
+  if (interactive_mode != 1 && !xx_output_charset_usable()) return end_early(s);
   const char* read_name = xx_convert_input(input_file_name);
   if (!read_name) return end_early(s);
   s.input = interactive_mode == 1 ? stdin : xx_open_input(read_name);
   if (!s.input) return end_early(s);
   if (!dict_loaded && xx_load() == XX_LOAD_FAILED) return end_early(s);
-  if (csd_stem_name[0])
-    xx_load_customer_dicts(csd_stem_name, csd_ls_name);
-  else
-    xx_no_customer_dicts();
+  // A customer dictionary that the run names and cannot have would give a
+  // translation without it: the run ends.
+  if (csd_stem_name[0] && xx_load_customer_dicts(csd_stem_name, csd_ls_name) != 0) {
+    host_error("Unable to load the customer dictionaries %s and %s; nothing was translated\n", csd_stem_name,
+               csd_ls_name);
+    return end_early(s);
+  }
+  if (!csd_stem_name[0]) xx_no_customer_dicts();
   if (!prepare_text(s)) return end_early(s);
   long total = stream_size(s.input);
   xx_set_print_conversion();
@@ -270,8 +275,8 @@ bool xx_derive_name(char* dest, const char* source, const char* ext) {
   size_t stem = stem_length(source);
   size_t n = stem + std::strlen(ext);
   if (n >= static_cast<size_t>(FILE_NAME_SIZE)) {
-    host_error("File name %.*s%s is too long (at most %d characters)\n", static_cast<int>(stem), source, ext,
-               FILE_NAME_SIZE - 1);
+    host_error("File name %s%s is too long (at most %d characters)\n",
+               echo_cut(std::string(source, stem).c_str()).text, ext, FILE_NAME_SIZE - 1);
     dest[0] = '\0';
     return false;
   }
@@ -303,7 +308,13 @@ bool xx_same_file(const char* a, const char* b) { return out_same_file(a, b); }
 
 FILE* xx_open_input(const char* name) {
   FILE* f = std::fopen(name, "r");
-  if (!f) host_error("Unable to open %s for input\n", name);
+  struct stat st {};
+  int error = !f ? errno : fstat(fileno(f), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (error) {
+    host_error("Unable to open %s for input: %s\n", name, std::strerror(error));
+    if (f) std::fclose(f);
+    return nullptr;
+  }
   return f;
 }
 

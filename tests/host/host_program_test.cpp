@@ -83,10 +83,74 @@ TEST(HostProgramTest, HelpAndVersion) {
 }
 
 TEST(HostProgramTest, UsageErrorsExitWithTwo) {
-  for (const auto& args : {std::vector<std::string>{host()}, {host(), "-s"}, {host(), "--bogus", "f.txt"}}) {
-    kt::ProgramResult r = kt::run_program(args);
-    EXPECT_EQ(r.status, 2) << args.size();
+  std::string dir = kt::make_temp_dir("usage");
+  std::string doc = dir + "/doc.txt";
+  kt::write_file(doc, "The man sees the house.\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{host()}, "kelmora: no file to translate\n"},
+      {{host(), "-s"}, "kelmora: no file to translate\n"},
+      {{host(), "--bogus", doc}, "kelmora: unknown option --bogus\n"},
+      {{host(), "-i6", doc}, "Ignoring invalid option -i6\n"},
+      {{host(), "-zz", doc}, "Ignoring invalid option -zz\n"},
+      {{host(), doc, "-i9"}, "Ignoring invalid option -i9\n"},  // after the file, too
+      {{host(), "@" + dir + "/missing.opt", doc},
+       "Unable to open file " + dir + "/missing.opt: No such file or directory\n"},
+      {{host(), "-D" + std::string(200, 'd'), doc}, "Path too long (more than 121 characters), not used: "},
+  };
+  for (const Case& c : cases) {
+    kt::ProgramResult r = kt::run_program(c.args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/doc.out")) << c.message;  // nothing was translated
+  }
+}
+
+// Options stand anywhere before "--"; after it every argument is a file.
+TEST(HostProgramTest, OptionsAnywhereBeforeTheDoubleDash) {
+  std::string dir = kt::make_temp_dir("gnu");
+  kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+  kt::write_file(dir + "/-W", "The house is big.\n");
+  kt::ProgramResult r = kt::run_program({host(), dir + "/doc.txt", "-o", dir + "/doc.es", "-W"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(kt::read_file(dir + "/doc.es"), "El hombre ve la casa.\n");
+  // A file named like an option.
+  r = kt::run_program({host(), "-o", dir + "/w.es", "--", dir + "/-W"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(kt::read_file(dir + "/w.es"), "La casa es grande.\n");
+}
+
+// A write error on standard output, where each sentence is printed, fails
+// the run (standard output is a file opened for reading only).
+TEST(HostProgramTest, UnwritableStandardOutputExitsWithOne) {
+  std::string dir = kt::make_temp_dir("stdout");
+  kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+  kt::write_file(dir + "/readonly", "");
+  for (const std::string& program : {host(), std::string(KELMORA_TABLES_TOOL)}) {
+    std::vector<std::string> args{program};
+    if (program == host()) args.push_back(dir + "/doc.txt");
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int in = open((dir + "/readonly").c_str(), O_RDONLY);
+      int err = open((dir + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(in, 1);
+      dup2(err, 2);
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << program;
+    std::string err = kt::read_file(dir + "/stderr");
+    EXPECT_NE(err.find("standard output"), std::string::npos) << program << ": " << err;
   }
 }
 
@@ -119,10 +183,11 @@ TEST(HostProgramTest, TraceOptionsWriteTheDebugFile) {
 
 TEST(HostProgramTest, MessagesReachStandardErrorWithLineFeeds) {
   std::string dir = kt::make_temp_dir("host");
-  kt::ProgramResult r = kt::run_program({host(), "-zz", "-s", dir + "/missing.txt"});
+  kt::ProgramResult r = kt::run_program({host(), "-s", dir + "/missing.txt"});
   EXPECT_EQ(r.status, 1);  // the file was not translated
-  EXPECT_NE(r.err.find("Ignoring invalid option -zz\n"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("Unable to open " + dir + "/missing.txt for input\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Unable to open " + dir + "/missing.txt for input: No such file or directory\n"),
+            std::string::npos)
+      << r.err;
   EXPECT_EQ(r.err.find('\r'), std::string::npos);
 }
 

@@ -1,6 +1,7 @@
 // The file road through the library's exports, in a child process that
 // loads the library with dlopen: the run's file names, the work files that
-// the debug bits keep, a preset abort flag, an input that a written file
+// the debug bits keep, an abort before the first run, a second translation
+// while one runs, inputs that cannot be used, an input that a written file
 // (the output, a kept work file, the debug file) would overwrite, the
 // user's files named like work files left alone, the external converter
 // failing and converting, a write error keeping the old output, outputs
@@ -16,12 +17,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <mutex>
 #include <regex>
 #include <string>
 #include <thread>
@@ -321,7 +325,10 @@ TEST(TranslateFileTest, DebugBitsKeepTheNotFoundListAndTheIntermediateText) {
   }
 }
 
-TEST(TranslateFileTest, PresetAbortFlagReadsNothingAndClosesEverything) {
+// An abort asked for before the first run stops the dictionary load: a
+// stopped load is a failed one, so the next run loads the dictionaries
+// again and translates with them.
+TEST(TranslateFileTest, AbortBeforeTheFirstRunStopsTheLoadAndTheNextRunLoadsAgain) {
   std::string dir = kt::make_temp_dir("abort");
   kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
   std::string report = kt::in_child([&] {
@@ -333,13 +340,101 @@ TEST(TranslateFileTest, PresetAbortFlagReadsNothingAndClosesEverything) {
     int before = open_descriptors();
     k.equal(e.translate(dir + "/doc.txt"), 0, "result");
     k.equal(open_descriptors(), before, "open files after the run");
-    k.equal(status_calls, 1, "status reports");
-    k.equal(kt::read_file(dir + "/doc.out"), std::string("\n"), "output");
-    k.expect(child_messages.find("Translation stopped at sentence 1: " + dir + "/doc.out holds the sentences before it\n") !=
-                 std::string::npos,
-             "messages: " + child_messages);
+    k.equal(status_calls, 0, "status reports");
+    k.expect(child_messages.find("stopped at the host's request\n") != std::string::npos, "messages: " + child_messages);
     k.expect(child_messages.find("Translation Time") == std::string::npos, "an aborted run reports no time");
     k.expect(child_messages.find("MAN") == std::string::npos, "a word was read: " + child_messages);
+    stop = 0;
+    k.equal(e.translate(dir + "/doc.txt"), 1, "the next run");
+    k.equal(kt::read_file(dir + "/doc.out"), std::string("El hombre ve la casa.\n"), "output");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
+// The library runs one translation at a time: a second call while one is
+// under way is refused at once, and the first one ends whole.
+TEST(TranslateFileTest, ASecondTranslationWhileOneRunsIsRefused) {
+  std::string dir = kt::make_temp_dir("twothreads");
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "The man sees the big house. ";
+  kt::write_file(dir + "/long.txt", text + "\n");
+  kt::write_file(dir + "/short.txt", "The man sees the house.\n");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    Engine e;
+    static std::atomic<bool> started{false};
+    static std::mutex lock;
+    static std::string seen;
+    KT_EXPORT(e.lib, SetMessageFunction)([](const char* t) {
+      std::lock_guard<std::mutex> hold(lock);
+      seen += t;
+    });
+    KT_EXPORT(e.lib, SetStatusFunction)([](int32_t, int32_t) { started = true; });
+    int first = -1;
+    std::thread running([&] { first = e.translate(dir + "/long.txt"); });
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!started && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    int second = e.translate(dir + "/short.txt");
+    running.join();
+    k.expect(started, "the first translation never reported its progress");
+    k.equal(second, 0, "the second call");
+    k.equal(first, 1, "the first call");
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      k.expect(seen.find("TranslateFile: a translation is already running\r\n") != std::string::npos,
+               "messages: " + seen.substr(0, 2000));
+    }
+    k.expect(!fs::exists(dir + "/short.out"), "the refused call wrote its output");
+    k.equal(kt::sentence_aborts(kt::read_file(dir + "/long.out"), ""), std::string(), "aborts");
+    k.equal(e.translate(dir + "/short.txt"), 1, "a call after the first has ended");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
+// What cannot be translated is refused with the system's reason before
+// anything is written: a directory as the input, customer dictionaries
+// that are missing, damaged or given in each other's place.
+TEST(TranslateFileTest, InputsThatCannotBeUsedFailTheRun) {
+  std::string dir = kt::make_temp_dir("badinput");
+  fs::create_directory(dir + "/folder");
+  kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+  kt::write_file(dir + "/damaged.cds", "not a dictionary");
+  kt::write_file(dir + "/damaged.cdx", "not a dictionary");
+  fs::copy_file(kt::sample_dict_dir() + "/sample.cdx", dir + "/swapped.cds");
+  fs::copy_file(kt::sample_dict_dir() + "/sample.cds", dir + "/swapped.cdx");
+  struct Case {
+    const char* input;
+    const char* customer;
+    std::string message;
+  } cases[] = {
+      {"folder", "", "Unable to open " + dir + "/folder for input: Is a directory\n"},
+      {"doc.txt", "missing", "Unable to open dictionary " + dir + "/missing.cds: No such file or directory\n"},
+      {"doc.txt", "damaged", "Dictionary " + dir + "/damaged.cds has no header\n"},
+      {"doc.txt", "swapped", "Dictionary " + dir + "/swapped.cds holds no stem records"},
+  };
+  for (const Case& c : cases) {
+    std::string report = kt::in_child([&] {
+      kt::Checks k;
+      Engine e;
+      if (*c.customer) e.options({"-C" + dir + "/" + c.customer});
+      k.equal(e.translate(dir + "/" + c.input, dir + "/result.out"), 0, "result");
+      k.expect(child_messages.find(c.message) != std::string::npos, "messages: " + child_messages);
+      if (*c.customer)
+        k.expect(child_messages.find("Unable to load the customer dictionaries") != std::string::npos,
+                 "messages: " + child_messages);
+      k.expect(child_messages.find("Translation Time") == std::string::npos, "a time was reported");
+      return k.failures;
+    });
+    EXPECT_EQ(report, "") << c.input << " " << c.customer;
+  }
+  std::string report = kt::in_child([&] {  // the sample's customer dictionaries are good
+    kt::Checks k;
+    Engine e;
+    e.options({"-C" + kt::sample_dict_dir() + "/sample"});
+    k.equal(e.translate(dir + "/doc.txt"), 1, "result: " + child_messages);
     return k.failures;
   });
   EXPECT_EQ(report, "");
@@ -484,8 +579,10 @@ TEST(TranslateFileTest, FailingConverterKeepsTheOldOutputAndFailsTheRun) {
     std::string path;
     const char* message;
   } cases[] = {
-      {"-Obogus", path_with_build(), "The converter uconvert failed"},
-      {"-Outf-8", "/nonexistent", "Unable to run the converter uconvert"},
+      {"-Obogus", path_with_build(),
+       "The converter uconvert cannot convert into the output character set bogus (status 2); nothing was "
+       "translated\n"},
+      {"-Outf-8", "/nonexistent", "Unable to run the converter uconvert: No such file or directory\n"},
   };
   for (const Case& c : cases) {
     std::string dir = kt::make_temp_dir("convfail");
@@ -498,8 +595,11 @@ TEST(TranslateFileTest, FailingConverterKeepsTheOldOutputAndFailsTheRun) {
       e.options({c.charset});
       k.equal(e.translate(dir + "/doc.txt"), 0, "result");
       k.expect(child_messages.find(c.message) != std::string::npos, "messages: " + child_messages);
+      // The converter is asked before anything is translated: the output
+      // is left as it was.
       k.equal(kt::read_file(dir + "/doc.out"), std::string("an earlier translation\n"),
-              "the old output: " + kt::read_file(dir + "/doc.out"));
+              "the earlier output: " + kt::read_file(dir + "/doc.out"));
+      k.expect(child_messages.find("CHILDREN") == std::string::npos, "a sentence was read: " + child_messages);
       k.equal(joined(files_in(dir)), std::string("doc.out doc.txt "), "files");
       return k.failures;
     });

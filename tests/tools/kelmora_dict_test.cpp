@@ -164,6 +164,8 @@ TEST(ToolSource, ErrorsNameTheFileAndLine) {
       {"entry \"A\"\n  X code=0102\n", "2: field code: each group needs 3 bytes"},
       {"entry \"A\"\n  C codes=FF:01\n", "2: a code pair cannot have the index FF"},
       {"entry \"A\"\n  line hex=\n", "2: a line needs at least its letter"},
+      // No form of the dictionary could tell empty data from no lines.
+      {"entry \"$RA LOT\"\n  data text=\"\"\n", "2: a data line needs a text that is not empty"},
   };
   for (const auto& c : cases) {
     kt::DictBuilder b("tool-err");
@@ -182,12 +184,18 @@ TEST(ToolSource, WhatTheEngineCannotUseIsWarnedAbout) {
                              "entry \"abc\"\n  - ls=0x000001\n"
                              "entry \"EMPTY\"\n"
                              "entry \"TWO\"\n  - ls=0x000002\n  - ls=0x000003\n  B pos=0x10\n"
-                             "entry \"GOOD\"\n  - ls=0x000004\n  B pos=0x10\n"));
+                             "entry \"GOOD\"\n  - ls=0x000004\n  B pos=0x10\n"
+                             "entry \"JOS\xC9\"\n  - ls=0x000005\n  B pos=0x10\n"
+                             "entry \"CAF\xC3\xA9\"\n  - ls=0x000006\n  B pos=0x10\n"));
   EXPECT_EQ(b.run("check '" + b.path("w.dict") + "'"), 0);
   const std::string f = b.path("w.dict");
-  EXPECT_EQ(b.output(), f + ":3: warning: entry \"EMPTY\" has no lines: it is found and gives nothing (in a "
+  const std::string accents = " holds Latin-1 or UTF-8 letters; words are looked up with each accented letter "
+                              "written as its accent code (JOS3E)\n";
+  EXPECT_EQ(b.output(), f + ":14: warning: key \"CAF\\xC3\\xA9\"" + accents + f +
+                            ":3: warning: entry \"EMPTY\" has no lines: it is found and gives nothing (in a "
                             "customer dictionary it hides the main dictionary's entry)\n" +
-                            f + ":5: warning: the record has 2 - lines; it takes one\n" + f +
+                            f + ":11: warning: key \"JOS\\xC9\"" + accents + f +
+                            ":5: warning: the record has 2 - lines; it takes one\n" + f +
                             ":1: warning: key \"abc\" holds lower-case letters; words are looked up in capitals\n");
 }
 
