@@ -395,17 +395,18 @@ Dt DT8() {
 // A noun that modifies another noun (B30) and has come this far has no
 // article or determiner of its own. A possessive (THE MAN'S DOG'S HOUSE)
 // and, by default, any specific modifier take the definite article after
-// their DE (LA PUERTA DEL COCHE for THE CAR DOOR). No article for a modifier
-// printed without DE (SMC 0x0104), one that the dictionary marks as a kind
-// rather than a thing (SMC 0x0120: MAESTRO DE ESCUELA), a plural or mass
-// noun (EL ARCHIVO DE DATOS, LA BOTELLA DE AGUA), a word the dictionary
-// does not have (printed as it was read), and a modifier that one LS rule
-// made a set phrase with its noun.
+// their DE (LA PUERTA DEL COCHE for THE CAR DOOR). No article for a
+// modifier printed without DE (SMC 0x0104, or 0x0704: with an adjective
+// meaning), one that the dictionary marks as a kind rather than a thing
+// (SMC 0x0120: MAESTRO DE ESCUELA), a plural or mass noun (EL ARCHIVO DE
+// DATOS, LA BOTELLA DE AGUA), a word the dictionary does not have (printed
+// as it was read), and a modifier that one LS rule made a set phrase with
+// its noun.
 Dt DT9() {
   AA& w = A(WA);
   const unsigned n = w[B30];
   if (!valid(n)) return Dt::DT10;
-  if (Tst_smc(WA, SMC_NO_CONTRACTION)) return none();
+  if (Tst_smc(WA, SMC_NO_CONTRACTION) || Tst_smc(WA, SMC_ADJ_AS_NOUN)) return none();
   if (w[B3] & B3_PA) return definite();  // PA on a noun: the English 's
   if (Tst_smc(WA, SMC_KIND_MODIFIER) || (w[B44] & 0x02) || (w[B11] & B11_MS) || w[B101] == B101_NOT_FOUND)
     return none();

@@ -181,6 +181,10 @@ TEST_F(SynNounTest, DetartRules) {
          A(n)[B30] = w3;
          Set_smc(n, 0x0104);
        }, 0x01},
+      {"9 modifier printed with its adjective meaning", [](uint8_t, uint8_t n, uint8_t w3) {
+         A(n)[B30] = w3;
+         Set_smc(n, 0x0704);
+       }, 0x01},
       {"9 modifier not in the dictionary", [](uint8_t, uint8_t n, uint8_t w3) {
          A(n)[B30] = w3;
          A(n)[B101] = 'N';
