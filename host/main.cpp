@@ -4,8 +4,14 @@
 // FILE.out beside each input (or the name -o gives); its messages go to
 // standard error (with the engine's CR LF line ends turned back into LF);
 // on a terminal a progress bar shows how far a longer file has got; Ctrl-C
-// asks the engine to stop after the sentence it is on (a second Ctrl-C ends
-// the program at once). The other arguments go to TrOpts.
+// (SIGINT), SIGTERM and SIGHUP ask the engine to stop after the sentence it
+// is on (a second one ends the program at once). The other arguments go to
+// TrOpts.
+//
+// Before anything is written, a run whose output, kept work file (-n's
+// list, -c's files) or debug file would be one of the files it reads (an
+// input or an option file: the same device and inode) is refused, with
+// both names, as a usage error.
 //
 // Dictionaries: the directory -D names, else the environment variable
 // KELDICT, else the one the build made (KELMORA_DEFAULT_DICT_DIR).
@@ -15,10 +21,14 @@
 // Tracing: --debug-file, --debug-options and --hex-pass hand the debug
 // file, the debug option bits and the snapshot passes to the engine.
 //
-// Exit status: 0 when every file was translated, 1 when one failed, the
-// run was stopped or the debug file could not be opened, 2 for a usage
-// error.
+// Options may stand anywhere before "--", which ends them.
+//
+// Exit status: 0 when every file was translated; 1 when one failed, the
+// run was stopped, standard output could not be written or the debug file
+// could not be opened; 2 for a usage error (an option refused, no file) or
+// a refused file (an output that is one of the inputs).
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,7 +50,8 @@ constexpr int EXIT_TRANSLATED = 0;
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
-// Set by SIGINT; the engine reads it through SetAbortVariable.
+// Set by SIGINT, SIGTERM and SIGHUP; the engine reads it through
+// SetAbortVariable.
 int32_t abort_flag = 0;
 static_assert(sizeof(abort_flag) == sizeof(sig_atomic_t), "the abort flag is written by a signal handler");
 
@@ -129,6 +140,7 @@ const char USAGE[] =
     "  -W         do not wrap the output at 70 columns\n"
     "  -d[3]      debugging: every debug option bit (3: also full tracing)\n"
     "  @file      read further options from file, one per line\n"
+    "  --         end of the options: every later argument is a file\n"
     "  --echo     show each sentence's input words on standard error\n"
     "  --debug-file FILE\n"
     "             append the engine's trace lines to FILE\n"
@@ -176,8 +188,8 @@ void install_interrupt() {
   struct sigaction action {};
   action.sa_handler = on_interrupt;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;  // a second Ctrl-C ends the program
-  sigaction(SIGINT, &action, nullptr);
+  action.sa_flags = SA_RESETHAND;  // a second signal ends the program
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 struct Arguments {
@@ -222,6 +234,10 @@ bool split_arguments(int argc, char** argv, Arguments& a, std::string& error) {
   a.engine.push_back(argv[0]);
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
+    if (std::strcmp(arg, "--") == 0) {  // the end of the options: the rest are files
+      a.engine.insert(a.engine.end(), argv + i, argv + argc);
+      break;
+    }
     if (std::strcmp(arg, "--help") == 0) {
       std::fputs(USAGE, stdout);
       std::exit(EXIT_TRANSLATED);
@@ -265,6 +281,65 @@ bool split_arguments(int argc, char** argv, Arguments& a, std::string& error) {
   return true;
 }
 
+// ---- the files a run writes and reads ------------------------------------------
+
+// name cut before the extension of its last path component.
+std::string stem_of(const std::string& name) {
+  size_t slash = name.rfind('/');
+  size_t dot = name.rfind('.');
+  return name.substr(0, dot != std::string::npos && (slash == std::string::npos || dot > slash) ? dot : name.size());
+}
+
+// The engine's name derivation: the stem of name plus ext; a result equal
+// to name ends in '~' instead.
+std::string derived_name(const std::string& name, const char* ext) {
+  std::string result = stem_of(name) + ext;
+  if (result == name) result.back() = '~';
+  return result;
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  struct stat sa {}, sb {};
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// The files each input's run writes that keep their names: the output, the
+// files that the debug bits keep beside it, and the debug file.
+std::vector<std::pair<std::string, std::string>> written_files(const Arguments& a, const char* input) {
+  std::string output = a.output.empty() ? derived_name(input, ".out") : a.output;
+  std::vector<std::pair<std::string, std::string>> files{{"the output", output}};
+  uint32_t bits = GetDebugOptions();
+  if (bits & 0x10) files.push_back({"the not-found list", derived_name(output, ".nfw")});
+  if (bits & 0x80)
+    for (const char* ext : {".pre", ".tip", ".top"}) files.push_back({"a kept work file", derived_name(output, ext)});
+  if (GetDocumentType() == 'L')  // a lexicon run: its term list and lexicon beside the input
+    for (const char* ext : {".pre", ".lex"}) files.push_back({"a lexicon file", stem_of(input) + ext});
+  if (a.debug_file) files.push_back({"the debug file", a.debug_file});
+  return files;
+}
+
+// Refuses (reported) a run that would write one of the files it reads: the
+// inputs from first_file on, and the option files (@FILE) before them.
+bool spares_what_is_read(const Arguments& a, int first_file) {
+  std::vector<std::pair<std::string, std::string>> read;
+  for (int i = 1; a.engine[i]; ++i) {
+    if (i >= first_file)
+      read.push_back({"the input", a.engine[i]});
+    else if (a.engine[i][0] == '@')
+      read.push_back({"the option file", a.engine[i] + 1});
+  }
+  for (int i = first_file; a.engine[i]; ++i)
+    for (const auto& [what, name] : written_files(a, a.engine[i]))
+      for (const auto& [read_what, read_name] : read)
+        if (same_file(name, read_name)) {
+          std::fprintf(stderr, "kelmora: %s %s is %s %s; nothing was translated\n", what.c_str(), name.c_str(),
+                       read_what.c_str(), read_name.c_str());
+          return false;
+        }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -288,6 +363,10 @@ int main(int argc, char** argv) {
   if (!args.echo) AddDebugOptions(0x100);
 
   int first_file = TrOpts(static_cast<int32_t>(args.engine.size() - 1), args.engine.data());
+  if (GetOptionErrors() > 0) {
+    std::fprintf(stderr, "kelmora: an option was refused (see above); nothing was translated\n%s", USAGE);
+    return EXIT_USAGE;
+  }
   if (args.set_debug_options) {
     SetDebugOptions(args.debug_options);
     if (!args.echo) AddDebugOptions(0x100);
@@ -303,6 +382,7 @@ int main(int argc, char** argv) {
     return EXIT_USAGE;
   }
 
+  if (!spares_what_is_read(args, first_file)) return EXIT_USAGE;
   if (args.debug_file && !SetDebugFile(args.debug_file)) {
     std::fprintf(stderr, "kelmora: cannot open the debug file %s\n", args.debug_file);
     return EXIT_FAILED;
@@ -318,6 +398,14 @@ int main(int argc, char** argv) {
   }
   if (abort_flag) {
     std::fputs("kelmora: stopped\n", stderr);
+    status = EXIT_FAILED;
+  }
+  errno = 0;
+  bool flushed = std::fflush(stdout) == 0;
+  int write_error = errno;
+  if (!flushed || std::ferror(stdout)) {
+    std::fprintf(stderr, "kelmora: unable to write the translation to standard output%s%s\n",
+                 write_error ? ": " : "", write_error ? std::strerror(write_error) : "");
     status = EXIT_FAILED;
   }
   return status;

@@ -168,6 +168,9 @@ extern char* nfw_marker;  // copy in the permanent pool, or null
 extern int gloss_option_1;   // -G1
 extern char eds_option;      // -eds=c
 extern char m_option;        // -mc
+// The arguments that the last TrOpts refused or could not use (invalid
+// options, option files that could not be read, values too long).
+extern int option_errors;
 // Version texts (set with the defaults).
 inline constexpr int VERSION_TEXT_SIZE = 40;
 inline constexpr int SHORT_VERSION_SIZE = 20;

@@ -36,9 +36,16 @@ KELMORA_EXPORT int32_t GetKelmoraVersion(void);
 
 /* ---- options ------------------------------------------------------------ */
 KELMORA_EXPORT uint32_t SetOptions(uint32_t bits);
-/* Parses letter options and @option files from argv[1] on; returns the
-   index of the first element that is not an option. argc is not used. */
+/* Parses letter options and @option files from argv[1] on, wherever they
+   stand before an element "--", which ends them; puts the elements of argv
+   in order (options and "--" first, then the others in their order) and
+   returns the index of the first element that is not an option. argc is
+   not used: argv ends with a null element. */
 KELMORA_EXPORT int32_t TrOpts(int32_t argc, char** argv);
+/* How many arguments the last TrOpts refused or could not use (invalid
+   options, option files that cannot be read, values too long); each was
+   reported through the message callback. */
+KELMORA_EXPORT int32_t GetOptionErrors(void);
 KELMORA_EXPORT void SetInputCharSet(const char* name);
 KELMORA_EXPORT int32_t SetOutputWidth(int32_t width);
 /* The previous mode, or -1 (nothing changed) for a mode the source
@@ -89,7 +96,10 @@ KELMORA_EXPORT int32_t KelmoraInit(void);
    stop. An empty output name asks for the input name with ".out". The
    sentences are translated on the engine's linguistics thread while the
    calling thread waits, so the message and status callbacks may be called,
-   and the abort flag read, on that thread (never two at a time). */
+   and the abort flag read, on that thread (never two at a time). The
+   library runs one translation at a time: a call made while another is
+   under way returns 0 at once with the message "TranslateFile: a
+   translation is already running". */
 KELMORA_EXPORT int32_t TranslateFile(const char* input_name, const char* output_name);
 KELMORA_EXPORT KelMessageFn SetMessageFunction(KelMessageFn function);
 KELMORA_EXPORT KelStatusFn SetStatusFunction(KelStatusFn function);

@@ -29,6 +29,15 @@ FILE* debug_file();
 // Frees the formatting buffers (library unload); they grow again on use.
 void message_buffers_release();
 
+// A text as a message echoes it: whole when it has at most ECHO_MAX
+// characters, else its first ECHO_MAX followed by "...", so that a refused
+// argument of a megabyte gives a line, not a megabyte.
+inline constexpr int ECHO_MAX = 80;
+struct EchoText {
+  char text[ECHO_MAX + 4];
+};
+EchoText echo_cut(const char* text);
+
 // Host-interface state, set through the exports.
 struct HostInterface {
   KelMessageFn message_function = nullptr;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -28,6 +29,7 @@
 #include "dictionary/win32img.h"
 #include "dlu.h"
 #include "messages.h"
+#include "run/out_file.h"
 #include "tmalloc.h"
 
 namespace kd {
@@ -339,8 +341,22 @@ Bytes with_sub_header(const Bytes& enc) {
   return out;
 }
 
-// Compressed file records of dict, and the table file (written to tab_path).
-bool compress(const Dictionary& dict, const std::string& tab_path, std::vector<FileRecord>& recs, Diagnostics& diag) {
+// bytes into the temporary file of f, which is to take path's place.
+bool write_out(OutFile& f, const std::string& path, const Bytes& bytes, Diagnostics& diag) {
+  std::string error;
+  if (!out_open(f, path.c_str(), error)) {
+    diag.errors.push_back(error);
+    return false;
+  }
+  if (write_file(out_path(f), bytes)) return true;
+  diag.errors.push_back("cannot write " + path + ": " + std::strerror(errno));
+  return false;
+}
+
+// Compressed file records of dict, and the table file (written into tab,
+// to take tab_path's place).
+bool compress(const Dictionary& dict, OutFile& tab, const std::string& tab_path, std::vector<FileRecord>& recs,
+              Diagnostics& diag) {
   bool ls_style = true;
   for (const Entry& e : dict.entries)
     for (const Record& r : e.records)
@@ -356,12 +372,9 @@ bool compress(const Dictionary& dict, const std::string& tab_path, std::vector<F
       for (const Usage& x : u) ++counts[{x.list, x.line}];
     }
   std::vector<Bytes> lists[TCOMP_LISTS];
-  if (!write_file(tab_path, table_file(choose_table(counts, ls_style, lists)))) {
-    diag.errors.push_back("cannot write " + tab_path);
-    return false;
-  }
+  if (!write_out(tab, tab_path, table_file(choose_table(counts, ls_style, lists)), diag)) return false;
   int bad = 0;
-  tcomp_table* t = tcomp_load(tab_path.c_str(), &bad);
+  tcomp_table* t = tcomp_load(out_path(tab).c_str(), &bad);
   if (!t) {
     diag.errors.push_back("cannot read back " + tab_path);
     return false;
@@ -438,20 +451,31 @@ std::string take_engine_messages() {
   return out;
 }
 
+CompileFiles compile_files(const std::string& output) {
+  std::string ext = extension_of(output);
+  std::string base = ext == ".esd" ? strip_extension(output) : output;
+  return {ext.empty() ? output + ".esd" : output, base + ".ndx", base + ".tab"};
+}
+
 bool compile(const Dictionary& dict, const std::string& output, const CompileOptions& opt, Diagnostics& diag) {
   std::string ext = extension_of(output);
   if ((opt.image || opt.compress) && ext != ".esd") {
     diag.errors.push_back(output + ": an image or a compressed dictionary must be named *.esd");
     return false;
   }
-  std::string base = ext == ".esd" ? strip_extension(output) : output;
-  std::string db_path = ext.empty() ? output + ".esd" : output;
-  std::string tab_path = base + ".tab", ndx_path = base + ".ndx";
-  const std::string tmp = ".new~";
+  const CompileFiles names = compile_files(output);
+  // Each file is written into a temporary file of its own beside it; the
+  // files take their places together, once all are written.
+  OutFile db_file, ndx_file, tab_file;
+  auto discard = [&] {
+    out_discard(db_file);
+    out_discard(ndx_file);
+    out_discard(tab_file);
+  };
   std::vector<FileRecord> recs;
   if (opt.compress) {
-    if (!compress(dict, tab_path + tmp, recs, diag)) {
-      std::remove((tab_path + tmp).c_str());
+    if (!compress(dict, tab_file, names.tab, recs, diag)) {
+      discard();
       return false;
     }
   } else {
@@ -459,13 +483,13 @@ bool compile(const Dictionary& dict, const std::string& output, const CompileOpt
       for (const Record& r : e.records) recs.push_back({e.key, record_data(r), r.where});
   }
   if (!check_sizes(recs, diag)) {
-    std::remove((tab_path + tmp).c_str());
+    discard();
     return false;
   }
   if (opt.image && recs.empty()) {
     // The engine refuses an image whose index is empty.
     diag.errors.push_back(output + ": an image needs at least one record");
-    std::remove((tab_path + tmp).c_str());
+    discard();
     return false;
   }
   Bytes db, index;
@@ -474,22 +498,27 @@ bool compile(const Dictionary& dict, const std::string& output, const CompileOpt
   } else {
     db = record_file(recs);
   }
-  bool ok = write_file(db_path + tmp, db) && (!opt.image || write_file(ndx_path + tmp, index));
-  if (!ok) {
-    diag.errors.push_back("cannot write " + db_path);
-  } else {
-    ok = std::rename((db_path + tmp).c_str(), db_path.c_str()) == 0 &&
-         (!opt.image || std::rename((ndx_path + tmp).c_str(), ndx_path.c_str()) == 0) &&
-         (!opt.compress || std::rename((tab_path + tmp).c_str(), tab_path.c_str()) == 0);
-    if (!ok) diag.errors.push_back("cannot put the new files in place of " + db_path);
-  }
-  std::remove((db_path + tmp).c_str());
-  std::remove((ndx_path + tmp).c_str());
-  std::remove((tab_path + tmp).c_str());
+  bool ok = write_out(db_file, names.db, db, diag) && (!opt.image || write_out(ndx_file, names.ndx, index, diag));
+  std::string error;
+  ok = ok && out_commit(db_file, error) && (!opt.image || out_commit(ndx_file, error)) &&
+       (!opt.compress || out_commit(tab_file, error));
+  if (!error.empty()) diag.errors.push_back(error);
+  discard();
   // The engine takes any table beside a main dictionary: a table left from
   // an earlier compressed build would garble these records.
-  if (ok && !opt.compress && ext == ".esd") std::remove(tab_path.c_str());
+  if (ok && !opt.compress && ext == ".esd") std::remove(names.tab.c_str());
   return ok;
+}
+
+std::vector<std::string> dictionary_files(const std::string& path) {
+  std::string ext = extension_of(path);
+  if (ext != ".esd" && ext != ".ndx" && ext != ".tab") {
+    char db_name[DICT_NAME_SIZE + 4];
+    if (!kel_db_file_name(path.c_str(), db_name, sizeof db_name)) return {path};
+    return {path, db_name, path + ".ndx"};
+  }
+  std::string slot = strip_extension(path);
+  return {path, slot + ".esd", slot + ".ndx", slot + ".tab"};
 }
 
 bool read_binary(const std::string& path, Dictionary& dict, std::string& error) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dict_source.h"
 
@@ -18,6 +19,14 @@ struct CompileOptions {
 // customer dictionary's ".cds"/".cdx"); the index and table go beside it.
 // Nothing is replaced unless every file could be written.
 bool compile(const Dictionary& dict, const std::string& output, const CompileOptions& opt, Diagnostics& diag);
+// The files that compiling into output writes (or, for the table of a main
+// dictionary compiled without --compress, removes).
+struct CompileFiles {
+  std::string db, ndx, tab;
+};
+CompileFiles compile_files(const std::string& output);
+// The files that reading the dictionary at path may read.
+std::vector<std::string> dictionary_files(const std::string& path);
 // Reads the dictionary at path (the database, or its ".ndx" or ".tab").
 bool read_binary(const std::string& path, Dictionary& dict, std::string& error);
 

@@ -672,6 +672,9 @@ bool parse_source(const std::string& text, Dictionary& out, Diagnostics& diag) {
         Fields f = fields_of(t, 1, {"text"}, "a data line");
         rec.raw = true;
         rec.data = quoted(f.get("text"), "text");
+        // Empty data is a record without lines, which no form of the
+        // dictionary could tell from one: it is refused here.
+        if (rec.data.empty()) throw Bad{"a data line needs a text that is not empty"};
         continue;
       }
       if (rec.raw) throw Bad{"data must be the only content of its record"};
@@ -701,6 +704,10 @@ void warn_about(const Entry& e, Diagnostics& diag) {
   const std::string key = quote(reinterpret_cast<const uint8_t*>(e.key.data()), e.key.size());
   if (std::any_of(e.key.begin(), e.key.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
     diag.warning(e.where, "key " + key + " holds lower-case letters; words are looked up in capitals");
+  if (std::any_of(e.key.begin(), e.key.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    diag.warning(e.where, "key " + key +
+                              " holds Latin-1 or UTF-8 letters; words are looked up with each accented letter "
+                              "written as its accent code (JOS3E)");
   bool any_line = std::any_of(e.records.begin(), e.records.end(),
                               [](const Record& r) { return r.raw ? !r.data.empty() : !r.lines.empty(); });
   if (!any_line)

@@ -1,6 +1,11 @@
 // kelmora-dict: the dictionary tool. It checks dictionary sources, compiles
 // them into the binary files the engine loads, and dumps binary files back
 // into the source form. See DICTIONARY-FORMAT.md.
+//
+// Every file it writes is written whole or not at all (a temporary file
+// beside it renamed over it), and a command whose output is one of the
+// files it reads (the same device and inode) is refused as a usage error
+// before anything is written.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -11,6 +16,7 @@
 
 #include "dict_files.h"
 #include "dict_source.h"
+#include "run/out_file.h"
 
 namespace {
 
@@ -32,6 +38,17 @@ const char USAGE[] =
 int usage_error(const std::string& text) {
   std::cerr << "kelmora-dict: " << text << "\n" << USAGE;
   return 2;
+}
+
+// False (reported) when one of the written files is one of the read ones.
+bool spares_what_is_read(const std::vector<std::string>& written, const std::vector<std::string>& read) {
+  for (const std::string& w : written)
+    for (const std::string& r : read)
+      if (!r.empty() && out_same_file(w.c_str(), r.c_str())) {
+        std::cerr << "kelmora-dict: the output " << w << " is " << r << ", which it reads; nothing was written\n";
+        return false;
+      }
+  return true;
 }
 
 bool read_text(const std::string& path, std::string& text) {
@@ -92,6 +109,8 @@ int run_compile(const std::vector<std::string>& args) {
     }
   }
   if (names.size() != 2) return usage_error("compile needs a source and an output");
+  const kd::CompileFiles out = kd::compile_files(names[1]);
+  if (!spares_what_is_read({out.db, out.ndx, out.tab}, {names[0], stems})) return 2;
   kd::Dictionary dict;
   if (!load_source(names[0], dict)) return 1;
   kd::Diagnostics diag;
@@ -128,6 +147,7 @@ int run_dump(const std::vector<std::string>& args) {
     }
   }
   if (input.empty()) return usage_error("dump needs a dictionary");
+  if (!output.empty() && !spares_what_is_read({output}, kd::dictionary_files(input))) return 2;
   kd::Dictionary dict;
   std::string error;
   if (!kd::read_binary(input, dict, error)) {
@@ -136,13 +156,13 @@ int run_dump(const std::vector<std::string>& args) {
   }
   std::string text = kd::write_source(dict);
   if (output.empty()) {
-    std::cout << text;
-    return std::cout ? 0 : 1;
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "kelmora-dict: cannot write the source to standard output\n";
+    return 1;
   }
-  std::ofstream f(output, std::ios::binary | std::ios::trunc);
-  f << text;
-  if (!f) {
-    std::cerr << "kelmora-dict: cannot write " << output << "\n";
+  if (!out_write_whole(output.c_str(), text, error)) {
+    std::cerr << "kelmora-dict: " << error << "\n";
     return 1;
   }
   return 0;

@@ -5,7 +5,9 @@
 //   kelmora-tables NAME...     prints each table named, one row a line
 //   kelmora-tables --all       prints every table, each after a line "# NAME"
 //
-// Exit status 0, or 2 for an unknown table name or a wrong command.
+// Exit status 0; 1 when standard output could not be written; 2 for an
+// unknown table name or a wrong command.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -14,15 +16,25 @@
 namespace {
 
 constexpr int EXIT_OK = 0;
+constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
 const char USAGE[] =
     "Usage: kelmora-tables [--all | NAME...]\n"
     "Without arguments lists the tables; with names prints their rows.\n";
 
-}  // namespace
+// The status once what was printed has reached standard output.
+int written(int status) {
+  errno = 0;
+  bool flushed = std::fflush(stdout) == 0;
+  int error = errno;
+  if (flushed && !std::ferror(stdout)) return status;
+  std::fprintf(stderr, "kelmora-tables: unable to write to standard output%s%s\n", error ? ": " : "",
+               error ? std::strerror(error) : "");
+  return EXIT_FAILED;
+}
 
-int main(int argc, char** argv) {
+int print_tables(int argc, char** argv) {
   if (argc == 1) {
     for (const EngineTable& t : engine_tables()) std::printf("%s\t%s\n", t.name, t.what);
     return EXIT_OK;
@@ -46,3 +58,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) engine_table(argv[i])->print(stdout);
   return EXIT_OK;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return written(print_tables(argc, argv)); }

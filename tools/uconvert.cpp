@@ -8,20 +8,21 @@
 // The four arguments are taken by position, so a file name that begins
 // with '-' is still a file name. Exit status: 0 converted, 1 the input could
 // not be read as <from> or a file could not be read or written, 2 a usage
-// error or an unknown encoding. OUTPUT is removed when the conversion fails.
+// error, an unknown encoding or an OUTPUT that is the INPUT. OUTPUT is
+// written whole or not at all (a temporary file beside it renamed over it;
+// a device or FIFO written straight): a failed conversion leaves it as it
+// was.
 #include <iconv.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "run/gloreps.h"
+#include "run/out_file.h"
 
 namespace {
 
@@ -114,24 +115,25 @@ bool iconv_text(const std::string& to, const std::string& from, const std::strin
   return ok;
 }
 
-bool read_file(const char* path, std::string& text) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
+// The whole file; false with the reason (naming the file) in error.
+bool read_file(const char* path, std::string& text, std::string& error) {
+  FILE* f = std::fopen(path, "rb");
+  if (!f) {
+    error = std::string(path) + ": cannot be read: " + std::strerror(errno);
+    return false;
+  }
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+  bool ok = !std::ferror(f);
+  int read_errno = errno;
+  std::fclose(f);
+  if (!ok) error = std::string(path) + ": cannot be read: " + std::strerror(read_errno);
+  return ok;
 }
 
-bool write_file(const char* path, const std::string& text) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  if (!f) return false;
-  f.write(text.data(), static_cast<std::streamsize>(text.size()));
-  f.close();
-  return !f.fail();
-}
-
-int fail(const char* output, const std::string& message, int status) {
+int fail(const std::string& message, int status) {
   std::cerr << "uconvert: " << message << "\n";
-  if (output) std::remove(output);
   return status;
 }
 
@@ -160,22 +162,20 @@ int main(int argc, char** argv) {
   const char* input = argv[3];
   const char* output = argv[4];
   Encoding from = encoding_of(from_name), to = encoding_of(to_name);
-  if (!known(from)) return fail(nullptr, std::string("unknown encoding ") + from_name, EXIT_USAGE);
-  if (!known(to)) return fail(nullptr, std::string("unknown encoding ") + to_name, EXIT_USAGE);
-  std::error_code ec;
-  if (std::filesystem::equivalent(input, output, ec))
-    return fail(nullptr, std::string(output) + " is the input itself", EXIT_USAGE);
+  if (!known(from)) return fail(std::string("unknown encoding ") + from_name, EXIT_USAGE);
+  if (!known(to)) return fail(std::string("unknown encoding ") + to_name, EXIT_USAGE);
+  if (out_same_file(input, output)) return fail(std::string(output) + " is the input itself", EXIT_USAGE);
 
   std::string text, unicode, converted, error;
-  if (!read_file(input, text)) return fail(output, std::string(input) + ": cannot be read", EXIT_FAILED);
+  if (!read_file(input, text, error)) return fail(error, EXIT_FAILED);
   if (from.decode) text = glorep_apply(text, from.decode());
   if (!iconv_text("UTF-8", from.iconv_name, text, unicode, error, nullptr))
-    return fail(output, std::string(input) + ": " + error, EXIT_FAILED);
+    return fail(std::string(input) + ": " + error, EXIT_FAILED);
   size_t replaced = 0;
   if (!iconv_text(to.iconv_name + "//TRANSLIT", "UTF-8", unicode, converted, error, &replaced))
-    return fail(output, std::string(input) + ": " + error, EXIT_FAILED);
+    return fail(std::string(input) + ": " + error, EXIT_FAILED);
   if (to.encode) converted = glorep_apply(converted, to.encode());
-  if (!write_file(output, converted)) return fail(output, std::string(output) + ": cannot be written", EXIT_FAILED);
+  if (!out_write_whole(output, converted, error)) return fail(error, EXIT_FAILED);
   if (replaced)
     std::cerr << "uconvert: " << replaced << " character" << (replaced == 1 ? "" : "s") << " of " << input
               << " could not be represented in " << to_name << " and were replaced\n";

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dictionary/fixlscsd.h"
+#include "dictionary/get_drec.h"
 #include "dictionary/read_dic.h"
 #include "dictionary/tcomp1.h"
 #include "dictionary/win32img.h"
@@ -35,11 +36,17 @@ uint32_t dict_file_size(const char* name) {
   return size;
 }
 
+// The file of a slot: main slots are named without their ".esd".
+std::string dict_file_name(const dict_desc* d) {
+  char file[DICT_NAME_SIZE + 4];
+  return kel_db_file_name(d->path, file, sizeof file) ? file : d->path;
+}
+
 // Names and sizes a slot; false when the name does not fit its field.
 bool prepare_slot(dict_desc* d, const char* name, bool with_extension, uint32_t bytes_per_record) {
   std::memset(d, 0, sizeof *d);
   if (std::strlen(name) >= sizeof d->path) {
-    host_error("Dictionary name %s is too long\n", name);
+    host_error("Dictionary name %s is too long\n", echo_cut(name).text);
     return false;
   }
   std::strcpy(d->path, name);
@@ -84,6 +91,57 @@ bool load_table(dict_desc* d, bool stems) {
   return true;
 }
 
+// ---- what a slot holds -------------------------------------------------------
+//
+// A stem dictionary's records hold 'B' lines, an LS dictionary's do not.
+// Files put in each other's place, or compressed records without their
+// table, would be read without a fault and give every word garbage or no
+// reading: the first records of a loaded slot show which it holds.
+
+constexpr uint32_t KIND_SAMPLE = 16;
+
+enum class RecordKind { Unreadable, Stem, Other };
+
+RecordKind record_kind(const dict_desc* d, uint32_t i) {
+  int len = 0;
+  const uint8_t* data = drec_data(d, i, &len);
+  uint8_t lines[DREC_LINES_SIZE];
+  int n = 0;
+  if (!data || tdecompress(d->table, data, len, lines, sizeof lines, &n) == TDEC_MALFORMED)
+    return RecordKind::Unreadable;
+  bool stem = false;
+  int pos = 0;
+  while (pos + 2 <= n) {
+    int l = lines[pos] | lines[pos + 1] << 8;
+    if (l == 0 || pos + 2 + l > n) return RecordKind::Unreadable;
+    if (lines[pos + 2] == 'B') stem = true;
+    pos += 2 + l;
+  }
+  if (pos != n) return RecordKind::Unreadable;
+  return stem ? RecordKind::Stem : RecordKind::Other;
+}
+
+// True when the loaded slot holds what its group needs: some stem record
+// among the first of a stem slot, not only stem records in an LS slot (an
+// LS slot with a table keeps its records in a form of its own).
+bool holds_its_records(const dict_desc* d, bool stems) {
+  if (!d->num_recs || (!stems && d->table)) return true;
+  uint32_t n = d->num_recs < KIND_SAMPLE ? d->num_recs : KIND_SAMPLE, stem_records = 0;
+  for (uint32_t i = 0; i < n; ++i)
+    if (record_kind(d, i) == RecordKind::Stem) ++stem_records;
+  std::string file = dict_file_name(d);
+  if (stems && stem_records == 0) {
+    host_error("Dictionary %s holds no stem records (no B line in its first %u): it is no stem dictionary%s\n",
+               file.c_str(), n, d->table ? "" : ", or its records are compressed and its .tab is missing");
+    return false;
+  }
+  if (!stems && stem_records == n) {
+    host_error("Dictionary %s holds stem records (B lines): it is no LS dictionary\n", file.c_str());
+    return false;
+  }
+  return true;
+}
+
 void free_slot(dict_desc* d) {
   kel_db_close(&d->db, d->path);
   read_dic_release(d);
@@ -99,7 +157,7 @@ bool dict_set_directory(char* out, bool report) {
   size_t n = std::strlen(d);
   bool slash = d[n - 1] == '/' || d[n - 1] == '\\';
   if (n + (slash ? 0 : 1) >= static_cast<size_t>(DICT_NAME_SIZE)) {
-    host_error("Dictionary path %s is too long\n", d);
+    host_error("Dictionary path %s is too long\n", echo_cut(d).text);
     return false;
   }
   std::snprintf(out, DICT_NAME_SIZE, slash ? "%s" : "%s/", d);
@@ -117,10 +175,14 @@ int dict_open_all(dict_set* set) {
       return tmalloc_error("Opening main dictionary file", DSET_OPEN_MAIN);
   }
   host_message("\nLoading Dictionaries into memory ... \n\n");
-  for (dict_desc& d : set->slot) {
+  for (uint32_t i = 0; i < static_cast<uint32_t>(DICT_SLOTS); ++i) {
+    dict_desc& d = set->slot[i];
     if (!d.area_size) continue;
     d.num_recs = 0;
     if (d.in_memory && read_dic(&d)) return tmalloc_error("reading in dic", DSET_READ_MAIN);
+    bool stems = i < set->stem_count;
+    if ((stems || i == ls_slot(set)) && !holds_its_records(&d, stems))
+      return tmalloc_error("reading in dic", DSET_READ_MAIN);
   }
   return 0;
 }
@@ -131,7 +193,12 @@ int dict_open_csd(dict_set* set, int slot) {
     return tmalloc_error("Opening csd dictionary file", DSET_OPEN_CSD);
   d.num_recs = 0;
   int rc = 0;
-  if (d.in_memory && read_dic(&d)) rc = tmalloc_error("reading in dic", DSET_READ_CSD);
+  if (d.in_memory && read_dic(&d)) {
+    rc = tmalloc_error("reading in dic", DSET_READ_CSD);
+  } else if (!holds_its_records(&d, slot == SLOT_CSD_STEM)) {
+    read_dic_release(&d);
+    rc = tmalloc_error("reading in dic", DSET_READ_CSD);
+  }
   kel_db_close(&d.db, d.path);
   return rc;
 }

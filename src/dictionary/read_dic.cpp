@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -33,22 +34,37 @@ long stream_file_size(FILE* f) {
 
 int read_fault(const char* step, int code) { return tmalloc_error(step, code); }
 
+// The file a dictionary name stands for, as messages name it: with its
+// ".esd" when the name has no extension.
+struct DictFile {
+  char text[DICT_NAME_SIZE + 4];
+};
+DictFile dict_file(const char* name) {
+  DictFile f{};
+  if (!kel_db_file_name(name, f.text, sizeof f.text)) std::snprintf(f.text, sizeof f.text, "%s", name);
+  return f;
+}
+
+// A load that the host stopped is a failed load: the dictionary is not
+// kept half read, and the next load starts again.
+int load_stopped(const char* name) {
+  host_error("Loading of dictionary %s stopped at the host's request\n", dict_file(name).text);
+  return read_fault("reading dic into mem", READ_DIC_STOPPED);
+}
+
 // Reads the records of d's open stream into area and keys; 0 or 602/603.
 int read_records(dict_desc* d, uint8_t* area, uint32_t area_size, char** keys, uint32_t key_cap) {
   FILE* f = d->db.stream;
-  const char* name = d->db.name;
+  const DictFile file = dict_file(d->db.name);
+  const char* name = file.text;
   uint32_t off = 0, n = 0;
-  bool stopped = false;
   if (!f) return read_fault("reading database record", 603);
   for (;;) {
     // The end of the file is seen before the record is counted, so that
     // the last record reported makes 100 percent.
     if (std::fgetc(f) == EOF) break;
     host_dict_progress(++dict_progress_records);
-    if (!host_continue()) {
-      stopped = true;
-      break;
-    }
+    if (!host_continue()) return load_stopped(d->db.name);
     uint16_t size = 0;
     if (!fget_le16(f, &size)) {
       host_error("Dictionary %s: record %u is cut short\n", name, n + 1);
@@ -72,7 +88,7 @@ int read_records(dict_desc* d, uint8_t* area, uint32_t area_size, char** keys, u
     uint8_t* entry = area + off;
     size_t got = std::fread(entry, 1, size, f);
     if (got != size) {
-      std::printf("Size short %d\n", static_cast<int>(got));
+      host_error("Size short %d\n", static_cast<int>(got));
       host_error("Dictionary %s: record %u is cut short\n", name, n + 1);
       return read_fault("reading database record", 603);
     }
@@ -93,7 +109,7 @@ int read_records(dict_desc* d, uint8_t* area, uint32_t area_size, char** keys, u
     keys[n++] = reinterpret_cast<char*>(entry);
     off = len_at + 2 + data_len;
   }
-  if (!stopped && n != key_cap) {
+  if (n != key_cap) {
     host_error("Dictionary %s holds %u records, its header says %u\n", name, n, key_cap);
     return read_fault("reading database record", 603);
   }
@@ -108,7 +124,7 @@ int read_records(dict_desc* d, uint8_t* area, uint32_t area_size, char** keys, u
 bool keys_in_order(const dict_desc* d) {
   for (uint32_t i = 1; i < d->num_recs; ++i) {
     if (std::strcmp(d->keys[i - 1], d->keys[i]) > 0) {  // strcmp compares unsigned bytes
-      host_error("Dictionary %s: record %u (key %.40s) is not in key order after %.40s\n", d->path, i + 1,
+      host_error("Dictionary %s: record %u (key %.40s) is not in key order after %.40s\n", dict_file(d->path).text, i + 1,
                  d->keys[i], d->keys[i - 1]);
       return false;
     }
@@ -140,7 +156,7 @@ int kel_db_open(kel_db* db, const char* name, int open, uint32_t* num_recs) {
   if (!open) return 0;
   FILE* f = std::fopen(file, "rb");
   if (!f) {
-    host_error("Unable to open dictionary %s\n", file);
+    host_error("Unable to open dictionary %s: %s\n", file, std::strerror(errno));
     return tmalloc_error("Opening database", 814);
   }
   std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
@@ -197,7 +213,7 @@ void read_dic_release(dict_desc* d) {
 }
 
 int read_dic(dict_desc* d) {
-  if (host_abort_requested()) return 0;
+  if (host_abort_requested()) return load_stopped(d->path);
   if (d->area || d->keys) {
     host_message("Unloading previous customer dictionary\n");
     read_dic_release(d);

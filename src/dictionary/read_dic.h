@@ -30,8 +30,11 @@ int kel_db_reset(kel_db* db, const char* name);
 // it does not fit.
 bool kel_db_file_name(const char* name, char* out, int size);
 
-// Loads the dictionary of d into memory; 0 or 600-604. After a failure d
-// holds no records.
+// The code of a load that the host stopped (its abort flag was set).
+inline constexpr int READ_DIC_STOPPED = 605;
+
+// Loads the dictionary of d into memory; 0, 600-604, or READ_DIC_STOPPED
+// when the host asked to stop. After a failure d holds no records.
 int read_dic(dict_desc* d);
 // Frees d's record area and key array.
 void read_dic_release(dict_desc* d);

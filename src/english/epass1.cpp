@@ -384,7 +384,9 @@ Label N15() {
   NUMAGRSW = 0;
   WA = NP;
   if (A(CW)[LXMNG] == LXMNG_ICON) return L::M11;
-  if (A(WA)[B28] != 0 || A(WA)[B23] != 0) {
+  // A later word of an idiom (ORDER of IN ORDER) belongs to the idiom
+  // alone: it takes no noun before it as a modifier, as a governed noun.
+  if (A(WA)[B28] != 0 || A(WA)[B23] != 0 || (A(WA)[B106] & B106_IDIOM_FURTHER)) {
     NSW = 0;
     return close_next();
   }

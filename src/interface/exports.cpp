@@ -4,6 +4,7 @@
 // exports are in load.
 #include "interface/exports.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "globals.h"
@@ -56,6 +57,7 @@ uint32_t SetOptions(uint32_t bits) {
 }
 
 int32_t TrOpts(int32_t argc, char** argv) { return tr_opts_parse(argc, argv); }
+int32_t GetOptionErrors() { return option_errors; }
 
 void SetInputCharSet(const char* name) { tr_opts_set_text(input_charset, CHARSET_SIZE, name); }
 
@@ -153,13 +155,36 @@ void SetHexPass(const char* letters) { tr_opts_set_text(hex_pass, HEX_PASS_SIZE,
 
 // ---- translation and host callbacks ----------------------------------------
 
-int32_t TranslateFile(const char* input_name, const char* output_name) {
+namespace {
+
+// Every setting of a run is global: one translation at a time. A call that
+// finds one under way is refused with a fixed text, handed to the host
+// without the shared formatting buffers, which the running translation uses.
+std::atomic<bool> translation_running{false};
+
+int32_t refuse_second_translation() {
+  if (KelMessageFn message = host_interface().message_function)
+    message("TranslateFile: a translation is already running\r\n");
+  return 0;
+}
+
+int32_t translate(const char* input_name, const char* output_name) {
   if (!input_name || !output_name) {
     host_error("TranslateFile: an input and an output file name are needed (the output name may be empty)\n");
     return 0;
   }
   if (!tr_opts_set_path(output_file_name, FILE_NAME_SIZE, output_name)) return 0;
   return xx_translate_file(input_name);
+}
+
+}  // namespace
+
+int32_t TranslateFile(const char* input_name, const char* output_name) {
+  bool idle = false;
+  if (!translation_running.compare_exchange_strong(idle, true)) return refuse_second_translation();
+  int32_t result = translate(input_name, output_name);
+  translation_running.store(false);
+  return result;
 }
 
 KelMessageFn SetMessageFunction(KelMessageFn function) { return host_interface().message_function = function; }

@@ -103,6 +103,7 @@ char* nfw_marker = nullptr;
 int gloss_option_1 = 0;
 char eds_option = 0;
 char m_option = 0;
+int option_errors = 0;
 char version_banner[VERSION_TEXT_SIZE];
 char dict_version[VERSION_TEXT_SIZE];
 char xx_version[SHORT_VERSION_SIZE], ling_version[SHORT_VERSION_SIZE];

@@ -147,6 +147,17 @@ int host_error(const char* format, ...) {
   return n;
 }
 
+EchoText echo_cut(const char* text) {
+  EchoText e{};
+  if (!text) text = "";
+  size_t n = strnlen(text, ECHO_MAX + 1);
+  bool cut = n > static_cast<size_t>(ECHO_MAX);
+  if (cut) n = ECHO_MAX;
+  std::memcpy(e.text, text, n);
+  if (cut) std::memcpy(e.text + n, "...", 4);
+  return e;
+}
+
 int host_status(int32_t total, int32_t position) {
   HostInterface& h = host_interface();
   if (h.status_function) h.status_function(total, position);

@@ -69,6 +69,10 @@ llin_text line_buffer, prepared_line, token_buffer, sentence_codes, stream_sente
 // A character that read_input_word cut off a token, with its stream.
 int pending_char = EOF;
 FILE* pending_stream = nullptr;
+// The number of the line last read, and whether line_buffer still holds the
+// rest of a line that was cut after its first LLIN_LINE_WORDS words.
+long line_number = 0;
+bool line_continues = false;
 
 // ---- characters --------------------------------------------------------------
 
@@ -93,6 +97,7 @@ bool read_line(FILE* in) {
     text_clear(line_buffer);
     return false;
   }
+  ++line_number;
   size_t len = static_cast<size_t>(n);
   char* data = line_buffer.data;
   if (len > 0 && data[len - 1] == '\n') --len;
@@ -201,18 +206,31 @@ bool take_token(Builder& b, const char** token) {
   return true;
 }
 
-// Sorts the blank-separated tokens of line (cut in place) into b; the rest
-// of the line is dropped when a word past the cap would begin.
-void take_line_tokens(Builder& b, char* line) {
+// Sorts the blank-separated tokens of line (cut in place) into b. When a
+// word past the cap would begin, the rest of the line from that token on is
+// left whole in place and returned; else null.
+char* take_line_tokens(Builder& b, char* line) {
+  char* end = line + std::strlen(line);
   char* cursor = line;
-  while (const char* token = next_line_token(cursor)) {
+  while (char* token = next_line_token(cursor)) {
     if (b.words == LLIN_LINE_WORDS) {
-      dbg_printf("Sentence cut after %d words\n", b.words);
-      break;
+      size_t n = std::strlen(token);
+      if (token + n < end) token[n] = ' ';  // the blank that next_line_token cut
+      return token;
     }
-    take_token(b, &token);
+    const char* sorted = token;
+    take_token(b, &sorted);
     if (b.failed) break;
   }
+  return nullptr;
+}
+
+// A line cut after LLIN_LINE_WORDS words where the form of the input cannot
+// carry its rest on (a tag word per line, a term per line): reported, and
+// the run is not a whole translation.
+void report_cut_line() {
+  host_error("line %ld cut after %d words\n", line_number, LLIN_LINE_WORDS);
+  xx_run_failed = 1;
 }
 
 // A word token that ends a stream sentence.
@@ -360,6 +378,8 @@ int sentence_case_check(const llin_word* list) {
 void nextsent_reset() {
   pending_char = EOF;
   pending_stream = nullptr;
+  line_number = 0;
+  line_continues = false;
   text_clear(sentence_codes);
 }
 
@@ -377,15 +397,31 @@ int next_sent_mode4(llin_word** head, FILE* in) {
 
 int next_sent_line(llin_word** head, FILE* in) {
   *head = nullptr;
-  // A line without any token (a blank line) is passed over.
+  // A line without any token (a blank line) is passed over. A line of more
+  // words than a sentence takes goes on as the next sentence, except in a
+  // lexicon run, whose lines are one term each.
   for (;;) {
-    text_clear(sentence_codes);
-    if (!read_line(in)) return 0;
+    if (!line_continues) {
+      text_clear(sentence_codes);
+      if (!read_line(in)) return 0;
+    }
+    line_continues = false;
     sentence_text = tmalloc_strndup(text_of(line_buffer), line_buffer.length);
     Builder b = new_builder(1, false);
-    take_line_tokens(b, line_buffer.data);
+    char* rest = take_line_tokens(b, line_buffer.data);
+    if (rest && !b.failed) {
+      if (lexicon_run) {
+        report_cut_line();
+      } else {
+        size_t at = static_cast<size_t>(rest - line_buffer.data);
+        if (sentence_text && at < line_buffer.length) sentence_text[at] = '\0';
+        line_buffer.length -= at;
+        std::memmove(line_buffer.data, rest, line_buffer.length + 1);
+        line_continues = true;
+      }
+    }
     // Codes after the last word are one more node with an empty word.
-    if (sentence_codes.length && !b.failed) add_word(b, "");
+    if (sentence_codes.length && !b.failed && !line_continues) add_word(b, "");
     *head = b.head;
     if (b.head) return 1;
     if (b.failed) return 0;
@@ -402,7 +438,7 @@ int next_sent_line_mode1(llin_word** head, FILE* in) {
     sentence_text = tmalloc_strndup(text_of(line_buffer), line_buffer.length);
     if (!prepare_markup(text_of(line_buffer))) return 0;
     Builder b = new_builder(0, true);
-    take_line_tokens(b, prepared_line.data);
+    if (take_line_tokens(b, prepared_line.data) && !b.failed) report_cut_line();
     *head = b.head;
     if (b.head) return 1;
     if (b.failed) return 0;

@@ -17,9 +17,11 @@
 // stop that does not end the sentence, which stays on its word.
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstddef>
+#include <cstring>
 
 #include "globals.h"
 #include "messages.h"
@@ -293,7 +295,7 @@ int blank_lines(PrecRun& r, Token& cur) {
     found = true;
     if (se == 0)
       se = 2;
-    else if (se < INT_MAX)
+    else if (se < 89)  // the printer reads a "$$LN" count of two digits, below 90
       ++se;
   }
   if (!found && r.written_se != 0 && r.written_end == '\n' && cur.empty()) se = 2;
@@ -406,7 +408,7 @@ int precvt(FILE* in, FILE* out) {
   flush_pending(r);
   std::fputs("\n", out);
   if (std::fflush(out) != 0 || std::ferror(out)) {
-    host_error("Unable to write the intermediate text\n");
+    host_error("Unable to write the intermediate text %s: %s\n", work_names.pre, std::strerror(errno));
     return 0;
   }
   return 1;

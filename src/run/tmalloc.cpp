@@ -60,7 +60,7 @@ void report_overflow(size_t n) {
   if (!store.overflow_reported) {
     host_error(
         "Unable to allocate %zu bytes from the temporary memory area\nOverflow mark at %ld bytes\n"
-        "Please adjust TMSize variable in KELMORA.INI file.",
+        "The temporary store's size is set by SetTempMallocSize before the dictionaries are loaded.\n",
         n, static_cast<long>(tmalloc_in_use()));
     store.overflow_reported = true;
   }

@@ -2,21 +2,28 @@
 // options that TrOpts parses, and option files ("@name").
 //
 // An option is "-" + letter + value: the letter is the argument's second
-// character and the value is everything after it. Unknown options are
-// reported and skipped; parsing never fails. The language pair's own
-// defaults are in tres.
+// character and the value is everything after it. Options may stand
+// anywhere before "--", which ends them; the other arguments are the files.
+// Unknown options, values that do not fit and option files that cannot be
+// read are reported, skipped and counted (option_errors), so that a host can
+// refuse the command; parsing goes on. The language pair's own defaults are
+// in tres.
 //
-// Option file: one argument per line. Each line is read whole, however
-// long; the text from its first "//" on and the trailing white space are
-// removed, and a line that is still non-empty becomes the next argument,
-// blanks inside it included.
+// Option file: one option per line. Each line is read whole, however long;
+// the text from its first "//" on and the trailing white space are removed,
+// and a line that is still non-empty becomes the next argument, blanks
+// inside it included. A line that is no option is reported, as is "-o":
+// the output is named with the input.
 #include "run/tr_opts.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "globals.h"
 #include "messages.h"
@@ -126,115 +133,119 @@ void option_g(const char* letters) {
   tr_opts_set_text(topical_glossaries, GLOSSARIES_SIZE, upper);
 }
 
-void option_i(char d) {
-  if (!std::isdigit(static_cast<unsigned char>(d))) return;
+// -i with a digit of an input mode (0 to 5); false for any other text.
+bool option_i(char d) {
+  if (d < '0' || d > '5') return false;
   input_mode = d - '0';
   if (input_mode == 5) {
     input_mode = 3;
     sentence_case = sentence_case_preset = 3;
   }
+  return true;
 }
 
-// One argument that begins with '-'; false when it is no known option.
-bool parse_option(const char* arg) {
+enum class Taken { Yes, Invalid, Refused };  // Refused: reported already
+
+Taken taken_if(bool ok) { return ok ? Taken::Yes : Taken::Refused; }
+
+// One argument that begins with '-'.
+Taken parse_option(const char* arg) {
   char letter = arg[1];
-  if (letter == '\0') return false;
+  if (letter == '\0') return Taken::Invalid;
   const char* value = arg + 2;
   char c = value[0];
   switch (letter) {
     case 'B':
       if (source_language == 'J') break_long_sentences = 1;
-      return true;
+      return Taken::Yes;
     case 'C':
-      tr_opts_set_csd_names(value, std::strlen(value));
-      return true;
+      return taken_if(tr_opts_set_csd_names(value, std::strlen(value)));
     case 'D':
-      tr_opts_set_path(dictionary_path, DICT_PATH_SIZE, value);
-      return true;
+      return taken_if(tr_opts_set_path(dictionary_path, DICT_PATH_SIZE, value));
     case 'E':
       option_E(value);
-      return true;
+      return Taken::Yes;
     case 'F':
       safety_net = 1;
-      return true;
+      return Taken::Yes;
     case 'G':
       gloss_output = 1;
       if (c == '1') gloss_option_1 = 1;
-      return true;
+      return Taken::Yes;
     case 'I':
       tr_opts_set_text(input_charset, CHARSET_SIZE, value);
-      return true;
+      return Taken::Yes;
     case 'M':
       set_debug_bits(0x40);
-      return true;
+      return Taken::Yes;
     case 'N':
       names_file = 1;
-      return true;
+      return Taken::Yes;
     case 'O':
       tr_opts_set_text(output_charset, CHARSET_SIZE, value);
-      return true;
+      return Taken::Yes;
     case 'P':
       option_P(c);
-      return true;
+      return Taken::Yes;
     case 'S':
       document_type = c;
-      return true;
+      return Taken::Yes;
     case 'W':
       no_wrap = 1;
-      return true;
+      return Taken::Yes;
     case 'X':
       server_flag = 1;
-      return true;
+      return Taken::Yes;
     case 'c':
       set_debug_bits(0x80);
-      return true;
+      return Taken::Yes;
     case 'd':
       // Every -d switches on all debug bits; -d3 also the full tracing.
       debug_options = 0xFFFF;
       if (c == '3') verbose_trace = 1;
-      return true;
+      return Taken::Yes;
     case 'e':
       if (std::strncmp(value, "ds=", 3) == 0 && value[3]) eds_option = value[3];
-      return true;
+      return Taken::Yes;
     case 'g':
       option_g(value);
-      return true;
+      return Taken::Yes;
     case 'h':
       set_debug_bits(0x08);
       if (c == 'p') set_debug_bits(0x20);
-      return true;
+      return Taken::Yes;
     case 'i':
-      option_i(c);
-      return true;
+      return option_i(c) ? Taken::Yes : Taken::Invalid;
     case 'm':
       m_option = c;
-      return true;
+      return Taken::Yes;
     case 'n':
       set_debug_bits(0x10);
-      return true;
+      return Taken::Yes;
     case 'o':
-      tr_opts_set_path(output_file_name, FILE_NAME_SIZE, value);
-      return true;
+      return taken_if(tr_opts_set_path(output_file_name, FILE_NAME_SIZE, value));
     case 'p':
       set_debug_bits(0x04);
       tr_opts_set_text(hex_pass, HEX_PASS_SIZE, value);
-      return true;
+      return Taken::Yes;
     case 'q':
       option_q(c);
-      return true;
+      return Taken::Yes;
     case 's':
       stem_only = 1;
-      return true;
+      return Taken::Yes;
     case 't':
     case 'x':
       option_x(c);
-      return true;
+      return Taken::Yes;
     default:
-      return false;
+      return Taken::Invalid;
   }
 }
 
-int parse_arguments(char** argv, int depth);
+void refused() { ++option_errors; }
+
+int parse_arguments(char** argv, int depth, const char* file);
 
 // The option files being read, outermost first, by their full paths: a
 // file that names itself, directly or through others, is not read again
@@ -244,13 +255,15 @@ char* option_files_reading[TR_OPTS_MAX_NESTING];
 
 void parse_option_file(const char* name, int depth) {
   if (depth >= TR_OPTS_MAX_NESTING) {
-    host_error("Option file %s is nested too deeply; it is not read\n", name);
+    host_error("Option file %s is nested too deeply; it is not read\n", echo_cut(name).text);
+    refused();
     return;
   }
   char* full = realpath(name, nullptr);
   for (int d = 0; full && d < depth; ++d) {
     if (option_files_reading[d] && std::strcmp(option_files_reading[d], full) == 0) {
-      host_error("Option file %s names itself; it is not read again\n", name);
+      host_error("Option file %s names itself; it is not read again\n", echo_cut(name).text);
+      refused();
       std::free(full);
       return;
     }
@@ -258,27 +271,69 @@ void parse_option_file(const char* name, int depth) {
   char** args = tr_opts_read_file(name);
   if (args) {
     option_files_reading[depth] = full;
-    parse_arguments(args, depth + 1);
+    parse_arguments(args, depth + 1, name);
     option_files_reading[depth] = nullptr;
     tr_opts_free_args(args);
+  } else {
+    refused();
   }
   std::free(full);
 }
 
-int parse_arguments(char** argv, int depth) {
+// One argument that is an option or an option file; file names the option
+// file it comes from (null on the command line).
+void take_argument(const char* arg, int depth, const char* file) {
+  if (arg[0] == '\0') return;
+  if (arg[0] == '@') {
+    parse_option_file(arg + 1, depth);
+    return;
+  }
+  // The output belongs to the command that names the input: an option
+  // file serves many inputs.
+  if (file && arg[1] == 'o') {
+    host_error("Option file %s: %s is not used there; give the output file where the input is named\n",
+               echo_cut(file).text, echo_cut(arg).text);
+    refused();
+    return;
+  }
+  Taken t = parse_option(arg);
+  if (t == Taken::Invalid) host_error("Ignoring invalid option %s\n", echo_cut(arg).text);
+  if (t != Taken::Yes) refused();
+}
+
+bool is_option(const char* arg) { return arg[0] == '\0' || arg[0] == '-' || arg[0] == '@'; }
+
+// Options may stand anywhere before "--", which ends them. On the command
+// line (file null) the vector is put in order as it is read: the options
+// first, in their order, then the other arguments, in theirs; the index of
+// the first other argument is returned. In an option file every line is an
+// option: any other is reported and not used.
+int parse_arguments(char** argv, int depth, const char* file) {
   if (!argv || !argv[0]) return 0;
-  int i = 1;
-  for (; argv[i]; ++i) {
-    const char* arg = argv[i];
-    if (arg[0] == '\0') continue;
-    if (arg[0] == '@') {
-      parse_option_file(arg + 1, depth);
+  std::vector<char*> operands;
+  int options_end = 1;
+  bool ended = false;
+  for (int i = 1; argv[i]; ++i) {
+    char* arg = argv[i];
+    bool ends = !ended && std::strcmp(arg, "--") == 0;
+    if (file && (ended || ends || !is_option(arg))) {
+      host_error("Option file %s: %s is no option; it is not used\n", echo_cut(file).text, echo_cut(arg).text);
+      refused();
       continue;
     }
-    if (arg[0] != '-') break;
-    if (!parse_option(arg)) host_error("Ignoring invalid option %s\n", arg);
+    if (ended || !is_option(arg)) {
+      operands.push_back(arg);
+      continue;
+    }
+    if (!file) argv[options_end++] = arg;  // never past i: the options move up only
+    if (ends)
+      ended = true;
+    else
+      take_argument(arg, depth, file);
   }
-  return i;
+  int first = options_end;
+  for (char* a : operands) argv[options_end++] = a;
+  return first;
 }
 
 }  // namespace
@@ -347,7 +402,8 @@ bool tr_opts_set_path(char* field, size_t size, const char* text) {
   if (!text) text = "";
   size_t n = std::strlen(text);
   if (n >= size) {
-    host_error("Path too long (more than %d characters), not used: %s\n", static_cast<int>(size - 1), text);
+    host_error("Path too long (more than %d characters), not used: %s\n", static_cast<int>(size - 1),
+               echo_cut(text).text);
     return false;
   }
   std::memcpy(field, text, n + 1);
@@ -357,8 +413,8 @@ bool tr_opts_set_path(char* field, size_t size, const char* text) {
 bool tr_opts_set_csd_names(const char* base, size_t length) {
   constexpr size_t extension = 4;  // ".cds"
   if (length + extension >= static_cast<size_t>(FILE_NAME_SIZE)) {
-    host_error("Path too long (more than %d characters), not used: %.*s.cds\n", FILE_NAME_SIZE - 1,
-               static_cast<int>(length), base);
+    host_error("Path too long (more than %d characters), not used: %s.cds\n", FILE_NAME_SIZE - 1,
+               echo_cut(std::string(base, length).c_str()).text);
     return false;
   }
   int n = static_cast<int>(length);
@@ -370,13 +426,16 @@ bool tr_opts_set_csd_names(const char* base, size_t length) {
 
 // ---- parsing ---------------------------------------------------------------
 
-int tr_opts_parse(int, char** argv) { return parse_arguments(argv, 0); }
+int tr_opts_parse(int, char** argv) {
+  option_errors = 0;
+  return parse_arguments(argv, 0, nullptr);
+}
 
 char** tr_opts_read_file(const char* file_name) {
   if (!file_name) file_name = "";
   FILE* f = std::fopen(file_name, "r");
   if (!f) {
-    host_error("Unable to open file %s\n", file_name);
+    host_error("Unable to open file %s: %s\n", echo_cut(file_name).text, std::strerror(errno));
     return nullptr;
   }
   ArgVector args;
@@ -389,10 +448,16 @@ char** tr_opts_read_file(const char* file_name) {
     std::string_view text = option_piece_text(line);
     if (!text.empty()) ok = args.push(text);
   }
+  int read_error = std::ferror(f) ? errno : 0;
   std::free(line);
   std::fclose(f);
+  if (ok && read_error) {
+    host_error("Unable to read option file %s: %s\n", echo_cut(file_name).text, std::strerror(read_error));
+    ok = false;
+  } else if (!ok) {
+    host_error("Out of memory while reading option file %s\n", echo_cut(file_name).text);
+  }
   if (!ok) {
-    host_error("Out of memory while reading option file %s\n", file_name);
     tr_opts_free_args(args.items);
     return nullptr;
   }

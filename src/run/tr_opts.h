@@ -8,10 +8,13 @@
 // the pair's defaults follow with tres_init).
 void tr_opts_init();
 
-// Parses options from argv[1] on until the first element that is neither
-// empty, an option ("-...") nor an option file ("@name"); returns that
-// element's index (the index of the closing null when all were options).
-// argc is not used: argv ends with a null element.
+// Parses options ("-...", option files "@name"; empty elements are passed
+// over) from argv[1] on, wherever they stand before an element "--", which
+// ends them. The elements are put in order as GNU programs do: the options
+// (and the "--") first, then the others in their order; returns the index
+// of the first other element (the index of the closing null when there is
+// none). option_errors counts what was refused. argc is not used: argv ends
+// with a null element.
 int tr_opts_parse(int argc, char** argv);
 
 // The option file as an argument vector: element 0 the file name, then one

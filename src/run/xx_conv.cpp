@@ -10,8 +10,10 @@
 // conversions of input_conversion and output_conversion apply (gloreps,
 // ks2r, ej_post).
 //
-// The output is converted into the .tmp work file, which then replaces the
-// output in one rename; a failed conversion leaves the output as it was.
+// When a conversion of the output follows, the printer writes the run's
+// own .tmp work file and the conversion writes the output's temporary file
+// (or a device or FIFO straight), which the driver then puts in place; a
+// failed conversion leaves the old output as it was.
 //
 // The Spanish notation ("E'L", "NIN~O") is turned into Latin-1 by the
 // printer, sentence by sentence, where it knows which text is Spanish and
@@ -81,13 +83,6 @@ int wait_for(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Puts the converted file in place of the output in one rename.
-bool replace_by(const char* converted, const char* output) {
-  if (std::rename(converted, output) == 0) return true;
-  host_error("Unable to replace %s by its converted form %s\n", output, converted);
-  return false;
-}
-
 }  // namespace
 
 const char* xx_engine_input_charset() {
@@ -101,25 +96,39 @@ const char* xx_engine_output_charset() {
   return output_charset_of(target_language == 'E' ? source_language : target_language);
 }
 
-bool xx_run_converter(const char* from, const char* to, const char* in, const char* out) {
+namespace {
+
+constexpr int NOT_STARTED = -2;
+
+// Starts the converter on in and out and waits for it: its exit status,
+// -1 when it did not end normally, NOT_STARTED when it could not be started
+// (reported).
+int converter_status(const char* from, const char* to, const char* in, const char* out, bool show) {
   std::string in_arg = std::string("-I") + from;
   std::string out_arg = std::string("-O") + to;
   char* argv[] = {const_cast<char*>(converter_program), in_arg.data(), out_arg.data(), const_cast<char*>(in),
                   const_cast<char*>(out), nullptr};
-  std::printf("Running %s %s %s %s %s\n", converter_program, argv[1], argv[2], in, out);
-  std::fflush(stdout);
-  std::remove(out);  // only what this converter writes counts
+  if (show) {
+    std::printf("Running %s %s %s %s %s\n", converter_program, argv[1], argv[2], in, out);
+    std::fflush(stdout);
+  }
   pid_t pid = 0;
   int rc = posix_spawnp(&pid, converter_program, nullptr, nullptr, argv, environ);
   if (rc != 0) {
     host_error("Unable to run the converter %s: %s\n", converter_program, std::strerror(rc));
-    return false;
+    return NOT_STARTED;
   }
-  int status = wait_for(pid);
+  return wait_for(pid);
+}
+
+}  // namespace
+
+bool xx_run_converter(const char* from, const char* to, const char* in, const char* out) {
+  int status = converter_status(from, to, in, out, true);
   if (status != 0) {
-    host_error("The converter %s failed (status %d) converting %s from %s to %s\n", converter_program, status, in,
-               from, to);
-    std::remove(out);
+    if (status != NOT_STARTED)
+      host_error("The converter %s failed (status %d) converting %s from %s to %s\n", converter_program, status,
+                 in, from, to);
     return false;
   }
   if (access(out, F_OK) != 0) {
@@ -194,35 +203,65 @@ void xx_passed_text(std::string& text) {
   if (print_conversion & PRINT_ACCENTS) text = glorep_apply(text, glorep_accent_to_latin1());
 }
 
-bool xx_convert_output(const char* output_name) {
-  const char* tmp = work_names.tmp;
+namespace {
+
+// The printer's Latin-1 gets its line ends tidied (no blank left at the end
+// of a wrapped line) as the built-in conversion tidies them, before the
+// converter takes it on.
+bool tidy_first() { return output_conversion == 1 && (print_conversion & PRINT_SPANISH); }
+
+bool converter_needed() { return output_charset[0] && std::strcmp(output_charset, printed_output_charset()) != 0; }
+
+bool conversion_failed(const char* printed) {
+  host_error("Unable to convert %s for %s; the output is left as it was\n", printed, output_file_name);
+  return false;
+}
+
+}  // namespace
+
+bool xx_output_converted() {
+  if (output_charset[0]) return tidy_first() || converter_needed();
+  return output_conversion == 1 || output_conversion == 5 || output_conversion == 7;
+}
+
+bool xx_convert_output(const char* printed, const char* output_name) {
   if (output_charset[0]) {
-    // The printer's Latin-1 gets its line ends tidied (no blank left at the
-    // end of a wrapped line) as the built-in conversion tidies them, before
-    // the converter takes it on.
-    if (output_conversion == 1 && (print_conversion & PRINT_SPANISH)) {
-      if (!glorep_file(output_name, tmp, glorep_table{}, 0, 0) || !replace_by(tmp, output_name)) {
-        std::remove(tmp);
-        host_error("Unable to convert %s; it is left unconverted\n", output_name);
-        return false;
-      }
+    const char* from = printed;
+    std::string tidied = std::string(printed) + "~";
+    if (tidy_first()) {
+      const char* to = converter_needed() ? tidied.c_str() : output_name;
+      if (!glorep_file(printed, to, glorep_table{}, 0, 0)) return conversion_failed(printed);
+      from = to;
     }
-    const char* engine = printed_output_charset();
-    if (std::strcmp(output_charset, engine) == 0) return true;
-    return xx_run_converter(engine, output_charset, output_name, tmp) && replace_by(tmp, output_name);
+    return !converter_needed() || xx_run_converter(printed_output_charset(), output_charset, from, output_name);
   }
   int done;
   switch (output_conversion) {
     case 1:
-      done = (print_conversion & PRINT_SPANISH) ? glorep_file(output_name, tmp, glorep_table{}, 0, 0)
-                                                : glorep_output_file(output_name, tmp, target_language);
+      done = (print_conversion & PRINT_SPANISH) ? glorep_file(printed, output_name, glorep_table{}, 0, 0)
+                                                : glorep_output_file(printed, output_name, target_language);
       break;
-    case 5: done = ks2r_process(output_name, tmp, 0); break;
-    case 7: done = ej_post(output_name, tmp); break;
+    case 5: done = ks2r_process(printed, output_name, 0); break;
+    case 7: done = ej_post(printed, output_name); break;
     default: return true;
   }
-  if (done) return replace_by(tmp, output_name);
-  std::remove(tmp);
-  host_error("Unable to convert %s; it is left unconverted\n", output_name);
+  return done || conversion_failed(printed);
+}
+
+bool xx_output_charset_usable() {
+  if (!output_charset[0]) return true;
+  xx_set_print_conversion();
+  const char* engine = printed_output_charset();
+  if (std::strcmp(output_charset, engine) == 0) return true;
+  // The converter is asked to convert an empty text, so that a character
+  // set it does not know is found before the translation, not after it.
+  const char* probe = work_names.tmp;
+  int status = converter_status(engine, output_charset, "/dev/null", probe, false);
+  std::remove(probe);
+  if (status == 0) return true;
+  if (status != NOT_STARTED)
+    host_error("The converter %s cannot convert into the output character set %s (status %d); nothing was "
+               "translated\n",
+               converter_program, output_charset, status);
   return false;
 }

@@ -15,16 +15,23 @@ const char* xx_engine_output_charset();
 // file to read (the input itself when nothing is converted), or null when
 // the conversion failed (reported).
 const char* xx_convert_input(const char* input_name);
-// Converts the finished output in place, through the .tmp work file that
-// then replaces it. False (reported) when the conversion failed; the output
-// is then left as it was.
-bool xx_convert_output(const char* output_name);
+// Whether the output is converted after the printing (a character set
+// named, or a built-in output conversion): the printer then writes the .tmp
+// work file.
+bool xx_output_converted();
+// Converts the printed file into output_name (the output's temporary file,
+// or a device written straight). False (reported) when the conversion
+// failed.
+bool xx_convert_output(const char* printed, const char* output_name);
 
 // Runs converter_program with the four arguments "-I<from>", "-O<to>", in
 // and out, without a command processor, and waits for it. True when it
-// ended with status 0 and out exists; otherwise out is removed and the
-// failure reported.
+// ended with status 0 and out exists; otherwise the failure is reported
+// (out, the caller's file, is left to the caller).
 bool xx_run_converter(const char* from, const char* to, const char* in, const char* out);
+// False (reported) when the run names an output character set that the
+// converter cannot convert into: asked before anything is translated.
+bool xx_output_charset_usable();
 
 // Sets print_conversion for the run about to start, from the options: the
 // printer turns the Spanish notation into Latin-1 when the output is to be

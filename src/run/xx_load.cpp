@@ -22,7 +22,7 @@
 XxLoadDictionariesFn xx_load_dictionaries = dict_set_load;
 XxCloseDictionariesFn xx_close_dictionaries = dict_set_close;
 
-void xx_load_customer_dicts(const char* cds, const char* cdx) { dict_set_load_customer(cds, cdx); }
+int xx_load_customer_dicts(const char* cds, const char* cdx) { return dict_set_load_customer(cds, cdx); }
 
 void xx_no_customer_dicts() { dict_set_clear_customer(); }
 
@@ -49,7 +49,7 @@ int xx_load() {
 
   // ---- the dictionary set ----
   if (xx_load_dictionaries && xx_load_dictionaries() != 0) {
-    host_error("Fatal Error: Unable to read dictionary file");
+    host_error("Fatal Error: Unable to read dictionary file\n");
     return XX_LOAD_FAILED;
   }
 

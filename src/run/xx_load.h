@@ -26,8 +26,9 @@ extern XxCloseDictionariesFn xx_close_dictionaries;
 
 // The customer dictionaries of a run: the .cds name into the stem group's
 // customer slot and the .cdx name into the LS group's, both loaded; or
-// neither slot in use.
-void xx_load_customer_dicts(const char* cds, const char* cdx);
+// neither slot in use. 0, or the error code of a customer dictionary that
+// could not be opened or read (reported to the host).
+int xx_load_customer_dicts(const char* cds, const char* cdx);
 void xx_no_customer_dicts();
 
 // Allocates the print area of the synthesis and the zeroed analysis area (AA_RECORDS records) in the permanent

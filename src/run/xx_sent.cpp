@@ -173,8 +173,15 @@ void xx_bypass_sentence() {
   }
 }
 
+namespace {
+long sentences_done = 0;
+}  // namespace
+
+long xx_sentences_done() { return sentences_done; }
+
 bool xx_sentence_loop(RunStreams& s, rtr_printer* output, rtr_printer* console, long total) {
   LoopState state;
+  sentences_done = 0;
   // Every selection request full ends the run after the sentence, as a success.
   while (!xx_run_failed && !pdiag_full) {
     if (!begin_sentence(state, s.input, total)) return true;
@@ -192,6 +199,7 @@ bool xx_sentence_loop(RunStreams& s, rtr_printer* output, rtr_printer* console, 
     xx_set_stage("put_nfw");
     if (!bypass) put_nfw(s.nfw);
     if (!translate_parts(s, output, console)) return false;
+    ++sentences_done;
   }
   return !xx_run_failed;
 }

@@ -38,3 +38,5 @@ void xx_run_passes(const char* base);
 // failed outside the passes, or a linguistics thread did not come back).
 // The file driver runs it on the run's linguistics thread (ling_run).
 bool xx_sentence_loop(RunStreams& streams, rtr_printer* output, rtr_printer* console, long total);
+// The sentences the last loop translated and printed whole.
+long xx_sentences_done();

@@ -1,11 +1,13 @@
 // The translation driver at file level (xx_translate_file). A run, in order:
-// the timer; the file names; the input's character-set conversion (xx_conv);
-// the run's files; the one-time load when it has not happened; the run's
-// customer dictionaries; the pre-conversion of the raw text into the
-// intermediate one-sentence-per-line text (".pre"), or in a lexicon run the
-// term list prepared (lexicon); the sentence loop (xx_sent); then the files
-// closed, a lexicon run's sides merged, the output converted, the work
-// files removed and the time reported.
+// the timer; the file names, and the refusal of a run that would write over
+// its input; the run's private work directory; the input's character-set
+// conversion (xx_conv); the input opened; the one-time load when it has not
+// happened; the run's customer dictionaries; the pre-conversion of the raw
+// text into the intermediate one-sentence-per-line text (".pre"), or in a
+// lexicon run the term list prepared (lexicon); only then the output and the
+// other written files opened; the sentence loop (xx_sent); then the files
+// closed, a lexicon run's sides merged, the output converted and put in
+// place, the work files removed and the time reported.
 //
 // File names (each at most FILE_NAME_SIZE - 1 characters; a longer one is
 // refused, never cut):
@@ -16,23 +18,38 @@
 //   work_names       the output's name with ".jis", ".nfw", ".pre", ".rji",
 //                    ".seg", ".kel", ".tip", ".tmp", ".top"
 // A derived name equal to the name it comes from ends in '~' instead
-// (an output x.pre gives the intermediate text x.pr~). A run never
-// overwrites or removes its input: when the output or a work file would be
-// the input file, the run is refused.
+// (an output x.pre gives the intermediate text x.pr~).
 //
-// A run that ends early closes what it opened and removes its work files;
-// an aborted run finishes like a whole one (the output keeps the sentences
-// translated so far) and returns 0. A failure of the engine outside the
-// passes (the temporary store full while a sentence is read or looked up)
-// ends the run the same way.
+// Only the files the user asked for keep those names beside the output:
+// the not-found list with debug bit 0x10 (-n), the intermediate text and
+// the .tip and .top sides with debug bit 0x80 (-c). Every other work file is
+// the run's own: it lives in a directory that the run creates for itself
+// under $TMPDIR (else /tmp) and removes at its end, so two runs never share
+// one and no file of the user's is touched. A run never overwrites or
+// removes its input: when the output, a kept file or the debug file is the
+// input file (the same device and inode), the run is refused before it
+// writes anything.
+//
+// The output is written into a temporary file beside it and renamed over
+// the old one only when the run has succeeded (run/out_file.h); a device,
+// FIFO or pipe is written straight. A run that fails (the dictionaries,
+// the pre-conversion, a write error, the output conversion) leaves an old
+// output as it was. A run that stopped after a whole sentence (the host's
+// abort, or a failure of the engine outside the passes: the temporary store
+// full while a sentence is read or looked up) puts the sentences translated
+// so far in place, says where it stopped, and returns 0.
 #include "run/xx_tran.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <string>
 
 #include "dictionary/sget.h"
 #include "failure.h"
@@ -47,6 +64,7 @@
 #include "run/sentsplit.h"
 #include "run/snapshot.h"
 #include "run/nextsent.h"
+#include "run/out_file.h"
 #include "run/precvt.h"
 #include "run/rtrprint.h"
 #include "run/tres.h"
@@ -57,6 +75,11 @@
 namespace {
 
 time_t run_start = 0;
+
+// The run's private directory of work files (empty between runs), and its
+// output on the way to its place.
+std::string work_dir;
+OutFile run_output;
 
 struct WorkName {
   char* name;
@@ -72,7 +95,7 @@ WorkName work_name_list[] = {
 bool copy_name(char* field, const char* name) {
   size_t n = std::strlen(name);
   if (n >= static_cast<size_t>(FILE_NAME_SIZE)) {
-    host_error("File name %s is too long (at most %d characters)\n", name, FILE_NAME_SIZE - 1);
+    host_error("File name %s is too long (at most %d characters)\n", echo_cut(name).text, FILE_NAME_SIZE - 1);
     field[0] = '\0';
     return false;
   }
@@ -87,14 +110,44 @@ size_t stem_length(const char* name) {
   return dot ? static_cast<size_t>(dot - name) : std::strlen(name);
 }
 
-bool same_file(const char* a, const char* b) {
-  if (std::strcmp(a, b) == 0) return true;
-  std::error_code ec;
-  return std::filesystem::equivalent(a, b, ec);
+// Whether the work file keeps its name beside the output: the files the
+// user asked for.
+bool kept(const char* name) {
+  if (name == work_names.nfw) return debug_options & 0x10;
+  if (name == work_names.pre || name == work_names.tip || name == work_names.top) return debug_options & 0x80;
+  return false;
 }
 
-void remove_file(const char* name) {
-  if (name[0]) std::remove(name);
+// Refuses the run (reported) when name is the input file.
+bool spares_input(const char* what, const char* name) {
+  if (!xx_same_file(name, input_file_name)) return true;
+  host_error("Unable to open %s for output: %s is the input file %s\n", name, what, input_file_name);
+  return false;
+}
+
+// The debug file open on the input file itself would grow while it is read.
+bool debug_file_spares_input() {
+  FILE* debug = debug_file();
+  struct stat d {}, in {};
+  if (!debug || fstat(fileno(debug), &d) != 0 || stat(input_file_name, &in) != 0) return true;
+  if (d.st_dev != in.st_dev || d.st_ino != in.st_ino) return true;
+  host_error("The debug file is the input file %s; nothing was translated\n", input_file_name);
+  return false;
+}
+
+// Creates the run's private directory and gives the work files that are
+// not kept their names in it.
+bool make_work_dir() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/kelmora-run-XXXXXX";
+  if (!mkdtemp(pattern.data())) {
+    host_error("Unable to create a work directory %s: %s\n", pattern.c_str(), std::strerror(errno));
+    return false;
+  }
+  work_dir = pattern;
+  for (const WorkName& w : work_name_list)
+    if (!kept(w.name) && !copy_name(w.name, (work_dir + "/run" + w.ext).c_str())) return false;
+  return true;
 }
 
 void close_stream(FILE*& f) {
@@ -102,11 +155,13 @@ void close_stream(FILE*& f) {
   f = nullptr;
 }
 
-// The end of a run that could not go on: what is open is closed, and once
-// the run has opened its files its work files go.
-int end_early(RunStreams& s, bool remove_work_files = true) {
+// The end of a run that could not go on: what is open is closed, an old
+// output is left as it was and the work files go.
+int end_early(RunStreams& s) {
   close_stream(s.input);
+  if (s.output == run_output.stream) s.output = nullptr;
   close_stream(s.output);
+  out_discard(run_output);
   close_stream(s.tip);
   close_stream(s.top);
   close_stream(s.nfw);
@@ -114,10 +169,25 @@ int end_early(RunStreams& s, bool remove_work_files = true) {
   mush_file_close();
   mce_close();
   pdiag_close_all();
-  if (remove_work_files) xx_remove_temp_files();
+  xx_remove_temp_files();
   print_conversion = 0;
   xx_set_stage("\"Unknown Module\"");
   return 0;
+}
+
+// Converts the printed output when a conversion follows the printing, and
+// puts the output in place: true when it is there.
+bool finish_output(bool written) {
+  if (interactive_mode == 1) return written;
+  bool converted = written && (!xx_output_converted() || xx_convert_output(work_names.tmp, out_path(run_output).c_str()));
+  if (!converted) {
+    out_discard(run_output);
+    return false;
+  }
+  std::string error;
+  if (out_commit(run_output, error)) return true;
+  host_error("%s\n", error.c_str());
+  return false;
 }
 
 // The intermediate text: the lexicon run's term list, or the raw text
@@ -140,18 +210,26 @@ int run_file() {
   nextsent_reset();
   pdiag_reset();
   sent_split_reset();
+  if (!make_work_dir()) return end_early(s);
+  if (interactive_mode != 1 && !xx_output_charset_usable()) return end_early(s);
   const char* read_name = xx_convert_input(input_file_name);
-  if (!read_name) return end_early(s, false);
-  if (!xx_open_files(read_name, s)) return end_early(s, read_name != input_file_name);
+  if (!read_name) return end_early(s);
+  s.input = interactive_mode == 1 ? stdin : xx_open_input(read_name);
+  if (!s.input) return end_early(s);
   if (!dict_loaded && xx_load() == XX_LOAD_FAILED) return end_early(s);
-  if (csd_stem_name[0])
-    xx_load_customer_dicts(csd_stem_name, csd_ls_name);
-  else
-    xx_no_customer_dicts();
+  // A customer dictionary that the run names and cannot have would give a
+  // translation without it: the run ends.
+  if (csd_stem_name[0] && xx_load_customer_dicts(csd_stem_name, csd_ls_name) != 0) {
+    host_error("Unable to load the customer dictionaries %s and %s; nothing was translated\n", csd_stem_name,
+               csd_ls_name);
+    return end_early(s);
+  }
+  if (!csd_stem_name[0]) xx_no_customer_dicts();
   if (!prepare_text(s)) return end_early(s);
   long total = stream_size(s.input);
-
   xx_set_print_conversion();
+  if (!xx_open_files(read_name, s)) return end_early(s);
+
   rtr_printer output, console;
   rtr_printer_init(&output, s.output);
   rtr_printer_init(&console, stdout);
@@ -170,11 +248,15 @@ int run_file() {
   bool selections_closed = !pdiag_run || pdiag(base_name, 1) == 0;
   bool closed = xx_close_files(s, base_name) && selections_closed;
   bool merged = !lexicon_run || lex_merge(base_name);
-  bool converted = !closed || interactive_mode == 1 || xx_convert_output(output_file_name);
+  bool placed = finish_output(closed && merged);
   print_conversion = 0;
   xx_remove_temp_files();
   xx_set_stage("\"Unknown Module\"");
-  if (!loop_ok || !closed || !merged || !converted || xx_run_failed || host_abort_requested()) return 0;
+  bool stopped = xx_run_failed || host_abort_requested();
+  if (placed && stopped && interactive_mode != 1)
+    host_message("Translation stopped at sentence %ld: %s holds the sentences before it\n", xx_sentences_done() + 1,
+                 output_file_name);
+  if (!loop_ok || !placed || stopped) return 0;
   timer_report();
   return 1;
 }
@@ -193,8 +275,8 @@ bool xx_derive_name(char* dest, const char* source, const char* ext) {
   size_t stem = stem_length(source);
   size_t n = stem + std::strlen(ext);
   if (n >= static_cast<size_t>(FILE_NAME_SIZE)) {
-    host_error("File name %.*s%s is too long (at most %d characters)\n", static_cast<int>(stem), source, ext,
-               FILE_NAME_SIZE - 1);
+    host_error("File name %s%s is too long (at most %d characters)\n",
+               echo_cut(std::string(source, stem).c_str()).text, ext, FILE_NAME_SIZE - 1);
     dest[0] = '\0';
     return false;
   }
@@ -216,23 +298,23 @@ bool xx_make_file_names(const char* input_name) {
 }
 
 bool xx_names_spare_input() {
-  if (same_file(output_file_name, input_file_name)) {
-    host_error("Unable to open %s for output\n", output_file_name);
-    return false;
-  }
-  for (const WorkName& w : work_name_list) {
-    if (!same_file(w.name, input_file_name)) continue;
-    host_error("Unable to open %s for output\n", w.name);
-    return false;
-  }
-  return !lexicon_run || lex_names_spare_input();
+  if (!spares_input("the output", output_file_name)) return false;
+  for (const WorkName& w : work_name_list)
+    if (kept(w.name) && !spares_input("the kept work file", w.name)) return false;
+  return debug_file_spares_input() && (!lexicon_run || lex_names_spare_input());
 }
 
-bool xx_same_file(const char* a, const char* b) { return same_file(a, b); }
+bool xx_same_file(const char* a, const char* b) { return out_same_file(a, b); }
 
 FILE* xx_open_input(const char* name) {
   FILE* f = std::fopen(name, "r");
-  if (!f) host_error("Unable to open %s for input\n", name);
+  struct stat st {};
+  int error = !f ? errno : fstat(fileno(f), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (error) {
+    host_error("Unable to open %s for input: %s\n", name, std::strerror(error));
+    if (f) std::fclose(f);
+    return nullptr;
+  }
   return f;
 }
 
@@ -242,13 +324,22 @@ FILE* xx_open_output(const char* name) {
   return f;
 }
 
-int xx_open_files(const char* read_name, RunStreams& s) {
+int xx_open_files(const char*, RunStreams& s) {
   if (interactive_mode == 1) {
-    s.input = stdin;
     s.output = stdout;
   } else {
-    if (!(s.input = xx_open_input(read_name))) return 0;
-    if (!(s.output = xx_open_output(output_file_name))) return 0;
+    std::string error;
+    if (!out_open(run_output, output_file_name, error)) {
+      host_error("%s\n", error.c_str());
+      return 0;
+    }
+    // With a conversion to follow, the printer writes a work file of its
+    // own, which the conversion then writes into the output.
+    s.output = xx_output_converted() ? xx_open_output(work_names.tmp) : out_stream(run_output, error);
+    if (!s.output) {
+      if (!error.empty()) host_error("%s\n", error.c_str());
+      return 0;
+    }
   }
   if (debug_options & 0x80) {
     s.tip = xx_open_output(work_names.tip);
@@ -285,7 +376,11 @@ bool xx_close_files(RunStreams& s, const char*) {
     s.input = s.output = nullptr;
   } else {
     close_stream(s.input);
-    if (s.output && (std::ferror(s.output) || std::fclose(s.output) != 0)) written = false;
+    // The output's own stream is closed when the output is put in place.
+    if (s.output && s.output != run_output.stream) {
+      if (std::ferror(s.output)) written = false;
+      if (std::fclose(s.output) != 0) written = false;
+    }
     s.output = nullptr;
   }
   close_stream(s.tip);
@@ -293,18 +388,17 @@ bool xx_close_files(RunStreams& s, const char*) {
   close_stream(s.nfw);
   snapshot_close();
   mush_file_close();
-  if (!written) host_error("Unable to write %s\n", output_file_name);
+  if (!written && interactive_mode == 1) host_error("Unable to write the standard output: %s\n", std::strerror(errno));
+  if (!written && interactive_mode != 1)
+    host_error("Unable to write %s for %s: %s\n", work_names.tmp, output_file_name, std::strerror(errno));
   return written;
 }
 
 void xx_remove_temp_files() {
-  remove_file(work_names.jis);
-  if (!(debug_options & 0x10)) remove_file(work_names.nfw);
-  if (!(debug_options & 0x80)) remove_file(work_names.pre);
-  if (source_language != 'J') remove_file(work_names.rji);
-  if (debug_options == 0) remove_file(work_names.seg);
-  if (source_language != 'R' && source_language != 'U' && source_language != 'V') remove_file(work_names.kel);
-  remove_file(work_names.tmp);
+  if (work_dir.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(work_dir, ec);
+  work_dir.clear();
 }
 
 long stream_size(FILE* stream) {

@@ -9,7 +9,7 @@
 struct RunStreams;
 
 // Translates the file (TranslateFile stores the output name first): 1 when
-// done, 0 on failure or when the host asked to stop.
+// done, 0 on failure, on a refusal or when the host asked to stop.
 int xx_translate_file(const char* input_name);
 
 // The engine's failure handler during a run, outside the passes: the run
@@ -25,17 +25,19 @@ bool xx_make_file_names(const char* input_name);
 // path component, plus ext; when that equals source, its last character
 // becomes '~'. False (reported, dest empty) when it does not fit.
 bool xx_derive_name(char* dest, const char* source, const char* ext);
-// True when neither the output nor any work file of the run (nor, in a
-// lexicon run, its .pre and .lex files) is the input file itself; otherwise
-// the run is refused with "Unable to open %s for output".
+// True when neither the output nor a work file kept beside it (nor, in a
+// lexicon run, its .pre and .lex files), nor the open debug file, is the
+// input file itself; otherwise the run is refused (reported, naming both).
 bool xx_names_spare_input();
 // True when the two names are one file (the same name, or two names of one
 // existing file).
 bool xx_same_file(const char* a, const char* b);
 
-// Opens the run's streams for the file to read; 1, or 0 when the input, the
-// output or a requested .nfw file cannot be opened (the others are then
-// closed again).
+// Opens the run's written streams once the input is ready: the output (its
+// temporary file beside it, or the .tmp work file when a conversion
+// follows), the .tip and .top files, the snapshots and a requested .nfw
+// file; 1, or 0 (reported) when the output or the .nfw file cannot be
+// opened.
 int xx_open_files(const char* read_name, RunStreams& streams);
 // fopen for reading or writing, with "Unable to open %s for input" / "for
 // output" to the host on failure (null).
@@ -48,7 +50,7 @@ FILE* xx_precvt_input(FILE* input);
 // Closes the run's streams (the standard streams of interactive mode 1 are
 // only flushed); false (reported) when the output could not be written.
 bool xx_close_files(RunStreams& streams, const char* base);
-// Removes the run's work files that are not to be kept.
+// Removes the run's private work directory with every work file in it.
 void xx_remove_temp_files();
 
 // The size in bytes of the stream's file (0 when unknown).

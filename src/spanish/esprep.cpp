@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "dictionary/sget.h"
 #include "globals.h"
@@ -49,46 +50,77 @@ void set_main_text(unsigned w, const char* text) {
 
 void empty_meaning(unsigned w) { Set_dm(w, 0, "$$$"); }
 
+// The noun, pronoun or -ING form that word x is or opens (BOOK for the THE
+// of THE BOOK), or 0.
+unsigned phrase_head(unsigned x) {
+  WalkLimit limit{"PREPRTN idiom object"};
+  while (valid(x) && x <= EOS && !(A(x)[B12] & B12_CN) && valid(A(x)[B16]) && A(x)[B16] > x && limit.step())
+    x = A(x)[B16];
+  return valid(x) && x <= EOS && ((A(x)[B12] & B12_CN) || In_list(A(x)[POS], {0x10, 0x24, 0x4C, 0x70, 0x74, 0x78}))
+             ? x
+             : 0;
+}
+
 // An idiom that is a preposition (AS WELL AS: ADEMA'S DE) governs what
 // follows it, not one of its own later words: it takes the object that the
-// first of those has beyond the idiom.
+// first of those has beyond the idiom, or, when none has one (the analysis
+// may read the idiom's words as it likes), the phrase right after it.
 void idiom_object() {
   AA& w = A(CW);
   const unsigned o = w[OBJ];
   if (!(w[B106] & B106_IDIOM_FIRST) || !valid(o) || !(A(o)[B106] & B106_IDIOM_FURTHER)) return;
   unsigned last = CW;
   while (last < EOS && (A(last + 1u)[B106] & B106_IDIOM_FURTHER)) ++last;
-  for (unsigned x = CW + 1u; x <= last; ++x) {
-    const unsigned object = A(x)[OBJ];
-    if (valid(object) && object > last) {
-      w[OBJ] = static_cast<uint8_t>(object);
-      A(object)[B28] = CW;
-      return;
+  unsigned object = 0;
+  for (unsigned x = CW + 1u; x <= last && !object; ++x)
+    if (valid(A(x)[OBJ]) && A(x)[OBJ] > last) object = A(x)[OBJ];
+  if (!object && last < EOS) {
+    object = phrase_head(last + 1u);
+    // Taken from a word outside the idiom that the analysis gave it to as
+    // its object (B18, back link B28) or second object (B19, back link B29).
+    for (auto [slot, back] : {std::pair{B18, B28}, std::pair{B19, B29}}) {
+      const unsigned g = valid(object) ? A(object)[back] : 0;
+      if (!valid(g) || (g >= CW && g <= last)) continue;
+      if (A(g)[slot] == object) A(g)[slot] = 0;
+      A(object)[back] = 0;
     }
   }
+  if (!object) return;
+  w[OBJ] = static_cast<uint8_t>(object);
+  A(object)[B28] = CW;
 }
 
-// A preposition written DE, or ending in DE (an idiom's ADEMA'S DE), is
-// made a preposition that DE follows, as the chosen meanings of DE are:
-// the DE goes to what follows (DEL before EL) and the text keeps what comes
-// before it.
-void written_de_follows() {
+// A preposition written DE or A, or ending in DE or A (an idiom's ADEMA'S
+// DE or JUNTO A, a meaning "A" where the pass's own A is not asked for), is
+// made a preposition that DE or A follows, as the chosen meanings of DE and
+// A are: the DE or A goes to what follows (DEL and AL before EL) and the
+// text keeps what comes before it.
+void written_contraction_follows() {
   AA& w = A(CW);
   if (Tst_smc(CW, SMC_DE_FOLLOWS) || Tst_smc(CW, SMC_A_FOLLOWS) || (w[B43] & 0xA0)) return;
   const char* text = w[B60] && w.B198 ? w.B198 : (w.B194 ? w.B194->text : nullptr);
   const size_t n = text ? std::strlen(text) : 0;
-  if (n < 2 || std::strcmp(text + n - 2, "DE") != 0 || (n > 2 && text[n - 3] != ' ')) return;
-  // Not settled: the synthesis of prepositions writes the DE (an idiom's
-  // first word too).
-  if (n == 2) {
-    empty_meaning(CW);
-    Clr_mn(CW);
-    w[B53] &= static_cast<uint8_t>(~B53_SETTR);
-  } else {
-    set_main_text(CW, std::string(text, n - 3).c_str());
+  struct Written {
+    const char* word;
+    unsigned smc;
+    uint8_t b43;
+  };
+  for (const Written& c : {Written{"DE", SMC_DE_FOLLOWS, 0x20}, Written{"A", SMC_A_FOLLOWS, 0x80}}) {
+    const size_t k = std::strlen(c.word);
+    if (n < k || std::strcmp(text + n - k, c.word) != 0 || (n > k && text[n - k - 1] != ' ')) continue;
+    // Not settled: the synthesis of prepositions writes the DE or A (an
+    // idiom's first word too).
+    if (n == k) {
+      empty_meaning(CW);
+      Clr_mn(CW);
+      w[B53] &= static_cast<uint8_t>(~B53_SETTR);
+    } else {
+      set_main_text(CW, std::string(text, n - k - 1).c_str());
+    }
+    w[B43] |= c.b43;
+    Set_smc(CW, c.smc);
+    return;
   }
-  w[B43] |= 0x20;
-  Set_smc(CW, SMC_DE_FOLLOWS);
 }
 
 }  // namespace
@@ -381,7 +413,7 @@ int esprep() {
       CW = static_cast<uint8_t>(w);
       idiom_object();
       PREPRTN();
-      written_de_follows();
+      written_contraction_follows();
     }
   for (unsigned w = FW; w <= EOS && w < AA_RECORDS; ++w)
     if ((A(w)[B12] & 0x80) || (A(w)[POS] == 0x4C && valid(A(w)[B31]))) {

@@ -31,7 +31,8 @@ namespace {
 constexpr unsigned SMC_A_FOLLOWS = 0x0401, SMC_DE_FOLLOWS = 0x0402, SMC_PRE_NOUN = 0x0404,
                    SMC_MASC_ARTICLE = 0x0480, SMC_ADJ_AS_NOUN = 0x0704, SMC_NOUN_AS_INFINITIVE = 0x0708,
                    SMC_NO_ARTICLE_OBJECTS = 0x0410, SMC_REFLEXIVE_USE = 0x0108, SMC_NO_CONTRACTION = 0x0104,
-                   SMC_NO_A = 0x0102, SMC_A_CONTRACTION = 0x0440, SMC_OF_NO_ARTICLE = 0x0304;
+                   SMC_NO_A = 0x0102, SMC_A_CONTRACTION = 0x0440, SMC_OF_NO_ARTICLE = 0x0304,
+                   SMC_KIND_MODIFIER = 0x0120;
 
 constexpr uint8_t MARK_DE = '(', MARK_A = '<';
 
@@ -392,9 +393,27 @@ Dt DT8() {
 }
 
 // A noun that modifies another noun (B30) and has come this far has no
-// article or determiner of its own: it follows its noun with DE and no
-// article (EL ARCHIVO DE DATOS for THE DATA FILE).
-Dt DT9() { return valid(A(WA)[B30]) ? none() : Dt::DT10; }
+// article or determiner of its own. A possessive (THE MAN'S DOG'S HOUSE)
+// and, by default, any specific modifier take the definite article after
+// their DE (LA PUERTA DEL COCHE for THE CAR DOOR). No article for a
+// modifier printed without DE (SMC 0x0104, or 0x0704: with an adjective
+// meaning), one that the dictionary marks as a kind rather than a thing
+// (SMC 0x0120: MAESTRO DE ESCUELA), a plural or mass noun (EL ARCHIVO DE
+// DATOS, LA BOTELLA DE AGUA), a word the dictionary does not have (printed
+// as it was read), and a modifier that one LS rule made a set phrase with
+// its noun.
+Dt DT9() {
+  AA& w = A(WA);
+  const unsigned n = w[B30];
+  if (!valid(n)) return Dt::DT10;
+  if (Tst_smc(WA, SMC_NO_CONTRACTION) || Tst_smc(WA, SMC_ADJ_AS_NOUN)) return none();
+  if (w[B3] & B3_PA) return definite();  // PA on a noun: the English 's
+  if (Tst_smc(WA, SMC_KIND_MODIFIER) || (w[B44] & 0x02) || (w[B11] & B11_MS) || w[B101] == B101_NOT_FOUND)
+    return none();
+  if (w[B135] && (w[B135] == A(n)[B135] || w[B135] > WA)) return none();
+  if (n == WA + 1u && A(n)[B135] == n) return none();
+  return definite();
+}
 
 Dt DT10() {
   AA& w = A(WA);

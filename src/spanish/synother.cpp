@@ -256,14 +256,38 @@ bool no_infinitive_object(unsigned g) {
 
 enum class Inf { INFINITIVE, GERUND, CLAUSE };
 
-// The infinitive follows an idiom that is a preposition (IN ORDER TO:
-// PARA): the idiom is its preposition, and the idiom's later words (TO
-// among them) have no part in choosing another.
-bool after_prepositional_idiom() {
+bool marked_for_a_or_de(unsigned w) {
+  return Tst_smc(w, SMC_DE_FOLLOWS) || Tst_smc(w, SMC_A_FOLLOWS) || (A(w)[B43] & 0xA0);
+}
+
+bool printed_text(const char* t) { return t && *t && std::strcmp(t, "$$$") != 0; }
+
+// The preposition w prints a word of its own: a text, or the A or DE that
+// it hands to what follows. An idiom whose meaning is "$$$" prints none.
+bool prints_preposition(unsigned w) {
+  const AA& r = A(w);
+  if (marked_for_a_or_de(w)) return true;
+  if (r[B60]) return printed_text(r.B198);
+  return r.B194 && printed_text(r.B194->text);
+}
+
+// The first word of an idiom whose last word stands just before CW (IN of
+// IN ORDER TO SLEEP), or 0.
+unsigned idiom_before() {
   unsigned w = CW - 1u;
   WalkLimit limit{"idiom words before an infinitive"};
   while (w > FW && (A(w)[B106] & B106_IDIOM_FURTHER) && limit.step()) --w;
-  return w + 1u < CW && w >= FW && (A(w)[B106] & B106_IDIOM_FIRST) && pos_of(w) == 0x50;
+  return (w + 1u < CW && w >= FW && (A(w)[B106] & B106_IDIOM_FIRST)) ? w : 0;
+}
+
+// The infinitive follows an idiom that is a preposition and prints one (IN
+// ORDER TO: PARA): the idiom is its preposition, and the idiom's later
+// words (TO among them) have no part in choosing another. An idiom that
+// prints nothing leaves the choice to the infinitive's own rules (PARA
+// after a verb with its object).
+bool after_prepositional_idiom() {
+  const unsigned w = idiom_before();
+  return w && pos_of(w) == 0x50 && prints_preposition(w);
 }
 
 Inf infinitive_preposition() {
@@ -272,10 +296,16 @@ Inf infinitive_preposition() {
   const unsigned g = w[B31];
   if (!valid(g)) {
     if (w[B12] & 0x80) return Inf::INFINITIVE;
-    const unsigned r = w[B17];
+    // Before the infinitive, an idiom that prints nothing (IN ORDER TO
+    // with "$$$") counts as its TO alone: its words are no noun that the
+    // infinitive modifies.
+    const unsigned idiom = idiom_before();
+    unsigned r = w[B17];
+    if (idiom && r >= idiom && r < CW) r = 0;
     if (!valid(r)) {
       const unsigned prev = CW - 1u;
-      if (prev >= FW && prev > 0 && pos_of(prev) == 0xA8 && (prev - 1u < FW || pos_of(prev - 1) == 0xE4))
+      const unsigned first = idiom ? idiom : prev;
+      if (prev >= FW && prev > 0 && pos_of(prev) == 0xA8 && (first - 1u < FW || pos_of(first - 1) == 0xE4))
         TFword("PARA ");
       return Inf::INFINITIVE;
     }
@@ -350,14 +380,6 @@ int SYNPOS44() {
 }
 
 // ---- prepositions and THAN ----------------------------------------------------
-
-namespace {
-
-bool marked_for_a_or_de(unsigned w) {
-  return Tst_smc(w, SMC_DE_FOLLOWS) || Tst_smc(w, SMC_A_FOLLOWS) || (A(w)[B43] & 0xA0);
-}
-
-}  // namespace
 
 int SYNPOS50() {
   AA& w = A(CW);

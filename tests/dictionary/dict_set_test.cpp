@@ -4,6 +4,7 @@
 // customer dictionaries of a run.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -34,6 +35,7 @@ class DictSet : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(tmalloc_init(1 << 20), 0);
+    ll_free_reset();  // records freed by earlier tests lay in an earlier store
     percents.clear();
   }
   void TearDown() override {
@@ -175,6 +177,49 @@ TEST_F(DictSet, BadTableFailsTheLoad) {
   EXPECT_EQ(dictionary_set, nullptr);
 }
 
+// Files in each other's place, or compressed stem records without their
+// table, are refused at load with the file named: read as they are they
+// would give every word garbage or no reading.
+TEST_F(DictSet, DictionariesInTheWrongPlaceAreRefused) {
+  kt::DictBuilder b("set-kind");
+  small_set(b);
+  ASSERT_TRUE(b.build("plain_st", "entry \"HOUSE\"\n  - ls=0x000001\n  B pos=0x10\n"));
+  const std::string st = kt::read_file(b.path("es_st.esd")), ls = kt::read_file(b.path("es_ls.esd")),
+                    tab = kt::read_file(b.path("es_st.tab")), plain = kt::read_file(b.path("plain_st.esd"));
+  struct Case {
+    const char* what;
+    std::string st, ls;
+    bool table;
+    std::string message;
+  } cases[] = {
+      {"no table", st, ls, false,
+       "Dictionary " + b.path("es_st.esd") +
+           " holds no stem records (no B line in its first 1): it is no stem dictionary, or its records are "
+           "compressed and its .tab is missing\n"},
+      {"swapped", ls, st, true,
+       "Dictionary " + b.path("es_st.esd") + " holds no stem records (no B line in its first 1): it is no stem "
+                                             "dictionary\n"},
+      {"stems as LS", st, plain, true,
+       "Dictionary " + b.path("es_ls.esd") + " holds stem records (B lines): it is no LS dictionary\n"},
+  };
+  for (const Case& c : cases) {
+    kt::write_file(b.path("es_st.esd"), c.st);
+    kt::write_file(b.path("es_ls.esd"), c.ls);
+    if (c.table)
+      kt::write_file(b.path("es_st.tab"), tab);
+    else
+      std::remove(b.path("es_st.tab").c_str());
+    kt::HostMessages log;
+    EXPECT_EQ(dict_set_load_from(b.dir().c_str()), DSET_READ_MAIN) << c.what;
+    EXPECT_EQ(dictionary_set, nullptr) << c.what;
+    EXPECT_TRUE(log.contains(c.message)) << c.what << ": " << log.text();
+  }
+  kt::write_file(b.path("es_st.esd"), st);
+  kt::write_file(b.path("es_ls.esd"), ls);
+  kt::write_file(b.path("es_st.tab"), tab);
+  EXPECT_EQ(dict_set_load_from(b.dir().c_str()), 0);
+}
+
 TEST_F(DictSet, CustomerDictionariesAreLoadedPerRunAndCleared) {
   kt::DictBuilder b("set-csd");
   ASSERT_EQ(dict_set_load_from(small_set(b).c_str()), 0);
@@ -204,8 +249,16 @@ TEST_F(DictSet, CustomerDictionariesAreLoadedPerRunAndCleared) {
   EXPECT_EQ(dict_set_load_customer(b.path("none.cds").c_str(), b.path("none.cdx").c_str()), DSET_OPEN_CSD);
   EXPECT_EQ(slot(SLOT_CSD_STEM).area_size, 0u);
   EXPECT_EQ(slot(3).area_size, 0u);
-  EXPECT_TRUE(log.contains("Unable to open dictionary " + b.path("none.cds")));
+  EXPECT_TRUE(log.contains("Unable to open dictionary " + b.path("none.cds") + ": No such file or directory\n"));
   EXPECT_EQ(slot(0).num_recs, 1u);  // the main dictionaries stay
+
+  // The stem and LS customer dictionaries given in each other's place.
+  log.clear();
+  EXPECT_EQ(dict_set_load_customer(b.path("mine.cdx").c_str(), b.path("mine.cds").c_str()), DSET_READ_CSD);
+  EXPECT_TRUE(log.contains("Dictionary " + b.path("mine.cdx") + " holds no stem records")) << log.text();
+  EXPECT_TRUE(log.contains("Dictionary " + b.path("mine.cds") + " holds stem records")) << log.text();
+  EXPECT_EQ(slot(SLOT_CSD_STEM).area_size, 0u);
+  EXPECT_EQ(slot(3).area_size, 0u);
 }
 
 }  // namespace

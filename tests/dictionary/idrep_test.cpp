@@ -27,7 +27,7 @@ const std::string kIdioms =
     "entry \"$IIN ORDER TO\"\n  - ls=0x000200\n  B pos=0x50\n  F sel=0x01 gloss=0 num=1 text=\"PARA\"\n"
     "entry \"$RA LOT OF\"\n  data text=\"MANY\"\n"
     "entry \"$RGONNA\"\n  data text=\"GOING  TO\"\n"
-    "entry \"$RUMM\"\n  data text=\"\"\n"
+    "entry \"$RUMM\"\n"  // a replacement without text
     "entry \"$IB C\"\n  - ls=0x000201\n  F sel=0x01 gloss=0 num=1 text=\"BC\"\n"
     "entry \"$IB C D E F G H\"\n  - ls=0x000202\n  F sel=0x01 gloss=0 num=1 text=\"SEVEN\"\n";
 

@@ -98,7 +98,7 @@ TEST_F(ReadDic, RecordsOutOfKeyOrderAreRefused) {
   kt::HostMessages messages;
   EXPECT_EQ(load_damaged(record_file({{"A", "x"}, {"DOG", "y"}, {"CAT", "z"}})), 603);
   EXPECT_EQ(reasons(messages),
-            "Dictionary " + b.path("bad") + ": record 3 (key CAT) is not in key order after DOG\n");
+            "Dictionary " + b.path("bad") + ".esd: record 3 (key CAT) is not in key order after DOG\n");
   EXPECT_EQ(d.area, nullptr);
   messages.clear();
   EXPECT_EQ(load_damaged(record_file({{"A", "x"}, {"A", "y"}, {"\xC1", "z"}})), 0);
@@ -129,10 +129,24 @@ TEST_F(ReadDic, ReportsProgressPerRecordAndStopsWhenTheHostAsks) {
   host_interface().abort_variable = &abort_flag;
   host_interface().dict_total = 5;
   dict_progress_records = 0;
-  ASSERT_EQ(kt::load_dictionary(b.path("d"), d), 0);
+  kt::HostMessages messages;
+  // A load the host stopped is a failed one: nothing of it is kept, so
+  // that the next load reads the whole dictionary.
+  ASSERT_EQ(kt::load_dictionary(b.path("d"), d), READ_DIC_STOPPED);
   EXPECT_EQ(percents, (std::vector<int32_t>{20, 40, 60}));
-  EXPECT_EQ(d.num_recs, 2u);  // what was read before the host said stop
-  EXPECT_EQ(key_at(d, 1), "BOOK");
+  EXPECT_EQ(d.num_recs, 0u);
+  EXPECT_EQ(d.area, nullptr);
+  EXPECT_EQ(reasons(messages), "Loading of dictionary " + b.path("d") + ".esd stopped at the host's request\n");
+  // Asked before the first record, too.
+  percents.clear();
+  kt::release_dictionary(d);
+  EXPECT_EQ(kt::load_dictionary(b.path("d"), d), READ_DIC_STOPPED);
+  EXPECT_TRUE(percents.empty());
+  abort_flag = 0;
+  host_interface().dict_function = nullptr;
+  kt::release_dictionary(d);
+  ASSERT_EQ(kt::load_dictionary(b.path("d"), d), 0);
+  EXPECT_EQ(d.num_recs, 5u);
 }
 
 TEST_F(ReadDic, DamagedFilesGiveTheirErrors) {
@@ -162,6 +176,14 @@ TEST_F(ReadDic, DamagedFilesGiveTheirErrors) {
     EXPECT_TRUE(log.contains(b.path("bad"))) << log.text();
     EXPECT_EQ(d.num_recs, 0u);
   }
+  // The short read is told on the message channel, never on standard
+  // output, where the translation is printed.
+  kt::HostMessages log;
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(load_damaged(file.substr(0, file.size() - 3)), 603);
+  std::fflush(stdout);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_TRUE(log.contains("Size short ")) << log.text();
 }
 
 TEST_F(ReadDic, RecordAreaTooSmallIsRefused) {

@@ -79,7 +79,7 @@ TEST_F(Image, DamagedImagesAreRefused) {
       {esd, ndx.substr(0, 11), true, 604, "Index " + bad + ".ndx has 2 entries for the 3 records of dictionary " + bad + "\n"},
       {esd, far_offset, true, 604, "Index " + bad + ".ndx: entry 2 points outside its dictionary\n"},
       {esd.substr(0, esd.size() - 1), ndx, true, 604, "Index " + bad + ".ndx: entry 3 points outside its dictionary\n"},
-      {esd, unsorted, true, 603, "Dictionary " + bad + ": record 3 (key BE) is not in key order after CAT\n"},
+      {esd, unsorted, true, 603, "Dictionary " + bad + ".esd: record 3 (key BE) is not in key order after CAT\n"},
   };
   for (const Case& c : cases) {
     kt::write_file(b.path("bad.esd"), c.esd);

@@ -608,6 +608,27 @@ TEST(Pass1NounPhrase, NounBeforeANoun) {
   }
 }
 
+// THE BOOK IN ORDER with IN ORDER an adverb idiom: ORDER, a later word of
+// the idiom, takes BOOK as no compound modifier; BOOK keeps its article.
+TEST(Pass1NounPhrase, ALaterWordOfAnIdiomTakesNoModifier) {
+  for (bool idiom : {false, true}) {
+    kt::AaBuilder b;
+    uint8_t the = b.word("THE", 0x3C, 0x3D);
+    uint8_t book = noun(b, "BOOK");
+    uint8_t in = b.word("IN", 0x30, 0x30);
+    uint8_t order = noun(b, "ORDER");
+    b.word(".", 0xCC);
+    b.finish();
+    if (idiom) {
+      A(in)[B106] |= B106_IDIOM_FIRST;
+      A(order)[B106] |= B106_IDIOM_FURTHER;
+    }
+    epass1();
+    EXPECT_EQ(A(book)[GGV] == order, !idiom) << idiom;
+    EXPECT_EQ(A(book)[MODL] == the, idiom) << idiom;
+  }
+}
+
 TEST(Pass1NounPhrase, EveryAfterADeterminerSetsThePluralBit) {
   kt::AaBuilder b;
   uint8_t every = b.word("EVERY", 0x28);

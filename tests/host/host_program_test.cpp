@@ -27,16 +27,19 @@ namespace {
 std::string host() { return kt::binary_dir() + "/kelmora"; }
 
 // The host started in the background with its standard streams in files
-// (or standard error on a terminal).
+// (or standard error on a terminal, standard output into a pipe).
 struct Background {
   pid_t pid = -1;
   std::string out, err;
-  Background(const std::vector<std::string>& argv, const std::string& dir, int err_fd = -1)
+  Background(const std::vector<std::string>& argv, const std::string& dir, int err_fd = -1, int out_fd = -1)
       : out(dir + "/stdout"), err(dir + "/stderr") {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out_fd >= 0)
+      posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
+    else
+      posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (err_fd >= 0)
       posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
     else
@@ -80,10 +83,74 @@ TEST(HostProgramTest, HelpAndVersion) {
 }
 
 TEST(HostProgramTest, UsageErrorsExitWithTwo) {
-  for (const auto& args : {std::vector<std::string>{host()}, {host(), "-s"}, {host(), "--bogus", "f.txt"}}) {
-    kt::ProgramResult r = kt::run_program(args);
-    EXPECT_EQ(r.status, 2) << args.size();
+  std::string dir = kt::make_temp_dir("usage");
+  std::string doc = dir + "/doc.txt";
+  kt::write_file(doc, "The man sees the house.\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{host()}, "kelmora: no file to translate\n"},
+      {{host(), "-s"}, "kelmora: no file to translate\n"},
+      {{host(), "--bogus", doc}, "kelmora: unknown option --bogus\n"},
+      {{host(), "-i6", doc}, "Ignoring invalid option -i6\n"},
+      {{host(), "-zz", doc}, "Ignoring invalid option -zz\n"},
+      {{host(), doc, "-i9"}, "Ignoring invalid option -i9\n"},  // after the file, too
+      {{host(), "@" + dir + "/missing.opt", doc},
+       "Unable to open file " + dir + "/missing.opt: No such file or directory\n"},
+      {{host(), "-D" + std::string(200, 'd'), doc}, "Path too long (more than 121 characters), not used: "},
+  };
+  for (const Case& c : cases) {
+    kt::ProgramResult r = kt::run_program(c.args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/doc.out")) << c.message;  // nothing was translated
+  }
+}
+
+// Options stand anywhere before "--"; after it every argument is a file.
+TEST(HostProgramTest, OptionsAnywhereBeforeTheDoubleDash) {
+  std::string dir = kt::make_temp_dir("gnu");
+  kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+  kt::write_file(dir + "/-W", "The house is big.\n");
+  kt::ProgramResult r = kt::run_program({host(), dir + "/doc.txt", "-o", dir + "/doc.es", "-W"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(kt::read_file(dir + "/doc.es"), "El hombre ve la casa.\n");
+  // A file named like an option.
+  r = kt::run_program({host(), "-o", dir + "/w.es", "--", dir + "/-W"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(kt::read_file(dir + "/w.es"), "La casa es grande.\n");
+}
+
+// A write error on standard output, where each sentence is printed, fails
+// the run (standard output is a file opened for reading only).
+TEST(HostProgramTest, UnwritableStandardOutputExitsWithOne) {
+  std::string dir = kt::make_temp_dir("stdout");
+  kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+  kt::write_file(dir + "/readonly", "");
+  for (const std::string& program : {host(), std::string(KELMORA_TABLES_TOOL)}) {
+    std::vector<std::string> args{program};
+    if (program == host()) args.push_back(dir + "/doc.txt");
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int in = open((dir + "/readonly").c_str(), O_RDONLY);
+      int err = open((dir + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(in, 1);
+      dup2(err, 2);
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << program;
+    std::string err = kt::read_file(dir + "/stderr");
+    EXPECT_NE(err.find("standard output"), std::string::npos) << program << ": " << err;
   }
 }
 
@@ -116,10 +183,11 @@ TEST(HostProgramTest, TraceOptionsWriteTheDebugFile) {
 
 TEST(HostProgramTest, MessagesReachStandardErrorWithLineFeeds) {
   std::string dir = kt::make_temp_dir("host");
-  kt::ProgramResult r = kt::run_program({host(), "-zz", "-s", dir + "/missing.txt"});
+  kt::ProgramResult r = kt::run_program({host(), "-s", dir + "/missing.txt"});
   EXPECT_EQ(r.status, 1);  // the file was not translated
-  EXPECT_NE(r.err.find("Ignoring invalid option -zz\n"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("Unable to open " + dir + "/missing.txt for input\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Unable to open " + dir + "/missing.txt for input: No such file or directory\n"),
+            std::string::npos)
+      << r.err;
   EXPECT_EQ(r.err.find('\r'), std::string::npos);
 }
 
@@ -173,27 +241,139 @@ TEST(HostProgramTest, LexiconRunOfTheReadmeWritesTheLexiconFile) {
   EXPECT_EQ(kt::read_file(dir + "/terms.lex"), "house\tcasa\nthe man\tel hombre\n");
 }
 
-TEST(HostProgramTest, CtrlCStopsALongFilePromptlyWithAFailedResult) {
-  std::string dir = kt::make_temp_dir("interrupt");
-  kt::write_file(dir + "/long.txt", sentences(200000));
-  Background run({host(), dir + "/long.txt"}, dir);
-  ASSERT_GT(run.pid, 0);
-  // Once sentences are being printed, the run is in its sentence loop.
-  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  std::error_code ec;
-  while ((std::filesystem::file_size(run.out, ec) < 2000 || ec) && std::chrono::steady_clock::now() < give_up)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  kill(run.pid, SIGINT);
-  auto interrupted = std::chrono::steady_clock::now();
-  EXPECT_EQ(run.wait(std::chrono::seconds(20)), 1);
-  EXPECT_LT(std::chrono::steady_clock::now() - interrupted, std::chrono::seconds(3));
-  std::string err = kt::read_file(run.err);
-  EXPECT_NE(err.find("kelmora: stopped\n"), std::string::npos) << err;
-  EXPECT_EQ(err.find("Translation Time"), std::string::npos) << err;
-  std::string out = kt::read_file(dir + "/long.out");  // closed and whole
-  ASSERT_FALSE(out.empty());
-  EXPECT_EQ(out.back(), '\n');
-  EXPECT_FALSE(std::filesystem::exists(dir + "/long.pre"));  // the work files went
+// Ctrl-C, SIGTERM and SIGHUP each stop the run after the sentence it is
+// on: the output holds whole sentences, the run says where it stopped, and
+// its work files are gone (its work directory is under TMPDIR).
+TEST(HostProgramTest, InterruptTermAndHangupStopALongFilePromptlyAfterASentence) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    std::string dir = kt::make_temp_dir("interrupt");
+    std::string work = dir + "/tmp";
+    std::filesystem::create_directory(work);
+    kt::write_file(dir + "/long.txt", sentences(200000));
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::string saved = tmpdir ? tmpdir : "";
+    setenv("TMPDIR", work.c_str(), 1);
+    Background run({host(), dir + "/long.txt"}, dir);
+    if (tmpdir)
+      setenv("TMPDIR", saved.c_str(), 1);
+    else
+      unsetenv("TMPDIR");
+    ASSERT_GT(run.pid, 0);
+    // Once sentences are being printed, the run is in its sentence loop.
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::error_code ec;
+    while ((std::filesystem::file_size(run.out, ec) < 2000 || ec) && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    kill(run.pid, signal);
+    auto interrupted = std::chrono::steady_clock::now();
+    EXPECT_EQ(run.wait(std::chrono::seconds(20)), 1) << signal;
+    EXPECT_LT(std::chrono::steady_clock::now() - interrupted, std::chrono::seconds(3)) << signal;
+    std::string err = kt::read_file(run.err);
+    EXPECT_NE(err.find("kelmora: stopped\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("Translation stopped at sentence "), std::string::npos) << err;
+    EXPECT_EQ(err.find("Translation Time"), std::string::npos) << err;
+    std::string out = kt::read_file(dir + "/long.out");  // closed and whole
+    ASSERT_GT(out.size(), 2u) << signal;
+    EXPECT_EQ(out.substr(out.find_last_not_of(" \n") - 6), "grande.\n") << "cut mid-sentence: " << out.substr(out.size() - 40);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work), {}), 0) << "work files left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 5) << "files left beside the output";
+  }
+}
+
+// Two runs at once on one output each write a temporary file of their own:
+// the output is one of the two whole translations, and both succeed.
+TEST(HostProgramTest, TwoRunsAtOnceOnOneOutputLeaveOneWholeTranslation) {
+  std::string dir = kt::make_temp_dir("tworuns");
+  std::string dogs, houses;
+  for (int i = 0; i < 4000; ++i) {
+    dogs += "The dog sleeps. ";
+    houses += "The man sees the big house. ";
+  }
+  kt::write_file(dir + "/dogs.txt", dogs + "\n");
+  kt::write_file(dir + "/houses.txt", houses + "\n");
+  std::string expected[2];
+  const char* inputs[] = {"dogs", "houses"};
+  for (int i = 0; i < 2; ++i) {
+    kt::ProgramResult r = kt::run_program({host(), "-o", dir + "/" + inputs[i] + ".alone", dir + "/" + inputs[i] + ".txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    expected[i] = kt::read_file(dir + "/" + inputs[i] + ".alone");
+  }
+  for (int round = 0; round < 3; ++round) {
+    std::string both = dir + "/round" + std::to_string(round);
+    std::filesystem::create_directory(both);
+    Background a({host(), "-o", dir + "/both.out", dir + "/dogs.txt"}, both);
+    std::filesystem::create_directory(both + "/b");
+    Background b({host(), "-o", dir + "/both.out", dir + "/houses.txt"}, both + "/b");
+    EXPECT_EQ(a.wait(std::chrono::seconds(60)), 0) << kt::read_file(a.err);
+    EXPECT_EQ(b.wait(std::chrono::seconds(60)), 0) << kt::read_file(b.err);
+    std::string out = kt::read_file(dir + "/both.out");
+    EXPECT_TRUE(out == expected[0] || out == expected[1]) << out.substr(0, 200);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 8) << "temporary files left";
+}
+
+// The standard output as the output file (a pipe here) is written
+// straight: the translation arrives whole and nothing is renamed.
+TEST(HostProgramTest, StandardOutputAsTheOutputIsWrittenStraight) {
+  std::string dir = kt::make_temp_dir("stdout");
+  kt::write_file(dir + "/a.txt", "The children walked to the old city.\n");
+  struct Case {
+    const char* charset;
+    std::string spanish;
+  } cases[] = {{"-Olatin1", "Los ni\xf1os caminaron a la ciudad vieja.\n"},
+               {"-Outf-8", "Los ni\xc3\xb1os caminaron a la ciudad vieja.\n"}};
+  for (const Case& c : cases) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    Background run({host(), c.charset, "--debug-options", "0x200", "-o", "/dev/stdout", dir + "/a.txt"}, dir, -1,
+                   fds[1]);
+    close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    EXPECT_EQ(run.wait(std::chrono::seconds(20)), 0) << kt::read_file(run.err);
+    size_t at = out.find("Los ni");
+    ASSERT_NE(at, std::string::npos) << c.charset << out;
+    EXPECT_EQ(out.substr(at), c.spanish) << c.charset;
+  }
+}
+
+// A run that would write over one of the files it reads (an input, an
+// option file) is refused before anything is written, as a usage error.
+TEST(HostProgramTest, RunWritingOverWhatItReadsIsRefused) {
+  struct Case {
+    std::vector<std::string> args;  // DIR is the directory
+    const char* message;
+  } cases[] = {
+      {{"-o", "DIR/a.txt", "DIR/a.txt"}, "the output DIR/a.txt is the input DIR/a.txt"},
+      {{"-o", "DIR/hard.txt", "DIR/a.txt"}, "the output DIR/hard.txt is the input DIR/a.txt"},
+      {{"DIR/a.txt", "DIR/a.out"}, "the output DIR/a.out is the input DIR/a.out"},
+      {{"--debug-file", "DIR/a.txt", "DIR/a.txt"}, "the debug file DIR/a.txt is the input DIR/a.txt"},
+      {{"@DIR/opts", "-o", "DIR/opts", "DIR/a.txt"}, "the output DIR/opts is the option file DIR/opts"},
+      {{"-c", "DIR/a.pre"}, "a kept work file DIR/a.pre is the input DIR/a.pre"},
+      {{"-n", "DIR/a.nfw"}, "the not-found list DIR/a.nfw is the input DIR/a.nfw"},
+      {{"-Pl", "DIR/a.lex"}, "a lexicon file DIR/a.lex is the input DIR/a.lex"},
+  };
+  for (const Case& c : cases) {
+    std::string dir = kt::make_temp_dir("refused");
+    auto in_dir = [&](std::string s) {
+      for (size_t at; (at = s.find("DIR")) != std::string::npos;) s.replace(at, 3, dir);
+      return s;
+    };
+    const std::string text = "The man sees the house.\n";
+    for (const char* name : {"a.txt", "a.out", "a.pre", "a.nfw", "a.lex"}) kt::write_file(dir + "/" + name, text);
+    kt::write_file(dir + "/opts", "-W\n");
+    std::filesystem::create_hard_link(dir + "/a.txt", dir + "/hard.txt");
+    std::vector<std::string> argv{host()};
+    for (const std::string& a : c.args) argv.push_back(in_dir(a));
+    kt::ProgramResult r = kt::run_program(argv);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_NE(r.err.find("kelmora: " + in_dir(c.message) + "; nothing was translated\n"), std::string::npos) << r.err;
+    for (const char* name : {"a.txt", "a.out", "a.pre", "a.nfw", "a.lex"}) EXPECT_EQ(kt::read_file(dir + "/" + name), text) << name;
+    EXPECT_EQ(kt::read_file(dir + "/opts"), "-W\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 7) << c.message;
+  }
 }
 
 // What the host wrote to standard error on a terminal.

@@ -208,7 +208,7 @@ TEST_F(LoadTest, FailedReadIsReportedAndTriedAgain) {
   reads = 0;
   xx_load_dictionaries = failing_read;
   EXPECT_EQ(Load(), XX_LOAD_FAILED);
-  EXPECT_EQ(messages, "Fatal Error: Unable to read dictionary file");
+  EXPECT_EQ(messages, "Fatal Error: Unable to read dictionary file\r\n");
   EXPECT_EQ(dict_loaded, 0);
   EXPECT_EQ(KelmoraInit(), 0);
   xx_load_dictionaries = good_read;

@@ -1,4 +1,4 @@
-// The shared library shows exactly the 47 exports of kelmora.h and nothing
+// The shared library shows exactly the 48 exports of kelmora.h and nothing
 // else of its own: every other function and object is hidden.
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ std::set<std::string> library_exports() {
   return names;
 }
 
-TEST(VisibilityTest, HeaderDeclaresFortySevenExports) { EXPECT_EQ(header_exports().size(), 47u); }
+TEST(VisibilityTest, HeaderDeclaresFortyEightExports) { EXPECT_EQ(header_exports().size(), 48u); }
 
 TEST(VisibilityTest, LibraryExportsExactlyTheHeadersFunctions) {
   std::set<std::string> library = library_exports();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "globals.h"
+#include "messages.h"
 #include "run/nextsent.h"
 #include "run/precvt.h"
 #include "text_streams.h"
@@ -141,10 +142,55 @@ TEST_F(ReaderTest, CodeWithXSwitchesBypassOffAndIsCarried) {
   EXPECT_STREQ(words[0]->codes, "$$ABX");
 }
 
-TEST_F(ReaderTest, LineIsCutAt121Words) {
-  open(repeat(130, "W") + "\n" + "NEXT\n");
+// A line of more words than a sentence takes goes on as the next sentence,
+// its words numbered from 1 again, so that no word is lost.
+TEST_F(ReaderTest, LineOfMoreThan121WordsGoesOnAsTheNextSentence) {
+  std::string first = repeat(121, "W");
+  open(first + " A B C\n" + "NEXT\n");
+  std::vector<llin_word*> words = read(2);
+  EXPECT_EQ(words.size(), 121u);
+  EXPECT_EQ(std::string(sentence_text), first + " ");
+  words = read(2);
+  EXPECT_EQ(texts(words), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(words[0]->number, 1u);
+  EXPECT_EQ(std::string(sentence_text), "A B C");
+  EXPECT_EQ(texts(read(2)), (std::vector<std::string>{"NEXT"}));
+  EXPECT_EQ(xx_run_failed, 0);
+  // A line of 250 words gives three sentences.
+  open(repeat(250, "X") + "\n");
   EXPECT_EQ(read(3).size(), 121u);
-  EXPECT_EQ(texts(read(3)), (std::vector<std::string>{"NEXT"}));
+  EXPECT_EQ(read(3).size(), 121u);
+  EXPECT_EQ(read(3).size(), 8u);
+  int result = 1;
+  EXPECT_TRUE(read(3, &result).empty());
+  EXPECT_EQ(result, 0);
+}
+
+// Where a line is one item (a tag word and its text in mode 1, a term of
+// a lexicon run) its rest cannot be a sentence of its own: the cut is
+// reported with the line's number and the run does not count as whole.
+TEST_F(ReaderTest, LineCutWhereItsFormCannotGoOnIsReported) {
+  static std::string messages;
+  host_interface().message_function = [](const char* t) { messages += t; };
+  struct Case {
+    int mode;
+    bool lexicon;
+  } cases[] = {{1, false}, {2, true}};
+  for (const Case& c : cases) {
+    precvt_reset();
+    messages.clear();
+    xx_run_failed = 0;
+    lexicon_run = c.lexicon;
+    open("TAG SHORT LINE\n" + repeat(130, "W") + "\nTAG AFTER\n");
+    EXPECT_EQ(read(c.mode).size(), 3u);
+    EXPECT_EQ(read(c.mode).size(), 121u);
+    EXPECT_EQ(messages, "line 2 cut after 121 words\r\n") << c.mode;
+    EXPECT_EQ(xx_run_failed, 1);
+    EXPECT_EQ(texts(read(c.mode)), (std::vector<std::string>{"TAG", "AFTER"})) << c.mode;
+  }
+  lexicon_run = 0;
+  xx_run_failed = 0;
+  host_interface_reset();
 }
 
 TEST_F(ReaderTest, LongTokensAndLinesAreReadWhole) {

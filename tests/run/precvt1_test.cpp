@@ -98,6 +98,15 @@ std::vector<int> tokens_per_line(const std::string& pre) {
   return counts;
 }
 
+// The printer reads the count of a blank-line code as two digits below 90:
+// a longer run of blank lines is written as the most it reads.
+TEST_F(PrecvtTest, ARunOfBlankLinesCountsAtMost89) {
+  EXPECT_EQ(kt::precvt_text("word" + std::string(89, '\n') + "next"),
+            "$$&TEST00001-94 WORD $$LN89\n$$&TEST00002-98 NEXT\n");
+  EXPECT_EQ(kt::precvt_text("word" + std::string(100000, '\n') + "next"),
+            "$$&TEST00001-100005 WORD $$LN89\n$$&TEST00002-100009 NEXT\n");
+}
+
 TEST_F(PrecvtTest, LineBreaksAfter120Tokens) {
   std::string pre = kt::precvt_text(words(125, "w"));
   EXPECT_EQ(tokens_per_line(pre), (std::vector<int>{120, 5}));

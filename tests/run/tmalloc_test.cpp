@@ -75,6 +75,9 @@ TEST_F(TmallocTest, OverflowIsReportedOnceUntilTheNextReset) {
   while (tmalloc(1000)) {
   }
   EXPECT_EQ(overflows(), 1u) << messages;
+  EXPECT_TRUE(messages.ends_with(
+      "The temporary store's size is set by SetTempMallocSize before the dictionaries are loaded.\r\n"))
+      << messages;
   EXPECT_EQ(tmalloc(1000), nullptr);  // still full, and still failing
   EXPECT_EQ(tmalloc(SIZE_MAX), nullptr);
   EXPECT_EQ(overflows(), 1u) << messages;

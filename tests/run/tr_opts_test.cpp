@@ -1,5 +1,6 @@
 // Option settings: the generic and language-pair defaults, every letter
-// option with its quirks, where parsing stops, and option files.
+// option with its quirks, options anywhere before "--", what is refused
+// and counted, and option files.
 #include "run/tr_opts.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +143,6 @@ TEST_F(TrOptsTest, LetterOptions) {
       {{"-hp"}, [] { EXPECT_EQ(debug_options, 0x28u); }},
       {{"-i2"}, [] { EXPECT_EQ(input_mode, 2); }},
       {{"-i5"}, [] { EXPECT_EQ(input_mode, 3); EXPECT_EQ(sentence_case, 3); }},
-      {{"-ix"}, [] { EXPECT_EQ(input_mode, 3); }},
       {{"-n"}, [] { EXPECT_EQ(debug_options, 0x10u); }},
       {{"-oresult.es"}, [] { EXPECT_STREQ(output_file_name, "result.es"); }},
       {{"-pihs"}, [] { EXPECT_EQ(debug_options, 0x04u); EXPECT_STREQ(hex_pass, "ihs"); }},
@@ -169,12 +169,24 @@ TEST_F(TrOptsTest, BreakLongSentencesOnlyForAJapaneseSource) {
   EXPECT_EQ(break_long_sentences, 1);
 }
 
-TEST_F(TrOptsTest, ParsingStopsAtTheFirstFileName) {
-  EXPECT_EQ(parse({"-Dd/", "-q", "file.txt", "-x"}), 3);
+TEST_F(TrOptsTest, OptionsStandAnywhereBeforeTheDoubleDash) {
+  std::vector<std::string> args{"kelmora", "-Dd/", "a.txt", "-q", "b.txt", "-x", "--", "-W", "c.txt", "@f"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  // The options (and the "--") first, the files after them in their order.
+  EXPECT_EQ(tr_opts_parse(0, argv.data()), 5);
+  std::vector<std::string> order(argv.begin(), argv.end() - 1);
+  EXPECT_EQ(order, (std::vector<std::string>{"kelmora", "-Dd/", "-q", "-x", "--", "a.txt", "b.txt", "-W", "c.txt",
+                                             "@f"}));
   EXPECT_STREQ(dictionary_path, "d/");
   EXPECT_EQ(debug_options, 0x100u);
-  EXPECT_EQ(interactive_mode, 0);  // -x after the file is not parsed
+  EXPECT_EQ(interactive_mode, 1);  // -x after a file is an option
+  EXPECT_EQ(no_wrap, 0);           // -W after "--" is a file
+  EXPECT_EQ(messages, "");         // and so is "@f"
+  EXPECT_EQ(option_errors, 0);
   EXPECT_EQ(parse({"", "-s", "", "doc"}), 4);
+  EXPECT_EQ(parse({"doc", "-s"}), 2);
   EXPECT_EQ(parse({}), 1);
   EXPECT_EQ(tr_opts_parse(0, nullptr), 0);
   char* only_null[] = {nullptr};
@@ -182,12 +194,23 @@ TEST_F(TrOptsTest, ParsingStopsAtTheFirstFileName) {
 }
 
 TEST_F(TrOptsTest, InvalidOptionsAreReportedAndSkipped) {
-  EXPECT_EQ(parse({"-", "-A", "-Z", "-a", "-z", "-y", "-?x", "--help", "-s"}), 10);
+  EXPECT_EQ(parse({"-", "-A", "-Z", "-a", "-z", "-y", "-?x", "--help", "-i6", "-i9", "-ix", "-i", "-s"}), 14);
   EXPECT_EQ(messages,
             "Ignoring invalid option -\r\nIgnoring invalid option -A\r\nIgnoring invalid option -Z\r\n"
             "Ignoring invalid option -a\r\nIgnoring invalid option -z\r\nIgnoring invalid option -y\r\n"
-            "Ignoring invalid option -?x\r\nIgnoring invalid option --help\r\n");
+            "Ignoring invalid option -?x\r\nIgnoring invalid option --help\r\n"
+            "Ignoring invalid option -i6\r\nIgnoring invalid option -i9\r\nIgnoring invalid option -ix\r\n"
+            "Ignoring invalid option -i\r\n");
   EXPECT_EQ(stem_only, 1);
+  EXPECT_EQ(input_mode, 3);  // no input mode 6 to 9
+  EXPECT_EQ(option_errors, 12);
+  // Each parse counts its own.
+  parse({"-s"});
+  EXPECT_EQ(option_errors, 0);
+  // An argument of a megabyte is echoed as a line.
+  messages.clear();
+  parse({"-?" + std::string(1 << 20, 'x')});
+  EXPECT_EQ(messages, "Ignoring invalid option -?" + std::string(ECHO_MAX - 2, 'x') + "...\r\n");
 }
 
 TEST_F(TrOptsTest, OverlongPathsAreRefused) {
@@ -197,7 +220,10 @@ TEST_F(TrOptsTest, OverlongPathsAreRefused) {
   EXPECT_STREQ(dictionary_path, "kept");
   EXPECT_STREQ(output_file_name, "kept.out");
   EXPECT_STREQ(csd_stem_name, "kept.cds");
-  EXPECT_NE(messages.find("too long"), std::string::npos);
+  EXPECT_EQ(option_errors, 3);  // the -D too long does not fall back to another directory: it is refused
+  EXPECT_NE(messages.find("not used: " + std::string(ECHO_MAX, 'p') + "...\r\n"), std::string::npos) << messages;
+  EXPECT_NE(messages.find("not used: " + std::string(ECHO_MAX, 'c') + "....cds\r\n"), std::string::npos)
+      << messages;
 }
 
 TEST_F(TrOptsTest, OptionFileGivesOneArgumentPerLine) {
@@ -264,8 +290,29 @@ TEST_F(TrOptsTest, MissingOptionFileIsReportedAndEmpty) {
   EXPECT_EQ(tr_opts_read_file(file.c_str()), nullptr);
   messages.clear();
   EXPECT_EQ(parse({"@" + file, "-s", "x"}), 3);
-  EXPECT_EQ(messages, "Unable to open file " + file + "\r\n");
+  EXPECT_EQ(messages, "Unable to open file " + file + ": No such file or directory\r\n");
   EXPECT_EQ(stem_only, 1);
+  EXPECT_EQ(option_errors, 1);
+  messages.clear();
+  parse({"@" + dir});
+  EXPECT_EQ(messages, "Unable to read option file " + dir + ": Is a directory\r\n");
+  EXPECT_EQ(option_errors, 1);
+}
+
+// Every line of an option file is read; one that is no option, and an
+// output name, which belongs with the input, are reported.
+TEST_F(TrOptsTest, OptionFileLinesThatAreNoOptionsAreReported) {
+  std::string file = dir + "opts";
+  kt::write_file(file, "-s\ndoc.txt\n-W\n--\n-oout.txt\n-n\n");
+  EXPECT_EQ(parse({"@" + file, "a.txt"}), 2);
+  EXPECT_EQ(stem_only, 1);
+  EXPECT_EQ(no_wrap, 1);
+  EXPECT_EQ(debug_options, 0x10u);
+  EXPECT_STREQ(output_file_name, "");
+  EXPECT_EQ(messages, "Option file " + file + ": doc.txt is no option; it is not used\r\n" +
+                          "Option file " + file + ": -- is no option; it is not used\r\n" + "Option file " + file +
+                          ": -oout.txt is not used there; give the output file where the input is named\r\n");
+  EXPECT_EQ(option_errors, 3);
 }
 
 TEST_F(TrOptsTest, OptionFilesNestAndASelfReferenceEnds) {

@@ -63,7 +63,7 @@ TEST_F(XxLoadTest, LoadsOnceAndSetsUpTheStores) {
 TEST_F(XxLoadTest, FailedReadIsReportedAndNotMarkedLoaded) {
   loader_result = 1;
   EXPECT_EQ(xx_load(), XX_LOAD_FAILED);
-  EXPECT_EQ(messages, "Fatal Error: Unable to read dictionary file");
+  EXPECT_EQ(messages, "Fatal Error: Unable to read dictionary file\r\n");
   EXPECT_EQ(dict_loaded, 0);
   AA* area = aa_table;
   uint32_t blocks = smart_pool().count;

@@ -1,22 +1,34 @@
 // The file road through the library's exports, in a child process that
 // loads the library with dlopen: the run's file names, the work files that
-// the debug bits keep, a preset abort flag, an input that a work file would
-// overwrite, the external converter failing and converting, a run that ends
-// early closing what it opened, interactive mode 1 on the standard streams,
-// and the time report.
+// the debug bits keep, an abort before the first run, a second translation
+// while one runs, inputs that cannot be used, an input that a written file
+// (the output, a kept work file, the debug file) would overwrite, the
+// user's files named like work files left alone, the external converter
+// failing and converting, a write error keeping the old output, outputs
+// through links, with their modes and into FIFOs, a run that ends early
+// closing what it opened, interactive mode 1 on the standard streams, and
+// the time report.
 #include "run/xx_tran.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <mutex>
+#include <regex>
 #include <string>
+#include <thread>
 
 #include "child_process.h"
 #include "dict_builder.h"
@@ -313,7 +325,10 @@ TEST(TranslateFileTest, DebugBitsKeepTheNotFoundListAndTheIntermediateText) {
   }
 }
 
-TEST(TranslateFileTest, PresetAbortFlagReadsNothingAndClosesEverything) {
+// An abort asked for before the first run stops the dictionary load: a
+// stopped load is a failed one, so the next run loads the dictionaries
+// again and translates with them.
+TEST(TranslateFileTest, AbortBeforeTheFirstRunStopsTheLoadAndTheNextRunLoadsAgain) {
   std::string dir = kt::make_temp_dir("abort");
   kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
   std::string report = kt::in_child([&] {
@@ -325,25 +340,119 @@ TEST(TranslateFileTest, PresetAbortFlagReadsNothingAndClosesEverything) {
     int before = open_descriptors();
     k.equal(e.translate(dir + "/doc.txt"), 0, "result");
     k.equal(open_descriptors(), before, "open files after the run");
-    k.equal(status_calls, 1, "status reports");
-    k.equal(kt::read_file(dir + "/doc.out"), std::string("\n"), "output");
+    k.equal(status_calls, 0, "status reports");
+    k.expect(child_messages.find("stopped at the host's request\n") != std::string::npos, "messages: " + child_messages);
     k.expect(child_messages.find("Translation Time") == std::string::npos, "an aborted run reports no time");
     k.expect(child_messages.find("MAN") == std::string::npos, "a word was read: " + child_messages);
+    stop = 0;
+    k.equal(e.translate(dir + "/doc.txt"), 1, "the next run");
+    k.equal(kt::read_file(dir + "/doc.out"), std::string("El hombre ve la casa.\n"), "output");
     return k.failures;
   });
   EXPECT_EQ(report, "");
 }
 
-TEST(TranslateFileTest, InputThatAWorkFileWouldReplaceIsRefusedAndKept) {
+// The library runs one translation at a time: a second call while one is
+// under way is refused at once, and the first one ends whole.
+TEST(TranslateFileTest, ASecondTranslationWhileOneRunsIsRefused) {
+  std::string dir = kt::make_temp_dir("twothreads");
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "The man sees the big house. ";
+  kt::write_file(dir + "/long.txt", text + "\n");
+  kt::write_file(dir + "/short.txt", "The man sees the house.\n");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    Engine e;
+    static std::atomic<bool> started{false};
+    static std::mutex lock;
+    static std::string seen;
+    KT_EXPORT(e.lib, SetMessageFunction)([](const char* t) {
+      std::lock_guard<std::mutex> hold(lock);
+      seen += t;
+    });
+    KT_EXPORT(e.lib, SetStatusFunction)([](int32_t, int32_t) { started = true; });
+    int first = -1;
+    std::thread running([&] { first = e.translate(dir + "/long.txt"); });
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!started && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    int second = e.translate(dir + "/short.txt");
+    running.join();
+    k.expect(started, "the first translation never reported its progress");
+    k.equal(second, 0, "the second call");
+    k.equal(first, 1, "the first call");
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      k.expect(seen.find("TranslateFile: a translation is already running\r\n") != std::string::npos,
+               "messages: " + seen.substr(0, 2000));
+    }
+    k.expect(!fs::exists(dir + "/short.out"), "the refused call wrote its output");
+    k.equal(kt::sentence_aborts(kt::read_file(dir + "/long.out"), ""), std::string(), "aborts");
+    k.equal(e.translate(dir + "/short.txt"), 1, "a call after the first has ended");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
+// What cannot be translated is refused with the system's reason before
+// anything is written: a directory as the input, customer dictionaries
+// that are missing, damaged or given in each other's place.
+TEST(TranslateFileTest, InputsThatCannotBeUsedFailTheRun) {
+  std::string dir = kt::make_temp_dir("badinput");
+  fs::create_directory(dir + "/folder");
+  kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+  kt::write_file(dir + "/damaged.cds", "not a dictionary");
+  kt::write_file(dir + "/damaged.cdx", "not a dictionary");
+  fs::copy_file(kt::sample_dict_dir() + "/sample.cdx", dir + "/swapped.cds");
+  fs::copy_file(kt::sample_dict_dir() + "/sample.cds", dir + "/swapped.cdx");
+  struct Case {
+    const char* input;
+    const char* customer;
+    std::string message;
+  } cases[] = {
+      {"folder", "", "Unable to open " + dir + "/folder for input: Is a directory\n"},
+      {"doc.txt", "missing", "Unable to open dictionary " + dir + "/missing.cds: No such file or directory\n"},
+      {"doc.txt", "damaged", "Dictionary " + dir + "/damaged.cds has no header\n"},
+      {"doc.txt", "swapped", "Dictionary " + dir + "/swapped.cds holds no stem records"},
+  };
+  for (const Case& c : cases) {
+    std::string report = kt::in_child([&] {
+      kt::Checks k;
+      Engine e;
+      if (*c.customer) e.options({"-C" + dir + "/" + c.customer});
+      k.equal(e.translate(dir + "/" + c.input, dir + "/result.out"), 0, "result");
+      k.expect(child_messages.find(c.message) != std::string::npos, "messages: " + child_messages);
+      if (*c.customer)
+        k.expect(child_messages.find("Unable to load the customer dictionaries") != std::string::npos,
+                 "messages: " + child_messages);
+      k.expect(child_messages.find("Translation Time") == std::string::npos, "a time was reported");
+      return k.failures;
+    });
+    EXPECT_EQ(report, "") << c.input << " " << c.customer;
+  }
+  std::string report = kt::in_child([&] {  // the sample's customer dictionaries are good
+    kt::Checks k;
+    Engine e;
+    e.options({"-C" + kt::sample_dict_dir() + "/sample"});
+    k.equal(e.translate(dir + "/doc.txt"), 1, "result: " + child_messages);
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+}
+
+TEST(TranslateFileTest, InputThatAWrittenFileWouldReplaceIsRefusedAndKept) {
   struct Case {
     const char* input;
     const char* output;
+    const char* option;   // an option of the run, or ""
     const char* refused;  // the name in the message
+    const char* what;
   } cases[] = {
-      {"doc.pre", "", "doc.pre"},  // the intermediate text of doc.out
-      {"doc.jis", "", "doc.jis"},  // removed after every run
-      {"doc.txt", "doc.txt", "doc.txt"},
-      {"doc.txt", "link.out", "link.pre"},  // link.pre is doc.txt by another name
+      {"doc.pre", "", "-c", "doc.pre", "the kept work file"},  // the intermediate text that -c keeps
+      {"doc.nfw", "", "-n", "doc.nfw", "the kept work file"},  // the not-found list
+      {"doc.txt", "doc.txt", "", "doc.txt", "the output"},
+      {"doc.txt", "link.out", "-c", "link.pre", "the kept work file"},  // link.pre is doc.txt by another name
+      {"doc.txt", "link.pre", "", "link.pre", "the output"},
   };
   for (const Case& c : cases) {
     std::string dir = kt::make_temp_dir("spare");
@@ -353,28 +462,127 @@ TEST(TranslateFileTest, InputThatAWorkFileWouldReplaceIsRefusedAndKept) {
     std::string report = kt::in_child([&] {
       kt::Checks k;
       Engine e;
+      if (*c.option) e.options({c.option});
       std::string out = *c.output ? dir + "/" + c.output : "";
       k.equal(e.translate(dir + "/" + c.input, out), 0, "result");
-      k.equal(child_messages, "Unable to open " + dir + "/" + c.refused + " for output\n", "message");
+      k.equal(child_messages,
+              "Unable to open " + dir + "/" + c.refused + " for output: " + c.what + " is the input file " + dir + "/" +
+                  c.input + "\n",
+              "message: " + child_messages);
       return k.failures;
     });
-    EXPECT_EQ(report, "") << c.input;
+    EXPECT_EQ(report, "") << c.input << " " << c.option;
     EXPECT_EQ(kt::read_file(dir + "/" + c.input), text) << c.input;
     EXPECT_EQ(files_in(dir).size(), 2u) << joined(files_in(dir));
   }
 }
 
+// A host that opened the input as its debug file would make the input grow
+// while it is read: the run is refused and the input kept.
+TEST(TranslateFileTest, DebugFileThatIsTheInputIsRefused) {
+  std::string dir = kt::make_temp_dir("debugself");
+  const std::string text = "The man sees the house.\n";
+  kt::write_file(dir + "/doc.txt", text);
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    Engine e;
+    k.equal(KT_EXPORT(e.lib, SetDebugFile)((dir + "/doc.txt").c_str()), 1, "debug file opened");
+    KT_EXPORT(e.lib, SetDebugOptions)(0x04);
+    k.equal(e.translate(dir + "/doc.txt"), 0, "result");
+    k.equal(child_messages, "The debug file is the input file " + dir + "/doc.txt; nothing was translated\n",
+            "messages: " + child_messages);
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(kt::read_file(dir + "/doc.txt"), text);
+  EXPECT_EQ(joined(files_in(dir)), "doc.txt ");
+}
+
+// A write that fails (here the file size limit; a full disk alike) fails
+// the run: the old output stays as it was and no temporary file is left.
+TEST(TranslateFileTest, WriteErrorKeepsTheOldOutput) {
+  std::string dir = kt::make_temp_dir("writeerror");
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "C$THE MAN SEES THE HOUSE .\n";
+  kt::write_file(dir + "/doc.txt", text);
+  kt::write_file(dir + "/doc.out", "an earlier translation\n");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    Engine e;
+    e.options({"-i2"});
+    KT_EXPORT(e.lib, SetDebugOptions)(0x300);  // nothing on the console
+    k.equal(KT_EXPORT(e.lib, Load)(), 0, "load");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    k.equal(e.translate(dir + "/doc.txt"), 0, "result");
+    // The printed text goes into a work file first, which the conversion of
+    // the Spanish notation then writes into the output.
+    k.expect(child_messages.find("for " + dir + "/doc.out: File too large\n") != std::string::npos,
+             "messages: " + child_messages);
+    k.expect(child_messages.find("Translation Time") == std::string::npos, "reported as done");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(kt::read_file(dir + "/doc.out"), "an earlier translation\n");
+  EXPECT_EQ(joined(files_in(dir)), "doc.out doc.txt ");
+}
+
 // The build's programs (the converter among them) come first on the path.
 std::string path_with_build() { return kt::binary_dir() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : ""); }
 
-TEST(TranslateFileTest, FailingConverterKeepsTheOutputAndFailsTheRun) {
+// The names of the run's own files in a console or message text: its work
+// directory as WORK, the output's temporary file as OUTPUT.TEMP.
+std::string private_names_marked(const std::string& text) {
+  std::string s = std::regex_replace(text, std::regex("/[^ \n]*/kelmora-run-[A-Za-z0-9]{6}/"), "WORK/");
+  return std::regex_replace(s, std::regex("(/[^ /\n]+)\\.[A-Za-z0-9]{6}\n"), "$1.TEMP\n");
+}
+
+// The work files that no option keeps are the run's own: files of the
+// user's with their names beside the output are neither read, written nor
+// removed, whether the run succeeds or fails.
+TEST(TranslateFileTest, UsersFilesNamedLikeWorkFilesAreLeftAlone) {
+  std::string dir = kt::make_temp_dir("userfiles");
+  kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+  const std::string exts[] = {".pre", ".tmp", ".tip", ".top", ".nfw", ".kel", ".jis", ".rji", ".seg"};
+  for (const std::string& ext : exts) kt::write_file(dir + "/doc" + ext, "mine" + ext + "\n");
+  struct Run {
+    std::vector<std::string> options;
+    std::string dictionaries;
+    int result;
+    const char* text = "The man sees the house.\n";
+  } runs[] = {
+      {{"-Iutf-8", "-Outf-8"}, kt::sample_dict_dir(), 1},                     // both converters
+      {{"-i2"}, kt::sample_dict_dir(), 1, "C$THE MAN SEES THE HOUSE .\n"},  // a .top side
+      {{}, "/nonexistent/", 0},                                               // no dictionaries
+  };
+  for (const Run& run : runs) {
+    kt::write_file(dir + "/doc.txt", run.text);
+    std::string report = kt::in_child([&] {
+      kt::Checks k;
+      setenv("PATH", path_with_build().c_str(), 1);
+      Engine e(run.dictionaries);
+      e.options(run.options);
+      k.equal(e.translate(dir + "/doc.txt"), run.result, "result: " + child_messages);
+      return k.failures;
+    });
+    EXPECT_EQ(report, "") << run.dictionaries;
+    EXPECT_EQ(kt::read_file(dir + "/doc.out"), "El hombre ve la casa.\n");
+    for (const std::string& ext : exts) EXPECT_EQ(kt::read_file(dir + "/doc" + ext), "mine" + ext + "\n");
+    EXPECT_EQ(files_in(dir).size(), 11u) << joined(files_in(dir));
+  }
+}
+
+TEST(TranslateFileTest, FailingConverterKeepsTheOldOutputAndFailsTheRun) {
   struct Case {
     const char* charset;
     std::string path;
     const char* message;
   } cases[] = {
-      {"-Obogus", path_with_build(), "The converter uconvert failed"},
-      {"-Outf-8", "/nonexistent", "Unable to run the converter uconvert"},
+      {"-Obogus", path_with_build(),
+       "The converter uconvert cannot convert into the output character set bogus (status 2); nothing was "
+       "translated\n"},
+      {"-Outf-8", "/nonexistent", "Unable to run the converter uconvert: No such file or directory\n"},
   };
   for (const Case& c : cases) {
     std::string dir = kt::make_temp_dir("convfail");
@@ -387,10 +595,11 @@ TEST(TranslateFileTest, FailingConverterKeepsTheOutputAndFailsTheRun) {
       e.options({c.charset});
       k.equal(e.translate(dir + "/doc.txt"), 0, "result");
       k.expect(child_messages.find(c.message) != std::string::npos, "messages: " + child_messages);
-      // The printer's own Latin-1 with its line ends tidied, which the
-      // converter did not take further.
-      k.equal(kt::read_file(dir + "/doc.out"), std::string("Los ni\xf1os caminaron a la ciudad vieja.\n"),
-              "the run's own output, unconverted: " + kt::read_file(dir + "/doc.out"));
+      // The converter is asked before anything is translated: the output
+      // is left as it was.
+      k.equal(kt::read_file(dir + "/doc.out"), std::string("an earlier translation\n"),
+              "the earlier output: " + kt::read_file(dir + "/doc.out"));
+      k.expect(child_messages.find("CHILDREN") == std::string::npos, "a sentence was read: " + child_messages);
       k.equal(joined(files_in(dir)), std::string("doc.out doc.txt "), "files");
       return k.failures;
     });
@@ -434,11 +643,15 @@ TEST(TranslateFileTest, PassedThroughTextPrintsAsItWasRead) {
     std::fflush(stdout);
     k.equal(kt::read_file(dir + "/doc.out"), std::string("Jos\xc3\xa9 duerme.  O'Brien duerme.\n"), "output");
     k.equal(kt::read_file(dir + "/doc.nfw"), std::string("Jos\xc3\xa9\nO'Brien\n"), "not-found list");
-    k.equal(kt::read_file(dir + "/console.txt"),
-            "Running uconvert -Iutf-8 -Okelspas " + dir + "/doc.txt " + dir + "/doc.kel\n" +
-                "Jos\xc3\xa9 duerme.  \nO'Brien duerme.  \n" + "Running uconvert -Ilatin1 -Outf-8 " + dir +
-                "/doc.out " + dir + "/doc.tmp\n",
-            "console");
+    // The converters read and write the run's own files: the input's
+    // conversion in its work directory, the printed output there too, and
+    // the output's temporary file beside it.
+    std::string console = private_names_marked(kt::read_file(dir + "/console.txt"));
+    k.equal(console,
+            "Running uconvert -Iutf-8 -Okelspas " + dir + "/doc.txt WORK/run.kel\n" +
+                "Jos\xc3\xa9 duerme.  \nO'Brien duerme.  \n" + "Running uconvert -Ilatin1 -Outf-8 WORK/run.tmp~ " + dir +
+                "/doc.out.TEMP\n",
+            "console: " + console);
     return k.failures;
   });
   EXPECT_EQ(report, "");
@@ -450,6 +663,47 @@ TEST(TranslateFileTest, PassedThroughTextPrintsAsItWasRead) {
     return k.failures;
   });
   EXPECT_EQ(report, "");
+}
+
+// The output goes where its name leads and keeps what the file was: a
+// symbolic link writes its target (a missing one is created), an old
+// output keeps its mode, and a FIFO is written straight, converted or not;
+// no temporary file is left beside it.
+TEST(TranslateFileTest, OutputThroughALinkKeepsItsModeAndAFifoIsWrittenStraight) {
+  std::string dir = kt::make_temp_dir("outkinds");
+  kt::write_file(dir + "/doc.txt", "The children walked to the old city.\n");
+  const std::string latin1 = "Los ni\xf1os caminaron a la ciudad vieja.\n";
+  const std::string utf8 = "Los ni\xc3\xb1os caminaron a la ciudad vieja.\n";
+  kt::write_file(dir + "/target.out", "old\n");
+  fs::permissions(dir + "/target.out", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("target.out", dir + "/link.out");
+  fs::create_symlink("new.out", dir + "/dangling.out");
+  ASSERT_EQ(mkfifo((dir + "/fifo.out").c_str(), 0600), 0);
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    setenv("PATH", path_with_build().c_str(), 1);
+    Engine e;
+    k.equal(e.translate(dir + "/doc.txt", dir + "/link.out"), 1, "through the link");
+    k.equal(e.translate(dir + "/doc.txt", dir + "/dangling.out"), 1, "through the dangling link");
+    for (const char* charset : {"", "-Outf-8"}) {
+      if (*charset) e.options({charset});
+      std::string read;
+      std::thread reader([&] { read = kt::read_file(dir + "/fifo.out"); });
+      k.equal(e.translate(dir + "/doc.txt", dir + "/fifo.out"), 1, std::string("into the FIFO ") + charset);
+      reader.join();
+      k.equal(read, *charset ? utf8 : latin1, std::string("read from the FIFO ") + charset);
+    }
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+  EXPECT_TRUE(fs::is_symlink(dir + "/link.out"));
+  EXPECT_EQ(kt::read_file(dir + "/target.out"), latin1);
+  EXPECT_EQ(fs::status(dir + "/target.out").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(fs::is_symlink(dir + "/dangling.out"));
+  EXPECT_EQ(kt::read_file(dir + "/new.out"), latin1);
+  EXPECT_TRUE(fs::is_fifo(dir + "/fifo.out"));
+  EXPECT_EQ(joined(files_in(dir)), "dangling.out doc.txt fifo.out link.out new.out target.out ");
 }
 
 // A run that ended between a sentence cut and its restore leaves the cut
@@ -527,7 +781,8 @@ TEST(TranslateFileTest, RunThatEndsEarlyClosesWhatItOpened) {
     int before = open_descriptors();
     k.equal(e.translate(dir + "/doc.txt"), 0, "result");
     k.equal(open_descriptors(), before, "open files after the run");
-    k.equal(child_messages, "Unable to open " + dir + "/doc.nfw for output\n", "messages");
+    k.expect(child_messages.find("Unable to open " + dir + "/doc.nfw for output\n") != std::string::npos,
+             "messages: " + child_messages);
     return k.failures;
   });
   EXPECT_EQ(report, "");

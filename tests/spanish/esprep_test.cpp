@@ -80,6 +80,39 @@ TEST(EsprepTest, NumberSixtyLeavesOnlyTheAMark) {
   EXPECT_TRUE(A(p)[B43] & 0x80);
 }
 
+// A preposition without a governor's choice keeps its meaning's text; a
+// text that is DE or A, or ends in a blank and DE or A, hands them to the
+// synthesis as the table's DE and A are handed.
+TEST(EsprepTest, AWrittenDeOrAIsMadeTheMarkItStandsFor) {
+  struct Case {
+    const char* meaning;
+    const char* text;   // the main text left
+    uint8_t b43;        // B43 & 0xA0
+    unsigned smc;       // 0: none of 0x0401 and 0x0402
+  } cases[] = {
+      {"DE", "", 0x20, 0x0402},
+      {"A", "", 0x80, 0x0401},
+      {"ADEMA'S DE", "ADEMA'S", 0x20, 0x0402},
+      {"JUNTO A", "JUNTO", 0x80, 0x0401},
+      {"HACIA", "HACIA", 0, 0},  // ends in A, but A is not a word of it
+      {"DESDE", "DESDE", 0, 0},
+      {"CON", "CON", 0, 0},
+  };
+  for (const Case& c : cases) {
+    kt::AaBuilder s{kt::print_defaults};
+    uint8_t p = s.word("NEAR", 0x50);
+    s.meaning(p, 0, c.meaning);
+    uint8_t n = s.word("PARK", 0x10);
+    s.finish();
+    A(p)[OBJ] = n;
+    esprep();
+    EXPECT_EQ(main_text(p), c.text) << c.meaning;
+    EXPECT_EQ(A(p)[B43] & 0xA0, c.b43) << c.meaning;
+    EXPECT_EQ(Tst_smc(p, 0x0402) != 0, c.smc == 0x0402) << c.meaning;
+    EXPECT_EQ(Tst_smc(p, 0x0401) != 0, c.smc == 0x0401) << c.meaning;
+  }
+}
+
 TEST(EsprepTest, ForbiddenGovernorIsTriedAfterTheObject) {
   kt::AaBuilder s{kt::print_defaults};
   uint8_t v = s.word("WENT", 0x04);

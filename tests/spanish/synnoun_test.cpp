@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "aa_builder.h"
 #include "dictionary/sget.h"
@@ -163,7 +164,50 @@ TEST_F(SynNounTest, DetartRules) {
        }, 0x01},
       {"8 pronoun class", [](uint8_t, uint8_t n, uint8_t) { A(n)[POS] = 0x74; }, 0x01},
       {"8 infinitive", [](uint8_t, uint8_t n, uint8_t) { A(n)[B46] = 0x80; }, 0x01},
-      {"9 noun modifying a noun, no article", [](uint8_t, uint8_t n, uint8_t w3) { A(n)[B30] = w3; }, 0x01},
+      {"9 noun modifying a noun: definite", [](uint8_t, uint8_t n, uint8_t w3) { A(n)[B30] = w3; }, 0x04},
+      {"9 plural modifier", [](uint8_t, uint8_t n, uint8_t w3) {
+         A(n)[B30] = w3;
+         A(n)[B44] = 0x82;
+       }, 0x01},
+      {"9 mass modifier", [](uint8_t, uint8_t n, uint8_t w3) {
+         A(n)[B30] = w3;
+         A(n)[B11] = B11_MS | B11_CON;
+       }, 0x01},
+      {"9 modifier marked as a kind", [](uint8_t, uint8_t n, uint8_t w3) {
+         A(n)[B30] = w3;
+         Set_smc(n, 0x0120);
+       }, 0x01},
+      {"9 modifier printed without DE", [](uint8_t, uint8_t n, uint8_t w3) {
+         A(n)[B30] = w3;
+         Set_smc(n, 0x0104);
+       }, 0x01},
+      {"9 modifier printed with its adjective meaning", [](uint8_t, uint8_t n, uint8_t w3) {
+         A(n)[B30] = w3;
+         Set_smc(n, 0x0704);
+       }, 0x01},
+      {"9 modifier not in the dictionary", [](uint8_t, uint8_t n, uint8_t w3) {
+         A(n)[B30] = w3;
+         A(n)[B101] = 'N';
+       }, 0x01},
+      {"9 plural possessive", [](uint8_t, uint8_t n, uint8_t w3) {
+         A(n)[B30] = w3;
+         A(n)[B3] = B3_PA;
+         A(n)[B44] = 0x82;
+       }, 0x04},
+      {"9 possessive of a mass noun marked as a kind", [](uint8_t, uint8_t n, uint8_t w3) {
+         A(n)[B30] = w3;
+         A(n)[B3] = B3_PA;
+         A(n)[B11] = B11_MS;
+         Set_smc(n, 0x0120);
+       }, 0x04},
+      {"9 set phrase with its noun", [](uint8_t, uint8_t n, uint8_t w3) {
+         A(n)[B30] = w3;
+         A(n)[B135] = A(w3)[B135] = w3;
+       }, 0x01},
+      {"9 set phrase led by a later word", [](uint8_t, uint8_t n, uint8_t w3) {
+         A(n)[B30] = w3;
+         A(n)[B135] = w3 + 1;
+       }, 0x01},
       {"10 title style", [](uint8_t, uint8_t, uint8_t) {}, 0x01},
       {"10 clause subject", [](uint8_t w1, uint8_t n, uint8_t) {
          A(w1)[B108] = 3;
@@ -382,7 +426,14 @@ TEST_F(SynNounTest, NounGenderFromItsHumanMeaning) {
   EXPECT_EQ(A(n)[B44], 0x41);
 }
 
-constexpr char COMPOUND_STEMS[] = R"(
+// The modifier marked as a kind (SMC 0x0120 on its meaning) is written
+// with its SMC line after its meaning line or before it.
+std::string compound_stems(bool smc_first) {
+  auto kind = [smc_first](const char* meaning) {
+    const std::string smc = "  F sel=0x01 gloss=0 num=1 type=S text=\"\\x01\\x20\\xFF\"\n";
+    return smc_first ? smc + meaning : meaning + smc;
+  };
+  return std::string(R"(
 entry "."
   B pos=0xCC class=0xCC
   F sel=0x01 gloss=0 num=1 text="."
@@ -395,7 +446,32 @@ entry "DATA"
   F sel=0x01 gloss=0 num=1 code=0x42000001 text="DATO"
 entry "LOG"
   B pos=0x10 class=0x10 gn=0x81
-  F sel=0x01 gloss=0 num=1 code=0x42000001 text="REGISTRO"
+)") + kind("  F sel=0x01 gloss=0 num=1 code=0x42000001 text=\"REGISTRO\"\n") + R"(
+entry "SCHOOL"
+  B pos=0x10 class=0x10 gn=0x21
+  C sel=0x01 codes=05:11
+)" + kind("  F sel=0x01 gloss=0 num=1 code=0x41000001 text=\"ESCUELA\"\n") + R"(
+entry "TEACHER"
+  B pos=0x10 class=0x10 gn=0x21
+  C sel=0x01 codes=05:91
+  D sel=0x01 codes=0E:40
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="MAESTRO"
+entry "CAR"
+  B pos=0x10 class=0x10 gn=0x21
+  C sel=0x01 codes=05:11
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="COCHE"
+entry "DOOR"
+  B pos=0x10 class=0x10 gn=0x21
+  C sel=0x01 codes=05:11
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="PUERTA"
+entry "WATER"
+  B pos=0x10 class=0x10 gn=0x21
+  C sel=0x01 codes=05:09
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="AGUA"
+entry "BOTTLE"
+  B pos=0x10 class=0x10 gn=0x21
+  C sel=0x01 codes=05:11
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="BOTELLA"
 entry "FILE"
   B pos=0x10 class=0x10 gn=0x81
   F sel=0x01 gloss=0 num=1 code=0x42000001 text="ARCHIVO"
@@ -404,20 +480,31 @@ entry "IS"
   F sel=0x01 gloss=0 num=1 code=0xC0000045 text="SER"
 entry "NEW"
   B pos=0x20 class=0x20 gn=0x03
-  F sel=0x01 gloss=0 num=1 code=0x80000001 text="NUEVO"
+  F sel=0x01 gloss=0 num=1 code=0x80000005 text="NUEVO"
 entry "OLD"
   B pos=0x20 class=0x20 gn=0x03
   D sel=0x01 codes=06:40
-  F sel=0x01 gloss=0 num=1 code=0x80000001 text="VIEJO"
+  F sel=0x01 gloss=0 num=1 code=0x80000005 text="VIEJO"
 )";
-// THE DATA FILE: the article is the head noun's; the modifying noun follows
-// it with DE alone.
-TEST(SynNounSentence, AModifyingNounTakesDeWithoutAnArticle) {
-  kt::RealSentence s("noun-compound", {.stem = COMPOUND_STEMS});
-  ASSERT_TRUE(s.ok()) << s.error();
-  EXPECT_EQ(s.translate("The data file is new."), "El archivo de datos es nuevo.");
-  EXPECT_EQ(s.translate("The log file is old."), "El archivo de registro es viejo.");
-  EXPECT_EQ(s.translate("The file is new."), "El archivo es nuevo.");
+}
+
+// The article is the head noun's; a specific modifying noun follows it with
+// DE and the definite article, a plural, a mass noun and a modifier marked
+// as a kind with DE alone.
+TEST(SynNounSentence, AModifyingNounTakesTheDefiniteArticleUnlessPluralMassOrAKind) {
+  for (bool smc_first : {false, true}) {
+    kt::RealSentence s("noun-compound", {.stem = compound_stems(smc_first)});
+    ASSERT_TRUE(s.ok()) << s.error();
+    const std::pair<const char*, const char*> cases[] = {
+        {"The car door is new.", "La puerta del coche es nueva."},
+        {"The data file is new.", "El archivo de datos es nuevo."},
+        {"The water bottle is new.", "La botella de agua es nueva."},
+        {"The log file is old.", "El archivo de registro es viejo."},
+        {"The school teacher is old.", "El maestro de escuela es viejo."},
+        {"The file is new.", "El archivo es nuevo."},
+    };
+    for (const auto& [english, spanish] : cases) EXPECT_EQ(s.translate(english), spanish) << english << smc_first;
+  }
 }
 
 }  // namespace

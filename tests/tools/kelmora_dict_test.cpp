@@ -1,9 +1,11 @@
 // The dictionary tool: source to binary to source is the identity in every
 // form, sources are checked with file and line in each error, and a failed
-// compile leaves the files it would have replaced alone.
+// compile leaves the files it would have replaced alone, and an output that
+// is what the command reads is refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "dict_builder.h"
@@ -162,6 +164,8 @@ TEST(ToolSource, ErrorsNameTheFileAndLine) {
       {"entry \"A\"\n  X code=0102\n", "2: field code: each group needs 3 bytes"},
       {"entry \"A\"\n  C codes=FF:01\n", "2: a code pair cannot have the index FF"},
       {"entry \"A\"\n  line hex=\n", "2: a line needs at least its letter"},
+      // No form of the dictionary could tell empty data from no lines.
+      {"entry \"$RA LOT\"\n  data text=\"\"\n", "2: a data line needs a text that is not empty"},
   };
   for (const auto& c : cases) {
     kt::DictBuilder b("tool-err");
@@ -180,12 +184,18 @@ TEST(ToolSource, WhatTheEngineCannotUseIsWarnedAbout) {
                              "entry \"abc\"\n  - ls=0x000001\n"
                              "entry \"EMPTY\"\n"
                              "entry \"TWO\"\n  - ls=0x000002\n  - ls=0x000003\n  B pos=0x10\n"
-                             "entry \"GOOD\"\n  - ls=0x000004\n  B pos=0x10\n"));
+                             "entry \"GOOD\"\n  - ls=0x000004\n  B pos=0x10\n"
+                             "entry \"JOS\xC9\"\n  - ls=0x000005\n  B pos=0x10\n"
+                             "entry \"CAF\xC3\xA9\"\n  - ls=0x000006\n  B pos=0x10\n"));
   EXPECT_EQ(b.run("check '" + b.path("w.dict") + "'"), 0);
   const std::string f = b.path("w.dict");
-  EXPECT_EQ(b.output(), f + ":3: warning: entry \"EMPTY\" has no lines: it is found and gives nothing (in a "
+  const std::string accents = " holds Latin-1 or UTF-8 letters; words are looked up with each accented letter "
+                              "written as its accent code (JOS3E)\n";
+  EXPECT_EQ(b.output(), f + ":14: warning: key \"CAF\\xC3\\xA9\"" + accents + f +
+                            ":3: warning: entry \"EMPTY\" has no lines: it is found and gives nothing (in a "
                             "customer dictionary it hides the main dictionary's entry)\n" +
-                            f + ":5: warning: the record has 2 - lines; it takes one\n" + f +
+                            f + ":11: warning: key \"JOS\\xC9\"" + accents + f +
+                            ":5: warning: the record has 2 - lines; it takes one\n" + f +
                             ":1: warning: key \"abc\" holds lower-case letters; words are looked up in capitals\n");
 }
 
@@ -255,6 +265,45 @@ TEST(ToolCompile, FailedCompileKeepsTheEarlierFiles) {
   EXPECT_FALSE(b.build("d", "entry \"A\"\n  B pos=0x1FF\n", "--image"));
   EXPECT_EQ(kt::read_file(b.path("d.esd")), esd);
   EXPECT_EQ(kt::read_file(b.path("d.ndx")), ndx);
+}
+
+// compile and dump refuse, before they write anything, an output that is
+// their source, the stem source or the dictionary they read (by another
+// name too), and leave no temporary file when they succeed.
+TEST(ToolCommands, OutputThatIsWhatTheCommandReadsIsRefused) {
+  kt::DictBuilder b("tool-refuse");
+  const std::string source = "entry \"A\"\n  - ls=0x000001\n  B pos=0x10\n";
+  ASSERT_TRUE(kt::write_file(b.path("words.dict"), source));
+  ASSERT_TRUE(kt::write_file(b.path("w.tab"), source));
+  ASSERT_TRUE(b.build("d", source, "--compress")) << b.output();
+  std::filesystem::create_hard_link(b.path("words.dict"), b.path("other.esd"));
+  const std::string esd = kt::read_file(b.path("d.esd")), tab = kt::read_file(b.path("d.tab"));
+  struct Case {
+    std::string args;
+    std::string refused;  // the output named in the message
+  } cases[] = {
+      {"compile '" + b.path("words.dict") + "' '" + b.path("words.dict") + "'", "words.dict"},
+      {"compile '" + b.path("words.dict") + "' '" + b.path("other.esd") + "'", "other.esd"},
+      {"compile '" + b.path("w.tab") + "' '" + b.path("w.esd") + "'", "w.tab"},  // its stale table would go
+      {"compile --stems '" + b.path("words.dict") + "' '" + b.path("w.tab") + "' '" + b.path("words.dict") + "'",
+       "words.dict"},
+      {"dump --output '" + b.path("d.esd") + "' '" + b.path("d.esd") + "'", "d.esd"},
+      {"dump --output '" + b.path("d.tab") + "' '" + b.path("d.esd") + "'", "d.tab"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(b.run(c.args), 2) << c.args << "\n" << b.output();
+    EXPECT_NE(b.output().find("kelmora-dict: the output " + b.path(c.refused) + " is "), std::string::npos)
+        << b.output();
+    EXPECT_EQ(kt::read_file(b.path("words.dict")), source);
+    EXPECT_EQ(kt::read_file(b.path("w.tab")), source);
+    EXPECT_EQ(kt::read_file(b.path("d.esd")), esd);
+    EXPECT_EQ(kt::read_file(b.path("d.tab")), tab);
+  }
+  ASSERT_EQ(b.run("dump --output '" + b.path("again.dict") + "' '" + b.path("d.esd") + "'"), 0) << b.output();
+  EXPECT_EQ(kt::read_file(b.path("again.dict")), source);
+  std::set<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(b.path(""))) files.insert(e.path().filename().string());
+  EXPECT_EQ(files, (std::set<std::string>{"again.dict", "d.dict", "d.esd", "d.tab", "other.esd", "w.tab", "words.dict"}));
 }
 
 TEST(ToolCompile, PlainBuildRemovesAStaleTable) {

@@ -1,11 +1,14 @@
 // The converter uconvert: conversions between iconv's encodings and the
 // engine's notations, positional file names, and its failures (an unknown
-// encoding, input that is not what it claims, the input as its own output),
-// which write no output file.
+// encoding, input that is not what it claims, a missing or directory input,
+// the input as its own output), which leave the output as it was, and an
+// output written through a symbolic link or straight into a FIFO.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "child_process.h"
 #include "test_paths.h"
@@ -58,7 +61,7 @@ TEST(UconvertTest, UnrepresentableCharactersAreReplacedAndCounted) {
   EXPECT_EQ(out.substr(out.size() - 3), " b\n");
 }
 
-TEST(UconvertTest, FailuresWriteNoOutput) {
+TEST(UconvertTest, FailuresLeaveTheOutputAsItWas) {
   struct Case {
     std::vector<std::string> args;  // after the program; "@" is the directory
     int status;
@@ -67,7 +70,8 @@ TEST(UconvertTest, FailuresWriteNoOutput) {
       {{"-Ibogus", "-Outf-8", "@/in", "@/out"}, 2, "unknown encoding bogus"},
       {{"-Iutf-8", "-Obogus", "@/in", "@/out"}, 2, "unknown encoding bogus"},
       {{"-Iutf-8", "-Olatin1", "@/bad", "@/out"}, 1, "not valid utf-8 text at byte 2"},
-      {{"-Iutf-8", "-Olatin1", "@/missing", "@/out"}, 1, "cannot be read"},
+      {{"-Iutf-8", "-Olatin1", "@/missing", "@/out"}, 1, "@/missing: cannot be read: No such file or directory"},
+      {{"-Iutf-8", "-Olatin1", "@", "@/out"}, 1, "@: cannot be read: Is a directory"},
       {{"-Iutf-8", "-Olatin1", "@/in", "@/in"}, 2, "is the input itself"},
       {{"-Iutf-8", "@/in", "@/out"}, 2, "Usage:"},
   };
@@ -79,15 +83,37 @@ TEST(UconvertTest, FailuresWriteNoOutput) {
     std::vector<std::string> argv{uconvert()};
     for (std::string a : c.args) argv.push_back(a[0] == '@' ? dir + a.substr(1) : a);
     kt::ProgramResult r = kt::run_program(argv);
+    std::string message = c.message;
+    if (message[0] == '@') message = dir + message.substr(1);
     EXPECT_EQ(r.status, c.status) << c.message;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    if (c.status == 1) {
-      EXPECT_FALSE(std::filesystem::exists(dir + "/out")) << c.message;  // the partial output goes
-    } else {
-      EXPECT_EQ(kt::read_file(dir + "/out"), "stale") << c.message;  // refused before writing
-    }
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    EXPECT_EQ(kt::read_file(dir + "/out"), "stale") << c.message;
     EXPECT_EQ(kt::read_file(dir + "/in"), "text\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 3) << c.message;
   }
+}
+
+TEST(UconvertTest, OutputThroughALinkKeepsItAndAFifoIsWrittenStraight) {
+  std::string dir = kt::make_temp_dir("uconvert");
+  kt::write_file(dir + "/in", "N~\n");
+  kt::write_file(dir + "/target", "old\n");
+  std::filesystem::permissions(dir + "/target", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink("target", dir + "/link");
+  ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0600), 0);
+  kt::ProgramResult r = kt::run_program({uconvert(), "-Ikelspat", "-Outf-8", dir + "/in", dir + "/link"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "/link"));
+  EXPECT_EQ(kt::read_file(dir + "/target"), "\xc3\x91\n");
+  EXPECT_EQ(std::filesystem::status(dir + "/target").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::string read;
+  std::thread reader([&] { read = kt::read_file(dir + "/fifo"); });
+  r = kt::run_program({uconvert(), "-Ikelspat", "-Outf-8", dir + "/in", dir + "/fifo"});
+  reader.join();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(read, "\xc3\x91\n");
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "/fifo"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 4);
 }
 
 TEST(UconvertTest, HelpNamesTheEnginesEncodings) {
