@@ -435,8 +435,8 @@ TEST(TranslateFileTest, PassedThroughTextPrintsAsItWasRead) {
     k.equal(kt::read_file(dir + "/doc.out"), std::string("Jos\xc3\xa9 duerme.  O'Brien duerme.\n"), "output");
     k.equal(kt::read_file(dir + "/doc.nfw"), std::string("Jos\xc3\xa9\nO'Brien\n"), "not-found list");
     k.equal(kt::read_file(dir + "/console.txt"),
-            "Running uconvert -Iutf-8 -Okelspas " + dir + "/doc.txt " + dir + "/doc.kel\n" +
-                "Jos\xc3\xa9 duerme.  \nO'Brien duerme.  \n" + "Running uconvert -Ilatin1 -Outf-8 " + dir +
+            "Running uconvert -Iutf-8 -Olatin1 " + dir + "/doc.txt " + dir + "/doc.kel\n" +
+                "Jos\xc3\xa9 duerme.\nO'Brien duerme.\n" + "Running uconvert -Ilatin1 -Outf-8 " + dir +
                 "/doc.out " + dir + "/doc.tmp\n",
             "console");
     return k.failures;
