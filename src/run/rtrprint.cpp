@@ -582,9 +582,11 @@ void rtr_build_sentence(std::string& buffer) {
       pending = 0;
       append_text(after, w, 0x20, printed, c, buffer);
     }
-    if (printed && after_separator) {
-      if (clause_opened && !starts(std::string_view(buffer).substr(word_at), "$$"))
-        buffer.insert(word_at, 1, RTR_CLAUSE_MARK);
+    // The first word after the separator that prints more than blanks
+    // carries the clause's mark.
+    const std::string_view own = std::string_view(buffer).substr(word_at);
+    if (after_separator && own.find_first_not_of(' ') != std::string_view::npos) {
+      if (clause_opened && !starts(own, "$$")) buffer.insert(word_at, 1, RTR_CLAUSE_MARK);
       after_separator = clause_opened = false;
     }
     // The clause after it opens where the clause segmentation marks it: the

@@ -299,6 +299,7 @@ TEST(RtrPostEdits, BlanksPunctuationAndCodes) {
       {rtr_tidy_blanks, "A , , B , . C , ? D , )", "A , B . C ? D )"},
       {rtr_tidy_blanks, "A $$$ B", "A B"},
       {rtr_tidy_punct, "( A , B ; C : D ! E ? F . )", "(A, B; C: D! E? F.)"},
+      {rtr_tidy_punct, "A \x0E!\x0F B \x0E,\x0F C \x0Ex\x0F", "A\x0E!\x0F B\x0E,\x0F C \x0Ex\x0F"},
       {rtr_expand_codes, "A $$SP3 B", "A     B"},
       {rtr_expand_codes, "A $$SP B", "A   B"},
       {rtr_expand_codes, "A$$SP0 B", "AB"},
@@ -314,6 +315,27 @@ TEST(RtrPostEdits, BlanksPunctuationAndCodes) {
     std::string t = c.in;
     c.edit(t);
     EXPECT_EQ(t, c.out) << c.in;
+  }
+}
+
+// The opening mark goes before the first word of the question (or of its
+// marked clause), after opening quotation marks and brackets; clause marks
+// never print.
+TEST(RtrPostEdits, OpeningMarksOfQuestionsAndExclamations) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Ella duerme?", "\xBF" "Ella duerme?"},
+      {"\"(Ella duerme?)\"", "\"(\xBF" "Ella duerme?)\""},
+      {"Ella duerme!", "\xA1" "Ella duerme!"},
+      {"Cuando duerme, \x01lee?", "Cuando duerme, \xBFlee?"},
+      {"Cuando duerme, \x01lee.", "Cuando duerme, lee."},
+      {"\nElla duerme?\n", "\n\xBF" "Ella duerme?\n"},
+      {"?", "?"},
+      {"Duerme? Lee.", "Duerme? Lee."},
+  };
+  for (const auto& [in, out] : cases) {
+    std::string t = in;
+    rtr_open_marks(t);
+    EXPECT_EQ(t, out) << in;
   }
 }
 
