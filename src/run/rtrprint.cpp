@@ -894,7 +894,9 @@ void rtr_tidy_punct(std::string& text) {
 void rtr_open_marks(std::string& text) {
   if (text.find(RTR_CLAUSE_MARK) == std::string::npos && text.find_last_of("?!") == std::string::npos) return;
   char opening = 0;
-  if (target_language == 'S' && !bypass) {  // a sentence passed through stays as it was
+  // A sentence passed through, or printed beside its source words, stays as
+  // it was.
+  if (target_language == 'S' && !bypass && !gloss_output) {
     // The mark the sentence ends in, behind closing quotation marks and
     // brackets.
     size_t end = text.find_last_not_of(" \t\n\")]'");

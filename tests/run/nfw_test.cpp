@@ -35,6 +35,7 @@ class Nfw : public ::testing::Test {
   void SetUp() override {
     kt::AaBuilder b;
     ll_free_reset();
+    sentence_case = 0;  // a sentence in capitals classes its words otherwise
   }
   void TearDown() override { source_language = 'E'; }
   static Classified classify(const char* word, uint8_t flags = 0) {
