@@ -76,6 +76,8 @@ bool line_continues = false;
 
 // ---- characters --------------------------------------------------------------
 
+int blank_control(int c) { return xsup_blank_control(c); }
+
 bool is_blank(int c) { return c == 0 || (c > 0 && c < 256 && std::isspace(c)); }
 bool in_set(int c, const char* set) { return c > 0 && c < 256 && std::strchr(set, c) != nullptr; }
 // Whether s begins with head (the test of strncmp over head's length).
@@ -90,7 +92,8 @@ bool gloss_mode() { return source_language == 'J' && gloss_output; }
 // ---- lines -------------------------------------------------------------------
 
 // Reads one whole line into line_buffer without its line end (LF or CR LF);
-// NUL bytes become blanks. False at the end of the input.
+// control bytes other than the tab become blanks. False at the end of the
+// input.
 bool read_line(FILE* in) {
   ssize_t n = getline(&line_buffer.data, &line_buffer.capacity, in);
   if (n < 0) {
@@ -103,8 +106,7 @@ bool read_line(FILE* in) {
   if (len > 0 && data[len - 1] == '\n') --len;
   if (len > 0 && data[len - 1] == '\r') --len;
   data[len] = '\0';
-  for (size_t i = 0; i < len; ++i)
-    if (data[i] == '\0') data[i] = ' ';
+  for (size_t i = 0; i < len; ++i) data[i] = static_cast<char>(blank_control(static_cast<unsigned char>(data[i])));
   line_buffer.length = len;
   return true;
 }
@@ -327,13 +329,13 @@ const char* read_input_word(FILE* in) {
     return token_buffer.data;
   }
   int c;
-  do c = std::getc(in);
+  do c = blank_control(std::getc(in));
   while (c != EOF && is_blank(c));
   if (c == EOF) return nullptr;
   while (c != EOF && !is_blank(c)) {
     char ch = static_cast<char>(c);
     text_append(token_buffer, &ch, 1);
-    c = std::getc(in);
+    c = blank_control(std::getc(in));
   }
   // A final punctuation character becomes the next token (the blank after
   // it has been read, so it is kept here rather than on the stream).

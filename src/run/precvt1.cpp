@@ -9,11 +9,12 @@
 // PREC_LINE_TOKENS tokens.
 //
 // The intermediate text ("w" / "r"):
-//   line   := "$$&TEST" number(%05d) "-" position(%ld) { " " token } end
+//   line   := "$$&TEST" number(%05d) "-" position(%ld) [ "+" ] { " " token } end
 //   end    := "\n" | " $$LN" count "\n"     (after a run of blank lines)
 //   file   := { line } "\n"
 // The position is the count of input characters consumed when the line was
-// started, plus one. Every token is separated by one blank except a full
+// started, plus one; the '+' marks a line that goes on with the sentence
+// of the line before it, cut there for its length. Every token is separated by one blank except a full
 // stop that does not end the sentence, which stays on its word.
 #include <algorithm>
 #include <cctype>
@@ -27,6 +28,7 @@
 #include "messages.h"
 #include "run/nextsent.h"
 #include "run/precvt.h"
+#include "run/xsup.h"
 
 namespace {
 
@@ -56,7 +58,8 @@ int count_tokens(std::string_view text) {
 
 // The raw input: characters with a small push-back stack and the count of
 // characters consumed. A CR LF pair reads as one line feed (counted as two
-// characters); a NUL byte reads as a blank.
+// characters); any other control byte but the tab reads as a blank, as the
+// sentence reader reads it.
 struct PrecInput {
   FILE* f = nullptr;
   long consumed = 0;
@@ -79,7 +82,7 @@ struct PrecInput {
           std::ungetc(d, f);
         }
       }
-      if (c == 0) c = ' ';
+      c = xsup_blank_control(c);  // a NUL or a lone CR too
     }
     if (c != EOF) ++consumed;
     return c;
@@ -116,6 +119,7 @@ struct PrecRun {
   size_t cut_at = 0;
   int cut_tokens = 0;
   long cut_consumed = 0;
+  bool cut = false;  // the next line goes on with the sentence of this one
 };
 
 // Reads the next token into token; the character that ended it, or EOF. A
@@ -175,11 +179,15 @@ void put(PrecRun& r, std::string_view text) {
   }
 }
 
-// Writes "$$&TEST" number(%05d) "-" position(%ld), the head of a line.
+// Writes "$$&TEST" number(%05d) "-" position(%ld), the head of a line, and
+// a '+' after it when the line goes on with the sentence of the line
+// before, cut for its length.
 void put_line_head(PrecRun& r, int number, long position) {
+  const bool cut = r.cut;
+  r.cut = false;
   if (number < 0) {
     flush_pending(r);
-    std::fprintf(r.out, "$$&TEST%05d-%ld", number, position);
+    std::fprintf(r.out, "$$&TEST%05d-%ld%s", number, position, cut ? "+" : "");
     return;
   }
   char head[64] = "$$&TEST";
@@ -189,7 +197,8 @@ void put_line_head(PrecRun& r, int number, long position) {
   for (ptrdiff_t n = end - digits; n < 5; ++n) *p++ = '0';
   p = std::copy(digits, end, p);
   *p++ = '-';
-  p = std::to_chars(p, head + sizeof head, position).ptr;
+  p = std::to_chars(p, head + sizeof head - 1, position).ptr;
+  if (cut) *p++ = '+';
   put(r, std::string_view(head, static_cast<size_t>(p - head)));
 }
 
@@ -221,6 +230,7 @@ void cut_line_at_phrase_end(PrecRun& r) {
   r.pending.resize(r.cut_at);
   const int rest_tokens = r.tokens_on_line - r.cut_tokens;
   put(r, "\n");
+  r.cut = true;
   start_line(r, r.cut_consumed + 1);
   put(r, rest);
   r.tokens_on_line = rest_tokens;
@@ -253,10 +263,12 @@ int WriteWord(PrecRun& r, const std::string& word, const std::string& front, con
   // a phrase of it ends when it has one, else before this token.
   int group_tokens = count_tokens(text);
   if (r.tokens_on_line > 0 && r.tokens_on_line + group_tokens > PREC_LINE_TOKENS) {
-    if (r.cut_at)
+    if (r.cut_at) {
       cut_line_at_phrase_end(r);
-    else
+    } else {
       r.last_se = 1;
+      r.cut = true;
+    }
   }
   if (is_coordinator(formatted) && r.tokens_on_line > 0) note_phrase_end(r, r.pending.size(), r.tokens_on_line);
   bool any = !word.empty() || !front.empty() || !back.empty();

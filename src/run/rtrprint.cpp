@@ -90,9 +90,11 @@ void put(FILE* stream, std::string_view text) {
   std::fputs(converted ? converted : work.data(), stream);
 }
 
-// Writes the pending line and a line feed, and empties the printer.
+// Writes the pending line without the blanks at its end and a line feed,
+// and empties the printer; nothing is owed at a line start.
 void end_line(rtr_printer* printer) {
-  const auto column = static_cast<size_t>(printer->column);
+  auto column = static_cast<size_t>(printer->column);
+  while (column > 0 && printer->line[column - 1] == ' ') --column;
   if (column + 1 < sizeof printer->line) {
     // The line feed takes the place of the line's NUL.
     printer->line[column] = '\n';
@@ -104,6 +106,7 @@ void end_line(rtr_printer* printer) {
   }
   printer->column = 0;
   printer->line[0] = '\0';
+  printer->owed = rtr_owed::nothing;
 }
 
 // Adds a piece of at most RTR_WRAP_COLUMNS characters and no line feed: a
@@ -200,13 +203,19 @@ unsigned first_with_letters() {
 bool opening_quote(const AA& w) { return w[B1] == 0xC8 && (w[B8] == 200 || w[B8] == 202); }
 bool closing_quote(const AA& w) { return w[B1] == 0xC8 && (w[B8] == 201 || w[B8] == 203); }
 
-// The main text of word w: a layout code (POS 0xE4) that the synthesis left
-// without one prints its source text, so that the code takes effect.
+// The main text of word w: a blank code ("$$SP3", POS 0xE4) that the
+// synthesis left without one prints its source text, so that its blanks
+// appear. Other layout codes take effect another way (a "$$TAB" word's tab
+// is printed with the codes carried before the next word, "$$PP" starts a
+// line of the intermediate text) and print nothing of their own.
 const char* main_text(const AA& w) {
   const char* main = txt(w.B198);
-  if (!main[0] && w[B1] == 0xE4 && starts(w.B251, "$$")) return w.B251;
+  if (!main[0] && w[B1] == 0xE4 && starts(w.B251, "$$SP")) return w.B251;
   return main;
 }
+
+// A comma or colon: the clause after it may be a question of its own.
+bool clause_separator(const char* main) { return std::strcmp(main, ",") == 0 || std::strcmp(main, ":") == 0; }
 
 // A not-found word whose main text is printed with the not-found marker.
 bool marked_not_found(const AA& w) {
@@ -222,26 +231,62 @@ void append_text(const char* text, const AA& w, unsigned join_bit, bool& printed
   rtr_append_cased(text, buffer, c);
 }
 
+// The line head of the intermediate text ("$$&TEST00002-530") is dropped
+// first, so that no punctuation edit joins a mark to it.
 void post_edit(std::string& text) {
+  if (starts(text, "$$&")) {
+    // The line head and the blanks after it: a first word that prints
+    // nothing (an idiom left out) leaves no blank before the sentence.
+    size_t blank = text.find(' ');
+    text.erase(0, blank == std::string::npos ? std::string::npos : text.find_first_not_of(' ', blank));
+  }
   rtr_word_codes(text);
   rtr_tidy_blanks(text);
   rtr_tidy_punct(text);
   rtr_expand_codes(text);
 }
 
-void build_and_edit(std::string& text) {
+// How a sentence joins what the printer printed before it.
+enum class Join : uint8_t {
+  sentence,  // as the printer owes it
+  part,      // one blank: the sentence goes on a line cut from the one before
+  none,      // no blank: the sentence opens with a closing punctuation mark
+};
+
+// A line of the intermediate text that goes on with the sentence of the
+// line before it (cut there for its length) has a head ending in '+'.
+bool continues_line(std::string_view text) {
+  if (!starts(text, "$$&")) return false;
+  size_t blank = text.find(' ');
+  std::string_view head = text.substr(0, blank);
+  return head.ends_with('+');
+}
+
+bool opens_with_closing_mark(std::string_view text) {
+  return !text.empty() && std::strchr(".,;:!?)", text.front()) != nullptr;
+}
+
+Join build_and_edit(std::string& text) {
   text.reserve(256);  // room for a sentence of common length
   rtr_build_sentence(text);
+  const bool part = continues_line(text);
   post_edit(text);
+  // What follows the sentence is the printer's to write.
+  while (!text.empty() && text.back() == ' ') text.pop_back();
   rtr_convert_printed(text);
+  xx_drop_accent_escapes(text);
+  rtr_open_marks(text);
   target_text = tmalloc_strdup(text.c_str());
+  if (opens_with_closing_mark(text)) return Join::none;
+  return part ? Join::part : Join::sentence;
 }
 
 // Whether the printer's conversion could change a text passed through: it
 // holds a mark of the Spanish notation, or an accent code to give back.
 bool conversion_would_touch(const char* text) {
   for (const char* p = txt(text); *p; ++p) {
-    if (*p == '\'' || *p == ENYE_MARK || *p == '!') return true;
+    if (*p == '\'' || *p == ENYE_MARK) return true;
+    if (*p == '!' && p != text && (p[-1] == 'U' || p[-1] == 'u')) return true;  // U! is Ü
     if ((print_conversion & PRINT_ACCENTS) && *p >= '0' && *p <= '9') return true;
   }
   return false;
@@ -268,11 +313,13 @@ size_t code_count(const std::string& text, size_t& i) {
     ++digits;
   }
   if (digits == 0) return 1;
-  if (n == 0) {
+  // A code that gives no character goes with one of the blanks around it,
+  // so that its neighbours stand one blank apart.
+  if (n == 0 || n >= 90) {
     if (i < text.size()) ++i;
     return 0;
   }
-  return n < 90 ? n : 0;
+  return n;
 }
 
 }  // namespace
@@ -283,6 +330,7 @@ void rtr_printer_init(rtr_printer* printer, FILE* stream) {
   printer->stream = stream;
   printer->column = 0;
   printer->line[0] = '\0';
+  printer->owed = rtr_owed::nothing;
 }
 
 void rtr_wrap_print(const char* text, rtr_printer* printer) {
@@ -308,9 +356,34 @@ void wrap_blanks(std::string_view blanks, rtr_printer* printer) {
 
 }  // namespace
 
+namespace {
+
+std::string_view owed_blanks(rtr_owed owed) {
+  switch (owed) {
+    case rtr_owed::blank: return " ";
+    case rtr_owed::blanks: return SENTENCE_END_BLANKS;
+    default: return "";
+  }
+}
+
+// Writes what the printer owes before a sentence.
+void pay_owed(rtr_printer* printer) {
+  const std::string_view blanks = owed_blanks(printer->owed);
+  printer->owed = rtr_owed::nothing;
+  if (blanks.empty()) return;
+  if (!no_wrap && printer->column == 0 && !gloss_output) return;
+  if (no_wrap)
+    put(printer->stream, blanks);
+  else
+    wrap_blanks(blanks, printer);
+}
+
+}  // namespace
+
 void rtr_print_words(const char* text, rtr_printer* printer) {
   if (!printer) return;
   std::string_view t(txt(text));
+  if (!t.empty()) pay_owed(printer);
   const bool any_line_feed = std::memchr(t.data(), '\n', t.size()) != nullptr;
   size_t i = 0;
   while (i < t.size()) {
@@ -329,21 +402,29 @@ void rtr_print_words(const char* text, rtr_printer* printer) {
     if (k > j && (printer->column > 0 || gloss_output)) wrap_blanks(t.substr(j, k - j), printer);
     i = k;
   }
-  if (printer->column > 0 || gloss_output) wrap_blanks(SENTENCE_END_BLANKS, printer);
+  if (printer->column > 0 || gloss_output) printer->owed = rtr_owed::blanks;
 }
 
 namespace {
 
-// Prints the built and edited sentence text through the printer.
-// Unwrapped, a sentence is followed by the blanks that the wrapping printer
-// puts between sentences, so that sentences never run together.
-void print_edited(const std::string& text, rtr_printer* printer) {
+// A sentence of nothing but blanks (a line of codes that print nothing).
+bool prints_nothing(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+// Prints the built and edited sentence text through the printer. A
+// sentence that prints nothing changes nothing owed. Unwrapped, a sentence
+// owes the blanks that the wrapping printer puts between sentences, so that
+// sentences never run together.
+void print_edited(const std::string& text, rtr_printer* printer, Join join) {
+  if (prints_nothing(text)) return;
+  if (join == Join::none) printer->owed = rtr_owed::nothing;
+  if (join == Join::part && printer->owed != rtr_owed::nothing) printer->owed = rtr_owed::blank;
   if (!no_wrap) {
     rtr_print_words(text.c_str(), printer);
     return;
   }
+  pay_owed(printer);
   put(printer->stream, text);
-  if (!text.empty() && text.back() != '\n') put(printer->stream, SENTENCE_END_BLANKS);
+  if (text.back() != '\n') printer->owed = rtr_owed::blanks;
 }
 
 }  // namespace
@@ -351,8 +432,8 @@ void print_edited(const std::string& text, rtr_printer* printer) {
 void rtr_print_output(rtr_printer* printer) {
   if (!printer) return;
   std::string text;
-  build_and_edit(text);
-  print_edited(text, printer);
+  const Join join = build_and_edit(text);
+  print_edited(text, printer, join);
 }
 
 void rtr_print_sentence(rtr_printer* printer) {
@@ -360,8 +441,10 @@ void rtr_print_sentence(rtr_printer* printer) {
   std::string text;
   build_and_edit(text);
   put(printer->stream, std::string_view(printer->line, static_cast<size_t>(printer->column)));
+  if (printer->column > 0 && !prints_nothing(text)) put(printer->stream, owed_blanks(printer->owed));
   printer->column = 0;
   printer->line[0] = '\0';
+  printer->owed = rtr_owed::nothing;
   std::string_view shown(text);
   if (starts(shown, "$$#S")) shown.remove_prefix(4);
   put(printer->stream, shown);
@@ -379,6 +462,7 @@ void print_plain(FILE* stream, bool keep_marks) {
   rtr_drop_et(text);
   rtr_tidy_blanks(text);
   if (!keep_marks) drop_marks(text);
+  std::erase(text, RTR_CLAUSE_MARK);
   std::fputs(text.c_str(), stream);
 }
 
@@ -406,19 +490,24 @@ int rtrprint(rtr_printer* output, rtr_printer* console, FILE* top) {
       // takes its own copy of it as target_text, as a build of its own does.
       std::string text;
       bool built = false;
+      Join join = Join::sentence;
       if (output) {
-        build_and_edit(text);
+        join = build_and_edit(text);
         built = true;
-        print_edited(text, output);
-        if (interactive_mode == 3) rtr_wrap_print("\n\n", output);
+        print_edited(text, output, join);
+        if (interactive_mode == 3)
+          rtr_wrap_print("\n\n", output);
+        else if (sentence_split && output->owed != rtr_owed::nothing)
+          output->owed = rtr_owed::blank;  // the rest of a sentence the passes cut
         if (output->stream) std::fflush(output->stream);
       }
+      // The console shows each sentence on a line of its own at once.
       if (console && !(debug_options & 0x200) && !gloss_output) {
         if (built)
           target_text = tmalloc_strdup(text.c_str());
         else
-          build_and_edit(text);
-        print_edited(text, console);
+          join = build_and_edit(text);
+        print_edited(text, console, join);
         rtr_wrap_print("\n", console);
       }
       if (top) {
@@ -445,6 +534,8 @@ void rtr_build_sentence(std::string& buffer) {
   unsigned sentence = sentence_case;
   if (source_language == 'J' || (source_language == 'G' && sentence_case == 2)) sentence = 0;
   unsigned c = 0;
+  // A comma or colon was printed last; a word after it opens a clause.
+  bool after_separator = false, clause_opened = false;
 
   for (unsigned i = 1; i <= EOS; ++i) {
     const AA& position = A(i);
@@ -467,7 +558,10 @@ void rtr_build_sentence(std::string& buffer) {
     const char* before = txt(w.B218);
     const char* main = main_text(w);
     const char* after = txt(w.B222);
-    if (closing_quote(w) && !buffer.empty() && buffer.back() == ' ') buffer.pop_back();
+    if (closing_quote(w))
+      while (!buffer.empty() && buffer.back() == ' ') buffer.pop_back();
+    if (w[POTCLO] && after_separator) clause_opened = true;
+    const size_t word_at = buffer.size();
     if (before[0]) {
       if (!sentence) c = before_class(w, pending);
       pending = 0;
@@ -489,6 +583,20 @@ void rtr_build_sentence(std::string& buffer) {
       if (!sentence) c = after_class(w, pending);
       pending = 0;
       append_text(after, w, 0x20, printed, c, buffer);
+    }
+    // The first word after the separator that prints more than blanks
+    // carries the clause's mark.
+    const std::string_view own = std::string_view(buffer).substr(word_at);
+    if (after_separator && own.find_first_not_of(' ') != std::string_view::npos) {
+      if (clause_opened && !starts(own, "$$")) buffer.insert(word_at, 1, RTR_CLAUSE_MARK);
+      after_separator = clause_opened = false;
+    }
+    // The clause after it opens where the clause segmentation marks it: the
+    // separator itself as one between clause units, or a clause that a word
+    // after it opens.
+    if (printed && clause_separator(main)) {
+      after_separator = true;
+      clause_opened = (w[B40] & B40_UNIT_SEPARATOR) != 0;
     }
     if (printed && !opening_quote(w) && (source_language == 'R' || !(w[B53] & 0x04))) buffer += ' ';
 
@@ -775,6 +883,35 @@ void rtr_tidy_punct(std::string& text) {
       {" .", "."}, {" . ", ".  "}, {" )", ")"}, {"( ", "("},
   };
   for (const auto& e : edits) rtr_replace_all(text, e[0], e[1]);
+  // A mark passed through untranslated joins the word before it as well.
+  for (size_t at = text.find(PASS_OPEN); at != std::string::npos; at = text.find(PASS_OPEN, at + 1)) {
+    if (at > 0 && text[at - 1] == ' ' && at + 1 < text.size() && std::strchr(",?!:;.)", text[at + 1]) &&
+        text[at + 1] != '\0') {
+      text.erase(at - 1, 1);
+      --at;
+    }
+  }
+}
+
+void rtr_open_marks(std::string& text) {
+  if (text.find(RTR_CLAUSE_MARK) == std::string::npos && text.find_last_of("?!") == std::string::npos) return;
+  char opening = 0;
+  // A sentence passed through, or printed beside its source words, stays as
+  // it was.
+  if (target_language == 'S' && !bypass && !gloss_output) {
+    // The mark the sentence ends in, behind closing quotation marks and
+    // brackets.
+    size_t end = text.find_last_not_of(" \t\n\")]'");
+    if (end != std::string::npos && text[end] == '?') opening = '\xBF';
+    if (end != std::string::npos && text[end] == '!') opening = '\xA1';
+  }
+  if (opening) {
+    size_t clause = text.rfind(RTR_CLAUSE_MARK);
+    size_t at = text.find_first_not_of(" \t\n\"([", clause == std::string::npos ? 0 : clause + 1);
+    if (at != std::string::npos && std::strchr("?!", text[at]) == nullptr && text[at] != opening)
+      text.insert(at, 1, opening);
+  }
+  std::erase(text, RTR_CLAUSE_MARK);
 }
 
 void rtr_expand_codes(std::string& text) {

@@ -11,17 +11,25 @@
 
 // A line printer: one for the output file, one for the console. The pending
 // line carries over from sentence to sentence, so that sentences follow each
-// other on the same line.
+// other on the same line. What separates a sentence from the next is owed
+// until the next sentence prints, so that no line ends in it: two blanks
+// between sentences, one between the parts of a cut sentence, none before
+// a sentence that opens with a closing punctuation mark. No line is
+// written with blanks at its end.
 inline constexpr int RTR_WRAP_COLUMNS = 70;
 inline constexpr int RTR_LINE_SIZE = 80;
+
+enum class rtr_owed : uint8_t { nothing, blank, blanks };
 
 struct rtr_printer {
   FILE* stream;
   int column;                // characters in the pending line
   char line[RTR_LINE_SIZE];  // the pending (not yet written) line
+  rtr_owed owed;             // what goes before the next sentence
 };
 
-// {stream, 0, empty}; done by the driver before the first sentence of a run.
+// {stream, 0, empty, nothing}; done by the driver before the first sentence
+// of a run.
 void rtr_printer_init(rtr_printer* printer, FILE* stream);
 
 // The three print operations of the sentence loop.
@@ -40,8 +48,8 @@ int rtrprint(rtr_printer* output, rtr_printer* console, FILE* top);
 
 // Adds text to the pending line with wrapping; "\n" writes the pending line.
 void rtr_wrap_print(const char* text, rtr_printer* printer);
-// Cuts text into words and blanks and hands them to rtr_wrap_print, then adds
-// the two blanks that separate sentences.
+// Cuts text into words and blanks and hands them to rtr_wrap_print; the two
+// blanks that separate sentences are then owed.
 void rtr_print_words(const char* text, rtr_printer* printer);
 
 // Appends the sentence, in output order, in the engine's text form.
@@ -83,3 +91,10 @@ void rtr_expand_codes(std::string& text);
 // Latin-1 and its passed-through texts given back as they were read, as
 // print_conversion asks.
 void rtr_convert_printed(std::string& text);
+// A Spanish question or exclamation gets its opening mark (Latin-1 0xBF,
+// 0xA1) before its first word, after any opening quotation mark or bracket:
+// at the clause start marked while the sentence was built
+// (RTR_CLAUSE_MARK, after a comma or colon), else at the sentence start.
+// Every clause mark is removed.
+inline constexpr char RTR_CLAUSE_MARK = '\x01';
+void rtr_open_marks(std::string& text);

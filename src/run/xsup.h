@@ -9,6 +9,10 @@
 
 // 1 for a null pointer or the empty text.
 int xsup_is_empty(const char* text);
+// The text the engine reads holds no control bytes but the tab and the line
+// feed (the printer keeps marks of its own in that range): the pre-conversion
+// and the sentence reader read every other one as a blank.
+inline int xsup_blank_control(int c) { return c >= 0 && c < 0x20 && c != '\t' && c != '\n' ? ' ' : c; }
 // 1 when the text holds a digit and nothing but digits and ".,-%$#~".
 int xsup_is_number(const char* text);
 // 1 when the text begins with one of the engine's accent pairs ("3A" ...).

@@ -27,6 +27,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <strings.h>
+
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -138,16 +141,95 @@ bool xx_run_converter(const char* from, const char* to, const char* in, const ch
   return true;
 }
 
+namespace {
+
+// Whether a digit and the character after it read as an accent code.
+bool accent_code_at(std::string_view text, size_t i) {
+  if (i + 1 >= text.size() || text[i] < '0' || text[i] > '9') return false;
+  for (const glorep_pair& pair : glorep_accent_to_latin1())
+    if (pair.from.size() == 2 && pair.from[0] == text[i] && pair.from[1] == text[i + 1]) return true;
+  return false;
+}
+
+// The engine's input form of a Latin-1 file: each line with its accented
+// letters in accent codes and without white space at its end.
+bool accent_code_file(const char* in_name, const char* out_name) {
+  FILE* in = std::fopen(in_name, "rb");
+  if (!in) {
+    host_message("Unable to open %s for input\n", in_name);
+    return false;
+  }
+  std::string text;
+  char piece[65536];
+  for (size_t n; (n = std::fread(piece, 1, sizeof piece, in)) > 0;) text.append(piece, n);
+  const bool read = !std::ferror(in);
+  std::fclose(in);
+  if (!read) {
+    host_message("Unable to read %s\n", in_name);
+    return false;
+  }
+  FILE* out = std::fopen(out_name, "wb");
+  if (!out) {
+    host_message("Unable to open %s for output\n", out_name);
+    return false;
+  }
+  std::string line;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view raw = std::string_view(text).substr(start, end - start);
+    line = xx_accent_coded(raw);
+    line.erase(line.find_last_not_of(" \t\r\f\v") + 1);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), out);
+    start = end + 1;
+  }
+  const bool written = !std::ferror(out);
+  if (std::fclose(out) != 0 || !written) {
+    host_message("Unable to write %s\n", out_name);
+    return false;
+  }
+  return true;
+}
+
+bool is_latin1(const char* charset) {
+  return strcasecmp(charset, "latin1") == 0 || strcasecmp(charset, "ISO-8859-1") == 0 ||
+         strcasecmp(charset, "ISO8859-1") == 0;
+}
+
+}  // namespace
+
+std::string xx_accent_coded(std::string_view latin1) {
+  std::string marked;
+  marked.reserve(latin1.size());
+  for (size_t i = 0; i < latin1.size(); ++i) {
+    marked += latin1[i];
+    if (accent_code_at(latin1, i)) marked += ACCENT_ESCAPE;
+  }
+  return glorep_apply(marked, glorep_latin1_to_accent());
+}
+
 const char* xx_convert_input(const char* input_name) {
   const char* kel = work_names.kel;
   if (input_charset[0]) {
     const char* engine = xx_engine_input_charset();
     if (std::strcmp(input_charset, engine) == 0) return input_name;
-    return xx_run_converter(input_charset, engine, input_name, kel) ? kel : nullptr;
+    // Into accent codes the engine converts itself, from Latin-1, so that
+    // a digit and a letter of the text stay apart from the codes it writes.
+    if (std::strcmp(engine, "kelspas") != 0 && std::strcmp(engine, "kelmora") != 0)
+      return xx_run_converter(input_charset, engine, input_name, kel) ? kel : nullptr;
+    if (is_latin1(input_charset)) return accent_code_file(input_name, kel) ? kel : nullptr;
+    if (!xx_run_converter(input_charset, "latin1", input_name, kel)) return nullptr;
+    if (accent_code_file(kel, kel)) return kel;
+    host_error("Unable to convert %s into %s\n", input_name, kel);
+    return nullptr;
   }
   int done;
   switch (input_conversion) {
-    case 1: done = glorep_input_file(input_name, kel, source_language); break;
+    case 1:
+      done = source_language == 'S' || source_language == 'G' ? glorep_input_file(input_name, kel, source_language)
+                                                               : accent_code_file(input_name, kel);
+      break;
     case 5: done = ks2r_process(input_name, kel, 1); break;
     case 10: done = glorep_cyrillic_file(input_name, kel); break;
     default: return input_name;
@@ -181,11 +263,27 @@ void xx_set_print_conversion() {
   if (input_in_accent_codes()) print_conversion |= PRINT_ACCENTS;
 }
 
+namespace {
+
+// A character set whose characters take more than one byte each (and hold
+// NUL bytes): UTF-16, UTF-32, UCS-2, UCS-4 in their spellings.
+bool wide_charset(const char* charset) {
+  std::string name;
+  for (const char* p = charset; *p; ++p)
+    if (std::isalnum(static_cast<unsigned char>(*p))) name += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+  return name.starts_with("UTF16") || name.starts_with("UTF32") || name.starts_with("UCS2") ||
+         name.starts_with("UCS4") || name == "UNICODE";
+}
+
+}  // namespace
+
 std::string xx_output_charset_text(std::string_view text) {
   std::string in(text);
   if (!(print_conversion & PRINT_SPANISH) || !output_charset[0] || std::strcmp(output_charset, "latin1") == 0)
     return in;
-  iconv_t cd = iconv_open((std::string(output_charset) + "//TRANSLIT").c_str(), "ISO-8859-1");
+  // Texts printed a piece at a time stay in a set of single bytes.
+  const std::string charset = wide_charset(output_charset) ? "UTF-8" : output_charset;
+  iconv_t cd = iconv_open((charset + "//TRANSLIT").c_str(), "ISO-8859-1");
   if (cd == reinterpret_cast<iconv_t>(-1)) return in;
   std::string out(in.size() * 4 + 16, '\0');
   char* src = in.data();
@@ -201,6 +299,11 @@ std::string xx_output_charset_text(std::string_view text) {
 
 void xx_passed_text(std::string& text) {
   if (print_conversion & PRINT_ACCENTS) text = glorep_apply(text, glorep_accent_to_latin1());
+  xx_drop_accent_escapes(text);
+}
+
+void xx_drop_accent_escapes(std::string& text) {
+  if (text.find(ACCENT_ESCAPE) != std::string::npos) std::erase(text, ACCENT_ESCAPE);
 }
 
 namespace {

@@ -40,11 +40,24 @@ bool xx_output_charset_usable();
 // untranslated when the input was converted into accent codes.
 void xx_set_print_conversion();
 
-// A text printed on the standard output, in Latin-1 once the printer has
-// converted it, in the run's output character set: converted with iconv
-// when the run names one. The text as it is when it cannot be converted.
+// A text printed on the standard output (or a line of the not-found list
+// or the lexicon), in Latin-1 once the printer has converted it, in the
+// run's output character set: converted with iconv when the run names one,
+// into UTF-8 when that is UTF-16 or UTF-32, since these texts are written a
+// piece at a time. The text as it is when it cannot be converted.
 std::string xx_output_charset_text(std::string_view text);
 
 // The accent codes of a text passed through untranslated, in Latin-1 when
-// the run's input was converted into accent codes (PRINT_ACCENTS).
+// the run's input was converted into accent codes (PRINT_ACCENTS); the
+// escapes of the conversion dropped.
 void xx_passed_text(std::string& text);
+
+// Where the input is converted into accent codes, a digit of the text that
+// would read as an accent code with the letter after it ("2A", "B3E") is
+// followed by this byte, which no accent code holds: only the codes that
+// the conversion wrote come back as letters, and the printer drops it.
+inline constexpr char ACCENT_ESCAPE = '\x9D';
+// A line of Latin-1 text in the engine's accent codes, with the escapes.
+std::string xx_accent_coded(std::string_view latin1);
+// Removes every ACCENT_ESCAPE.
+void xx_drop_accent_escapes(std::string& text);

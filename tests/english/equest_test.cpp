@@ -726,14 +726,14 @@ TEST(EquestSentence, QuestionsPrintTheirSpanish) {
   kt::RealSentence s("equest-questions", {.stem = QUESTION_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
   const char* cases[][2] = {
-      {"Did she buy the car?", "Ella compro' el coche?"},
-      {"Did he sleep?", "E'l durmio'?"},
-      {"Does he sleep?", "E'l duerme?"},
-      {"Will she buy the car?", "Ella comprara' el coche?"},
-      {"Will he sleep?", "E'l dormira'?"},
-      {"Would he sleep?", "E'l dormiri'a?"},
-      {"Where is the dog?", "Do'nde esta' el perro?"},
-      {"Where is it?", "Do'nde esta'?"},
+      {"Did she buy the car?", "\xBF" "Ella compro' el coche?"},
+      {"Did he sleep?", "\xBF" "E'l durmio'?"},
+      {"Does he sleep?", "\xBF" "E'l duerme?"},
+      {"Will she buy the car?", "\xBF" "Ella comprara' el coche?"},
+      {"Will he sleep?", "\xBF" "E'l dormira'?"},
+      {"Would he sleep?", "\xBF" "E'l dormiri'a?"},
+      {"Where is the dog?", "\xBF" "Do'nde esta' el perro?"},
+      {"Where is it?", "\xBF" "Do'nde esta'?"},
   };
   for (const auto& c : cases) EXPECT_EQ(s.translate(c[0]), c[1]) << c[0];
 }

@@ -111,7 +111,10 @@ TEST_F(PrecvtTest, LineBreaksAfter120Tokens) {
   std::string pre = kt::precvt_text(words(125, "w"));
   EXPECT_EQ(tokens_per_line(pre), (std::vector<int>{120, 5}));
   EXPECT_EQ(pre.substr(0, 20), "$$&TEST00001-3 W W W");
-  EXPECT_NE(pre.find("\n$$&TEST00002-"), std::string::npos);
+  // The head of the rest says that it goes on with the sentence.
+  size_t second = pre.find("\n$$&TEST00002-");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(pre[pre.find(' ', second) - 1], '+') << pre;
 }
 
 // A sentence too long for one line is cut where a phrase ends: before its
@@ -134,6 +137,7 @@ TEST_F(PrecvtTest, LongSentenceIsCutWhereAPhraseEnds) {
     ASSERT_NE(second, std::string::npos) << pre;
     size_t head_end = pre.find(' ', second);
     EXPECT_EQ(pre.substr(head_end, 6), c.second_line_start) << pre;
+    EXPECT_EQ(pre[head_end - 1], '+') << pre;
   }
 }
 

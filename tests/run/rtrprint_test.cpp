@@ -44,13 +44,8 @@ std::string printed_unwrapped(int times) {
   return out.text();
 }
 
-// The sentence as printed unwrapped, without the two blanks that follow
-// every sentence.
-std::string printed_sentence() {
-  std::string text = printed_unwrapped(1);
-  if (text.ends_with("  ")) text.resize(text.size() - 2);
-  return text;
-}
+// The sentence as printed unwrapped.
+std::string printed_sentence() { return printed_unwrapped(1); }
 
 class RtrPrintTest : public ::testing::Test {
  protected:
@@ -65,8 +60,8 @@ TEST_F(RtrPrintTest, PrinterWrapsAtSeventyColumns) {
     const char* last;
     std::string expected;
   } cases[] = {
-      {"GATITOS", "gatito gatito gatito gatito gatito gatito gatito gatito gatito gatitos\nperro.  \n"},
-      {"GATITOSS", "gatito gatito gatito gatito gatito gatito gatito gatito gatito \ngatitoss perro.  \n"},
+      {"GATITOS", "gatito gatito gatito gatito gatito gatito gatito gatito gatito gatitos\nperro.\n"},
+      {"GATITOSS", "gatito gatito gatito gatito gatito gatito gatito gatito gatito\ngatitoss perro.\n"},
   };
   for (const auto& c : cases) {
     kt::AaBuilder local{kt::print_defaults};
@@ -98,7 +93,7 @@ TEST_F(RtrPrintTest, SentencesShareLinesTwoBlanksApart) {
     rtr_print_output(&printer);
   }
   rtr_wrap_print("\n", &printer);
-  EXPECT_EQ(out.text(), "Uno dos.  Tres.  \n");
+  EXPECT_EQ(out.text(), "Uno dos.  Tres.\n");
 }
 
 TEST_F(RtrPrintTest, WrappedLineNeverStartsWithTheSentenceBlanks) {
@@ -119,7 +114,7 @@ TEST_F(RtrPrintTest, WrappedLineNeverStartsWithTheSentenceBlanks) {
   }
   rtr_wrap_print("\n", &printer);
   EXPECT_EQ(out.text(),
-            "gatito gatito gatito gatito gatito gatito gatito gatito gatito perro.\ntres.  \n");
+            "gatito gatito gatito gatito gatito gatito gatito gatito gatito perro.\ntres.\n");
 }
 
 // A word longer than a line stands on a line of its own; one of exactly 70
@@ -136,7 +131,7 @@ TEST_F(RtrPrintTest, LongWordStandsOnALineOfItsOwn) {
     rtr_printer_init(&printer, out.stream);
     rtr_print_output(&printer);
     rtr_wrap_print("\n", &printer);
-    EXPECT_EQ(out.text(), "una \n" + std::string(n, 'x') + "\ncosa  \n") << n;
+    EXPECT_EQ(out.text(), "una\n" + std::string(n, 'x') + "\ncosa\n") << n;
   }
 }
 
@@ -144,7 +139,7 @@ TEST_F(RtrPrintTest, NoWrapWritesTheSentenceWithoutLineEndAndKeepsSentencesApart
   for (int i = 0; i < 15; ++i) s.text_word("WORD", "PALABRA");
   std::string expected;
   for (int i = 0; i < 15; ++i) expected += i ? " palabra" : "palabra";
-  EXPECT_EQ(printed_unwrapped(2), expected + "  " + expected + "  ");
+  EXPECT_EQ(printed_unwrapped(2), expected + "  " + expected);
 }
 
 TEST_F(RtrPrintTest, OutputFollowsTheOrderOfPositions) {
@@ -304,10 +299,11 @@ TEST(RtrPostEdits, BlanksPunctuationAndCodes) {
       {rtr_tidy_blanks, "A , , B , . C , ? D , )", "A , B . C ? D )"},
       {rtr_tidy_blanks, "A $$$ B", "A B"},
       {rtr_tidy_punct, "( A , B ; C : D ! E ? F . )", "(A, B; C: D! E? F.)"},
+      {rtr_tidy_punct, "A \x0E!\x0F B \x0E,\x0F C \x0Ex\x0F", "A\x0E!\x0F B\x0E,\x0F C \x0Ex\x0F"},
       {rtr_expand_codes, "A $$SP3 B", "A     B"},
       {rtr_expand_codes, "A $$SP B", "A   B"},
       {rtr_expand_codes, "A$$SP0 B", "AB"},
-      {rtr_expand_codes, "A $$SP95 B", "A  B"},
+      {rtr_expand_codes, "A $$SP95 B", "A B"},
       {rtr_expand_codes, "A $$TAB2 B", "A \t\t B"},
       {rtr_expand_codes, "A. $$LN B", "A.\n B"},
       {rtr_expand_codes, "A $$SCFOO B $$ABX C", "A B C"},
@@ -319,6 +315,27 @@ TEST(RtrPostEdits, BlanksPunctuationAndCodes) {
     std::string t = c.in;
     c.edit(t);
     EXPECT_EQ(t, c.out) << c.in;
+  }
+}
+
+// The opening mark goes before the first word of the question (or of its
+// marked clause), after opening quotation marks and brackets; clause marks
+// never print.
+TEST(RtrPostEdits, OpeningMarksOfQuestionsAndExclamations) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Ella duerme?", "\xBF" "Ella duerme?"},
+      {"\"(Ella duerme?)\"", "\"(\xBF" "Ella duerme?)\""},
+      {"Ella duerme!", "\xA1" "Ella duerme!"},
+      {"Cuando duerme, \x01lee?", "Cuando duerme, \xBFlee?"},
+      {"Cuando duerme, \x01lee.", "Cuando duerme, lee."},
+      {"\nElla duerme?\n", "\n\xBF" "Ella duerme?\n"},
+      {"?", "?"},
+      {"Duerme? Lee.", "Duerme? Lee."},
+  };
+  for (const auto& [in, out] : cases) {
+    std::string t = in;
+    rtr_open_marks(t);
+    EXPECT_EQ(t, out) << in;
   }
 }
 
@@ -376,7 +393,7 @@ TEST_F(RtrPrintTest, LineCodesEndTheOutputLine) {
   rtr_printer_init(&printer, out.stream);
   rtr_print_output(&printer);
   rtr_wrap_print("\n", &printer);
-  EXPECT_EQ(out.text(), "uno.\ndos  \n");
+  EXPECT_EQ(out.text(), "uno.\ndos\n");
 }
 
 TEST_F(RtrPrintTest, GlossModePrintsEachSourceWordWithItsTexts) {
@@ -394,20 +411,20 @@ TEST_F(RtrPrintTest, PrintStepWritesOutputConsoleAndPlainText) {
   rtr_printer_init(&output_printer, out.stream);
   rtr_printer_init(&console_printer, console.stream);
   rtrprint(&output_printer, &console_printer, top.stream);
-  EXPECT_EQ(console.text(), "Uno.  \n");
+  EXPECT_EQ(console.text(), "Uno.\n");
   EXPECT_EQ(top.text(), "C$UNO .\n");
   rtr_wrap_print("\n", &output_printer);
-  EXPECT_EQ(out.text(), "Uno.  \n");
+  EXPECT_EQ(out.text(), "Uno.\n");
   EXPECT_STREQ(target_text, "Uno.");
 
   debug_options = 0x200;  // no console copy
   rtrprint(&output_printer, &console_printer, nullptr);
-  EXPECT_EQ(console.text(), "Uno.  \n");
+  EXPECT_EQ(console.text(), "Uno.\n");
 
   interactive_mode = 2;  // unwrapped, after the pending line
   sentence_split = 1;
   rtrprint(&output_printer, &console_printer, nullptr);
-  EXPECT_EQ(out.text(), "Uno.  \nUno.  Uno. ");
+  EXPECT_EQ(out.text(), "Uno.\nUno.  Uno. ");
 }
 
 TEST_F(RtrPrintTest, OutputConversionHookSeesEveryWrittenText) {
@@ -424,7 +441,7 @@ TEST_F(RtrPrintTest, OutputConversionHookSeesEveryWrittenText) {
   rtr_print_output(&printer);
   rtr_wrap_print("\n", &printer);
   rtr_output_convert = saved;
-  EXPECT_EQ(out.text(), "an#o  \n");
+  EXPECT_EQ(out.text(), "an#o\n");
 }
 
 }  // namespace

@@ -175,12 +175,12 @@ TEST_F(LingThreadTest, PassPastTheTimeOutGivesTheFallbackAndTheNextSentenceIsNor
     EXPECT_EQ(text(), "");
     EXPECT_EQ(ling_abort_count, 1);
     EXPECT_FALSE(ling_refused);
-    EXPECT_EQ(printed(), "**abend** el gato purrs.  \n");
+    EXPECT_EQ(printed(), "**abend** el gato purrs.\n");
 
     sentence();
     es_ling_steps = SYNTHESIS;
     EXPECT_EQ(ling_thread_run("t"), 0);
-    EXPECT_EQ(printed(), "Gato purrs.  \n");
+    EXPECT_EQ(printed(), "Gato purrs.\n");
     EXPECT_EQ(ling_abort_count, 1);
   }));
   EXPECT_FALSE(on_host_thread());
@@ -196,7 +196,7 @@ TEST_F(LingThreadTest, EachSentenceHasItsOwnTimeOut) {
       sentence();
       es_ling_steps = SLOW;
       EXPECT_EQ(ling_thread_run("t"), 0);
-      EXPECT_EQ(printed(), "Gato purrs.  \n") << i;
+      EXPECT_EQ(printed(), "Gato purrs.\n") << i;
     }
   }));
   EXPECT_EQ(ling_abort_count, aborts_before);
@@ -209,7 +209,7 @@ TEST_F(LingThreadTest, DeliberateFaultInAPassAbortsThatSentenceOnly) {
     EXPECT_EQ(ling_thread_run("t"), 0);
     EXPECT_EQ(text(), "Memory Access Error Detected\nSentence Abort in epass2\n");
     EXPECT_FALSE(on_host_thread());
-    EXPECT_EQ(printed(), "**abend** el gato purrs.  \n");
+    EXPECT_EQ(printed(), "**abend** el gato purrs.\n");
     EXPECT_STREQ(stage_name, "Systems Code");
 
     messages->clear();
@@ -217,7 +217,7 @@ TEST_F(LingThreadTest, DeliberateFaultInAPassAbortsThatSentenceOnly) {
     es_ling_steps = SYNTHESIS;
     EXPECT_EQ(ling_thread_run("t"), 0);
     EXPECT_EQ(text(), "");
-    EXPECT_EQ(printed(), "Gato purrs.  \n");
+    EXPECT_EQ(printed(), "Gato purrs.\n");
 
     // The same thread is guarded again: a later fault is caught as the first.
     messages->clear();
@@ -253,7 +253,7 @@ TEST_F(LingThreadTest, FullStoreInThePassesEndsTheSentenceAlone) {
     FailureHandler outer = set_failure_handler(xx_run_failure);
     xx_run_failed = 0;
     xx_set_stage("rtrprint");
-    EXPECT_EQ(printed(), "**abend** el gato purrs.  \n");
+    EXPECT_EQ(printed(), "**abend** el gato purrs.\n");
     EXPECT_EQ(xx_run_failed, 0);
     xx_set_stage("llin_next_sent");  // anywhere else it ends the run
     tmalloc(4096);
@@ -274,7 +274,7 @@ TEST_F(LingThreadTest, DebugBitTwoRunsThePassesOnTheDriversThread) {
       sentence();
       es_ling_steps = SYNTHESIS;
       xx_run_passes("t");
-      EXPECT_EQ(printed(), "Gato purrs.  \n");
+      EXPECT_EQ(printed(), "Gato purrs.\n");
     }));
     EXPECT_EQ(on_host_thread(), c.host_thread) << c.debug;
     EXPECT_EQ(ling_threads_created - created, c.host_thread ? 0 : 1) << c.debug;
@@ -287,7 +287,7 @@ TEST_F(LingThreadTest, ThreadThatCannotBeCreatedLeavesThePassesGuardedHere) {
     sentence();
     es_ling_steps = SYNTHESIS;
     EXPECT_EQ(ling_thread_run("t"), 0);
-    EXPECT_EQ(printed(), "Gato purrs.  \n");
+    EXPECT_EQ(printed(), "Gato purrs.\n");
   }));
   ling_stack_size = LING_STACK_SIZE;
   EXPECT_EQ(text(), "Linguistics Thread Creation Failed\n");

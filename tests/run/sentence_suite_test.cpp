@@ -51,15 +51,19 @@ std::vector<SuiteLine> read_suite(const std::string& text, std::string& errors) 
 }
 
 // The lines the host printed, in Latin-1, back in the engine's notation of
-// the file (N~, a vowel and '), without the blanks the printer leaves after
-// each sentence.
+// the file (N~, a vowel and '), with the opening marks of questions and
+// exclamations in UTF-8 as the file writes them.
 std::vector<std::string> printed_lines(const std::string& printed) {
   std::vector<std::string> lines;
   std::istringstream in(glorep_apply(printed, glorep_latin1_to_spanish()));
   std::string line;
   while (std::getline(in, line)) {
-    line.erase(line.find_last_not_of(' ') + 1);
-    if (!line.empty()) lines.push_back(line);
+    std::string marked;
+    for (char c : line) {
+      if (c == '\xBF' || c == '\xA1') marked += '\xC2';
+      marked += c;
+    }
+    if (!marked.empty()) lines.push_back(marked);
   }
   return lines;
 }

@@ -630,7 +630,7 @@ TEST(TranslateFileTest, ConverterTurnsTheInputIntoTheEnginesNotation) {
 // the console, each in the output character set.
 TEST(TranslateFileTest, PassedThroughTextPrintsAsItWasRead) {
   std::string dir = kt::make_temp_dir("passed");
-  kt::write_file(dir + "/doc.txt", "Jos\xc3\xa9 sleeps. O'Brien sleeps.\n");  // UTF-8
+  kt::write_file(dir + "/doc.txt", "Jos\xc3\xa9 sleeps. O'Brien sleeps.\nHe sleeps in room 2A.\n");  // UTF-8
   kt::write_file(dir + "/plain.txt", "O'Brien sleeps. O'Hara sleeps.\n");
   std::string report = kt::in_child([&] {
     kt::Checks k;
@@ -641,16 +641,17 @@ TEST(TranslateFileTest, PassedThroughTextPrintsAsItWasRead) {
     KT_EXPORT(e.lib, SetDebugOptions)(0x110);  // keep the not-found list, no echo
     k.equal(e.translate(dir + "/doc.txt"), 1, "result");
     std::fflush(stdout);
-    k.equal(kt::read_file(dir + "/doc.out"), std::string("Jos\xc3\xa9 duerme.  O'Brien duerme.\n"), "output");
-    k.equal(kt::read_file(dir + "/doc.nfw"), std::string("Jos\xc3\xa9\nO'Brien\n"), "not-found list");
+    k.equal(kt::read_file(dir + "/doc.out"),
+            std::string("Jos\xc3\xa9 duerme.  O'Brien duerme.  \xc3\x89l duerme en el room 2A.\n"), "output");
+    k.equal(kt::read_file(dir + "/doc.nfw"), std::string("Jos\xc3\xa9\nO'Brien\nroom\n2A\n"), "not-found list");
     // The converters read and write the run's own files: the input's
     // conversion in its work directory, the printed output there too, and
     // the output's temporary file beside it.
     std::string console = private_names_marked(kt::read_file(dir + "/console.txt"));
     k.equal(console,
-            "Running uconvert -Iutf-8 -Okelspas " + dir + "/doc.txt WORK/run.kel\n" +
-                "Jos\xc3\xa9 duerme.  \nO'Brien duerme.  \n" + "Running uconvert -Ilatin1 -Outf-8 WORK/run.tmp~ " + dir +
-                "/doc.out.TEMP\n",
+            "Running uconvert -Iutf-8 -Olatin1 " + dir + "/doc.txt WORK/run.kel\n" +
+                "Jos\xc3\xa9 duerme.\nO'Brien duerme.\n\xc3\x89l duerme en el room 2A.\n" +
+                "Running uconvert -Ilatin1 -Outf-8 WORK/run.tmp~ " + dir + "/doc.out.TEMP\n",
             "console: " + console);
     return k.failures;
   });
