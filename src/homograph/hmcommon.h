@@ -139,6 +139,12 @@ inline bool agreeing_verb(unsigned w, bool plural_subject) {
   return first_reading(w, [person](unsigned r) { return pos(r) == 0x04 && (A(r)[B2] & person); }) != NO_WORD;
 }
 
+// Whether w can be a finite verb agreeing with noun n: in its number, or in
+// either for a noun of open number (SHEEP).
+inline bool agrees_with_noun(unsigned w, unsigned n) {
+  return ((A(n)[B4] & B4_PLURAL) && agreeing_verb(w, true)) || ((A(n)[B4] & B4_SINGULAR) && agreeing_verb(w, false));
+}
+
 // The word before the noun group that ends at noun n: its articles,
 // determiners, adjectives and numbers are passed over.
 inline uint8_t before_noun_group(unsigned n) {
@@ -173,7 +179,7 @@ inline bool noun_subject_of(unsigned n, unsigned w, uint8_t* opener = nullptr) {
   }
   if (!subject_opens_after(q)) return false;
   if (opener) *opener = q;
-  return ((A(n)[B4] & B4_PLURAL) && agreeing_verb(w, true)) || ((A(n)[B4] & B4_SINGULAR) && agreeing_verb(w, false));
+  return agrees_with_noun(w, n);
 }
 
 // What may follow the verb of a subject and end its verb group: the end of
