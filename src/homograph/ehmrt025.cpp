@@ -78,11 +78,18 @@ uint8_t verb_reading() {
   if (pos(CW) == 0x04) return CW;
   return A(CW)[B55] ? A(CW)[B55] : NO_WORD;
 }
-// Whether WA is a noun subject of CW's verb reading that opens the
-// sentence or a clause (not after a modal); opener as hm::noun_subject_of.
+// w, or the word before the adverbs that end at w.
+uint8_t before_adverbs(uint8_t w) {
+  for (WalkLimit limit{"adverbs before CW"}; w >= FW && adverb(w) && limit.step();) w = prev(w);
+  return w;
+}
+// Whether WA, or the word before the adverbs that end at WA, is a noun
+// subject of CW's verb reading that opens the sentence or a clause (not
+// after a modal); opener as hm::noun_subject_of.
 bool subject_before_cw(uint8_t* opener = nullptr) {
+  uint8_t n = before_adverbs(WA);
   uint8_t q = 0;
-  if (!hm::noun_subject_of(WA, CW, &q) || modal(q)) return false;
+  if (!hm::noun_subject_of(n, CW, &q) || modal(q)) return false;
   if (opener) *opener = q;
   return true;
 }
@@ -204,7 +211,10 @@ R25 S10() {
   if (hm::one_of(a, {0x04, 0x08, 0x40, 0x44, 0x48, 0x50, 0x54, 0x58, 0x5C, 0x74, 0x80, 0x88, 0x8C,
                      0xC0, 0xD0}))
     return R25::NOUN;
-  if (a == 0x70) return R25::VERB;
+  // A subject pronoun before CW, or before the adverbs before it (HE STILL
+  // WORKS); an adverb that may qualify a noun is passed over by step 28.
+  if (a == 0x70 || (a == 0x30 && !(A(WA)[B131] & B131_ADVNN) && pos(before_adverbs(WA)) == 0x70))
+    return R25::VERB;
   WP = verb_reading();
   VBSAVE = WP;
   if (bit(WP, B6, B6_ATRAN) && !word_is(WA, "SO")) TRANSOBJSW = 1;

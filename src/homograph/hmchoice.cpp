@@ -170,8 +170,8 @@ bool title_line(unsigned first) { return A(first)[B105] & (B105_NOPREP | B105_TI
 
 // A line that ends in a full stop or an exclamation mark at x
 // and opens with a subject (a noun group, or several joined by AND)
-// followed by a word that can be a finite verb agreeing with it is a
-// sentence, however short ("The man works.", "The man and the woman
+// followed (past any adverbs) by a word that can be a finite verb agreeing
+// with it is a sentence, however short ("The man works.", "The man and the woman
 // work.", "The men work!"), not a heading. A line in title case is left
 // to the heading rule.
 bool short_sentence(unsigned from, unsigned x) {
@@ -183,8 +183,12 @@ bool short_sentence(unsigned from, unsigned x) {
     noun = noun_group_noun(noun + 2, x);
     joined = true;
   }
-  if (!noun || noun + 1 >= x) return false;
-  return joined ? hm::agreeing_verb(noun + 1, true) : hm::agrees_with_noun(noun + 1, noun);
+  if (!noun) return false;
+  // Adverbs may stand between the subject and its verb (THE MAN STILL WORKS.).
+  unsigned verb = noun + 1;
+  while (verb < x && A(verb)[POS] == 0x30) ++verb;
+  if (verb >= x) return false;
+  return joined ? hm::agreeing_verb(verb, true) : hm::agrees_with_noun(verb, noun);
 }
 
 St S() {
