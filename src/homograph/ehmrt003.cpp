@@ -498,13 +498,9 @@ R3 TestADV() {
 // Whether noun w ends the second of two noun groups joined by AND that open
 // the sentence or a clause (THE MAN AND THE WOMAN WORK): a plural subject.
 bool coordinated_subject(unsigned w) {
-  auto group_start = [](uint8_t q) {
-    while (q >= FW && (art_det(q) || adjective(q))) q = prev(q);
-    return q;
-  };
-  uint8_t q = group_start(prev(w));
+  uint8_t q = hm::before_noun_group(w);
   if (q < FW || pos(q) != 0x64 || !noun(prev(q))) return false;
-  q = group_start(prev(prev(q)));
+  q = hm::before_noun_group(prev(q));
   return q < FW || hm::opener(q) || comma(q);
 }
 

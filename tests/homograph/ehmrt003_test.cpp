@@ -17,7 +17,6 @@
 #include "homograph/ehomor.h"
 #include "homograph/hmrtn.h"
 #include "real_sentence.h"
-#include "sample_sources.h"
 #include "sem_codes.h"
 #include "step_path.h"
 
@@ -623,49 +622,26 @@ namespace {
 // A noun subject, the verb reading of CW agreeing with it, and the end of
 // the sentence, a comma, a conjunction or an object after CW: the verb, the
 // infinitive after an inverted modal; with the sample dictionary as shipped
-// and with DRINK's readings in the other order.
+// and with DRINK's readings in the other order, twice over (the second time
+// word zero holds what the sentences before left in it, as in a run). With
+// the infinitive first, the question pass marks DRINK as the verb of the
+// inverted DID and routine 3 takes the infinitive at once.
 TEST(Hmrtn003Sample, NounSubjectAndItsVerb) {
-  struct Row {
-    const char* english;
-    uint8_t at;        // DRINK's index
-    uint8_t pos;       // the POS it takes
-    const char* path;  // labels routine 3 goes through
-    // With the infinitive first, the question pass marks DRINK as the verb
-    // of the inverted DID and routine 3 takes the infinitive at once.
-    const char* other_path = nullptr;
-  };
-  const Row rows[] = {
-      {"The dogs drink.", 3, 0x04, "T5Scan T9 Subject VERB"},
-      {"The girls drink.", 3, 0x04, "T9 Subject VERB"},
-      {"The man and the woman drink.", 6, 0x04, "NounTest GovNP T5 T9 Subject VERB"},
-      {"The dogs drink in the garden.", 3, 0x04, "T5 T9 Subject VERB"},
-      {"The dogs drink, and the cats sleep.", 3, 0x04, "TStart T7 Subject VERB"},
-      {"The man sleeps and the dogs drink.", 7, 0x04, "T5Scan Subject VERB"},
-      {"Did the dogs drink water?", 4, 0x48, "Subject INF", "E3 INF"},
-      {"Did the dogs drink?", 4, 0x48, "Subject INF", "E3 INF"},
-      // The word before the noun group is a verb: no subject, the noun.
-      {"He gives the dogs drink.", 5, 0x10, "NOUN"},
-  };
-  for (bool other_order : {false, true}) {
-    kt::RealSentence s(other_order ? "hm003-sample-other" : "hm003-sample",
-                       other_order ? kt::sample_sources({"DRINK"}) : kt::sample_sources());
-    ASSERT_TRUE(s.ok()) << s.error();
-    // Twice over: the second time word zero holds what the sentences before
-    // left in it, as in a run.
-    for (int round = 0; round < 2; ++round) {
-      for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(r.english) + (other_order ? " (other order)" : ""));
-        ASSERT_EQ(s.read(r.english), 1);
-        kt::StepPath::start("HMRTN003", hmrtn003_label);
-        s.run_to('h');
-        kt::StepPath::stop();
-        ASSERT_EQ(word_text(r.at), "DRINK");
-        EXPECT_EQ(A(r.at)[POS], r.pos) << kt::StepPath::text();
-        EXPECT_TRUE(kt::StepPath::passes(other_order && r.other_path ? r.other_path : r.path))
-            << kt::StepPath::text();
-      }
-    }
-  }
+  kt::check_sample_rows(
+      "hm003-sample", {"DRINK"}, "HMRTN003", hmrtn003_label,
+      {
+          {"The dogs drink.", 3, "DRINK", 0x04, "T5Scan T9 Subject VERB"},
+          {"The girls drink.", 3, "DRINK", 0x04, "T9 Subject VERB"},
+          {"The man and the woman drink.", 6, "DRINK", 0x04, "NounTest GovNP T5 T9 Subject VERB"},
+          {"The dogs drink in the garden.", 3, "DRINK", 0x04, "T5 T9 Subject VERB"},
+          {"The dogs drink, and the cats sleep.", 3, "DRINK", 0x04, "TStart T7 Subject VERB"},
+          {"The man sleeps and the dogs drink.", 7, "DRINK", 0x04, "T5Scan Subject VERB"},
+          {"Did the dogs drink water?", 4, "DRINK", 0x48, "Subject INF", "E3 INF"},
+          {"Did the dogs drink?", 4, "DRINK", 0x48, "Subject INF", "E3 INF"},
+          // The word before the noun group is a verb: no subject, the noun.
+          {"He gives the dogs drink.", 5, "DRINK", 0x10, "NOUN"},
+      },
+      2);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "hm_sentence.h"
 #include "homograph/hmrtn.h"
 #include "real_sentence.h"
-#include "sample_sources.h"
 #include "step_path.h"
 
 namespace {
@@ -596,43 +595,20 @@ namespace {
 // agrees with it: the verb, whatever follows it (a preposition, a comma, a
 // conjunction, the end) and after a clause of its own; with the sample
 // dictionary as shipped and with the readings of WORKS and DRINKS in the
-// other order.
+// other order (then the forward scan finds the second WORKS a verb).
 TEST(Hmrtn025Sample, NounSubjectAndItsVerb) {
-  struct Row {
-    const char* english;
-    uint8_t at;        // the -S form's index
-    uint8_t pos;       // the POS it takes
-    const char* path;  // labels routine 25 goes through
-    // With the verb first, the forward scan finds the second WORKS a verb.
-    const char* other_path = nullptr;
-  };
-  const Row rows[] = {
-      {"The dog sleeps and the man works.", 7, 0x04, "S69 S70 VERB"},
-      {"He sleeps and the man works.", 6, 0x04, "S69 S70 VERB"},
-      {"The dog drinks in the garden.", 3, 0x04, "S13_4 S20"},
-      {"The dog drinks, and the cat sleeps.", 3, 0x04, "S13_4 S20"},
-      {"The man works and the woman works.", 3, 0x04, "S60 VERB", "S50 VERB"},
-      {"The man works.", 3, 0x04, "VERB"},
-      // An object of SEES, not a subject: the nouns.
-      {"The man sees the works and the drinks.", 5, 0x10, "NOUN"},
-      {"The man sees the works and the drinks.", 8, 0x10, "NOUN"},
-  };
-  for (bool other_order : {false, true}) {
-    kt::RealSentence s(other_order ? "hm025-sample-other" : "hm025-sample",
-                       other_order ? kt::sample_sources({"WORKS", "DRINKS"}) : kt::sample_sources());
-    ASSERT_TRUE(s.ok()) << s.error();
-    for (const Row& r : rows) {
-      SCOPED_TRACE(std::string(r.english) + (other_order ? " (other order)" : ""));
-      ASSERT_EQ(s.read(r.english), 1);
-      kt::StepPath::start("HMRTN025", hmrtn025_label);
-      s.run_to('h');
-      kt::StepPath::stop();
-      ASSERT_TRUE(word_text(r.at) == "WORKS" || word_text(r.at) == "DRINKS") << word_text(r.at);
-      EXPECT_EQ(A(r.at)[POS], r.pos) << kt::StepPath::text();
-      EXPECT_TRUE(kt::StepPath::passes(other_order && r.other_path ? r.other_path : r.path))
-          << kt::StepPath::text();
-    }
-  }
+  kt::check_sample_rows("hm025-sample", {"WORKS", "DRINKS"}, "HMRTN025", hmrtn025_label,
+                        {
+                            {"The dog sleeps and the man works.", 7, "WORKS", 0x04, "S69 S70 VERB"},
+                            {"He sleeps and the man works.", 6, "WORKS", 0x04, "S69 S70 VERB"},
+                            {"The dog drinks in the garden.", 3, "DRINKS", 0x04, "S13_4 S20"},
+                            {"The dog drinks, and the cat sleeps.", 3, "DRINKS", 0x04, "S13_4 S20"},
+                            {"The man works and the woman works.", 3, "WORKS", 0x04, "S60 VERB", "S50 VERB"},
+                            {"The man works.", 3, "WORKS", 0x04, "VERB"},
+                            // An object of SEES, not a subject: the nouns.
+                            {"The man sees the works and the drinks.", 5, "WORKS", 0x10, "NOUN"},
+                            {"The man sees the works and the drinks.", 8, "DRINKS", 0x10, "NOUN"},
+                        });
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 // kind.
 #include <cstring>
 
-#include "dictionary/sget.h"
 #include "hm041_fixture.h"
+#include "hm_real_sentence.h"
 #include "real_sentence.h"
-#include "sample_sources.h"
 #include "sem_codes.h"
 
 namespace {
@@ -146,36 +145,19 @@ namespace {
 // STILL between a subject and a word that can be its verb in a further
 // reading (WORKS and WORK list the noun first or second): the adverb, and
 // the verb after it; STILL before a noun or after BE: the adjective. With
-// the sample dictionary as shipped and with the readings of STILL, WORK
-// and WORKS in the other order.
+// the sample dictionary as shipped and with the readings of STILL, WORK,
+// WORKS and DRINK in the other order.
 TEST(Hmrtn052Sample, StillBetweenASubjectAndItsVerb) {
-  struct Row {
-    const char* english;
-    uint8_t at;   // STILL's index
-    uint8_t pos;  // the POS STILL takes
-    const char* spanish;
-  };
-  const Row rows[] = {
-      {"The man still works.", 3, 0x30, "El hombre todavi'a trabaja."},
-      {"They still work.", 2, 0x30, "Todavi'a trabajan."},
-      {"He still works.", 2, 0x30, "E'l todavi'a trabaja."},
-      {"The dogs still drink water.", 3, 0x30, "Los perros todavi'a beben agua."},
-      {"The still water is cold.", 2, 0x20, "El agua tranquila es fri'a."},
-      {"The water is still.", 4, 0x20, "El agua es tranquila."},
-  };
-  for (bool other_order : {false, true}) {
-    kt::RealSentence s(other_order ? "hm052-sample-other" : "hm052-sample",
-                       other_order ? kt::sample_sources({"STILL", "WORK", "WORKS", "DRINK"}) : kt::sample_sources());
-    ASSERT_TRUE(s.ok()) << s.error();
-    for (const Row& r : rows) {
-      SCOPED_TRACE(std::string(r.english) + (other_order ? " (other order)" : ""));
-      ASSERT_EQ(s.read(r.english), 1);
-      s.run_to('h');
-      ASSERT_EQ(word_text(r.at), "STILL");
-      EXPECT_EQ(A(r.at)[POS], r.pos);
-      EXPECT_EQ(s.translate(r.english), r.spanish);
-    }
-  }
+  kt::check_sample_rows(
+      "hm052-sample", {"STILL", "WORK", "WORKS", "DRINK"}, "HMRTN052", nullptr,
+      {
+          {"The man still works.", 3, "STILL", 0x30, "", nullptr, "El hombre todavi'a trabaja."},
+          {"They still work.", 2, "STILL", 0x30, "", nullptr, "Todavi'a trabajan."},
+          {"He still works.", 2, "STILL", 0x30, "", nullptr, "E'l todavi'a trabaja."},
+          {"The dogs still drink water.", 3, "STILL", 0x30, "", nullptr, "Los perros todavi'a beben agua."},
+          {"The still water is cold.", 2, "STILL", 0x20, "", nullptr, "El agua tranquila es fri'a."},
+          {"The water is still.", 4, "STILL", 0x20, "", nullptr, "El agua es tranquila."},
+      });
 }
 
 }  // namespace
