@@ -200,7 +200,8 @@ R52 due() {
 bool verb_of_subject(unsigned s, unsigned w) {
   if (noun(s)) return hm::agrees_with_noun(w, s);
   const uint8_t person = A(s)[B2];
-  return hm::first_reading(w, [person](unsigned r) { return pos(r) == 0x04 && (A(r)[B2] & person); }) != NO_WORD;
+  return hm::first_reading(w, [person](unsigned r) { return pos(r) == 0x04 && (A(r)[B2] & person); }) !=
+         NO_WORD;
 }
 
 // 6 to 9, then 10.

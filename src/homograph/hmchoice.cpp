@@ -168,12 +168,12 @@ unsigned noun_group_noun(unsigned w, unsigned end) {
 // title mark.
 bool title_line(unsigned first) { return A(first)[B105] & (B105_NOPREP | B105_TITLE_CAPS); }
 
-// A line that ends in a full stop or an exclamation mark at x
-// and opens with a subject (a noun group, or several joined by AND)
-// followed (past any adverbs) by a word that can be a finite verb agreeing
-// with it is a sentence, however short ("The man works.", "The man and the woman
-// work.", "The men work!"), not a heading. A line in title case is left
-// to the heading rule.
+// A line that ends in a full stop or an exclamation mark at x and opens
+// with a subject (a noun group, or several joined by AND) followed, past
+// any adverbs, by a word that can be a finite verb agreeing with it is a
+// sentence, however short ("The man works.", "The man and the woman
+// work.", "The men work!"), not a heading. A line in title case is left to
+// the heading rule.
 bool short_sentence(unsigned from, unsigned x) {
   if (!word_is(x, ".") && !word_is(x, "!")) return false;
   if (title_line(from)) return false;

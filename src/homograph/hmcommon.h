@@ -142,7 +142,8 @@ inline bool agreeing_verb(unsigned w, bool plural_subject) {
 // Whether w can be a finite verb agreeing with noun n: in its number, or in
 // either for a noun of open number (SHEEP).
 inline bool agrees_with_noun(unsigned w, unsigned n) {
-  return ((A(n)[B4] & B4_PLURAL) && agreeing_verb(w, true)) || ((A(n)[B4] & B4_SINGULAR) && agreeing_verb(w, false));
+  return ((A(n)[B4] & B4_PLURAL) && agreeing_verb(w, true)) ||
+         ((A(n)[B4] & B4_SINGULAR) && agreeing_verb(w, false));
 }
 
 // The word before the noun group that ends at noun n: its articles,

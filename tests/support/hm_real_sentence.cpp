@@ -29,7 +29,8 @@ void check_hm_readings(RealSentence& s, const char* word, std::initializer_list<
 void check_sample_rows(const char* tag, std::initializer_list<const char*> other_order, const char* routine,
                        const char* (*namer)(int), std::initializer_list<HmSampleRow> rows, int rounds) {
   for (bool other : {false, true}) {
-    RealSentence s(std::string(tag) + (other ? "-other" : ""), other ? sample_sources(other_order) : sample_sources());
+    RealSentence s(std::string(tag) + (other ? "-other" : ""),
+                   other ? sample_sources(other_order) : sample_sources());
     ASSERT_TRUE(s.ok()) << s.error();
     for (int round = 0; round < rounds; ++round) {
       for (const HmSampleRow& r : rows) {
@@ -42,7 +43,9 @@ void check_sample_rows(const char* tag, std::initializer_list<const char*> other
         EXPECT_EQ(A(r.at)[POS], r.pos) << StepPath::text();
         const char* path = other && r.other_path ? r.other_path : r.path;
         EXPECT_TRUE(StepPath::passes(path)) << StepPath::text();
-        if (r.spanish) EXPECT_EQ(s.translate(r.english), r.spanish);
+        if (r.spanish) {
+          EXPECT_EQ(s.translate(r.english), r.spanish);
+        }
       }
     }
   }
