@@ -916,7 +916,7 @@ R3 Subject() {
 }
 
 R3 T6() {
-  if (noun(WB) || In_list(hmnum(WB), {3, 25, 5})) return R3::NOUN;
+  if (noun(WB) || In_list(hmnum(WB), {3, 25, 5})) return R3::Subject;
   if (SGNOUNSW) return R3::T3;
   return INFSW ? R3::INF : R3::VERB;
 }

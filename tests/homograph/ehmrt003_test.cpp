@@ -632,6 +632,7 @@ TEST(Hmrtn003Sample, NounSubjectAndItsVerb) {
       {
           {"The dogs drink.", 3, "DRINK", 0x04, "T5Scan T9 Subject VERB"},
           {"The girls drink.", 3, "DRINK", 0x04, "T9 Subject VERB"},
+          {"Dogs drink water.", 2, "DRINK", 0x04, "T6 Subject VERB"},
           {"The man and the woman drink.", 6, "DRINK", 0x04, "NounTest GovNP T5 T9 Subject VERB"},
           {"The dogs drink in the garden.", 3, "DRINK", 0x04, "T5 T9 Subject VERB"},
           {"The dogs drink, and the cats sleep.", 3, "DRINK", 0x04, "TStart T7 Subject VERB"},
