@@ -759,7 +759,9 @@ Label CD5() {
   if (bpq(EOS) != BPQ_QUESTION) return Label::CC9M;
   const uint8_t question_verb = word_zero()[B49];
   if (question_verb != 0 && question_verb > WB) return Label::CC9M;
-  uint8_t p = WB;
+  // The question verb of a later question clause, WB itself included: a
+  // question adverb and BE mark BE (... AND WHERE IS THE CAT?).
+  uint8_t p = pv(WB);
   if (scan_forward(p, [](uint8_t q) { return (A(q)[B50] & B50_QUEST) != 0; })) return Label::CD6;
   if (!pos_in(CW, {0x64, 0x68})) return Label::CC9M;
   pass0_verb_before();

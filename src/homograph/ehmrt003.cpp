@@ -45,7 +45,7 @@ namespace {
   X(PrepStep) X(Prep1) X(Prep2) X(Prep3) X(NounBefore)                                      \
   X(Num1) X(Num5) X(Num6) X(Num7) X(Num8)                                                   \
   X(GovNP) X(G1) X(G3) X(G4) X(G5) X(G6) X(G7) X(G8) X(G9) X(G10)                           \
-  X(T1) X(T2) X(T3) X(T4) X(TStart) X(T5) X(T5Scan) X(T6) X(T7) X(T9)                       \
+  X(T1) X(T2) X(T3) X(T4) X(TStart) X(T5) X(T5Scan) X(T6) X(T7) X(T9) X(Subject)           \
   X(Gws1) X(Gws2) X(GwsScan) X(Gws3) X(Gws4) X(Gws5) X(Gws6)                                \
   X(DocType) X(VerbNext) X(VerbNextWB) X(ClauseCall) X(Call103)                             \
   X(StartTest) X(Obj1) X(Obj3) X(Obj4) X(Obj5)                                              \
@@ -498,13 +498,9 @@ R3 TestADV() {
 // Whether noun w ends the second of two noun groups joined by AND that open
 // the sentence or a clause (THE MAN AND THE WOMAN WORK): a plural subject.
 bool coordinated_subject(unsigned w) {
-  auto group_start = [](uint8_t q) {
-    while (q >= FW && (art_det(q) || adjective(q))) q = prev(q);
-    return q;
-  };
-  uint8_t q = group_start(prev(w));
+  uint8_t q = hm::before_noun_group(w);
   if (q < FW || pos(q) != 0x64 || !noun(prev(q))) return false;
-  q = group_start(prev(prev(q)));
+  q = hm::before_noun_group(prev(q));
   return q < FW || hm::opener(q) || comma(q);
 }
 
@@ -865,7 +861,7 @@ R3 T4() { return INFSW ? R3::INF : R3::VERB; }
 
 R3 TStart() {
   hm_sentence_start_test();
-  if (SWB && (header(B45) == 0 || WB >= EOS || WC < FW)) return R3::NOUN;
+  if (SWB && (header(B45) == 0 || WB >= EOS || WC < FW)) return R3::Subject;
   if (!prep(WB)) return R3::T7;
   if (hmnum(WB) == 69 && (bpq(WD) == 0x04 || bpq(WD) == 0x48) && bit(CW, B6, B6_GI))
     return R3::Gws1;
@@ -892,7 +888,7 @@ R3 T5() {
 R3 T5Scan() {
   for (; WP >= FW; WP = prev(WP)) {
     if (pos(WP) == 0x5C || pos(WP) == 0x6C) return R3::T9;
-    if (hm::verb_stop(WP)) return R3::NOUN;
+    if (hm::verb_stop(WP)) return R3::Subject;
     if (bpq(WP) == 0x7C) return R3::Gws1;
     if (pos(WP) == 0x3C) return T8(WP);
     if (bit(WP, B7, B7_GOO | B7_IOBJ)) return R3::NOUN;
@@ -900,17 +896,34 @@ R3 T5Scan() {
   return R3::T9;
 }
 
-R3 T9() { return pronoun_like(WA) ? R3::VERB : R3::NOUN; }
+R3 T9() { return pronoun_like(WA) ? R3::VERB : R3::Subject; }
+
+// A noun subject in WA that opens the sentence or a clause, CW's verb
+// reading agreeing with it, and after CW the end of the sentence, a
+// conjunction, a preposition or an object: CW is the subject's verb (THE
+// DOGS DRINK., THE MAN AND THE WOMAN DRINK.), its infinitive after a modal
+// before the subject (DID THE DOGS DRINK WATER?). A subject that opens the
+// sentence is one only where the line is no heading.
+R3 Subject() {
+  uint8_t opener = 0;
+  if (!hm::ends_verb_group(WB) || !hm::noun_subject_of(WA, CW, &opener)) return R3::NOUN;
+  if (modal(opener)) return R3::INF;
+  if (opener < FW) {
+    hm_sentence_start_test();
+    if (SWB) return R3::NOUN;
+  }
+  return R3::VERB;
+}
 
 R3 T6() {
-  if (noun(WB) || In_list(hmnum(WB), {3, 25, 5})) return R3::NOUN;
+  if (noun(WB) || In_list(hmnum(WB), {3, 25, 5})) return R3::Subject;
   if (SGNOUNSW) return R3::T3;
   return INFSW ? R3::INF : R3::VERB;
 }
 
 R3 T7() {
   if (!comma(WB)) return R3::Gws1;
-  if (pos(WD) != 0x04 || !bit(WD, B2, 0x04)) return R3::NOUN;
+  if (pos(WD) != 0x04 || !bit(WD, B2, 0x04)) return R3::Subject;
   return R3::Gws1;
 }
 
@@ -977,7 +990,7 @@ R3 Gws3() {
     CONJVBSW = 1;
     return hm::one_of(pos(x), {0, 0xE4}) ? R3::NOUN : R3::Gws5;
   }
-  if (x <= FW) return R3::NOUN;
+  if (x <= FW) return R3::Subject;
   for (uint8_t q = prev(x); q >= FW; q = prev(q)) {
     if (hm::verb_stop(q)) return R3::NOUN;
     if (pos(q) == 0x5C) return q > FW ? R3::NOUN : R3::Gws6;

@@ -78,6 +78,21 @@ uint8_t verb_reading() {
   if (pos(CW) == 0x04) return CW;
   return A(CW)[B55] ? A(CW)[B55] : NO_WORD;
 }
+// w, or the word before the adverbs that end at w.
+uint8_t before_adverbs(uint8_t w) {
+  for (WalkLimit limit{"adverbs before CW"}; w >= FW && adverb(w) && limit.step();) w = prev(w);
+  return w;
+}
+// Whether WA, or the word before the adverbs that end at WA, is a noun
+// subject of CW's verb reading that opens the sentence or a clause (not
+// after a modal); opener as hm::noun_subject_of.
+bool subject_before_cw(uint8_t* opener = nullptr) {
+  uint8_t n = before_adverbs(WA);
+  uint8_t q = 0;
+  if (!hm::noun_subject_of(n, CW, &q) || modal(q)) return false;
+  if (opener) *opener = q;
+  return true;
+}
 // The first further reading of w, or none.
 uint8_t further(unsigned w) { return w != NO_WORD && A(w)[B55] ? A(w)[B55] : NO_WORD; }
 
@@ -196,7 +211,10 @@ R25 S10() {
   if (hm::one_of(a, {0x04, 0x08, 0x40, 0x44, 0x48, 0x50, 0x54, 0x58, 0x5C, 0x74, 0x80, 0x88, 0x8C,
                      0xC0, 0xD0}))
     return R25::NOUN;
-  if (a == 0x70) return R25::VERB;
+  // A subject pronoun before CW, or before the adverbs before it (HE STILL
+  // WORKS); an adverb that may qualify a noun is passed over by step 28.
+  if (a == 0x70 || (a == 0x30 && !(A(WA)[B131] & B131_ADVNN) && pos(before_adverbs(WA)) == 0x70))
+    return R25::VERB;
   WP = verb_reading();
   VBSAVE = WP;
   if (bit(WP, B6, B6_ATRAN) && !word_is(WA, "SO")) TRANSOBJSW = 1;
@@ -283,6 +301,10 @@ R25 S13_2() {
 R25 S13_4() {
   if (word_is(WA, "ONE") && ends_s()) return R25::S35_1;
   if (hmnum(WB) == 45 && bit(WP, B6, B6_GI)) return clear_to_20();
+  // A noun subject that opens the sentence or a clause and a verb reading
+  // agreeing with it: the verb may stand without its object before a
+  // preposition, a comma or a conjunction (THE DOG DRINKS IN THE GARDEN.).
+  if (subject_before_cw() && hm::ends_verb_group(WB)) return clear_to_20();
   if (prep(WB)) {
     // The scan looks first at the word it names, the second word after WB.
     uint8_t q = next(next(WB));
@@ -1123,7 +1145,11 @@ R25 S60() {
     return R25::S61;
   }
   if (OPENCLSW && pos(WB) == 0x64) return !HM3SW || hmnum(HM3WP) == 25 ? R25::VERB : R25::UNCHANGED;
-  return CMCONJSW ? R25::NOUN : R25::S61;
+  if (!CMCONJSW) return R25::S61;
+  // A coordinating word after CW and no verb found after it: CW is still
+  // the verb of a noun subject agreeing with it (THE MAN WORKS AND THE
+  // WOMAN WORKS.).
+  return subject_before_cw() && hm::ends_verb_group(WB) ? R25::VERB : R25::NOUN;
 }
 
 R25 S61() {
@@ -1319,6 +1345,11 @@ R25 S69() {
 
 R25 S70() {
   if (bit(VBSAVE, B6, 0x03)) return R25::Call102A;
+  // A clause of its own after a coordinating word, a comma or a
+  // subordinating word, whose noun subject CW agrees with (THE DOG SLEEPS
+  // AND THE MAN WORKS.).
+  uint8_t opener = 0;
+  if (subject_before_cw(&opener) && opener >= FW) return R25::VERB;
   uint8_t q = prev(CW);
   for (unsigned n = 0; q >= FW && n < 4; ++n, q = prev(q)) {
     if (bpq(q) == 0x04) return R25::Call102A;

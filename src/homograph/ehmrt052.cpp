@@ -171,9 +171,6 @@ R52 by_wb() {
     if (pos(WA) == 0x6C) return R52::ADJ;
     return sect_g();
   }
-  // Between a subject and its finite verb or modal the word can only
-  // qualify the verb (HE STILL SLEEPS, THE DOG STILL RUNS): the adverb.
-  if ((p == 0x08 || bpq(WB) == 0x04) && pos_in(WA, {0x70, 0x10})) return R52::ADV;
   if (p == 0x08) return sect_g();
   if (bpq(WB) == 0x04) {
     if (hm::hm_in(WB, {0, 1, 255})) return sect_g();
@@ -197,8 +194,23 @@ R52 due() {
   return R52::TO038;
 }
 
+// Whether w can be a finite verb of subject s, a noun or a personal
+// pronoun: in its place or in a further reading, and in s's person and
+// number.
+bool verb_of_subject(unsigned s, unsigned w) {
+  if (noun(s)) return hm::agrees_with_noun(w, s);
+  const uint8_t person = A(s)[B2];
+  return hm::first_reading(w, [person](unsigned r) { return pos(r) == 0x04 && (A(r)[B2] & person); }) !=
+         NO_WORD;
+}
+
 // 6 to 9, then 10.
 R52 by_next_word() {
+  // Between a subject and its finite verb or modal the word can only
+  // qualify the verb (HE STILL SLEEPS, THE MAN STILL WORKS, THEY STILL
+  // WORK): the adverb, whichever reading of the verb stands first.
+  if (pos_in(WA, {0x70, 0x10}) && (hm::modal(WB) || bpq(WB) == 0x04 || verb_of_subject(WA, WB)))
+    return R52::ADV;
   if (noun(WB)) return sect_n();  // 6
   if (hm::hmnum(WB) == 3) return R52::ADJ;
   if (word_is(WB, "OF")) {  // 7

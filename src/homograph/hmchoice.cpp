@@ -157,29 +157,38 @@ unsigned opening_end() {
 // adjective or a number.
 bool noun_group_modifier(unsigned w) { return In_list(A(w)[POS], {0x3C, 0x28, 0x20, 0x2C, POS_NUM}); }
 
-// From w, a noun group (modifiers and its noun): the word after its noun,
-// or 0 when w does not open one. plural tells the noun's number.
-unsigned noun_group_end(unsigned w, unsigned end, bool& plural) {
+// From w, a noun group (modifiers and its noun): its noun, or 0 when w
+// does not open one.
+unsigned noun_group_noun(unsigned w, unsigned end) {
   while (w < end && noun_group_modifier(w)) ++w;
-  if (w >= end || A(w)[POS] != 0x10) return 0;
-  plural = (A(w)[B4] & B4_NUMBER) == B4_PLURAL;
-  return w + 1;
+  return w < end && A(w)[POS] == 0x10 ? w : 0;
 }
 
-// A line that ends in a full stop at x and opens with a subject (a noun
-// group, or several joined by AND) followed by a word that can be a
-// finite verb agreeing with it is a sentence, however short ("The man
-// works.", "The man and the woman work."), not a heading.
+// A line in title case ("The Print Messages."): its first word has the
+// title mark.
+bool title_line(unsigned first) { return A(first)[B105] & (B105_NOPREP | B105_TITLE_CAPS); }
+
+// A line that ends in a full stop or an exclamation mark at x and opens
+// with a subject (a noun group, or several joined by AND) followed, past
+// any adverbs, by a word that can be a finite verb agreeing with it is a
+// sentence, however short ("The man works.", "The man and the woman
+// work.", "The men work!"), not a heading. A line in title case is left to
+// the heading rule.
 bool short_sentence(unsigned from, unsigned x) {
-  if (!word_is(x, ".")) return false;
-  bool plural = false;
-  unsigned w = noun_group_end(from, x, plural);
-  while (w && w < x && A(w)[POS] == 0x64) {
-    bool ignored = false;
-    w = noun_group_end(w + 1, x, ignored);
-    plural = true;
+  if (!word_is(x, ".") && !word_is(x, "!")) return false;
+  if (title_line(from)) return false;
+  unsigned noun = noun_group_noun(from, x);
+  bool joined = false;
+  while (noun && noun + 1 < x && A(noun + 1)[POS] == 0x64) {
+    noun = noun_group_noun(noun + 2, x);
+    joined = true;
   }
-  return w && w < x && hm::agreeing_verb(w, plural);
+  if (!noun) return false;
+  // Adverbs may stand between the subject and its verb (THE MAN STILL WORKS.).
+  unsigned verb = noun + 1;
+  while (verb < x && A(verb)[POS] == 0x30) ++verb;
+  if (verb >= x) return false;
+  return joined ? hm::agreeing_verb(verb, true) : hm::agrees_with_noun(verb, noun);
 }
 
 St S() {

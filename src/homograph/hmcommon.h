@@ -136,6 +136,57 @@ inline bool agreeing_verb(unsigned w, bool plural_subject) {
   return first_reading(w, [person](unsigned r) { return pos(r) == 0x04 && (A(r)[B2] & person); }) != NO_WORD;
 }
 
+// Whether w can be a finite verb agreeing with noun n: in its number, or in
+// either for a noun of open number (SHEEP).
+inline bool agrees_with_noun(unsigned w, unsigned n) {
+  return ((A(n)[B4] & B4_PLURAL) && agreeing_verb(w, true)) ||
+         ((A(n)[B4] & B4_SINGULAR) && agreeing_verb(w, false));
+}
+
+// The word before the noun group that ends at noun n: its articles,
+// determiners, adjectives and numbers are passed over.
+inline uint8_t before_noun_group(unsigned n) {
+  uint8_t q = prev(n);
+  WalkLimit limit{"noun group"};
+  while (q >= FW && q != WORD_ZERO && one_of(pos(q), {0x3C, 0x28, 0x20, 0x2C, POS_NUM}) && limit.step())
+    q = prev(q);
+  return q;
+}
+
+// Whether a subject may open after q: q is before the sentence (below FW),
+// a subordinating conjunction, a relative, a comma, a coordinating word,
+// or a modal that stands before its subject (DID THE DOGS DRINK ...).
+inline bool subject_opens_after(unsigned q) {
+  return q < FW || q == WORD_ZERO || one_of(pos(q), {0x5C, 0x60, 0x64, 0x08}) || bpq(q) == 0x7C;
+}
+
+// Whether noun n is the subject of w as a finite verb: n ends a noun group
+// that opens the sentence or a clause, or the second of two such groups
+// joined by a coordinating word (a plural subject), and w can be a finite
+// verb agreeing with it. opener, when given, gets the word after which the
+// subject opens (below FW at the sentence start).
+inline bool noun_subject_of(unsigned n, unsigned w, uint8_t* opener = nullptr) {
+  if (pos(n) != 0x10) return false;
+  uint8_t q = before_noun_group(n);
+  if (q >= FW && pos(q) == 0x64 && pos(prev(q)) == 0x10) {
+    uint8_t first = before_noun_group(prev(q));
+    if (subject_opens_after(first) && agreeing_verb(w, true)) {
+      if (opener) *opener = first;
+      return true;
+    }
+  }
+  if (!subject_opens_after(q)) return false;
+  if (opener) *opener = q;
+  return agrees_with_noun(w, n);
+}
+
+// What may follow the verb of a subject and end its verb group: the end of
+// the sentence, a conjunction, a comma, a preposition, or an object (an
+// article, a determiner, a noun, a number or an object pronoun).
+inline bool ends_verb_group(unsigned w) {
+  return w > EOS || one_of(pos(w), {0xCC, 0x64, 0x5C, 0x60, 0x50, 0x3C, 0x28, 0x10, POS_NUM, 0x74});
+}
+
 }  // namespace hm
 
 // ---- shared by routine 20 and the sub-routines emrt101 to emrt103 ----------

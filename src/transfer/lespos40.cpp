@@ -55,6 +55,9 @@ bool clause_opens_with(const char* text) {
     --w;
     if (A(w)[B51] == B51_SSU || A(w)[B99]) break;
   }
+  // A clause after a coordinating word opens with the word after it (... AND
+  // WHERE IS THE CAT).
+  if (lex_pos(w + 1u) == 0x64) ++w;
   return lex_text_is(w + 1u, text);
 }
 

@@ -10,6 +10,7 @@
 #include "english/epass0.h"
 #include "globals.h"
 #include "real_sentence.h"
+#include "sample_sources.h"
 #include "sem_codes.h"
 
 namespace {
@@ -109,6 +110,27 @@ TEST(Pass0Coordinator, ModalAndSubjectAfterTheCoordinatorOfAQuestionEndTheUnit) 
     epass0();
     EXPECT_EQ(numbers(), r.expected) << int(r.stop_bpq);
     EXPECT_EQ(A(2)[B51], r.stop_bpq ? B51_SSU : 0) << int(r.stop_bpq);
+  }
+}
+
+// A question adverb and BE after the coordinator of a question: the
+// question analysis has marked that BE as its clause's question verb, and
+// the clause after the coordinator is a unit of its own, with a noun or a
+// pronoun after BE. The sample dictionary as shipped.
+TEST(Pass0Coordinator, QuestionAdverbAndBeAfterTheCoordinatorOfAQuestionEndTheUnit) {
+  kt::RealSentence s("pass0-where-and-where", kt::sample_sources());
+  ASSERT_TRUE(s.ok()) << s.error();
+  struct Row {
+    const char* text;
+    std::vector<int> expected;
+  } rows[] = {
+      {"Where is the dog and where is the cat?", {0xF1, 0xF1, 0xF1, 0xF1, 0xF2, 0xF2, 0xF2, 0xF2, 0xF2, 0xF2}},
+      {"Where is he and where is she?", {0xF1, 0xF1, 0xF1, 0xF2, 0xF2, 0xF2, 0xF2, 0xF2}},
+  };
+  for (const Row& r : rows) {
+    ASSERT_EQ(s.read(r.text), 1) << r.text;
+    s.run_to('0');
+    EXPECT_EQ(numbers(), r.expected) << r.text;
   }
 }
 

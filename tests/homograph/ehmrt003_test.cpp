@@ -616,3 +616,33 @@ TEST(Hmrtn003Real, WorkAfterAModalAndAfterAnArticle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A noun subject, the verb reading of CW agreeing with it, and the end of
+// the sentence, a comma, a conjunction or an object after CW: the verb, the
+// infinitive after an inverted modal; with the sample dictionary as shipped
+// and with DRINK's readings in the other order, twice over (the second time
+// word zero holds what the sentences before left in it, as in a run). With
+// the infinitive first, the question pass marks DRINK as the verb of the
+// inverted DID and routine 3 takes the infinitive at once.
+TEST(Hmrtn003Sample, NounSubjectAndItsVerb) {
+  kt::check_sample_rows(
+      "hm003-sample", {"DRINK"}, "HMRTN003", hmrtn003_label,
+      {
+          {"The dogs drink.", 3, "DRINK", 0x04, "T5Scan T9 Subject VERB"},
+          {"The girls drink.", 3, "DRINK", 0x04, "T9 Subject VERB"},
+          {"Dogs drink water.", 2, "DRINK", 0x04, "T6 Subject VERB"},
+          {"The man and the woman drink.", 6, "DRINK", 0x04, "NounTest GovNP T5 T9 Subject VERB"},
+          {"The dogs drink in the garden.", 3, "DRINK", 0x04, "T5 T9 Subject VERB"},
+          {"The dogs drink, and the cats sleep.", 3, "DRINK", 0x04, "TStart T7 Subject VERB"},
+          {"The man sleeps and the dogs drink.", 7, "DRINK", 0x04, "T5Scan Subject VERB"},
+          {"Did the dogs drink water?", 4, "DRINK", 0x48, "Subject INF", "E3 INF"},
+          {"Did the dogs drink?", 4, "DRINK", 0x48, "Subject INF", "E3 INF"},
+          // The word before the noun group is a verb: no subject, the noun.
+          {"He gives the dogs drink.", 5, "DRINK", 0x10, "NOUN"},
+      },
+      2);
+}
+
+}  // namespace

@@ -588,3 +588,27 @@ TEST(Hmrtn025Real, ATransitiveVerbAtTheEndAfterItsSubject) {
 }
 
 }  // namespace
+
+namespace {
+
+// A noun subject that opens the sentence or a clause and an -S form that
+// agrees with it: the verb, whatever follows it (a preposition, a comma, a
+// conjunction, the end) and after a clause of its own; with the sample
+// dictionary as shipped and with the readings of WORKS and DRINKS in the
+// other order (then the forward scan finds the second WORKS a verb).
+TEST(Hmrtn025Sample, NounSubjectAndItsVerb) {
+  kt::check_sample_rows("hm025-sample", {"WORKS", "DRINKS"}, "HMRTN025", hmrtn025_label,
+                        {
+                            {"The dog sleeps and the man works.", 7, "WORKS", 0x04, "S69 S70 VERB"},
+                            {"He sleeps and the man works.", 6, "WORKS", 0x04, "S69 S70 VERB"},
+                            {"The dog drinks in the garden.", 3, "DRINKS", 0x04, "S13_4 S20"},
+                            {"The dog drinks, and the cat sleeps.", 3, "DRINKS", 0x04, "S13_4 S20"},
+                            {"The man works and the woman works.", 3, "WORKS", 0x04, "S60 VERB", "S50 VERB"},
+                            {"The man works.", 3, "WORKS", 0x04, "VERB"},
+                            // An object of SEES, not a subject: the nouns.
+                            {"The man sees the works and the drinks.", 5, "WORKS", 0x10, "NOUN"},
+                            {"The man sees the works and the drinks.", 8, "DRINKS", 0x10, "NOUN"},
+                        });
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "hm041_fixture.h"
+#include "hm_real_sentence.h"
 #include "real_sentence.h"
 #include "sem_codes.h"
 
@@ -135,6 +136,28 @@ TEST(Hmrtn052, StillBeforeTheVerbOfItsSubject) {
   kt::RealSentence s("homograph-still", {.stem = STILL_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
   EXPECT_EQ(s.translate("He still sleeps."), "Todavi'a duerme.");
+}
+
+}  // namespace
+
+namespace {
+
+// STILL between a subject and a word that can be its verb in a further
+// reading (WORKS and WORK list the noun first or second): the adverb, and
+// the verb after it; STILL before a noun or after BE: the adjective. With
+// the sample dictionary as shipped and with the readings of STILL, WORK,
+// WORKS and DRINK in the other order.
+TEST(Hmrtn052Sample, StillBetweenASubjectAndItsVerb) {
+  kt::check_sample_rows(
+      "hm052-sample", {"STILL", "WORK", "WORKS", "DRINK"}, "HMRTN052", nullptr,
+      {
+          {"The man still works.", 3, "STILL", 0x30, "", nullptr, "El hombre todavi'a trabaja."},
+          {"They still work.", 2, "STILL", 0x30, "", nullptr, "Todavi'a trabajan."},
+          {"He still works.", 2, "STILL", 0x30, "", nullptr, "E'l todavi'a trabaja."},
+          {"The dogs still drink water.", 3, "STILL", 0x30, "", nullptr, "Los perros todavi'a beben agua."},
+          {"The still water is cold.", 2, "STILL", 0x20, "", nullptr, "El agua tranquila es fri'a."},
+          {"The water is still.", 4, "STILL", 0x20, "", nullptr, "El agua es tranquila."},
+      });
 }
 
 }  // namespace

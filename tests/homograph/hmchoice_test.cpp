@@ -183,20 +183,24 @@ TEST(SharedTests, SentenceStartTest) {
 }
 
 
-// A short line that ends in a full stop and opens with a subject followed by
-// a word that can be a verb agreeing with it is a sentence: the test leaves
-// SWB clear. Anything else short is still taken as a heading.
+// A short line that ends in a full stop or an exclamation mark and opens
+// with a subject followed by a word that can be a verb agreeing with it is
+// a sentence: the test leaves SWB clear. Anything else short, and a line in
+// title case, is still taken as a heading.
 TEST(SharedTests, SentenceStartTestShortSentences) {
   struct Word {
     const char* text;
     uint8_t pos;
     uint8_t b4 = 0, b2 = 0;
     uint8_t verb_b2 = 0;  // a further finite-verb reading with this B2 (0: none)
+    uint8_t b105 = 0;
   };
   const Word the{"THE", 0x3C}, man{"MAN", 0x10, B4_SINGULAR}, men{"MEN", 0x10, B4_PLURAL},
       and_{"AND", 0x64}, big{"BIG", 0x20};
   const Word works{"WORKS", 0x10, B4_PLURAL, 0, 0x20}, work{"WORK", 0x10, B4_SINGULAR, 0, 0xDC},
       in{"IN", 0x50}, city{"CITY", 0x10, B4_SINGULAR};
+  // SHEEP is of open number; a caption in title case has the title mark.
+  const Word sheep{"SHEEP", 0x10, B4_NUMBER}, title_the{"THE", 0x3C, 0, 0, 0, B105_CAPITAL | B105_NOPREP};
   struct Case {
     const char* what;
     std::vector<Word> words;
@@ -211,6 +215,10 @@ TEST(SharedTests, SentenceStartTestShortSentences) {
       {"the verb does not agree", {the, men, works}, ".", 1},
       {"no verb reading", {the, big, man}, ".", 1},
       {"no full stop", {the, man, works}, "?", 1},
+      {"an exclamation mark", {the, men, work}, "!", 0},
+      {"a subject of open number and a plural verb", {the, sheep, work}, ".", 0},
+      {"a subject of open number and a singular verb", {the, sheep, works}, ".", 0},
+      {"a line in title case", {title_the, men, work}, ".", 1},
       {"six words and the stop in seventh place", {the, man, in, the, big, big, city}, ".", 0},
       {"five words and the stop in sixth place", {the, man, in, the, big, city}, ".", 1},
   };
@@ -221,6 +229,7 @@ TEST(SharedTests, SentenceStartTestShortSentences) {
       uint8_t i = b.word(w.text, w.pos, w.pos);
       A(i)[B4] = w.b4;
       A(i)[B2] = w.b2;
+      A(i)[B105] = w.b105;
       at.push_back(i);
     }
     b.word(c.end, 0xCC, 0xCC);
@@ -244,6 +253,12 @@ constexpr const char* SHORT_SENTENCE_STEMS = R"(
 entry "."
   B pos=0xCC class=0xCC
   F sel=0x01 gloss=0 num=1 text="."
+entry "!"
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="!"
+entry "SHEEP"
+  B pos=0x10 class=0x10 gn=0x23
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="OVEJA"
 entry "THE"
   B pos=0x3C class=0x3D gn=0x03
   F sel=0x01 gloss=0 num=1 code=0x80000010 text="EL"
@@ -300,7 +315,8 @@ TEST(SharedTests, ShortSentencesAreNoHeadings) {
   };
   for (Row r : {Row{"The man works.", "El hombre trabaja."}, Row{"The women work.", "Las mujeres trabajan."},
                 Row{"The dog runs.", "El perro corre."},
-                Row{"The man and the woman work.", "El hombre y la mujer trabajan."}})
+                Row{"The man and the woman work.", "El hombre y la mujer trabajan."},
+                Row{"The women work!", "Las mujeres trabajan!"}, Row{"The sheep work.", "Las ovejas trabajan."}})
     EXPECT_EQ(s.translate(r.english), r.spanish) << r.english;
 }
 

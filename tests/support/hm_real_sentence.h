@@ -40,4 +40,24 @@ void check_hm_reading(RealSentence& s, const char* word, const HmRow& row,
 void check_hm_readings(RealSentence& s, const char* word, std::initializer_list<HmRow> rows,
                        HmCheck check = HmCheck::pos_and_resolved);
 
+// A whole sentence of the sample dictionary and one of its words.
+struct HmSampleRow {
+  const char* english;
+  uint8_t at;                         // the word's index
+  const char* word;                   // its text
+  uint8_t pos;                        // the POS it takes
+  const char* path = "";              // labels of the routine it goes through ("": not checked)
+  const char* other_path = nullptr;   // those with the other order (null: path)
+  const char* spanish = nullptr;      // the whole translation (null: not checked)
+};
+
+// Each row read with the sample dictionaries as shipped, then with the
+// records of the entries `other_order` names in the other order: the word's
+// text and POS after the homograph pass, the labels `routine` (its label
+// names from `namer`) went through on the way, and the translation. With
+// rounds 2 the rows are read twice over, the second time after the
+// sentences before them, as in a run.
+void check_sample_rows(const char* tag, std::initializer_list<const char*> other_order, const char* routine,
+                       const char* (*namer)(int), std::initializer_list<HmSampleRow> rows, int rounds = 1);
+
 }  // namespace kt

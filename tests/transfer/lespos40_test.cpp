@@ -101,6 +101,27 @@ TEST(Lespos40, BeBecomesTheVerbItsConstructionAsksFor) {
   }
 }
 
+// A question clause after a coordinating word opens with the word after it:
+// HE AND WHERE IS IT takes ESTAR as WHERE IS IT does.
+TEST(Lespos40, WhereAfterACoordinatingWordOpensTheClause) {
+  kt::AaBuilder b;
+  uint8_t he = b.word("HE", 0x70);
+  b.word("AND", 0x64);
+  b.word("WHERE", 0x30);
+  uint8_t be = b.word("IS", 0x40);
+  uint8_t it = b.word("IT", 0x70);
+  b.word("?", 0xCC);
+  b.finish();
+  b.meaning(be, 0xC0000099, "SER-DICT");
+  A(he)[B51] = B51_SSU;  // the first clause ends at HE
+  A(be)[PSUBJ] = it;
+  A(be)[B3] = B3_PR;
+  CW = be;
+  LESPOS40();
+  EXPECT_EQ(A(be)[LXMNG], 2);
+  EXPECT_EQ(meaning(be), "EST");
+}
+
 // SUBJECT BE TO INFINITIVE .
 struct BeTo : Be {
   uint8_t& to = x;
