@@ -159,6 +159,46 @@ TEST_F(VerbsynTest, CliticsBeforeAFiniteFormAndAfterInfinitivesGerundsAndImperat
   }
 }
 
+// An indirect LE or LES before a third-person direct clitic is SE, whether
+// the indirect object is the second object or the object of a TO attached
+// to the verb; an infinitive with both counts them for its accent.
+TEST_F(VerbsynTest, IndirectLeBeforeAThirdPersonCliticIsSe) {
+  struct Case {
+    Form f;
+    const char* indirect;
+    const char* direct;
+    bool through_to;
+    const char* expected;
+  } cases[] = {
+      {{0x80, 0x20, 0x02}, "LE", "LO", false, "SE LO DA "},
+      {{0x80, 0x20, 0x02}, "LES", "LAS", true, "SE LAS DA "},
+      {{0x80, 0x20, 0x02}, "ME", "LO", false, "ME LO DA "},
+      {{0x80, 0x20, 0x02}, "LE", "ME", false, "LE ME DA "},
+      {{0x82, 0x20, 0x02, 0, 0x10}, "LE", "LOS", true, "DE'SELOS"},
+      {{0, 0, 0x82}, "LE", "LO", true, "DA'RSELO"},
+      {{0, 0, 0x82}, "NOS", "LA", true, "DA'RNOSLA"},
+      {{0, 0, 0x42}, "LES", "LO", true, "DA'NDOSELO"},
+  };
+  for (const Case& c : cases) {
+    kt::AaBuilder fresh{kt::print_defaults};
+    tf_begin_sentence();
+    uint8_t v = verb("DAR", 102, c.f);
+    uint8_t it = pronoun("IT", c.direct);
+    A(v)[OBJ] = it;
+    uint8_t him = pronoun("HIM", c.indirect);
+    if (c.through_to) {
+      s.text_word("TO")[POS] = 0x50;
+      const uint8_t to = EOS;
+      A(to)[OBJ] = him;
+      A(v)[B24] = to;
+    } else {
+      A(v)[OBJ2] = him;
+    }
+    EXPECT_EQ(conjugate(v), c.expected) << c.indirect << " " << c.direct;
+    EXPECT_EQ(A(him)[B60], 0) << c.expected;
+  }
+}
+
 TEST_F(VerbsynTest, ReflexiveAndPronounsByTheVerbsOwnAgreement) {
   struct Case {
     Form f;
