@@ -574,8 +574,23 @@ Vp VP4() {
   return Vp::VP5;
 }
 
+// A question word before the subject s of the question verb CW (WHEN DOES
+// SHE SLEEP, WHAT DOES THE MAN BUY): the verb then goes before its subject
+// in Spanish (Cuándo duerme ella, Qué compra el hombre).
+bool question_word_before(unsigned s) {
+  if (!(A(CW)[B50] & B50_QUEST) || !s || A(EOS)[BPQ] != 0xCF) return false;
+  for (unsigned q = FW; q < s && q < CW; ++q) {
+    const AA& r = A(q);
+    if (r[BPQ] == 0x7C || r[BPQ] == 0x33 || word_is(q, "WHAT") || word_is(q, "HOW") ||
+        (r[POS] == 0x5C && word_begins(q, "WH")))
+      return true;
+  }
+  return false;
+}
+
 Vp VP5() {
   AA& w = A(CW);
+  if (question_word_before(w[PSUBJ])) w[B45] |= B45_PRED_FIRST;
   if (w[B140] < 19 && (w[B6] & B6_AINT) && !(w[B46] & 0x08) && w[POS] != 0x08 && !w[B21] && !w[B96] && !w[B24] &&
       !w[B47] && !w[B48] && !(w[POS] == 0x40 && w[B33])) {
     unsigned subj = w[PSUBJ];
