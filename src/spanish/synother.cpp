@@ -295,7 +295,11 @@ Inf infinitive_preposition() {
   }
   const uint8_t gc = pos_of(g);
   if (verb_class(gc) || gc == 0x38 || gc == 0x4C) {
-    if (no_infinitive_object(g)) {
+    // A governor whose codes name the infinitive's preposition (DEBER for
+    // BE TO: none) is read by them, not by its government.
+    const bool coded = Tst_smc(g, SMC_BARE_INFINITIVE) || Tst_smc(g, SMC_A_INFINITIVE) ||
+                       Tst_smc(g, SMC_DE_INFINITIVE) || Tst_smc(g, SMC_PARA_INFINITIVE) || Tst_smc(g, SMC_GERUND);
+    if (!coded && no_infinitive_object(g)) {
       TFword("PARA ");
       return Inf::INFINITIVE;
     }

@@ -159,7 +159,25 @@ void deber() {
   Set_smc(CW, SMC_BARE_INF);
 }
 
+// THE FIRST STEP IS TO INSTALL THE PROGRAM: a subject that names a step or
+// an aim is what the infinitive says, so BE is SER with the bare
+// infinitive (El primer paso es instalar el programa).
+bool aim_noun(unsigned w) {
+  static constexpr const char* AIMS[] = {"STEP",  "STEPS", "GOAL", "GOALS",     "AIM",        "AIMS",
+                                         "TASK",  "TASKS", "PURPOSE", "PURPOSES", "OBJECTIVE", "OBJECTIVES"};
+  if (!w || lex_pos(w) != 0x10) return false;
+  for (const char* a : AIMS)
+    if (word_is(w, a)) return true;
+  return false;
+}
+
 void infinitive_rule() {
+  if (lex_link(CW, INF) && aim_noun(lex_link(CW, PSUBJ))) {
+    ser();
+    Drop_smc(CW);
+    Set_smc(CW, SMC_BARE_INF);
+    return;
+  }
   if (!lex_take(WP, CW, INF) || A(CW)[B140] != 0x10 || !lex_take(WA, CW, PSUBJ)) {
     deber();
     return;
