@@ -248,7 +248,10 @@ bool verb_class(uint8_t c) { return In_list(c, {0x04, 0x08, 0x40, 0x44, 0x48, 0x
 // The governor's government allows no infinitive object.
 bool no_infinitive_object(unsigned g) {
   const uint8_t b6 = A(g)[B6];
-  const bool obj = valid(A(g)[B102]);
+  // WHAT DOES HE WANT TO READ: a question word before G is the object of
+  // the infinitive, not one of G's own.
+  const unsigned o = A(g)[B102];
+  const bool obj = valid(o) && !(A(o)[BPQ] == 0x7C && o < g);
   if ((b6 & 0xC0) == 0xC0 || ((b6 & 0x80) && !obj) || ((b6 & 0x40) && obj)) return false;
   if (pos_of(CW) == 0x4C && ((b6 & 0x30) == 0x30 || ((b6 & 0x20) && !obj) || ((b6 & 0x10) && obj))) return false;
   return true;

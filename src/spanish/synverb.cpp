@@ -581,7 +581,7 @@ bool question_word_before(unsigned s) {
   if (!(A(CW)[B50] & B50_QUEST) || !s || A(EOS)[BPQ] != 0xCF) return false;
   for (unsigned q = FW; q < s && q < CW; ++q) {
     const AA& r = A(q);
-    if (r[BPQ] == 0x7C || r[BPQ] == 0x33 || word_is(q, "WHAT") || word_is(q, "HOW") ||
+    if (r[BPQ] == 0x7C || r[BPQ] == 0x33 || word_is(q, "WHAT") || word_is(q, "WHICH") || word_is(q, "HOW") ||
         (r[POS] == 0x5C && word_begins(q, "WH")))
       return true;
   }

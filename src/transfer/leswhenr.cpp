@@ -180,20 +180,11 @@ bool knowing_governor(unsigned g) {
   return g && (Tst_cat(g, CAT_ORALEX) || word_begins(g, "KNOW") || word_begins(g, "KNEW"));
 }
 
-// WHEN DOES SHE SLEEP: a WHEN before the inverted verb of a question asks
-// the question (the question analysis takes it for the question word).
-bool opens_question() {
-  const unsigned next = CW + 1u;
-  return A(EOS)[BPQ] == 0xCF && lex_in_sentence(next) && (A(next)[B12] & B12_CVB);
-}
-
 }  // namespace
 
 int LEXWHENR() {
   if (A(CW)[POS] == 0x30)
     adverb();
-  else if (opens_question())
-    set_value(17);
   else
     run_steps(lexwhenr_proc, Wb::B1);
   return 0;

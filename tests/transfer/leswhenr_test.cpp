@@ -53,21 +53,6 @@ TEST(Leswhenr, BeforeAnIngFormWhenIsAlWithTheInfinitive) {
   EXPECT_EQ(A(busy.at(2))[B46], 0);
 }
 
-// WHEN DOES SHE SLEEP?: WHEN before the inverted verb of a question is the
-// question adverb; before a verb that is not inverted, or without the
-// question mark, it stays the conjunction.
-TEST(Leswhenr, BeforeTheInvertedVerbOfAQuestionWhenIsCuando) {
-  for (bool inverted : {true, false})
-    for (bool question : {true, false}) {
-      When s("WHEN DOES SHE SLEEP");
-      A(s.at(1))[POS] = 0x08;
-      if (inverted) A(s.at(1))[B12] = B12_CVB;
-      if (question) A(s.stop)[BPQ] = 0xCF;
-      LESWHENR();
-      EXPECT_EQ(main_text(s.when), inverted && question ? "CUA'NDO" : "") << inverted << question;
-    }
-}
-
 TEST(Leswhenr, AParticipleOrAnAdjectiveTakesItsClauseSubject) {
   for (uint8_t pos : {0x38, 0x20}) {
     When s("IT WORKS , WHEN READY");
