@@ -664,6 +664,12 @@ Sl FB3() {
   }
   return Sl::FB4;
 }
+// Nothing but format markers stands before w in its sentence.
+bool sentence_first(uint8_t w) {
+  for (uint8_t b = pv(w); b >= FW && b != 0; b = pv(b))
+    if (pos(b) != 0xE4) return false;
+  return true;
+}
 Sl FB4() {
   CW = P;
   return Sl::FB4_TEST;
@@ -672,6 +678,11 @@ Sl FB4() {
 Sl FB4_TEST() {
   if (!(A(P)[B6] & B6_AINT)) return Sl::FB5;
   if (P == CLSTART && pos(nx(CLSTART)) == 0x5C) return Sl::FB5;
+  // WAIT FIVE MINUTES: a verb in the imperative shape that opens the
+  // sentence, with nothing before it, is tested as an imperative before a
+  // noun phrase after it can be taken for its subject.
+  if (P == CLSTART && sentence_first(P) && (A(P)[B2] & 0x04) && (A(P)[B3] & B3_PR) && bpq(EOS) != 0xCF)
+    return Sl::IMP1;
   if (!finite_be(P)) {
     IMPCHKSW = 1;
     return Sl::RIGHT;
