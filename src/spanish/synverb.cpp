@@ -360,9 +360,14 @@ Sj SJ3() {
   return Sj::SJ4;
 }
 
+// The clause's conjunction: the first word of class 0x5C from the clause
+// start to CW, which a measure phrase may precede (TEN MINUTES BEFORE YOU
+// RESTART).
 Sj SJ4() {
-  if (A(WA)[POS] != 0x5C) return Sj::SJ5;
-  if (Tst_smc(WA, SMC_QUE_SUBJUNCTIVE)) subjunctive();
+  unsigned conj = WA;
+  while (conj < CW && A(conj)[POS] != 0x5C) ++conj;
+  if (conj >= CW || A(conj)[POS] != 0x5C) return Sj::SJ5;
+  if (Tst_smc(conj, SMC_QUE_SUBJUNCTIVE)) subjunctive();
   return Sj::DONE;
 }
 
