@@ -460,11 +460,25 @@ Oc OC3() {
   return Oc::OC4;
 }
 
+// JOHN GIVES MARY A BOOK: a noun as the second object, before the direct
+// one, is the indirect object: it takes A, and LE or LES stands for it
+// with the verb (Juan le da a María un libro).
+void indirect_noun_object(unsigned o) {
+  AA& w = A(CW);
+  if (direct_object || !o || A(o)[B29] != CW || !w[OBJ] || o > w[OBJ] || settled_empty(o) ||
+      !(A(o)[B12] & 0x80 || A(o)[POS] == 0x10))
+    return;
+  A(o)[B43] |= 0x80;
+  w[B46] |= 0x02;
+}
+
 Oc OC4() {
   unsigned o = clitic_object;
   AA& obj = A(o);
-  if (!is_personal_pronoun(o) || obj[BPQ] == 0x75 || settled_empty(o) || obj[B47] || obj[B48])
+  if (!is_personal_pronoun(o) || obj[BPQ] == 0x75 || settled_empty(o) || obj[B47] || obj[B48]) {
+    if (!is_personal_pronoun(o)) indirect_noun_object(o);
     return direct_object ? Oc::OC3 : Oc::DONE;
+  }
   AA& w = A(CW);
   w[B46] |= 0x02;
   if (direct_object && !object_a_marked) w[B44] = obj[B44];

@@ -103,7 +103,13 @@ void place_pronouns(bool before) {
     if (!(w[B46] & 0x02)) return;
   }
   unsigned io = indirect_object();
-  if (io && is_personal_pronoun(io)) {
+  if (io && io == w[B19] && !is_personal_pronoun(io) && (A(io)[B43] & 0x80)) {
+    // A noun as the indirect object, marked for A: LE or LES stands for it
+    // (SE before a third-person clitic).
+    const bool se = clitic_candidate(w[B18]) && main_text_is(w[B18], {"LO", "LA", "LOS", "LAS"});
+    TFword(se ? "SE" : (A(io)[B44] & 0x02) ? "LES" : "LE");
+    if (before) TFspace();
+  } else if (io && is_personal_pronoun(io)) {
     if (A(io)[B60] != 0 && A(io).B198) {
       // LE or LES before a third-person LO, LA, LOS or LAS is SE: "se lo da".
       const bool se = main_text_is(io, {"LE", "LES"}) && clitic_candidate(w[B18]) &&

@@ -199,6 +199,39 @@ TEST_F(VerbsynTest, IndirectLeBeforeAThirdPersonCliticIsSe) {
   }
 }
 
+// A noun as the second object, marked for A, has LE or LES with the verb
+// (SE before a third-person clitic); one without the mark has none.
+TEST_F(VerbsynTest, IndirectNounObjectHasLeWithTheVerb) {
+  struct Case {
+    bool a_mark;
+    uint8_t b44;
+    const char* direct;  // clitic text of the direct object, or none
+    const char* expected;
+  } cases[] = {
+      {true, 0x41, nullptr, "LE DA "},
+      {true, 0x82, nullptr, "LES DA "},
+      {true, 0x81, "LO", "SE LO DA "},
+      {false, 0x81, nullptr, "DA "},
+  };
+  for (const Case& c : cases) {
+    kt::AaBuilder fresh{kt::print_defaults};
+    tf_begin_sentence();
+    uint8_t v = verb("DAR", 102, {0x80, 0x20, 0x02});
+    s.text_word("MARY")[POS] = 0x10;
+    const uint8_t mary = EOS;
+    A(mary)[B44] = c.b44;
+    if (c.a_mark) A(mary)[B43] = 0x80;
+    A(v)[OBJ2] = mary;
+    if (c.direct) {
+      A(v)[OBJ] = pronoun("IT", c.direct);
+    } else {
+      s.text_word("BOOK")[POS] = 0x10;
+      A(v)[OBJ] = EOS;
+    }
+    EXPECT_EQ(conjugate(v), c.expected) << c.a_mark << c.b44;
+  }
+}
+
 TEST_F(VerbsynTest, ReflexiveAndPronounsByTheVerbsOwnAgreement) {
   struct Case {
     Form f;
