@@ -970,3 +970,63 @@ int sloop() {
   run_steps(sloop_proc, Sl::SL1);
   return 0;
 }
+
+// SELECT THE FILES THAT YOU WANT AND PRESS THE BUTTON: a verb in the
+// imperative's form that AND or a comma joins to the verb of a clause after
+// an imperative (a relative or THAT clause) is the imperative's conjunct:
+// it leaves that clause, with the words after it, for the imperative's.
+// Run once the clauses of the sentence have their subjects.
+namespace {
+
+// The further reading of w that is a finite verb of form b3, or 0.
+uint8_t finite_reading(uint8_t w, uint8_t b3) {
+  WalkLimit limit{"reading chain"};
+  for (unsigned r = A(w)[B55]; r && in_homograph_area(r) && limit.step(); r = A(r)[B55])
+    if (A(r)[POS] == 0x04 && A(r)[B3] == b3) return static_cast<uint8_t>(r);
+  return 0;
+}
+
+}  // namespace
+
+int coordinate_after_clauses() {
+  for (uint8_t p = FW; p < EOS && p != 0; p = nx(p)) {
+    if (pos(p) != 0x04 || !(A(p)[B50] & B50_IMPRT) || A(p)[B48] || A(p)[PSUBJ]) continue;
+    uint8_t last = p;
+    WalkLimit chain{"imperative conjuncts"};
+    while (A(last)[B47] > last && chain.step()) last = A(last)[B47];
+    for (uint8_t v = nx(last); v <= EOS && v != 0; v = nx(v)) {
+      const uint8_t x = A(v)[B48];
+      if (!x || x <= p || x >= v || A(x)[B140] == A(p)[B140] || !(A(x)[B47] == v)) continue;
+      const uint8_t joiner = pv(v);
+      // Only a verb with an object or a preposition of its own: THE BOOK
+      // THAT THEY WRITE AND SELL keeps SELL in the clause.
+      if ((pos(joiner) != 0x64 && pos(joiner) != 0x60) || !(A(v)[OBJ] || A(v)[PCOMP])) continue;
+      // An infinitive joined to the clause's infinitive (WANT TO PRINT AND
+      // PRESS) that has the imperative's finite reading takes that reading.
+      const uint8_t finite = pos(v) == 0x04 ? v : pos(v) == 0x48 && pos(x) == 0x48 ? finite_reading(v, A(p)[B3]) : 0;
+      if (!finite || !(A(finite)[B2] & 0x04) || A(finite)[B3] != A(p)[B3]) continue;
+      if (finite != v) {
+        AA& r = A(finite);
+        A(v)[POS] = r[POS];
+        A(v)[BPQ] = r[BPQ];
+        A(v)[B2] = r[B2];
+        A(v)[B3] = r[B3];
+        A(v)[B4] = r[B4];
+        A(v)[INFGV] = 0;
+      }
+      const uint8_t clause = A(v)[B140];
+      A(x)[B47] = 0;
+      A(v)[B48] = last;
+      A(last)[B47] = v;
+      WalkLimit marks{"imperative conjuncts"};
+      for (uint8_t c = v; c > last && c <= EOS && marks.step(); c = A(c)[B47]) A(c)[B50] |= B50_IMPRT;
+      for (uint8_t w = joiner; w <= EOS && w != 0 && A(w)[B140] == clause; w = nx(w)) {
+        A(w)[PSUBJ] = A(p)[PSUBJ];
+        A(w)[SPRED] = p;
+        A(w)[B140] = A(p)[B140];
+      }
+      last = v;
+    }
+  }
+  return 0;
+}
