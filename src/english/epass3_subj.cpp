@@ -971,11 +971,6 @@ int sloop() {
   return 0;
 }
 
-// SELECT THE FILES THAT YOU WANT AND PRESS THE BUTTON: a verb in the
-// imperative's form that AND or a comma joins to the verb of a clause after
-// an imperative (a relative or THAT clause) is the imperative's conjunct:
-// it leaves that clause, with the words after it, for the imperative's.
-// Run once the clauses of the sentence have their subjects.
 namespace {
 
 // The further reading of w that is a finite verb of form b3, or 0.
@@ -988,6 +983,11 @@ uint8_t finite_reading(uint8_t w, uint8_t b3) {
 
 }  // namespace
 
+// SELECT THE FILES THAT YOU WANT AND PRESS THE BUTTON: a verb in the
+// imperative's form that AND or a comma joins to the verb of a clause after
+// an imperative (a relative or THAT clause) is the imperative's conjunct:
+// it leaves that clause, with the words after it, for the imperative's.
+// Run once the clauses of the sentence have their subjects.
 int coordinate_after_clauses() {
   for (uint8_t p = FW; p < EOS && p != 0; p = nx(p)) {
     if (pos(p) != 0x04 || !(A(p)[B50] & B50_IMPRT) || A(p)[B48] || A(p)[PSUBJ]) continue;
