@@ -586,13 +586,8 @@ int SYNPOS70() {
 int SYNPOS7C() {
   AA& w = A(CW);
   const unsigned g = w[B28];
-  // WHO SLEEPS?: WHO without an antecedent asks the question; WHOM after its
-  // antecedent is QUIEN without a preposition too (las mujeres a quienes).
-  const bool asks = !valid(w[B32]) && word_is(CW, "WHO") && A(EOS)[BPQ] == 0xCF;
-  if (asks) {
-    TFword("QUIE'N ");
-    return 0;
-  }
+  // WHOM after its antecedent is QUIEN without a preposition too (las
+  // mujeres a quienes).
   const bool whom = valid(w[B32]) && word_is(CW, "WHOM");
   if (!whom && (!valid(w[B32]) || !valid(g) || pos_of(g) != 0x50)) {
     TFword("QUE ");

@@ -242,30 +242,29 @@ TEST_F(SynOtherTest, RelativePronouns) {
   }
 }
 
-// WHO without an antecedent in a question asks it (Quién duerme?); WHOM
-// after its antecedent is QUIEN or QUIENES with or without a preposition
-// (las mujeres a quienes ella ve).
-TEST_F(SynOtherTest, QuestionWhoAndRelativeWhom) {
+// WHOM after its antecedent is QUIEN or QUIENES with or without a
+// preposition (las mujeres a quienes ella ve); WHO without a preposition
+// stays QUE.
+TEST_F(SynOtherTest, RelativeWhomIsQuien) {
   struct Case {
     const char* word;
-    bool antecedent, question;
+    bool governed;
     uint8_t b44;
     const char* printed;
   } cases[] = {
-      {"WHO", false, true, 0x81, "QUIE'N "},  {"WHO", false, false, 0x81, "QUE "},
-      {"WHO", true, true, 0x81, "QUE "},      {"WHOM", true, false, 0x42, "QUIENES "},
-      {"WHOM", true, true, 0x81, "QUIEN "},
+      {"WHOM", false, 0x42, "QUIENES "}, {"WHOM", false, 0x81, "QUIEN "},
+      {"WHOM", true, 0x82, "QUIENES "},  {"WHO", false, 0x81, "QUE "},
   };
   for (const Case& c : cases) {
     kt::AaBuilder s{kt::print_defaults};
     uint8_t ante = s.word("WOMEN", 0x10);
+    uint8_t p = s.word("TO", 0x50);
     uint8_t rel = s.word(c.word, 0x7C);
-    uint8_t end = s.word(c.question ? "?" : ".", 0xCC);
     s.finish();
-    if (c.question) A(end)[BPQ] = 0xCF;
-    if (c.antecedent) A(rel)[B32] = ante;
+    A(rel)[B32] = ante;
+    if (c.governed) A(rel)[B28] = p;
     A(rel)[B44] = c.b44;
-    EXPECT_EQ(run(rel, SYNPOS7C), c.printed) << c.word << c.antecedent << c.question;
+    EXPECT_EQ(run(rel, SYNPOS7C), c.printed) << c.word << c.governed;
   }
 }
 
