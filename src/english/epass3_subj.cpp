@@ -981,6 +981,23 @@ uint8_t finite_reading(uint8_t w, uint8_t b3) {
   return 0;
 }
 
+// Whether w, a finite verb or an infinitive with a finite reading, has the
+// form of an imperative of form b3; an infinitive takes that reading.
+bool imperative_form(uint8_t w, uint8_t b3) {
+  const uint8_t finite = pos(w) == 0x04 ? w : pos(w) == 0x48 ? finite_reading(w, b3) : 0;
+  if (!finite || !(A(finite)[B2] & 0x04) || A(finite)[B3] != b3) return false;
+  if (finite != w) {
+    const AA& r = A(finite);
+    A(w)[POS] = r[POS];
+    A(w)[BPQ] = r[BPQ];
+    A(w)[B2] = r[B2];
+    A(w)[B3] = r[B3];
+    A(w)[B4] = r[B4];
+    A(w)[INFGV] = 0;
+  }
+  return true;
+}
+
 }  // namespace
 
 // SELECT THE FILES THAT YOU WANT AND PRESS THE BUTTON: a verb in the
@@ -1003,23 +1020,14 @@ int coordinate_after_clauses() {
       if ((pos(joiner) != 0x64 && pos(joiner) != 0x60) || !(A(v)[OBJ] || A(v)[PCOMP])) continue;
       // An infinitive joined to the clause's infinitive (WANT TO PRINT AND
       // PRESS) that has the imperative's finite reading takes that reading.
-      const uint8_t finite = pos(v) == 0x04 ? v : pos(v) == 0x48 && pos(x) == 0x48 ? finite_reading(v, A(p)[B3]) : 0;
-      if (!finite || !(A(finite)[B2] & 0x04) || A(finite)[B3] != A(p)[B3]) continue;
-      if (finite != v) {
-        AA& r = A(finite);
-        A(v)[POS] = r[POS];
-        A(v)[BPQ] = r[BPQ];
-        A(v)[B2] = r[B2];
-        A(v)[B3] = r[B3];
-        A(v)[B4] = r[B4];
-        A(v)[INFGV] = 0;
-      }
+      if (!(pos(v) == 0x04 || (pos(v) == 0x48 && pos(x) == 0x48)) || !imperative_form(v, A(p)[B3])) continue;
       const uint8_t clause = A(v)[B140];
       A(x)[B47] = 0;
       A(v)[B48] = last;
       A(last)[B47] = v;
       WalkLimit marks{"imperative conjuncts"};
-      for (uint8_t c = v; c > last && c <= EOS && marks.step(); c = A(c)[B47]) A(c)[B50] |= B50_IMPRT;
+      for (uint8_t c = v; c > last && c <= EOS && marks.step(); c = A(c)[B47])
+        if (imperative_form(c, A(p)[B3])) A(c)[B50] |= B50_IMPRT;
       for (uint8_t w = joiner; w <= EOS && w != 0 && A(w)[B140] == clause; w = nx(w)) {
         A(w)[PSUBJ] = A(p)[PSUBJ];
         A(w)[SPRED] = p;
