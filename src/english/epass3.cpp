@@ -222,5 +222,6 @@ int epass3() {
     if (CLEND >= EOS) break;
     CLSTART = nx(CLEND);
   }
+  coordinate_after_clauses();
   return 0;
 }

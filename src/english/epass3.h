@@ -24,6 +24,10 @@ int ploop();
 // The subject of the clause at pass3::CLSTART, right after ploop: its B111,
 // with the repairs the subject shows. Result 0.
 int sloop();
+// After the clause loop: a verb joined to the verb of a clause that follows
+// an imperative, in the imperative's form, becomes the imperative's
+// conjunct (SELECT THE FILES THAT YOU WANT AND PRESS THE BUTTON).
+int coordinate_after_clauses();
 
 namespace pass3 {
 

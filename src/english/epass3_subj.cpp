@@ -664,6 +664,12 @@ Sl FB3() {
   }
   return Sl::FB4;
 }
+// Nothing but format markers stands before w in its sentence.
+bool sentence_first(uint8_t w) {
+  for (uint8_t b = pv(w); b >= FW && b != 0; b = pv(b))
+    if (pos(b) != 0xE4) return false;
+  return true;
+}
 Sl FB4() {
   CW = P;
   return Sl::FB4_TEST;
@@ -672,6 +678,11 @@ Sl FB4() {
 Sl FB4_TEST() {
   if (!(A(P)[B6] & B6_AINT)) return Sl::FB5;
   if (P == CLSTART && pos(nx(CLSTART)) == 0x5C) return Sl::FB5;
+  // WAIT FIVE MINUTES: a verb in the imperative shape that opens the
+  // sentence, with nothing before it, is tested as an imperative before a
+  // noun phrase after it can be taken for its subject.
+  if (P == CLSTART && sentence_first(P) && (A(P)[B2] & 0x04) && (A(P)[B3] & B3_PR) && bpq(EOS) != 0xCF)
+    return Sl::IMP1;
   if (!finite_be(P)) {
     IMPCHKSW = 1;
     return Sl::RIGHT;
@@ -957,5 +968,73 @@ const char* pass3::sl_label_name(int label) { return label_name(static_cast<Sl>(
 int sloop() {
   ling_poll_cancel();
   run_steps(sloop_proc, Sl::SL1);
+  return 0;
+}
+
+namespace {
+
+// The further reading of w that is a finite verb of form b3, or 0.
+uint8_t finite_reading(uint8_t w, uint8_t b3) {
+  WalkLimit limit{"reading chain"};
+  for (unsigned r = A(w)[B55]; r && in_homograph_area(r) && limit.step(); r = A(r)[B55])
+    if (A(r)[POS] == 0x04 && A(r)[B3] == b3) return static_cast<uint8_t>(r);
+  return 0;
+}
+
+// Whether w, a finite verb or an infinitive with a finite reading, has the
+// form of an imperative of form b3; an infinitive takes that reading.
+bool imperative_form(uint8_t w, uint8_t b3) {
+  const uint8_t finite = pos(w) == 0x04 ? w : pos(w) == 0x48 ? finite_reading(w, b3) : 0;
+  if (!finite || !(A(finite)[B2] & 0x04) || A(finite)[B3] != b3) return false;
+  if (finite != w) {
+    const AA& r = A(finite);
+    A(w)[POS] = r[POS];
+    A(w)[BPQ] = r[BPQ];
+    A(w)[B2] = r[B2];
+    A(w)[B3] = r[B3];
+    A(w)[B4] = r[B4];
+    A(w)[INFGV] = 0;
+  }
+  return true;
+}
+
+}  // namespace
+
+// SELECT THE FILES THAT YOU WANT AND PRESS THE BUTTON: a verb in the
+// imperative's form that AND or a comma joins to the verb of a clause after
+// an imperative (a relative or THAT clause) is the imperative's conjunct:
+// it leaves that clause, with the words after it, for the imperative's.
+// Run once the clauses of the sentence have their subjects.
+int coordinate_after_clauses() {
+  for (uint8_t p = FW; p < EOS && p != 0; p = nx(p)) {
+    if (pos(p) != 0x04 || !(A(p)[B50] & B50_IMPRT) || A(p)[B48] || A(p)[PSUBJ]) continue;
+    uint8_t last = p;
+    WalkLimit chain{"imperative conjuncts"};
+    while (A(last)[B47] > last && chain.step()) last = A(last)[B47];
+    for (uint8_t v = nx(last); v <= EOS && v != 0; v = nx(v)) {
+      const uint8_t x = A(v)[B48];
+      if (!x || x <= p || x >= v || A(x)[B140] == A(p)[B140] || !(A(x)[B47] == v)) continue;
+      const uint8_t joiner = pv(v);
+      // Only a verb with an object or a preposition of its own: THE BOOK
+      // THAT THEY WRITE AND SELL keeps SELL in the clause.
+      if ((pos(joiner) != 0x64 && pos(joiner) != 0x60) || !(A(v)[OBJ] || A(v)[PCOMP])) continue;
+      // An infinitive joined to the clause's infinitive (WANT TO PRINT AND
+      // PRESS) that has the imperative's finite reading takes that reading.
+      if (!(pos(v) == 0x04 || (pos(v) == 0x48 && pos(x) == 0x48)) || !imperative_form(v, A(p)[B3])) continue;
+      const uint8_t clause = A(v)[B140];
+      A(x)[B47] = 0;
+      A(v)[B48] = last;
+      A(last)[B47] = v;
+      WalkLimit marks{"imperative conjuncts"};
+      for (uint8_t c = v; c > last && c <= EOS && marks.step(); c = A(c)[B47])
+        if (imperative_form(c, A(p)[B3])) A(c)[B50] |= B50_IMPRT;
+      for (uint8_t w = joiner; w <= EOS && w != 0 && A(w)[B140] == clause; w = nx(w)) {
+        A(w)[PSUBJ] = A(p)[PSUBJ];
+        A(w)[SPRED] = p;
+        A(w)[B140] = A(p)[B140];
+      }
+      last = v;
+    }
+  }
   return 0;
 }

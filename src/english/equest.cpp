@@ -227,15 +227,20 @@ void quest_mark_verb() {
     // would give every reading; after an inverted WILL or WOULD it keeps
     // no tense of its own, and the fold gives it the future or the
     // conditional (WILL SHE BUY).
-    if (round == 0 && WP != CW && inverted_do(CW))
+    // DO gives it its person and number as well (WHEN DOES SHE SLEEP: the
+    // third person singular), which the subject search may not reach.
+    const bool after_do = round == 0 && WP != CW && inverted_do(CW);
+    if (after_do) {
       w[B3] = static_cast<uint8_t>((w[B3] & ~(B3_PR | B3_PA)) | (A(CW)[B3] & (B3_PR | B3_PA)));
-    else if (round == 0 && WP != CW && inverted_tense_modal(CW))
+      if (A(CW)[B2]) w[B2] = A(CW)[B2];
+    } else if (round == 0 && WP != CW && inverted_tense_modal(CW))
       w[B3] = static_cast<uint8_t>(w[B3] & ~(B3_PR | B3_PA));
     WalkLimit limit{"question reading chain"};
     for (unsigned r = w[B55]; r && in_homograph_area(r) && limit.step(); r = A(r)[B55]) {
       A(r)[B50] |= B50_QUEST;
       A(r)[B12] = w[B12];
       A(r)[B3] = w[B3];
+      if (after_do) A(r)[B2] = w[B2];
     }
     if (WA != WP) return;
     // Over a run of adverbs right before the verb, stopping at THERE.

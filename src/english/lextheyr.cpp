@@ -26,6 +26,10 @@ STEP_LABELS(Th, TH_STEPS, TH_EXITS)
 
 bool them() { return word_ends(CW, "M"); }
 
+// WHAT DO THEY WANT: a WH word that opens a question stands for what is
+// asked, never for what THEY names.
+bool question_word(unsigned w) { return A(w)[BPQ] == 0x7C && !A(w)[B32] && A(EOS)[BPQ] == 0xCF; }
+
 // The candidate fails: the noun search goes on from WB.
 Th search_on() { return Th::TH3; }
 
@@ -40,7 +44,7 @@ unsigned governor_subject() {
 // A candidate of steps 1 and 2 goes to the tests; when they fail, the noun
 // search starts from the pronoun.
 Th candidate(unsigned c, Th test) {
-  if (!in_sentence(c)) return Th::TH3;
+  if (!in_sentence(c) || question_word(c)) return Th::TH3;
   WC = u8(c);
   WB = CW;
   return test;
@@ -67,7 +71,7 @@ Th TH2() {
 Th TH3() {
   unsigned x = WB;
   do --x;
-  while (x >= FW && !(has_cn(x) && !A(x)[OBJ]));
+  while (x >= FW && !(has_cn(x) && !A(x)[OBJ] && !question_word(x)));
   if (x < FW) return Th::TH4;
   WC = WB = u8(x);
   return Th::T1;

@@ -38,9 +38,22 @@ void question_conjunction() {
 
 bool question() { return bpq(EOS) == 0xCF; }
 
+// WHEN SHE SLEEPS, DOES HE READ?: the words after CW are a clause of their
+// own before a comma (no auxiliary first, as in WHEN DOES SHE SLEEP?, and a
+// finite verb before the comma): CW is that clause's conjunction.
+bool clause_before_comma() {
+  if (In_list(pos(WB), {0x08, 0x40, 0x54}) || pos(WB) == 0x60) return false;
+  bool verb = false;
+  for (unsigned w = WB; w < EOS; ++w) {
+    if (pos(w) == 0x60) return verb;
+    if (pos(w) == 0x04 || bpq(w) == 0x04) verb = true;
+  }
+  return false;
+}
+
 // 4: CW opens the sentence or a part of it.
 void at_a_start() {
-  if (!question()) return plain_conjunction();
+  if (!question() || clause_before_comma()) return plain_conjunction();
   if (pos(WA) != 0x60 || !word_is(CW, "WHEN") || In_list(pos(WB), {0x08, 0x40, 0x54}))
     return choose(ADV);
   plain_conjunction();

@@ -388,7 +388,9 @@ void predicate_move() {
   }
   if (!modal_alone && A(WC)[B51] != B51_SSU && A(WC)[PRDNADJ] && A(WC)[PRDNADJ] >= WC) WC = A(WC)[PRDNADJ];
   WA = A(WP)[PSUBJ];
-  if (!WA || personal_pronoun(WA)) return;
+  // A pronoun subject stays before its verb, but for the subject of a
+  // question that a question word opens (Cuándo duerme ella).
+  if (!WA || (personal_pronoun(WA) && !(A(WP)[B50] & B50_QUEST))) return;
   if (A(WA)[B162]) WA = A(WA)[B162];
   move(WP, WC, WA);
 }

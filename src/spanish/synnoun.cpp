@@ -22,6 +22,7 @@
 #include "spanish/synother.h"
 #include "spanish/tf.h"
 #include "spanish/synverb.h"
+#include "spanish/verbsyn.h"
 #include "steps.h"
 #include "tmalloc.h"
 #include "typesdlu.h"
@@ -631,6 +632,22 @@ int ARTPRT() {
 
 // ---- NOUNPHR ----------------------------------------------------------------
 
+namespace {
+
+// Every meaning of w is a verb meaning (THE SAVE BUTTON: SAVE used as a
+// noun has no noun meaning to print).
+bool only_verb_meanings(unsigned w) {
+  bool any = false;
+  WalkLimit limit{"NOUNPHR meaning chain"};
+  for (const DM* n = A(w).B194; n && limit.step(); n = n->next) {
+    if ((dm_kind(n) & 0xC0) != 0xC0) return false;
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace
+
 int NOUNPHR() {
   AA& w = A(CW);
   if (Tst_smc(CW, SMC_NOUN_AS_INFINITIVE)) {
@@ -662,6 +679,14 @@ int NOUNPHR() {
     }
   }
   dbg_printf("About to execute NOUNSYN for CW:%x\n", CW);
+  if (only_verb_meanings(CW)) {
+    // With its article (or the DE of a noun before a noun), the infinitive:
+    // el botón de guardar, el caminar.
+    w[B41] = w[B42] = 0;
+    w[B46] = 0x80;
+    VERBSYN();
+    return 0;
+  }
   NOUNSYN();
   return 0;
 }

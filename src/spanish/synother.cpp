@@ -248,7 +248,11 @@ bool verb_class(uint8_t c) { return In_list(c, {0x04, 0x08, 0x40, 0x44, 0x48, 0x
 // The governor's government allows no infinitive object.
 bool no_infinitive_object(unsigned g) {
   const uint8_t b6 = A(g)[B6];
-  const bool obj = valid(A(g)[B102]);
+  // WHAT DOES HE WANT TO READ, THE FILE THAT YOU WANT TO DELETE: an object
+  // before G (a question word, a relative's antecedent) is the object of the
+  // infinitive, not one of G's own.
+  const unsigned o = A(g)[B102];
+  const bool obj = valid(o) && o > g;
   if ((b6 & 0xC0) == 0xC0 || ((b6 & 0x80) && !obj) || ((b6 & 0x40) && obj)) return false;
   if (pos_of(CW) == 0x4C && ((b6 & 0x30) == 0x30 || ((b6 & 0x20) && !obj) || ((b6 & 0x10) && obj))) return false;
   return true;
@@ -325,7 +329,11 @@ Inf infinitive_preposition() {
   }
   const uint8_t gc = pos_of(g);
   if (verb_class(gc) || gc == 0x38 || gc == 0x4C) {
-    if (no_infinitive_object(g)) {
+    // A governor whose codes name the infinitive's preposition (DEBER for
+    // BE TO: none) is read by them, not by its government.
+    const bool coded = Tst_smc(g, SMC_BARE_INFINITIVE) || Tst_smc(g, SMC_A_INFINITIVE) ||
+                       Tst_smc(g, SMC_DE_INFINITIVE) || Tst_smc(g, SMC_PARA_INFINITIVE) || Tst_smc(g, SMC_GERUND);
+    if (!coded && no_infinitive_object(g)) {
       TFword("PARA ");
       return Inf::INFINITIVE;
     }
@@ -601,11 +609,14 @@ int SYNPOS70() {
 int SYNPOS7C() {
   AA& w = A(CW);
   const unsigned g = w[B28];
-  if (!valid(w[B32]) || !valid(g) || pos_of(g) != 0x50) {
+  // WHOM after its antecedent is QUIEN without a preposition too (las
+  // mujeres a quienes).
+  const bool whom = valid(w[B32]) && word_is(CW, "WHOM");
+  if (!whom && (!valid(w[B32]) || !valid(g) || pos_of(g) != 0x50)) {
     TFword("QUE ");
     return 0;
   }
-  if (w[B11] & 0x80) {
+  if ((w[B11] & 0x80) || whom) {
     TFword((w[B44] & 0x01) ? "QUIEN " : "QUIENES ");
     return 0;
   }

@@ -360,9 +360,14 @@ Sj SJ3() {
   return Sj::SJ4;
 }
 
+// The clause's conjunction: the first word of class 0x5C from the clause
+// start to CW, which a measure phrase may precede (TEN MINUTES BEFORE YOU
+// RESTART).
 Sj SJ4() {
-  if (A(WA)[POS] != 0x5C) return Sj::SJ5;
-  if (Tst_smc(WA, SMC_QUE_SUBJUNCTIVE)) subjunctive();
+  unsigned conj = WA;
+  while (conj < CW && A(conj)[POS] != 0x5C) ++conj;
+  if (conj >= CW || A(conj)[POS] != 0x5C) return Sj::SJ5;
+  if (Tst_smc(conj, SMC_QUE_SUBJUNCTIVE)) subjunctive();
   return Sj::DONE;
 }
 
@@ -455,11 +460,25 @@ Oc OC3() {
   return Oc::OC4;
 }
 
+// JOHN GIVES MARY A BOOK: a noun as the second object, before the direct
+// one, is the indirect object: it takes A, and LE or LES stands for it
+// with the verb (Juan le da a María un libro).
+void indirect_noun_object(unsigned o) {
+  AA& w = A(CW);
+  if (direct_object || !o || A(o)[B29] != CW || !w[OBJ] || o > w[OBJ] || settled_empty(o) ||
+      !(A(o)[B12] & 0x80 || A(o)[POS] == 0x10))
+    return;
+  A(o)[B43] |= 0x80;
+  w[B46] |= 0x02;
+}
+
 Oc OC4() {
   unsigned o = clitic_object;
   AA& obj = A(o);
-  if (!is_personal_pronoun(o) || obj[BPQ] == 0x75 || settled_empty(o) || obj[B47] || obj[B48])
+  if (!is_personal_pronoun(o) || obj[BPQ] == 0x75 || settled_empty(o) || obj[B47] || obj[B48]) {
+    if (!is_personal_pronoun(o)) indirect_noun_object(o);
     return direct_object ? Oc::OC3 : Oc::DONE;
+  }
   AA& w = A(CW);
   w[B46] |= 0x02;
   if (direct_object && !object_a_marked) w[B44] = obj[B44];
@@ -574,8 +593,23 @@ Vp VP4() {
   return Vp::VP5;
 }
 
+// A question word before the subject s of the question verb CW (WHEN DOES
+// SHE SLEEP, WHAT DOES THE MAN BUY): the verb then goes before its subject
+// in Spanish (Cuándo duerme ella, Qué compra el hombre).
+bool question_word_before(unsigned s) {
+  if (!(A(CW)[B50] & B50_QUEST) || !s || A(EOS)[BPQ] != 0xCF) return false;
+  for (unsigned q = FW; q < s && q < CW; ++q) {
+    const AA& r = A(q);
+    if (r[BPQ] == 0x7C || r[BPQ] == 0x33 || word_is(q, "WHAT") || word_is(q, "WHICH") || word_is(q, "HOW") ||
+        (r[POS] == 0x5C && word_begins(q, "WH")))
+      return true;
+  }
+  return false;
+}
+
 Vp VP5() {
   AA& w = A(CW);
+  if (question_word_before(w[PSUBJ])) w[B45] |= B45_PRED_FIRST;
   if (w[B140] < 19 && (w[B6] & B6_AINT) && !(w[B46] & 0x08) && w[POS] != 0x08 && !w[B21] && !w[B96] && !w[B24] &&
       !w[B47] && !w[B48] && !(w[POS] == 0x40 && w[B33])) {
     unsigned subj = w[PSUBJ];

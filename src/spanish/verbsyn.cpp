@@ -15,6 +15,7 @@
 #include "spanish/verbsyn.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "dictionary/sget.h"
 #include "globals.h"
@@ -46,11 +47,25 @@ bool is_personal_pronoun(unsigned w) {
 // clitic.
 bool clitic_candidate(unsigned w) { return w != 0 && is_personal_pronoun(w) && A(w)[B60] != 0 && A(w).B198; }
 
-// Prints a word's main text as a clitic and empties it, so that it is not
-// printed again at its own place.
-void print_clitic_word(unsigned w, bool before) {
+// Whether a word's main text, without its trailing blanks, is one of texts.
+bool main_text_is(unsigned w, std::initializer_list<const char*> texts) {
   AA& r = A(w);
-  TFwordn(r.B198, r[B60]);
+  if (!r.B198) return false;
+  size_t n = r[B60];
+  while (n > 0 && r.B198[n - 1] == ' ') --n;
+  for (const char* t : texts)
+    if (std::strlen(t) == n && std::strncmp(r.B198, t, n) == 0) return true;
+  return false;
+}
+
+// Prints a word's main text as a clitic (or, given one, the text instead)
+// and empties it, so that it is not printed again at its own place.
+void print_clitic_word(unsigned w, bool before, const char* instead = nullptr) {
+  AA& r = A(w);
+  if (instead)
+    TFword(instead);
+  else
+    TFwordn(r.B198, r[B60]);
   Clr_mn(w);
   if (before) TFspace();
 }
@@ -88,8 +103,19 @@ void place_pronouns(bool before) {
     if (!(w[B46] & 0x02)) return;
   }
   unsigned io = indirect_object();
-  if (io && is_personal_pronoun(io)) {
-    if (A(io)[B60] != 0 && A(io).B198) print_clitic_word(io, before);
+  if (io && io == w[B19] && !is_personal_pronoun(io) && (A(io)[B43] & 0x80)) {
+    // A noun as the indirect object, marked for A: LE or LES stands for it
+    // (SE before a third-person clitic).
+    const bool se = clitic_candidate(w[B18]) && main_text_is(w[B18], {"LO", "LA", "LOS", "LAS"});
+    TFword(se ? "SE" : (A(io)[B44] & 0x02) ? "LES" : "LE");
+    if (before) TFspace();
+  } else if (io && is_personal_pronoun(io)) {
+    if (A(io)[B60] != 0 && A(io).B198) {
+      // LE or LES before a third-person LO, LA, LOS or LAS is SE: "se lo da".
+      const bool se = main_text_is(io, {"LE", "LES"}) && clitic_candidate(w[B18]) &&
+                      main_text_is(w[B18], {"LO", "LA", "LOS", "LAS"});
+      print_clitic_word(io, before, se ? "SE" : nullptr);
+    }
     if (!w[B18]) return;
   } else if (!w[B18]) {
     const char* p = w[B44] == 0x82 ? "LOS " : w[B44] == 0x41 ? "LA " : w[B44] == 0x42 ? "LAS " : "LO ";
@@ -208,7 +234,7 @@ void VERBCLIT() {
   CLITSW = 0;
   bool accent;
   if (w[B46] & 0x80)
-    accent = (w[B46] & 0x03) == 0x03 || (clitic_candidate(w[B18]) && clitic_candidate(w[B19]));
+    accent = (w[B46] & 0x03) == 0x03 || (clitic_candidate(w[B18]) && clitic_candidate(indirect_object()));
   else if ((w[B46] & 0x40) || affirmative_imperative)
     accent = true;
   else

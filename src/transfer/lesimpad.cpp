@@ -1,9 +1,9 @@
 // LESIMPAD (routine 41, chosen by the class cascade for an adjective of the
 // kind NECESSARY, POSSIBLE: B134 0x40) with its decision routine LEXIMPAD:
 // IT IS NECESSARY FOR HIM TO GO becomes ES NECESARIO QUE VAYA, IT IS
-// NECESSARY TO GO drops IT and asks for the bare infinitive, IT IS
-// NECESSARY THAT HE GOES puts the THAT clause in the subjunctive, other
-// predicates take DE or PARA before the infinitive.
+// NECESSARY TO GO drops IT and asks for the bare infinitive, IT IS POSSIBLE
+// THAT puts the clause in the subjunctive, other predicates take DE or
+// PARA before the infinitive.
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "transfer/eslextbl.h"
@@ -12,7 +12,7 @@
 namespace {
 
 inline constexpr unsigned SMC_DE_INF = 0x0180, SMC_A_INF = 0x0801, SMC_BARE_INF = 0x0880,
-                          SMC_PARA_INF = 0x0101;
+                          SMC_PARA_INF = 0x0101, SMC_SUBJUNCTIVE_CLAUSE = 0x0110;
 
 void set_value(uint8_t v) { A(CW)[LXMNG] = v; }
 
@@ -28,13 +28,14 @@ uint8_t marker_after() {
   return 0;
 }
 
-// IT IS NECESSARY THAT HE GOES: the verb of the THAT clause right after the
-// adjective, or 0.
-uint8_t that_clause_verb() {
-  unsigned that = CW + 1u;
-  if (!lex_in_sentence(that) || A(that)[POS] != 0x5C || !lex_text_is(that, "THAT")) return 0;
-  uint8_t verb = lex_link(that, SPRED);
-  return verb > that ? verb : 0;
+// IT IS POSSIBLE THAT ...: the subordinating conjunction right after the
+// adjective (adverbs passed), or 0.
+uint8_t that_after() {
+  for (unsigned w = CW + 1u; lex_in_sentence(w); ++w) {
+    if (A(w)[POS] == 0x30) continue;
+    return A(w)[POS] == 0x5C ? static_cast<uint8_t>(w) : 0;
+  }
+  return 0;
 }
 
 // IT prints nothing.
@@ -74,7 +75,7 @@ int LEXIMPAD() {
   uint8_t inf = lex_link(CW, INF);
   if (lex_text_is(WA, "IT")) {
     if (!inf) {
-      if (that_clause_verb()) set_value(6);
+      if ((WP = that_after()) != 0) set_value(6);
       return 0;
     }
     if (lex_take(WP, CW, PCOMP) && lex_text_is(WP, "FOR"))
@@ -122,8 +123,9 @@ int LESIMPAD() {
       Set_smc(CW, SMC_DE_INF);
       break;
     case 6:
-      // ES NECESARIO QUE VAYA: the THAT clause is in the subjunctive.
-      lex_or(that_clause_verb(), B41, 0x02);
+      // The clause after the adjective is in the subjunctive (Es posible
+      // que el archivo esté vacío).
+      Set_smc(WP, SMC_SUBJUNCTIVE_CLAUSE);
       break;
     case 5:
       Clr_smc(CW, SMC_DE_INF);

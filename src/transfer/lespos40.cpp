@@ -84,6 +84,16 @@ uint8_t relinked(uint8_t v) {
   return v;
 }
 
+// The subject s (or its antecedent) names what the infinitive after BE
+// says: a concept, a plan, a goal, a task (THE FIRST STEP IS TO INSTALL).
+bool names_the_infinitive(uint8_t s) {
+  for (unsigned c : {CAT_CNCEPT, CAT_OPIN, CAT_SOLUT, CAT_PLAN, CAT_EXTENT, CAT_GOAL})
+    if (Tst_cat(s, c)) return true;
+  for (const char* t : {"OBJECT", "TASK", "TREND", "ROLE", "THING"})
+    if (lex_text_begins(s, t)) return true;
+  return false;
+}
+
 // Rule 2.1: an infinitive linked as a predicate.
 uint8_t predicate_infinitive() {
   if (bpq_6a_back(WP - 1u, CW)) return relinked(1);
@@ -94,10 +104,7 @@ uint8_t predicate_infinitive() {
   if (!lex_take(WA, CW, PSUBJ)) return 1;
   if (A(WA)[B11] & (B11_HU | B11_AN | B11_AMB)) return relinked(4);
   lex_take(WA, WA, B32);
-  for (unsigned c : {CAT_CNCEPT, CAT_OPIN, CAT_SOLUT, CAT_PLAN, CAT_EXTENT, CAT_GOAL})
-    if (Tst_cat(WA, c)) return 1;
-  for (const char* t : {"OBJECT", "TASK", "TREND", "ROLE", "THING"})
-    if (lex_text_begins(WA, t)) return 1;
+  if (names_the_infinitive(WA)) return 1;
   if (A(WA)[POS] == 0x48 || A(WA)[BPQ] == 0x22 || (A(CW)[B3] & B3_FUT)) return 1;
   return relinked(4);
 }
@@ -162,7 +169,23 @@ void deber() {
   Set_smc(CW, SMC_BARE_INF);
 }
 
+// BE TO with a subject that is no person or animal and names what the
+// infinitive says is identity: SER with the bare infinitive (El primer paso
+// es instalar el programa); any other BE TO is DEBER.
+bool identity_subject() {
+  uint8_t s = lex_link(CW, PSUBJ);
+  if (!s || (A(s)[B11] & (B11_HU | B11_AN | B11_AMB))) return false;
+  if (uint8_t a = lex_link(s, B32)) s = a;
+  return names_the_infinitive(s);
+}
+
 void infinitive_rule() {
+  if (lex_link(CW, INF) && identity_subject()) {
+    ser();
+    Drop_smc(CW);
+    Set_smc(CW, SMC_BARE_INF);
+    return;
+  }
   if (!lex_take(WP, CW, INF) || A(CW)[B140] != 0x10 || !lex_take(WA, CW, PSUBJ)) {
     deber();
     return;

@@ -316,7 +316,7 @@ TEST(SharedTests, ShortSentencesAreNoHeadings) {
   for (Row r : {Row{"The man works.", "El hombre trabaja."}, Row{"The women work.", "Las mujeres trabajan."},
                 Row{"The dog runs.", "El perro corre."},
                 Row{"The man and the woman work.", "El hombre y la mujer trabajan."},
-                Row{"The women work!", "Las mujeres trabajan!"}, Row{"The sheep work.", "Las ovejas trabajan."}})
+                Row{"The women work!", "\xA1Las mujeres trabajan!"}, Row{"The sheep work.", "Las ovejas trabajan."}})
     EXPECT_EQ(s.translate(r.english), r.spanish) << r.english;
 }
 

@@ -202,7 +202,7 @@ TEST(RtrPrintText, QuestionsAndExclamationsOpenWithTheirMarks) {
       {"Does she sleep?\n", "\xBF" "Ella duerme?\n"},
       {"\"Does she sleep?\"\n", "\"\xBF" "Ella duerme?\"\n"},
       {"Where is the dog?\n", "\xBF" "D\xF3nde est\xE1 el perro?\n"},
-      {"When she sleeps, does he read?\n", "Cuando ella duerme, \xBF\xE9l lee?\n"},
+      {"When she sleeps, does he read?\n", "Cuando ella duerme, \xBFlee \xE9l?\n"},
       {"She sleeps, but does he sleep?\n", "\xBF" "Ella duerme, pero \xE9l duerme?\n"},
       {"The man works!\n", "\xA1" "El hombre trabaja!\n"},
       {"The man works.\n", "El hombre trabaja.\n"},

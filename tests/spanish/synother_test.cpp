@@ -242,4 +242,30 @@ TEST_F(SynOtherTest, RelativePronouns) {
   }
 }
 
+// WHOM after its antecedent is QUIEN or QUIENES with or without a
+// preposition (las mujeres a quienes ella ve); WHO without a preposition
+// stays QUE.
+TEST_F(SynOtherTest, RelativeWhomIsQuien) {
+  struct Case {
+    const char* word;
+    bool governed;
+    uint8_t b44;
+    const char* printed;
+  } cases[] = {
+      {"WHOM", false, 0x42, "QUIENES "}, {"WHOM", false, 0x81, "QUIEN "},
+      {"WHOM", true, 0x82, "QUIENES "},  {"WHO", false, 0x81, "QUE "},
+  };
+  for (const Case& c : cases) {
+    kt::AaBuilder s{kt::print_defaults};
+    uint8_t ante = s.word("WOMEN", 0x10);
+    uint8_t p = s.word("TO", 0x50);
+    uint8_t rel = s.word(c.word, 0x7C);
+    s.finish();
+    A(rel)[B32] = ante;
+    if (c.governed) A(rel)[B28] = p;
+    A(rel)[B44] = c.b44;
+    EXPECT_EQ(run(rel, SYNPOS7C), c.printed) << c.word << c.governed;
+  }
+}
+
 }  // namespace

@@ -159,6 +159,79 @@ TEST_F(VerbsynTest, CliticsBeforeAFiniteFormAndAfterInfinitivesGerundsAndImperat
   }
 }
 
+// An indirect LE or LES before a third-person direct clitic is SE, whether
+// the indirect object is the second object or the object of a TO attached
+// to the verb; an infinitive with both counts them for its accent.
+TEST_F(VerbsynTest, IndirectLeBeforeAThirdPersonCliticIsSe) {
+  struct Case {
+    Form f;
+    const char* indirect;
+    const char* direct;
+    bool through_to;
+    const char* expected;
+  } cases[] = {
+      {{0x80, 0x20, 0x02}, "LE", "LO", false, "SE LO DA "},
+      {{0x80, 0x20, 0x02}, "LES", "LAS", true, "SE LAS DA "},
+      {{0x80, 0x20, 0x02}, "ME", "LO", false, "ME LO DA "},
+      {{0x80, 0x20, 0x02}, "LE", "ME", false, "LE ME DA "},
+      {{0x82, 0x20, 0x02, 0, 0x10}, "LE", "LOS", true, "DE'SELOS"},
+      {{0, 0, 0x82}, "LE", "LO", true, "DA'RSELO"},
+      {{0, 0, 0x82}, "NOS", "LA", true, "DA'RNOSLA"},
+      {{0, 0, 0x42}, "LES", "LO", true, "DA'NDOSELO"},
+  };
+  for (const Case& c : cases) {
+    kt::AaBuilder fresh{kt::print_defaults};
+    tf_begin_sentence();
+    uint8_t v = verb("DAR", 102, c.f);
+    uint8_t it = pronoun("IT", c.direct);
+    A(v)[OBJ] = it;
+    uint8_t him = pronoun("HIM", c.indirect);
+    if (c.through_to) {
+      s.text_word("TO")[POS] = 0x50;
+      const uint8_t to = EOS;
+      A(to)[OBJ] = him;
+      A(v)[B24] = to;
+    } else {
+      A(v)[OBJ2] = him;
+    }
+    EXPECT_EQ(conjugate(v), c.expected) << c.indirect << " " << c.direct;
+    EXPECT_EQ(A(him)[B60], 0) << c.expected;
+  }
+}
+
+// A noun as the second object, marked for A, has LE or LES with the verb
+// (SE before a third-person clitic); one without the mark has none.
+TEST_F(VerbsynTest, IndirectNounObjectHasLeWithTheVerb) {
+  struct Case {
+    bool a_mark;
+    uint8_t b44;
+    const char* direct;  // clitic text of the direct object, or none
+    const char* expected;
+  } cases[] = {
+      {true, 0x41, nullptr, "LE DA "},
+      {true, 0x82, nullptr, "LES DA "},
+      {true, 0x81, "LO", "SE LO DA "},
+      {false, 0x81, nullptr, "DA "},
+  };
+  for (const Case& c : cases) {
+    kt::AaBuilder fresh{kt::print_defaults};
+    tf_begin_sentence();
+    uint8_t v = verb("DAR", 102, {0x80, 0x20, 0x02});
+    s.text_word("MARY")[POS] = 0x10;
+    const uint8_t mary = EOS;
+    A(mary)[B44] = c.b44;
+    if (c.a_mark) A(mary)[B43] = 0x80;
+    A(v)[OBJ2] = mary;
+    if (c.direct) {
+      A(v)[OBJ] = pronoun("IT", c.direct);
+    } else {
+      s.text_word("BOOK")[POS] = 0x10;
+      A(v)[OBJ] = EOS;
+    }
+    EXPECT_EQ(conjugate(v), c.expected) << c.a_mark << c.b44;
+  }
+}
+
 TEST_F(VerbsynTest, ReflexiveAndPronounsByTheVerbsOwnAgreement) {
   struct Case {
     Form f;

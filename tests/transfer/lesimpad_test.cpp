@@ -83,6 +83,38 @@ TEST(Lesimpad, TheValueChoosesHowTheInfinitiveFollows) {
   }
 }
 
+// IT IS POSSIBLE THAT THE FILE IS EMPTY: without an infinitive, the
+// conjunction right after the adjective (adverbs passed) asks for the
+// subjunctive; another word there, or another subject, changes nothing.
+TEST(Lesimpad, ItIsPossibleThatPutsTheClauseInTheSubjunctive) {
+  struct Case {
+    const char* subject;
+    uint8_t after_pos;  // POS of the word after the adjective
+    bool adverb_first;
+    uint8_t value;
+  } cases[] = {
+      {"IT", 0x5C, false, 6}, {"IT", 0x5C, true, 6}, {"IT", 0x50, false, 0}, {"TASK", 0x5C, false, 0}};
+  for (const Case& c : cases) {
+    kt::AaBuilder b;
+    uint8_t it = b.word(c.subject, 0x24);
+    uint8_t is = b.word("IS", 0x40);
+    uint8_t adj = b.word("POSSIBLE", 0x20);
+    if (c.adverb_first) b.word("NOW", 0x30);
+    uint8_t that = b.word("THAT", c.after_pos);
+    b.word("IT", 0x70);
+    b.word("SLEEPS", 0x04);
+    b.word(".", 0xCC);
+    b.finish();
+    A(adj)[LINKGVR] = is;
+    A(adj)[PSUBJ] = it;
+    A(adj)[B134] = 0x40;
+    CW = adj;
+    LESIMPAD();
+    EXPECT_EQ(A(adj)[LXMNG], c.value) << c.subject << c.adverb_first;
+    EXPECT_EQ(Tst_smc(that, 0x0110), c.value == 6 ? 1 : 0) << c.subject << c.adverb_first;
+  }
+}
+
 TEST(Lesimpad, TheTransferSetsTheInfinitiveCodes) {
   Necessary to_go;
   LESIMPAD();
@@ -113,11 +145,12 @@ TEST(Lesimpad, AThatClauseAfterItIsNecessaryIsInTheSubjunctive) {
     const char* what;
     const char* subject;
     bool that_next;
-    uint8_t value, b41;
+    uint8_t value;
+    bool subjunctive;  // THAT marks its clause for the subjunctive
   } cases[] = {
-      {"it is necessary that he goes", "IT", true, 6, 0x02},
-      {"it is necessary, that he goes", "IT", false, 0, 0},
-      {"the task is necessary that he goes", "TASK", true, 0, 0},
+      {"it is necessary that he goes", "IT", true, 6, true},
+      {"it is necessary, that he goes", "IT", false, 0, false},
+      {"the task is necessary that he goes", "TASK", true, 0, false},
   };
   for (const Case& c : cases) {
     kt::AaBuilder b;
@@ -134,7 +167,7 @@ TEST(Lesimpad, AThatClauseAfterItIsNecessaryIsInTheSubjunctive) {
     CW = adj;
     LESIMPAD();
     EXPECT_EQ(A(adj)[LXMNG], c.value) << c.what;
-    EXPECT_EQ(A(goes)[B41], c.b41) << c.what;
+    EXPECT_EQ(Tst_smc(that, 0x0110) != 0, c.subjunctive) << c.what;
   }
 }
 
