@@ -54,6 +54,29 @@ bool keeps_front(std::string_view t) {
          (at(t, 3) == 's' || at(t, 3) == 'S');
 }
 
+bool is_word_char(int c) { return is_alnum(c) || c == '-' || c == '_'; }
+
+// A command option: "-" or "--", a letter, word characters, and optionally
+// "=" and a value ("-D", "--verbose", "--width=80"), then at most its back
+// punctuation.
+bool is_option(std::string_view t) {
+  size_t i = t.starts_with("--") ? 2 : t.starts_with("-") ? 1 : 0;
+  if (i == 0 || !is_alpha(at(t, i))) return false;
+  while (i < t.size() && is_word_char(at(t, i))) ++i;
+  return i == t.size() || t[i] == '=' || prec_is_back(at(t, i));
+}
+
+// A URL: a token that holds "://" ("http://", "file://" ...).
+bool is_url(std::string_view t) { return t.find("://") != std::string_view::npos; }
+
+// The back punctuation of an option or a URL: only what ends a sentence or
+// a phrase, or closes a bracket or a quote; a '/' or '-' stays in the word.
+size_t name_end(std::string_view rest) {
+  size_t end = rest.size();
+  while (end > 0 && in_set(at(rest, end - 1), ".,;:?!)]}\"'")) --end;
+  return end;
+}
+
 // Step 8: dashes and ellipses inside a word get blanks around them.
 void set_apart(std::string& word) {
   bool dashes = word.find("--") != std::string::npos && word.find("---") == std::string::npos;
@@ -114,18 +137,23 @@ void GetWord(std::string& word, std::string& front, std::string& back, std::stri
     word = token;
     return;
   }
-  // 5: the front.
+  // 5: the front; an option keeps its dashes.
+  bool option = is_option(token);
   size_t start = 0;
-  if (!keeps_front(token))
+  if (!keeps_front(token) && !option)
     while (start < token.size() && prec_is_front(at(token, start))) ++start;
   // (front and back stay as cleared when empty, as they mostly are)
   if (start) front = token.substr(0, start);
   std::string_view rest = token.substr(start);
-  // 6: the back; a hyphen after a letter or digit stays with the word.
+  // 6: the back; a hyphen after a letter or digit stays with the word, and
+  // an option or a URL is one word up to its closing punctuation.
+  bool name = option || is_url(rest);
   size_t end = rest.size();
   int last = at(rest, end - 1);
   bool hyphen_kept = last == '-' && end >= 2 && is_alnum(at(rest, end - 2));
-  if (prec_is_back(last) && !hyphen_kept)
+  if (name)
+    end = name_end(rest);
+  else if (prec_is_back(last) && !hyphen_kept)
     while (end > 0 && prec_is_back(at(rest, end - 1))) --end;
   word = rest.substr(0, end);
   if (end < rest.size()) back = rest.substr(end);
@@ -140,7 +168,7 @@ void GetWord(std::string& word, std::string& front, std::string& back, std::stri
     }
   }
   // 8
-  set_apart(word);
+  if (!name) set_apart(word);
   dbg_printf("GetWord: Front=%s Word=%s Back=%s\n", front.c_str(), word.c_str(), back.c_str());
 }
 

@@ -52,40 +52,46 @@ int count_tokens(std::string_view text) {
   return n;
 }
 
-// The raw input: characters with a small push-back stack and the count of
+// The raw input, read whole: characters with push-back and the count of
 // characters consumed. A CR LF pair reads as one line feed (counted as two
-// characters); a NUL byte reads as a blank.
+// characters); a NUL byte reads as a blank. Holding the whole text lets the
+// converter look at the lines ahead (lists and tables keep their lines).
 struct PrecInput {
-  FILE* f = nullptr;
+  std::string data;
+  size_t pos = 0;
   long consumed = 0;
-  int pushed[4] = {};
-  int npushed = 0;
+  size_t lens[4] = {};  // bytes of the last characters read, for unget
+  int nlens = 0;
 
+  bool read_all(FILE* f) {
+    char buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    return !std::ferror(f);
+  }
   int get() {
-    int c;
-    if (npushed > 0) {
-      c = pushed[--npushed];
-    } else {
-      // The input belongs to this run alone: no locking per character.
-      c = getc_unlocked(f);
-      if (c == '\r') {
-        int d = getc_unlocked(f);
-        if (d == '\n') {
-          ++consumed;
-          c = '\n';
-        } else if (d != EOF) {
-          std::ungetc(d, f);
-        }
-      }
-      if (c == 0) c = ' ';
+    if (pos >= data.size()) return EOF;
+    int c = static_cast<unsigned char>(data[pos]);
+    size_t len = 1;
+    if (c == '\r' && pos + 1 < data.size() && data[pos + 1] == '\n') {
+      c = '\n';
+      len = 2;
     }
-    if (c != EOF) ++consumed;
+    if (c == 0) c = ' ';
+    pos += len;
+    consumed += static_cast<long>(len);
+    if (nlens == 4) {
+      std::copy(lens + 1, lens + 4, lens);
+      --nlens;
+    }
+    lens[nlens++] = len;
     return c;
   }
   void unget(int c) {
-    if (c == EOF || npushed == 4) return;
-    pushed[npushed++] = c;
-    --consumed;
+    if (c == EOF || nlens == 0) return;
+    size_t len = lens[--nlens];
+    pos -= len;
+    consumed -= static_cast<long>(len);
   }
 };
 
@@ -129,12 +135,14 @@ int precvt_read_token(std::string& token, PrecInput& in) {
   for (;;) {
     if (c == EOF) return EOF;
     if (is_space(c)) {
-      // A word hyphenated at a line end goes on on the next line.
+      // A word hyphenated at a line end goes on on the next line, after
+      // the blanks that indent it.
       size_t n = token.size();
       bool hyphen = n >= 2 && token[n - 1] == '-' && std::isalpha(at(token, n - 2));
       if (c == '\n' && hyphen && !joined) {
         joined = true;
-        c = in.get();
+        do c = in.get();
+        while (c == ' ' || c == '\t');
         continue;
       }
       return c;
@@ -312,7 +320,7 @@ int look_ahead_se(const PrecRun& r, const Token& cur, const Token& next, int se)
     if (at(next.front, 0) == '-') return 1;
     return se;
   }
-  if (next.word[0] == '$' && !std::isdigit(at(next.word, 1))) return 1;
+  if (prec_is_code_word(next.word)) return 1;
   if (source_language == 'H') return 1;
   if (sentence_end_check == 0) return 0;
   return XXIsSE(cur.word, r.previous_word, next.word);
@@ -334,6 +342,8 @@ void convert_token(PrecRun& r, Token& cur) {
       if (prec_is_final(b1) || (prec_is_closing(b1) && prec_is_final(b2))) {
         se = 1;
         full_stop = true;
+      } else if (c == '\n') {
+        se = blank_lines(r, cur);  // a blank line ends the paragraph all the same
       }
     } else if (b0 == '.') {  // S3
       full_stop = true;
@@ -386,7 +396,10 @@ int precvt(FILE* in, FILE* out) {
   PrecRun r;
   r.out = out;
   r.pending.reserve(2 * PREC_WRITE_PIECE);
-  r.in.f = in;
+  if (!r.in.read_all(in)) {
+    host_error("Unable to read the input text\n");
+    return 0;
+  }
   Token cur;
   int prev_end = '\n';
   for (;;) {

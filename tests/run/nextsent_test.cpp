@@ -82,6 +82,7 @@ TEST_F(ReaderTest, SortsTokensInTheirOrder) {
 }
 
 TEST_F(ReaderTest, SettingCodesSwitchBypassAndGlossaries) {
+  input_mode = 2;
   llin_text codes{};
   const char* token = "$$AB";
   EXPECT_EQ(nextsent_code(&token, &codes), 1);
@@ -93,6 +94,24 @@ TEST_F(ReaderTest, SettingCodesSwitchBypassAndGlossaries) {
   token = "$$SC1234567890AB";
   EXPECT_EQ(nextsent_code(&token, &codes), 0);
   EXPECT_STREQ(topical_glossaries, "123456789");
+  std::free(codes.data);
+  input_mode = 3;
+}
+
+// Plain text is pre-converted and read in mode 3: a "$$AB" or "$$SC" word of
+// it is carried or read as a word, but the bypass and the glossaries stay
+// as the host's options set them.
+TEST_F(ReaderTest, PlainTextNeverSwitchesBypassOrGlossaries) {
+  input_mode = 3;
+  bypass = 0;
+  std::strcpy(topical_glossaries, "G");
+  llin_text codes{};
+  for (const char* t : {"$$ABORT", "$$AB", "$$SCRIPT"}) {
+    const char* token = t;
+    nextsent_code(&token, &codes);
+  }
+  EXPECT_EQ(bypass, 0);
+  EXPECT_STREQ(topical_glossaries, "G");
   std::free(codes.data);
 }
 
@@ -132,12 +151,14 @@ TEST_F(ReaderTest, CodesAfterTheLastWordBecomeANodeOfTheirOwn) {
 }
 
 TEST_F(ReaderTest, CodeWithXSwitchesBypassOffAndIsCarried) {
+  input_mode = 2;
   bypass = 1;
   open("$$ABX C$HELLO\n");
   auto words = read(2);
   ASSERT_EQ(words.size(), 1u);
   EXPECT_EQ(bypass, 0);
   EXPECT_STREQ(words[0]->codes, "$$ABX");
+  input_mode = 3;
 }
 
 TEST_F(ReaderTest, LineIsCutAt121Words) {
