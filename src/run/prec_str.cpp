@@ -138,10 +138,10 @@ void GetWord(std::string& word, std::string& front, std::string& back, std::stri
     return;
   }
   // 5: the front; an option keeps its dashes.
-  bool option = is_option(token);
   size_t start = 0;
-  if (!keeps_front(token) && !option)
-    while (start < token.size() && prec_is_front(at(token, start))) ++start;
+  if (!keeps_front(token))
+    while (start < token.size() && prec_is_front(at(token, start)) && !is_option(token.substr(start))) ++start;
+  bool option = is_option(token.substr(start));
   // (front and back stay as cleared when empty, as they mostly are)
   if (start) front = token.substr(0, start);
   std::string_view rest = token.substr(start);
@@ -162,7 +162,7 @@ void GetWord(std::string& word, std::string& front, std::string& back, std::stri
     char w_last = word.empty() ? '\0' : word.back();
     bool plural = source_language == 'E' && (w_last == 's' || w_last == 'S');
     if ((back[0] == '\'' && plural) ||
-        (back[0] == ')' && front.empty() && word.find('(') != std::string::npos)) {
+        (back[0] == ')' && (front.empty() || name) && word.find('(') != std::string::npos)) {
       word += back[0];
       back.erase(0, 1);
     }

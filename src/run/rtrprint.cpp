@@ -803,7 +803,12 @@ void rtr_expand_codes(std::string& text) {
       i += 4;
     }
     if (layout) {
-      out.append(code_count(text, i), layout);
+      size_t digits = i;
+      size_t n = code_count(text, i);
+      // A count of 0 at the end joins nothing: the blank before it goes.
+      if (n == 0 && i == text.size() && i > digits && text[digits] == '0' && !out.empty() && out.back() == ' ')
+        out.pop_back();
+      out.append(n, layout);
       continue;
     }
     if (starts(rest, "$$SC") || starts(rest, "$$AB")) {

@@ -25,6 +25,7 @@ class ReaderTest : public ::testing::Test {
   void TearDown() override {
     if (in_) std::fclose(in_);
     tmalloc_reset();
+    precvt_reset();  // the case state read last stays for later tests otherwise
   }
 
   // Reads the next sentence of the text given to open() in mode.
