@@ -279,7 +279,9 @@ int nextsent_code(const char** token, llin_text* codes) {
 void nextsent_word(llin_word* node, const char* token) {
   dbg_printf("BEF-word=%s ", token);
   if (starts(token, "C$")) {
-    token += 2;
+    // A capital C before a marked capital keeps its mark: "CC$" at the
+    // start of the word would read as all capitals (CDs is C$CC$DS).
+    if (!starts(token + 2, "CC$")) token += 2;
     node->flags = LLIN_CAPITAL;
   } else if (starts(token, "CC$")) {
     token += 3;

@@ -21,6 +21,7 @@
 #include "run/xx_conv.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -538,15 +539,8 @@ void rtr_format_code(std::string_view text, std::string& buffer, uint32_t case_c
   if (case_class == 2 && !own) buffer += "C$";
   if (case_class == 3 && own < 3) {
     if (own == 2) text.remove_prefix(2);
+    // Inner "C$" marks may stay: all capitals holds to the end of the word.
     buffer += "CC$";
-    if (text.find("C$") != std::string_view::npos) {
-      // Every inner prefix becomes "CC$".
-      std::string rest(text);
-      rtr_replace_all(rest, "CC$", "C$");
-      rtr_replace_all(rest, "C$", "CC$");
-      buffer += rest;
-      return;
-    }
   }
   buffer += text;
 }
@@ -709,13 +703,17 @@ void rtr_word_codes(std::string& text) {
         word_start = false;
         continue;
       }
+      // "C$" marks a capital (inside a word in capitals it changes
+      // nothing). "CC$" marks a word in capitals only where a word or a
+      // part of one begins: right after a "C$" or a letter or digit, its
+      // 'C' is a letter followed by a "C$" mark (McGrath is C$MCC$GRATH,
+      // PCIe C$PC$CC$IE).
       bool prefixed = false;
       if (starts(p, "C$")) {
         p += 2;
-        state = 2;
+        if (state != 3) state = 2;
         prefixed = true;
-      }
-      if (starts(p, "CC$")) {
+      } else if (starts(p, "CC$") && (word_start || !std::isalnum(static_cast<unsigned char>(o[-1])))) {
         p += 3;
         state = 3;
         prefixed = true;

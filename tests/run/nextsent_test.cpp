@@ -151,6 +151,17 @@ TEST_F(ReaderTest, CodesAfterTheLastWordBecomeANodeOfTheirOwn) {
   EXPECT_EQ(words[1]->number, 2u);
 }
 
+// A capital C before a marked capital keeps the word's leading "C$": the
+// rest alone ("CC$DS") would read as a word in capitals.
+TEST_F(ReaderTest, CapitalCBeforeAMarkedCapitalKeepsItsMark) {
+  open("C$CC$DS C$CAT CC$CAT\n");
+  auto words = read(2);
+  EXPECT_EQ(texts(words), (std::vector<std::string>{"C$CC$DS", "CAT", "CAT"}));
+  EXPECT_EQ(words[0]->flags, LLIN_CAPITAL);
+  EXPECT_EQ(words[1]->flags, LLIN_CAPITAL);
+  EXPECT_EQ(words[2]->flags, LLIN_CAPITALS);
+}
+
 TEST_F(ReaderTest, CodeWithXSwitchesBypassOffAndIsCarried) {
   input_mode = 2;
   bypass = 1;

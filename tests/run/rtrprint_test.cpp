@@ -219,6 +219,11 @@ TEST(RtrWordCodes, CasePrefixesBecomePrintedCase) {
       {"$$LN2 CASA", "$$LN2 casa"},
       {"LA $$ETCASA", "la casa"},
       {"\xC1RBOL", "\xC1rbol"},
+      // A 'C' before a marked capital is a letter: every word keeps its
+      // letters and their case.
+      {"C$MCC$GRATH C$MACC$DONALD MACC$OC$S", "McGrath MacDonald macOS"},
+      {"C$PC$CC$IE C$SC$OC$CC$KC$SV5 C$CC$DS", "PCIe SOCKSv5 CDs"},
+      {"CC$MCC$GRATH X-CC$RAY", "MCGRATH x-RAY"},
   };
   for (const auto& c : cases) {
     std::string t = c.in;
@@ -282,6 +287,10 @@ TEST_F(RtrPrintTest, CapitalisedAppendKeepsInnerPrefixesInCapitals) {
   std::string buffer;
   rtr_append_cased("C$NEW C$YORK", buffer, 3);
   EXPECT_EQ(buffer, "CC$NEW CC$YORK");
+  buffer.clear();
+  rtr_append_cased("C$MCC$GRATH C$CC$DS", buffer, 3);
+  rtr_word_codes(buffer);
+  EXPECT_EQ(buffer, "MCGRATH CDS");
   buffer.clear();
   rtr_append_cased("CASA", buffer, 2);
   rtr_append_cased("C$LUNA", buffer, 2);
