@@ -125,6 +125,8 @@ struct PrecRun {
   long cut_consumed = 0;
   bool keep_line = false;  // the line ends with a line feed of its own
   bool open_end = false;   // the last token written has no end punctuation
+  bool quote_open = false;         // a quotation mark opened the words being read
+  bool single_quote_open = false;  // a single one did
 };
 
 // ---- the shape of the lines ahead ---------------------------------------------
@@ -460,18 +462,65 @@ int look_ahead_se(const PrecRun& r, const Token& cur, const Token& next, int se)
   return XXIsSE(cur.word, r.previous_word, next.word);
 }
 
+// Whether the next word of the line (or of the next line, when c did not
+// end this one) begins with a lower-case letter, after its front
+// punctuation.
+bool next_word_lower_case(const PrecInput& in, int c) {
+  const std::string& d = in.data;
+  size_t i = in.pos, end = std::min(d.size(), in.pos + PREC_TOKEN_MAX);
+  bool line_feed = c == '\n';
+  for (; i < end && is_space(static_cast<unsigned char>(d[i])); ++i) {
+    if (d[i] != '\n') continue;
+    if (line_feed) return false;  // a blank line
+    line_feed = true;
+  }
+  while (i < end && prec_is_front(static_cast<unsigned char>(d[i]))) ++i;
+  return i < end && std::islower(static_cast<unsigned char>(d[i]));
+}
+
+// Notes whether a quotation is open after cur: a quotation mark before
+// its word opens one, a mark after it closes it. A sentence end closes
+// any that was left open.
+void note_quotes(PrecRun& r, const Token& cur, int se) {
+  if (cur.front.find_first_of("\"'") != std::string::npos) r.quote_open = true;
+  if (cur.front.find('\'') != std::string::npos) r.single_quote_open = true;
+  if (cur.back.find_first_of("\"'") != std::string::npos || se != 0) r.quote_open = false;
+  if (cur.back.find('\'') != std::string::npos || se != 0) r.single_quote_open = false;
+}
+
+// After an opening single quote, an apostrophe after a plural's 's' closes
+// the quotation ('the letters').
+void close_single_quote(const PrecRun& r, Token& cur) {
+  size_t n = cur.word.size();
+  bool open = r.single_quote_open || cur.front.find('\'') != std::string::npos;
+  if (!open || n < 2 || cur.word[n - 1] != '\'' || (cur.word[n - 2] != 's' && cur.word[n - 2] != 'S'))
+    return;
+  cur.word.pop_back();
+  cur.back.insert(0, 1, '\'');
+}
+
 // Decides whether a sentence ends after cur and writes it (steps S1 to S5).
 // A full stop followed directly by another token is decided with that token,
 // which then becomes cur and is decided in turn; on return cur is the last
 // token handled.
 void convert_token(PrecRun& r, Token& cur) {
   for (;;) {
+    close_single_quote(r, cur);
     int se = 0;
     int c = cur.end;
     int b0 = at(cur.back, 0), b1 = at(cur.back, 1), b2 = at(cur.back, 2);
     bool full_stop = false;
+    bool quote_mark = b1 == '"' || b1 == '\'';
     if (b0 == ':' || b0 == ';' || b0 == '?' || b0 == '!') {  // S1
-      se = 1;
+      // Inside quotation marks the sentence goes on: after a closing mark
+      // when a lower-case word follows ("He says "why?" and sleeps.").
+      if (quote_mark)
+        se = next_word_lower_case(r.in, c) ? 0 : 1;
+      else
+        se = (r.quote_open || cur.front.find_first_of("\"'") != std::string::npos) &&
+                     cur.back.find_first_of("\"'") == std::string::npos
+                 ? 0
+                 : 1;
     } else if (b0 == ')' || b0 == ']' || b0 == '}' || b0 == '"' || b0 == '\'') {  // S2
       if (prec_is_final(b1) || (prec_is_closing(b1) && prec_is_final(b2))) {
         se = 1;
@@ -506,6 +555,7 @@ void convert_token(PrecRun& r, Token& cur) {
           split(next, c);
           se = look_ahead_se(r, cur, next, se);
           int written = WriteWord(r, cur.word, cur.front, cur.back, se);
+          note_quotes(r, cur, written);
           bool comma = cur.back.find(',') != std::string::npos;
           r.previous_word = written == 0 && !comma ? cur.word : std::string();
           cur = std::move(next);
@@ -520,6 +570,7 @@ void convert_token(PrecRun& r, Token& cur) {
       if (keep) se = 1;
       se = WriteWord(r, cur.word, cur.front, cur.back, se);
       r.keep_line |= keep;
+      note_quotes(r, cur, se);
       r.written_se = se;
       r.written_end = c;
     }

@@ -482,6 +482,8 @@ void rtr_build_sentence(std::string& buffer) {
       if (source_language != 'J' && marked_not_found(w)) {
         buffer += "$$NT";
         append_passed(main, buffer, c);
+      } else if (opening_quote(w) || closing_quote(w)) {
+        append_passed(main, buffer, c);  // a single quote after a vowel is no accent
       } else {
         rtr_append_cased(main, buffer, c);
       }
