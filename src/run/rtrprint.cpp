@@ -216,6 +216,24 @@ bool marked_not_found(const AA& w) {
 
 // Appends one text of word w, with the blank before it where the join bit
 // (0 for none) is clear, and marks that w has printed something.
+// A Spanish article, preposition or conjunction, which a title written
+// with initial capitals prints in lower case after its first word ("Manual
+// de usuario", "El Hombre Ve el Perro").
+bool function_word(std::string_view text) {
+  static constexpr std::string_view words[] = {"A",   "AL", "CON", "DE", "DEL",  "E",   "EL", "EN",
+                                               "LA",  "LAS", "LO", "LOS", "NI",  "O",   "PARA", "POR",
+                                               "SIN", "U",   "UN",  "UNA", "UNAS", "UNOS", "Y"};
+  for (std::string_view f : words)
+    if (text == f) return true;
+  return false;
+}
+
+// The class of a text in a sentence of class sentence: a function word of
+// a title after its first word takes none.
+unsigned title_class(const char* text, unsigned c, unsigned sentence, bool words_printed) {
+  return sentence == 2 && words_printed && function_word(text) ? 0 : c;
+}
+
 void append_text(const char* text, const AA& w, unsigned join_bit, bool& printed, unsigned c,
                  std::string& buffer) {
   if (printed && join_bit && (source_language == 'R' || !(w[B53] & join_bit))) buffer += ' ';
@@ -446,6 +464,7 @@ void rtr_build_sentence(std::string& buffer) {
   unsigned sentence = sentence_case;
   if (source_language == 'J' || (source_language == 'G' && sentence_case == 2)) sentence = 0;
   unsigned c = 0;
+  bool words_printed = false;  // (a title's first word has its capital)
 
   for (unsigned i = 1; i <= EOS; ++i) {
     const AA& position = A(i);
@@ -472,27 +491,29 @@ void rtr_build_sentence(std::string& buffer) {
     if (before[0]) {
       if (!sentence) c = before_class(w, pending);
       pending = 0;
-      append_text(before, w, 0, printed, c, buffer);
+      append_text(before, w, 0, printed, title_class(before, c, sentence, words_printed), buffer);
     }
     if (main[0]) {
       if (!sentence) c = main_class(w, pending);
+      const unsigned mc = title_class(main, c, sentence, words_printed);
       if (!(source_language == 'R' && starts(w.B251, "$$"))) pending = 0;
       if (printed && (source_language == 'R' || !(w[B53] & 0x40))) buffer += ' ';
       printed = true;
       if (source_language != 'J' && marked_not_found(w)) {
         buffer += "$$NT";
-        append_passed(main, buffer, c);
+        append_passed(main, buffer, mc);
       } else if (opening_quote(w) || closing_quote(w)) {
-        append_passed(main, buffer, c);  // a single quote after a vowel is no accent
+        append_passed(main, buffer, mc);  // a single quote after a vowel is no accent
       } else {
-        rtr_append_cased(main, buffer, c);
+        rtr_append_cased(main, buffer, mc);
       }
     }
     if (after[0]) {
       if (!sentence) c = after_class(w, pending);
       pending = 0;
-      append_text(after, w, 0x20, printed, c, buffer);
+      append_text(after, w, 0x20, printed, title_class(after, c, sentence, words_printed), buffer);
     }
+    words_printed |= has_letter(before) || has_letter(main) || has_letter(after);
     if (printed && !opening_quote(w) && (source_language == 'R' || !(w[B53] & 0x04))) buffer += ' ';
 
     // A word that printed nothing of its own, or no letter (a quotation

@@ -85,8 +85,8 @@ TEST_F(RtrPrintSentenceTest, SentenceInCapitalsTranslatesAsInLowerCase) {
 TEST_F(RtrPrintSentenceTest, CodesAfterTheLastWordChangeNothing) {
   kt::RealSentence s("print-codes", {.stem = PRINT_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  EXPECT_EQ(s.translate("The Man Sees The Dog"), "El Hombre Ve El Perro");
-  EXPECT_EQ(s.translate("The Man Sees The Dog $LS2"), "El Hombre Ve El Perro $$LS2");
+  EXPECT_EQ(s.translate("The Man Sees The Dog"), "El Hombre Ve el Perro");
+  EXPECT_EQ(s.translate("The Man Sees The Dog $LS2"), "El Hombre Ve el Perro $$LS2");
 }
 
 // A layout code in the text takes effect: "$S3" gives three blanks.

@@ -180,7 +180,7 @@ TEST_F(RtrPrintTest, CaseClassesOfTheTexts) {
       {"proper noun keeps its source case", "", "CASA", 0x12, 0, 0, 0x10, 0, 0, 'E', "una Casa"},
       {"before-text class from B170", "EL", "GATO", 0, 0x20, 0, 0x10, 0, 0, 'E', "una El gato"},
       {"sentence in capitals", "EL", "GATO", 0, 0, 0, 0x10, 0, 3, 'E', "UNA EL GATO"},
-      {"title case sentence", "EL", "GATO", 0, 0, 0, 0x10, 0, 2, 'E', "Una El Gato"},
+      {"title case sentence: its function words in lower case", "EL", "GATO", 0, 0, 0, 0x10, 0, 2, 'E', "Una el Gato"},
       {"German title case not forced", "EL", "GATO", 0, 0, 0, 0x10, 0, 2, 'G', "una el gato"},
       {"not-found word keeps its source case", "", "XYZZY", 2, 0, 'N', 0x10, 0, 0, 'E', "una Xyzzy"},
   };
