@@ -7,6 +7,7 @@
 // punctuation as it is written into the intermediate text. The sentence-end
 // decision that uses the back is in precvt1; the word's text form in
 // prec_for.
+#include <algorithm>
 #include <cctype>
 
 #include "globals.h"
@@ -57,13 +58,13 @@ bool keeps_front(std::string_view t) {
 bool is_word_char(int c) { return is_alnum(c) || c == '-' || c == '_'; }
 
 // A command option: "-" or "--", a letter, word characters, and optionally
-// "=" and a value ("-D", "--verbose", "--width=80"), then at most its back
-// punctuation.
+// "=" and a value ("-D", "--verbose", "--width=80", "--color[=WHEN]"), then
+// at most its back punctuation.
 bool is_option(std::string_view t) {
   size_t i = t.starts_with("--") ? 2 : t.starts_with("-") ? 1 : 0;
   if (i == 0 || !is_alpha(at(t, i))) return false;
   while (i < t.size() && is_word_char(at(t, i))) ++i;
-  return i == t.size() || t[i] == '=' || prec_is_back(at(t, i));
+  return i == t.size() || t[i] == '=' || t.substr(i).starts_with("[=") || prec_is_back(at(t, i));
 }
 
 // A URL: a token that holds "://" ("http://", "file://" ...).
@@ -73,7 +74,15 @@ bool is_url(std::string_view t) { return t.find("://") != std::string_view::npos
 // a phrase, or closes a bracket or a quote; a '/' or '-' stays in the word.
 size_t name_end(std::string_view rest) {
   size_t end = rest.size();
-  while (end > 0 && in_set(at(rest, end - 1), ".,;:?!)]}\"'")) --end;
+  while (end > 0 && in_set(at(rest, end - 1), ".,;:?!)]}\"'")) {
+    char c = rest[end - 1];
+    char opener = c == ')' ? '(' : c == ']' ? '[' : c == '}' ? '{' : 0;
+    if (opener) {  // a bracket that closes one of the name's own stays
+      std::string_view name = rest.substr(0, end);
+      if (std::count(name.begin(), name.end(), opener) >= std::count(name.begin(), name.end(), c)) break;
+    }
+    --end;
+  }
   return end;
 }
 
@@ -162,7 +171,7 @@ void GetWord(std::string& word, std::string& front, std::string& back, std::stri
     char w_last = word.empty() ? '\0' : word.back();
     bool plural = source_language == 'E' && (w_last == 's' || w_last == 'S');
     if ((back[0] == '\'' && plural) ||
-        (back[0] == ')' && (front.empty() || name) && word.find('(') != std::string::npos)) {
+        (back[0] == ')' && front.empty() && !name && word.find('(') != std::string::npos)) {
       word += back[0];
       back.erase(0, 1);
     }

@@ -46,6 +46,7 @@ TEST(GetWordTest, SplitsFrontWordAndBack) {
       {"--verbose,", ' ', "", "--verbose", ","},
       {"--x=value.", ' ', "", "--x=value", "."},
       {"--no-color)", ' ', "", "--no-color", ")"},
+      {"--color[=WHEN]", ' ', "", "--color[=WHEN]", ""},
       {"(-v)", ' ', "(", "-v", ")"},
       {"-", ' ', "", "", "-"},
       {"http://www.example.org/docs/", ' ', "", "http://www.example.org/docs/", ""},
