@@ -2,8 +2,8 @@
 // punctuation.
 //
 // GetWord cuts a token into front punctuation, word and back punctuation,
-// keeps list markers and a few other forms whole, and sets dashes and
-// ellipses inside a word apart. TokenFront and TokenBack give the
+// keeps list markers, command options and URLs and a few other forms
+// whole, and sets dashes and ellipses inside a word apart. TokenFront and TokenBack give the
 // punctuation as it is written into the intermediate text. The sentence-end
 // decision that uses the back is in precvt1; the word's text form in
 // prec_for.

@@ -6,7 +6,10 @@
 // WriteWord, which starts a new line with a "$$&TEST" header for every
 // sentence. Blank lines become "$$LN" codes, a word hyphenated at a line end
 // is joined again, and a line is ended before it would hold more than
-// PREC_LINE_TOKENS tokens.
+// PREC_LINE_TOKENS tokens. The lines of a list, the rows of a table and a
+// heading before them keep their line ends (a "$$LN" code), each cell of a
+// table is a sentence, and a last line without end punctuation (a heading)
+// ends with "$$LN0".
 //
 // The intermediate text ("w" / "r"):
 //   line   := "$$&TEST" number(%05d) "-" position(%ld) { " " token } end

@@ -214,8 +214,6 @@ bool marked_not_found(const AA& w) {
   return w[B101] == 'N' && !starts(w.B251, "$$") && !xx_is_number_or_code(txt(w.B198));
 }
 
-// Appends one text of word w, with the blank before it where the join bit
-// (0 for none) is clear, and marks that w has printed something.
 // A Spanish article, preposition or conjunction, which a title written
 // with initial capitals prints in lower case after its first word ("Manual
 // de usuario", "El Hombre Ve el Perro").
@@ -234,6 +232,8 @@ unsigned title_class(const char* text, unsigned c, unsigned sentence, bool words
   return sentence == 2 && words_printed && function_word(text) ? 0 : c;
 }
 
+// Appends one text of word w, with the blank before it where the join bit
+// (0 for none) is clear, and marks that w has printed something.
 void append_text(const char* text, const AA& w, unsigned join_bit, bool& printed, unsigned c,
                  std::string& buffer) {
   if (printed && join_bit && (source_language == 'R' || !(w[B53] & join_bit))) buffer += ' ';
@@ -464,7 +464,7 @@ void rtr_build_sentence(std::string& buffer) {
   unsigned sentence = sentence_case;
   if (source_language == 'J' || (source_language == 'G' && sentence_case == 2)) sentence = 0;
   unsigned c = 0;
-  bool words_printed = false;  // (a title's first word has its capital)
+  bool words_printed = false;  // a text with letters was appended (a title's first word)
 
   for (unsigned i = 1; i <= EOS; ++i) {
     const AA& position = A(i);
