@@ -180,7 +180,7 @@ enum : int {
   C_G_DIGIT = 50, C_G_MARK = 51, C_G_OTHER = 52, C_J_DIGITS = 60, C_J_DIGITS_CAPS = 61, C_J_PERCENT = 64,
   C_C_PLAIN = 111, C_C_ONE = 112, C_C_DIGIT = 113, C_R_OTHER = 120, C_R_DEGREE = 121, C_R_PERCENT = 122,
   C_R_DIGIT = 124, C_R_DECIMAL = 125, C_R_ENDS_ONE = 126, C_R_ONE = 127, C_R_ET_ROMAN = 128, C_R_SP = 129,
-  C_R_LN = 130, C_R_CAPITALS = 131, C_NO_COUNT = C_J_DOT, C_R_DEFAULT = 132, C_G_CAPITAL = 97, C_G_CAPITALS = 98,
+  C_R_LN = 130, C_R_CAPITALS = 131, C_R_DEFAULT = 132, C_G_CAPITAL = 97, C_G_CAPITALS = 98,
 };
 constexpr int G_RAISE = 40;  // source 'G' raises the number classes from 30 on
 constexpr uint8_t DEGREE_MARK = 0x01;
@@ -288,9 +288,9 @@ int pure_number_class(Word& w) {
     return (c == '.' || c == '-' || c == '/') ? C_G_MARK : C_G_OTHER;
   }
   // A text of several dots or ill-formed groups (a version, an address, a
-  // range "00..23") is no count: it stays as written and makes nothing
-  // plural.
-  if (!w.source_in("GSFC5") && !xsup_is_one_number(w.text)) return C_NO_COUNT;
+  // range "00..23") is no count: it stays as written and is a word of its
+  // own, as a token of digits and letters is, not a number of things.
+  if (!w.source_in("GSFC5") && !xsup_is_one_number(w.text)) return C_NUMBER;
   if (w.has(w.decimal)) {
     leading_zero(w);
     number_punct(w);

@@ -34,6 +34,7 @@ const Case cases[] = {
     {"VersionsAndAddressesKeepTheirDots",
      "The house 192.168.0.1 is new. The door 7.73.0 is red. He sees 3.5 and 1,000 dogs.\n",
      "La casa 192.168.0.1 es nueva.  La puerta 7.73.0 es roja.  \xc9l ve 3,5 y\n1.000 perros.\n"},
+    {"VersionCountsNothing", "The 7.73.0 house is new.\n", "La casa 7.73.0 es nueva.\n"},
     {"UrlIsOneWord", "See http://www.example.org/docs/ today.\n", "Vea http://www.example.org/docs/ hoy.\n"},
     {"HyphenJoinedOverAnIndent", "The big-\n     house is old.\n", "La grande-casa es vieja.\n"},
     // Single quotes are quotation marks; a quoted "?" goes on with the sentence.
