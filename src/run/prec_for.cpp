@@ -66,10 +66,11 @@ bool prec_is_code_word(std::string_view word) {
 
 namespace {
 
+// A code word (prec_is_code_word) in the engine's form.
 void FormatCode(std::string& out, std::string_view word) {
   std::string_view r = word.size() > 2 ? word.substr(2) : std::string_view();
   int c1 = at(word, 1);
-  if (word.starts_with("$LS") || word.starts_with("$ls") || word.starts_with("$SC")) {
+  if (word.starts_with("$LS") || word.starts_with("$ls")) {
     out = "$";
     out += word;
   } else if ((c1 == 'L' || c1 == 'l') && !is_alpha(at(word, 2))) {
@@ -85,11 +86,9 @@ void FormatCode(std::string& out, std::string_view word) {
   } else if (c1 == 'P') {
     out = "$$PP";
     out += r;
-  } else if (is_alpha(c1)) {
+  } else {  // "$NP", "$ND"
     out = "$$";
     out += word.substr(1);
-  } else {
-    out = word;
   }
 }
 
