@@ -524,6 +524,7 @@ void convert_token(PrecRun& r, Token& cur) {
                      cur.back.find_first_of("\"'") == std::string::npos
                  ? 0
                  : 1;
+      if (se == 0 && c == '\n') se = blank_lines(r, cur);
     } else if (b0 == ')' || b0 == ']' || b0 == '}' || b0 == '"' || b0 == '\'') {  // S2
       if (prec_is_final(b1) || (prec_is_closing(b1) && prec_is_final(b2))) {
         se = 1;

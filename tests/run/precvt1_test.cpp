@@ -82,6 +82,13 @@ const Golden goldens[] = {
      "$$&TEST00001-5 C$SEE THE MANUAL ( CHAPTER TWO ) $$LN2\n$$&TEST00002-35 C$THE DOG SLEEPS .\n"},
     {"BlankLineAfterAQuote", "He said \"stop\"\n\nThe end.",
      "$$&TEST00001-4 C$HE SAID \" STOP \" $$LN2\n$$&TEST00002-21 C$THE END .\n"},
+    // A "?" or ":" inside quotation marks goes on with the sentence, but a
+    // blank line still ends it.
+    {"QuotedMarksGoOn", "He says \"why?\" and 'Notes: one' now.",
+     "$$&TEST00001-4 C$HE SAYS \" WHY ? \" AND ' C$NOTES : ONE ' NOW .\n"},
+    {"QuotedMarkBeforeACapital", "He says \"Why?\" The end.",
+     "$$&TEST00001-4 C$HE SAYS \" C$WHY ? \"\n$$&TEST00002-20 C$THE END .\n"},
+    {"OpenQuoteAtAParagraphEnd", "\"Usage:\n\nThe end.", "$$&TEST00001-10 \" C$USAGE : $$LN2\n$$&TEST00002-14 C$THE END .\n"},
     {"HyphenJoinedOverAnIndent", "a hyphen-\n    ated word", "$$&TEST00001-3 A HYPHEN-ATED WORD\n"},
     {"DollarWordsAreTextButCodesStay", "Set $HOME and $PATH, then $L2 ends.",
      "$$&TEST00001-5 C$SET CC$$HOME AND CC$$PATH , THEN $$LN2\n$$&TEST00002-36 ENDS .\n"},
