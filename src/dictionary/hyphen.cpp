@@ -172,7 +172,13 @@ void hyphen_show_list(const hyphen_part* list) {
 MDL* hyphen_grind(MDL* m, unsigned w) {
   dbg_printf("Entering hyphen_grind %x\n", w & 0xFF);
   char separator = HYPHEN;
-  llin_word* parts = hyphen_split(A(w).B251, &separator, A(w)[B105] & B105_AC);
+  // The initial capital of the sentence's first word is the sentence's: the
+  // printer gives it to whatever word comes first, so the first part does
+  // not keep one of its own (it would stand inside the sentence once the
+  // compound follows its noun).
+  uint8_t case_bits = A(w)[B105] & B105_AC;
+  if (w == FW && case_bits == B105_CAPITAL) case_bits = 0;
+  llin_word* parts = hyphen_split(A(w).B251, &separator, case_bits);
   MDL* chain = ll_lookup_list(parts, dictionary_set, nullptr, verbose_trace);
   hyphen_part *before = nullptr, *main_part = nullptr, *after = nullptr;
   if (!hyphen_classify(chain, parts, &before, &main_part, &after)) return m;
@@ -190,6 +196,7 @@ MDL* hyphen_grind(MDL* m, unsigned w) {
   uint8_t text_length = r.B250;
   MDL* main_mdl = main_part->mdl;
   main_mdl->word.number = w;
+  main_mdl->word.flags = m->word.flags;  // the word keeps its case
   wipe_word(w);
   Initdict(main_mdl, w);
   r.B202 = pre_text;

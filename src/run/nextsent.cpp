@@ -279,14 +279,17 @@ int nextsent_code(const char** token, llin_text* codes) {
   if (source_language == 'R' && starts(t, "$$TAB")) return 0;
   // N5
   if (starts(t, "$$LN") || starts(t, "$$SP") || starts(t, "$$NP") || starts(t, "$$PP")) return 0;
-  // N6
+  // N6, N7: plain text (pre-converted in mode 3) never switches the
+  // glossaries or the bypass; those belong to the host's options.
+  const bool plain_text = input_mode == 3;
   if (starts(t, "$$SC")) {
-    std::strncpy(topical_glossaries, t + 4, GLOSSARIES_SIZE - 1);
-    topical_glossaries[GLOSSARIES_SIZE - 1] = '\0';
+    if (!plain_text) {
+      std::strncpy(topical_glossaries, t + 4, GLOSSARIES_SIZE - 1);
+      topical_glossaries[GLOSSARIES_SIZE - 1] = '\0';
+    }
     return 0;
   }
-  // N7
-  if (starts(t, "$$AB")) bypass = t[4] == 'X' ? 0 : 1;
+  if (starts(t, "$$AB") && !plain_text) bypass = t[4] == 'X' ? 0 : 1;
   // N8
   if (codes->length) text_append(*codes, " ", 1);
   if (!text_append(*codes, t, std::strlen(t))) dbg_printf("nextsent: code %s lost (no memory)\n", t);
@@ -296,7 +299,9 @@ int nextsent_code(const char** token, llin_text* codes) {
 void nextsent_word(llin_word* node, const char* token) {
   dbg_printf("BEF-word=%s ", token);
   if (starts(token, "C$")) {
-    token += 2;
+    // A capital C before a marked capital keeps its mark: "CC$" at the
+    // start of the word would read as all capitals (CDs is C$CC$DS).
+    if (!starts(token + 2, "CC$")) token += 2;
     node->flags = LLIN_CAPITAL;
   } else if (starts(token, "CC$")) {
     token += 3;

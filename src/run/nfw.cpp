@@ -287,6 +287,10 @@ int pure_number_class(Word& w) {
     if (is_digit(c)) return C_G_DIGIT;
     return (c == '.' || c == '-' || c == '/') ? C_G_MARK : C_G_OTHER;
   }
+  // A text of several dots or ill-formed groups (a version, an address, a
+  // range "00..23") is no count: it stays as written and is a word of its
+  // own, as a token of digits and letters is, not a number of things.
+  if (!w.source_in("GSFC5") && !xsup_is_one_number(w.text)) return C_NUMBER;
   if (w.has(w.decimal)) {
     leading_zero(w);
     number_punct(w);

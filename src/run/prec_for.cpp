@@ -1,8 +1,10 @@
 // The engine's text form of a word of the pre-conversion.
 //
-// A word beginning with '$' is an in-text code written with one '$' in the
-// raw text (FormatCode): "$L" becomes "$$LN", "$S" "$$SP", "$T" "$$TAB",
-// "$P" "$$PP" and so on. Any other word is written in upper case with its
+// A word that is exactly one of the in-text codes written with one '$' in
+// the raw text (FormatCode): "$L" becomes "$$LN", "$S" "$$SP1", "$T"
+// "$$TAB", "$P" "$$PP", each with the count of blanks, tabs or lines that
+// may follow it ("$L2", "$S3"). Any other word, a shell variable such as
+// "$HOME" among them, is written in upper case with its
 // capitals marked: "CC$" before a word in capitals, "C$" before each capital
 // of any other word (FormatCase), and a dotted name such as ".Net" as a
 // "$$ET" code (FormatWord). With the case state 3 (input already in capitals)
@@ -45,10 +47,30 @@ bool no_lower_case(std::string_view s) {
 
 bool letters_all_capitals(std::string_view s) { return no_lower_case(s) && has_letter(s); }
 
+}  // namespace
+
+bool prec_is_code_word(std::string_view word) {
+  static constexpr std::string_view names[] = {"LS", "ls", "L", "l", "S", "T", "P", "NP", "ND"};
+  if (at(word, 0) != '$') return false;
+  std::string_view rest = word.substr(1);
+  for (std::string_view name : names) {
+    if (!rest.starts_with(name)) continue;
+    std::string_view count = rest.substr(name.size());
+    if (count.size() > 2) return false;
+    for (char c : count)
+      if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
+// A code word (prec_is_code_word) in the engine's form.
 void FormatCode(std::string& out, std::string_view word) {
   std::string_view r = word.size() > 2 ? word.substr(2) : std::string_view();
   int c1 = at(word, 1);
-  if (word.starts_with("$LS") || word.starts_with("$ls") || word.starts_with("$SC")) {
+  if (word.starts_with("$LS") || word.starts_with("$ls")) {
     out = "$";
     out += word;
   } else if ((c1 == 'L' || c1 == 'l') && !is_alpha(at(word, 2))) {
@@ -64,11 +86,9 @@ void FormatCode(std::string& out, std::string_view word) {
   } else if (c1 == 'P') {
     out = "$$PP";
     out += r;
-  } else if (is_alpha(c1)) {
+  } else {  // "$NP", "$ND"
     out = "$$";
     out += word.substr(1);
-  } else {
-    out = word;
   }
 }
 
@@ -123,8 +143,10 @@ void FormatCase(std::string& out, std::string_view word) {
 
 void FormatToken(std::string& out, std::string_view word) {
   out.clear();
-  if (at(word, 0) == '$')
+  if (prec_is_code_word(word))
     FormatCode(out, word);
+  else if (word.starts_with("$$"))
+    out = word;  // already in the engine's form
   else if (sentence_case == 3)
     out = word;
   else

@@ -2,11 +2,12 @@
 // punctuation.
 //
 // GetWord cuts a token into front punctuation, word and back punctuation,
-// keeps list markers and a few other forms whole, and sets dashes and
-// ellipses inside a word apart. TokenFront and TokenBack give the
+// keeps list markers, command options and URLs and a few other forms
+// whole, and sets dashes and ellipses inside a word apart. TokenFront and TokenBack give the
 // punctuation as it is written into the intermediate text. The sentence-end
 // decision that uses the back is in precvt1; the word's text form in
 // prec_for.
+#include <algorithm>
 #include <cctype>
 
 #include "globals.h"
@@ -52,6 +53,37 @@ bool keeps_front(std::string_view t) {
   if (at(t, 0) == '-' && is_digit(at(t, 1))) return true;
   return source_language == 'E' && at(t, 0) == '\'' && is_digit(at(t, 1)) && is_digit(at(t, 2)) &&
          (at(t, 3) == 's' || at(t, 3) == 'S');
+}
+
+bool is_word_char(int c) { return is_alnum(c) || c == '-' || c == '_'; }
+
+// A command option: "-" or "--", a letter, word characters, and optionally
+// "=" and a value ("-D", "--verbose", "--width=80", "--color[=WHEN]"), then
+// at most its back punctuation.
+bool is_option(std::string_view t) {
+  size_t i = t.starts_with("--") ? 2 : t.starts_with("-") ? 1 : 0;
+  if (i == 0 || !is_alpha(at(t, i))) return false;
+  while (i < t.size() && is_word_char(at(t, i))) ++i;
+  return i == t.size() || t[i] == '=' || t.substr(i).starts_with("[=") || prec_is_back(at(t, i));
+}
+
+// A URL: a token that holds "://" ("http://", "file://" ...).
+bool is_url(std::string_view t) { return t.find("://") != std::string_view::npos; }
+
+// The back punctuation of an option or a URL: only what ends a sentence or
+// a phrase, or closes a bracket or a quote; a '/' or '-' stays in the word.
+size_t name_end(std::string_view rest) {
+  size_t end = rest.size();
+  while (end > 0 && in_set(at(rest, end - 1), ".,;:?!)]}\"'")) {
+    char c = rest[end - 1];
+    char opener = c == ')' ? '(' : c == ']' ? '[' : c == '}' ? '{' : 0;
+    if (opener) {  // a bracket that closes one of the name's own stays
+      std::string_view name = rest.substr(0, end);
+      if (std::count(name.begin(), name.end(), opener) >= std::count(name.begin(), name.end(), c)) break;
+    }
+    --end;
+  }
+  return end;
 }
 
 // Step 8: dashes and ellipses inside a word get blanks around them.
@@ -114,18 +146,23 @@ void GetWord(std::string& word, std::string& front, std::string& back, std::stri
     word = token;
     return;
   }
-  // 5: the front.
+  // 5: the front; an option keeps its dashes.
   size_t start = 0;
   if (!keeps_front(token))
-    while (start < token.size() && prec_is_front(at(token, start))) ++start;
+    while (start < token.size() && prec_is_front(at(token, start)) && !is_option(token.substr(start))) ++start;
+  bool option = is_option(token.substr(start));
   // (front and back stay as cleared when empty, as they mostly are)
   if (start) front = token.substr(0, start);
   std::string_view rest = token.substr(start);
-  // 6: the back; a hyphen after a letter or digit stays with the word.
+  // 6: the back; a hyphen after a letter or digit stays with the word, and
+  // an option or a URL is one word up to its closing punctuation.
+  bool name = option || is_url(rest);
   size_t end = rest.size();
   int last = at(rest, end - 1);
   bool hyphen_kept = last == '-' && end >= 2 && is_alnum(at(rest, end - 2));
-  if (prec_is_back(last) && !hyphen_kept)
+  if (name)
+    end = name_end(rest);
+  else if (prec_is_back(last) && !hyphen_kept)
     while (end > 0 && prec_is_back(at(rest, end - 1))) --end;
   word = rest.substr(0, end);
   if (end < rest.size()) back = rest.substr(end);
@@ -134,13 +171,13 @@ void GetWord(std::string& word, std::string& front, std::string& back, std::stri
     char w_last = word.empty() ? '\0' : word.back();
     bool plural = source_language == 'E' && (w_last == 's' || w_last == 'S');
     if ((back[0] == '\'' && plural) ||
-        (back[0] == ')' && front.empty() && word.find('(') != std::string::npos)) {
+        (back[0] == ')' && front.empty() && !name && word.find('(') != std::string::npos)) {
       word += back[0];
       back.erase(0, 1);
     }
   }
   // 8
-  set_apart(word);
+  if (!name) set_apart(word);
   dbg_printf("GetWord: Front=%s Word=%s Back=%s\n", front.c_str(), word.c_str(), back.c_str());
 }
 

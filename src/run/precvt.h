@@ -51,6 +51,10 @@ void TokenBack(std::string& out, std::string_view back, int se);
 
 // ---- prec_for ---------------------------------------------------------------
 
+// Whether a raw word is one of the in-text codes written with one '$': "$L",
+// "$LS", "$S", "$T", "$P", "$NP" or "$ND", each with at most two digits
+// after it, and nothing more ("$HOME" and "$5" are text).
+bool prec_is_code_word(std::string_view word);
 // The word in the engine's text form (reads sentence_case).
 void FormatToken(std::string& out, std::string_view word);
 // Upper case with "C$" before each capital, or "CC$" before a word whose

@@ -6,7 +6,10 @@
 // WriteWord, which starts a new line with a "$$&TEST" header for every
 // sentence. Blank lines become "$$LN" codes, a word hyphenated at a line end
 // is joined again, and a line is ended before it would hold more than
-// PREC_LINE_TOKENS tokens.
+// PREC_LINE_TOKENS tokens. The lines of a list, the rows of a table and a
+// heading before them keep their line ends (a "$$LN" code), each cell of a
+// table is a sentence, and a last line without end punctuation (a heading)
+// ends with "$$LN0".
 //
 // The intermediate text ("w" / "r"):
 //   line   := "$$&TEST" number(%05d) "-" position(%ld) [ "+" ] { " " token } end
@@ -56,47 +59,60 @@ int count_tokens(std::string_view text) {
   return n;
 }
 
-// The raw input: characters with a small push-back stack and the count of
+// The raw input, read whole: characters with push-back and the count of
 // characters consumed. A CR LF pair reads as one line feed (counted as two
 // characters); any other control byte but the tab reads as a blank, as the
-// sentence reader reads it.
+// sentence reader reads it. Holding the whole text lets the converter look
+// at the lines ahead (lists and tables keep their lines).
 struct PrecInput {
-  FILE* f = nullptr;
+  std::string data;
+  size_t pos = 0;
   long consumed = 0;
-  int pushed[4] = {};
-  int npushed = 0;
+  size_t lens[4] = {};  // bytes of the last characters read, for unget
+  int nlens = 0;
 
+  bool read_all(FILE* f) {
+    char buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    // Control bytes read as blanks (a CR only where it is no CR LF's, in get).
+    for (char& c : data)
+      if (c != '\r') c = static_cast<char>(xsup_blank_control(static_cast<unsigned char>(c)));
+    return !std::ferror(f);
+  }
   int get() {
-    int c;
-    if (npushed > 0) {
-      c = pushed[--npushed];
-    } else {
-      // The input belongs to this run alone: no locking per character.
-      c = getc_unlocked(f);
-      if (c == '\r') {
-        int d = getc_unlocked(f);
-        if (d == '\n') {
-          ++consumed;
-          c = '\n';
-        } else if (d != EOF) {
-          std::ungetc(d, f);
-        }
-      }
-      c = xsup_blank_control(c);  // a NUL or a lone CR too
+    if (pos >= data.size()) return EOF;
+    int c = static_cast<unsigned char>(data[pos]);
+    size_t len = 1;
+    if (c == '\r' && pos + 1 < data.size() && data[pos + 1] == '\n') {
+      c = '\n';
+      len = 2;
+    } else if (c == '\r') {
+      c = ' ';
     }
-    if (c != EOF) ++consumed;
+    pos += len;
+    consumed += static_cast<long>(len);
+    if (nlens == 4) {
+      std::copy(lens + 1, lens + 4, lens);
+      --nlens;
+    }
+    lens[nlens++] = len;
     return c;
   }
   void unget(int c) {
-    if (c == EOF || npushed == 4) return;
-    pushed[npushed++] = c;
-    --consumed;
+    if (c == EOF || nlens == 0) return;
+    size_t len = lens[--nlens];
+    pos -= len;
+    consumed -= static_cast<long>(len);
   }
 };
 
 struct Token {
   std::string text, front, word, back;
-  int end = EOF;  // the character that ended it
+  int end = EOF;     // the character that ended it
+  size_t start = 0;  // where it begins in the input
+  int gap = 0;           // the blanks before it on its line
+  bool gap_tab = false;  // and whether they hold a tab
   bool empty() const { return front.empty() && word.empty() && back.empty(); }
 };
 
@@ -120,27 +136,160 @@ struct PrecRun {
   int cut_tokens = 0;
   long cut_consumed = 0;
   bool cut = false;  // the next line goes on with the sentence of this one
+  bool keep_line = false;  // the line ends with a line feed of its own
+  bool open_end = false;   // the last token written has no end punctuation
+  bool quote_open = false;         // a quotation mark opened the words being read
+  bool single_quote_open = false;  // a single one did
 };
 
-// Reads the next token into token; the character that ended it, or EOF. A
+// ---- the shape of the lines ahead ---------------------------------------------
+//
+// A line that begins with a list marker ("1.", "2)", "a)", "-", "*") starts
+// a sentence of its own and keeps its line. So does each line of a table:
+// a block of lines that hold one gap of two or more blanks or a tab each,
+// the text after the gap beginning in the same column; the text after the
+// gap starts a sentence too. Lines longer than PREC_SHAPE_LINE are prose.
+constexpr size_t PREC_SHAPE_LINE = 2000;
+constexpr int PREC_TAB = 8;
+
+struct LineShape {
+  bool blank = true;
+  int list_item = 0;  // its list marker (list_marker_at)
+  bool row = false;  // exactly one gap inside the line
+  int column = 0;    // where the text after the gap begins
+};
+
+size_t line_begin_of(const std::string& d, size_t pos) {
+  size_t limit = pos > PREC_SHAPE_LINE ? pos - PREC_SHAPE_LINE : 0;
+  while (pos > limit && d[pos - 1] != '\n') --pos;
+  return pos;
+}
+
+size_t next_line_of(const std::string& d, size_t pos) {
+  size_t end = std::min(d.size(), pos + PREC_SHAPE_LINE);
+  while (pos < end && d[pos] != '\n') ++pos;
+  return pos < d.size() && d[pos] == '\n' ? pos + 1 : d.size();
+}
+
+bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The list marker at i: 0 none, 1 one that may only go on a list ("7."),
+// 2 one that may also open it ("1.", "a)", "-", "*", a bullet).
+int list_marker_at(const std::string& d, size_t i) {
+  auto ch = [&](size_t k) { return k < d.size() ? static_cast<unsigned char>(d[k]) : 0; };
+  size_t j = i;
+  while (j < i + 3 && std::isdigit(ch(j))) ++j;
+  if (j > i && (ch(j) == '.' || ch(j) == ')') && is_blank(ch(j + 1))) return j == i + 1 && ch(i) == '1' ? 2 : 1;
+  if (std::isalpha(ch(i)) && ch(i + 1) == ')' && is_blank(ch(i + 2)))
+    return ch(i) == 'a' || ch(i) == 'A' ? 2 : 1;
+  if ((ch(i) == '-' || ch(i) == '*' || ch(i) == '+') && is_blank(ch(i + 1))) return 2;
+  return ch(i) == 0xE2 && ch(i + 1) == 0x80 && ch(i + 2) == 0xA2 && is_blank(ch(i + 3)) ? 2 : 0;  // a bullet
+}
+
+LineShape line_shape(const std::string& d, size_t begin) {
+  LineShape s;
+  size_t end = std::min(d.size(), begin + PREC_SHAPE_LINE);
+  size_t i = begin;
+  int column = 0;
+  while (i < end && is_blank(static_cast<unsigned char>(d[i]))) {
+    column = d[i] == '\t' ? (column / PREC_TAB + 1) * PREC_TAB : column + 1;
+    ++i;
+  }
+  if (i >= end || d[i] == '\n') return s;
+  s.blank = false;
+  s.list_item = list_marker_at(d, i);
+  int gaps = 0;
+  int last = 0;  // the character before the blanks
+  while (i < end && d[i] != '\n') {
+    if (!is_blank(static_cast<unsigned char>(d[i]))) {
+      last = static_cast<unsigned char>(d[i++]);
+      ++column;
+      continue;
+    }
+    int blanks = 0;
+    bool tab = false;
+    while (i < end && is_blank(static_cast<unsigned char>(d[i]))) {
+      tab |= d[i] == '\t';
+      column = d[i] == '\t' ? (column / PREC_TAB + 1) * PREC_TAB : column + 1;
+      ++blanks;
+      ++i;
+    }
+    bool inside = i < end && d[i] != '\n';
+    // Two blanks after a full stop are the end of a sentence, not a column.
+    if (inside && (tab || blanks >= 2) && !prec_is_final(last)) {
+      ++gaps;
+      s.column = column;
+    }
+  }
+  if (i == end && end < d.size() && d[end] != '\n') return LineShape{false, s.list_item, false, 0};  // too long
+  s.row = gaps == 1;
+  return s;
+}
+
+bool same_table(const LineShape& a, const LineShape& b) { return a.row && b.row && a.column == b.column; }
+
+// Whether the line that begins at begin is a row of a table.
+bool table_row(const std::string& d, size_t begin) {
+  LineShape s = line_shape(d, begin);
+  if (!s.row) return false;
+  if (begin > 0 && same_table(line_shape(d, line_begin_of(d, begin - 1)), s)) return true;
+  size_t next = next_line_of(d, begin);
+  return next < d.size() && same_table(line_shape(d, next), s);
+}
+
+// Whether the line that ends before next ends a sentence with its
+// punctuation.
+bool ends_punctuated(const std::string& d, size_t next) {
+  size_t i = next > 0 ? next - 1 : 0;  // its line feed
+  while (i > 0 && is_blank(static_cast<unsigned char>(d[i - 1]))) --i;
+  while (i > 0 && prec_is_closing(static_cast<unsigned char>(d[i - 1]))) --i;
+  return i > 0 && prec_is_final(static_cast<unsigned char>(d[i - 1]));
+}
+
+// Whether a line that ends at a token whose line begins at begin keeps its
+// line end, the next line beginning at next: a table row, or a line before
+// a list item or a table row. A line that goes on a list ("7.") follows a
+// list item or a punctuated line; after any other line it is the rest of
+// a sentence ("... section\n7.  This ...").
+bool keeps_line(const std::string& d, size_t begin, size_t next) {
+  if (table_row(d, begin)) return true;
+  if (next >= d.size()) return false;
+  int marker = line_shape(d, next).list_item;
+  if (marker == 2 || (marker == 1 && (line_shape(d, begin).list_item || ends_punctuated(d, next)))) return true;
+  return table_row(d, next);
+}
+
+// Reads the next token into t; the character that ended it, or EOF. A
 // line feed before any token character is an empty token of its own.
-int precvt_read_token(std::string& token, PrecInput& in) {
+int precvt_read_token(Token& t, PrecInput& in) {
+  std::string& token = t.text;
   token.clear();
+  t.gap = 0;
+  t.gap_tab = false;
   int c;
-  do {
+  for (;;) {
     c = in.get();
-    if (c == EOF || c == '\n') return c;
-  } while (is_space(c));
+    if (c == EOF || c == '\n') {
+      t.start = in.pos;
+      return c;
+    }
+    if (!is_space(c)) break;
+    ++t.gap;
+    t.gap_tab |= c == '\t';
+  }
+  t.start = in.pos - 1;
   bool joined = false;
   for (;;) {
     if (c == EOF) return EOF;
     if (is_space(c)) {
-      // A word hyphenated at a line end goes on on the next line.
+      // A word hyphenated at a line end goes on on the next line, after
+      // the blanks that indent it.
       size_t n = token.size();
       bool hyphen = n >= 2 && token[n - 1] == '-' && std::isalpha(at(token, n - 2));
       if (c == '\n' && hyphen && !joined) {
         joined = true;
-        c = in.get();
+        do c = in.get();
+        while (c == ' ' || c == '\t');
         continue;
       }
       return c;
@@ -276,14 +425,16 @@ int WriteWord(PrecRun& r, const std::string& word, const std::string& front, con
       r.last_se >= 2) {
     if (r.sentences > 0) {
       if (r.last_se < 2) {
-        put(r, "\n");
+        put(r, r.keep_line ? " $$LN\n" : "\n");
       } else {
         flush_pending(r);
         std::fprintf(r.out, " $$LN%d\n", r.last_se);
       }
     }
     start_line(r, r.in.consumed + 1);
+    r.keep_line = false;
   }
+  if (any) r.open_end = !formatted.starts_with("$$") && back.find_first_of(".:?!;,") == std::string::npos;
   put(r, text);
   r.tokens_on_line += group_tokens;
   if (text.ends_with(" ,") || text.ends_with(",")) note_phrase_end(r, r.pending.size(), r.tokens_on_line);
@@ -326,10 +477,47 @@ int look_ahead_se(const PrecRun& r, const Token& cur, const Token& next, int se)
     if (at(next.front, 0) == '-') return 1;
     return se;
   }
-  if (next.word[0] == '$' && !std::isdigit(at(next.word, 1))) return 1;
+  if (prec_is_code_word(next.word)) return 1;
   if (source_language == 'H') return 1;
   if (sentence_end_check == 0) return 0;
   return XXIsSE(cur.word, r.previous_word, next.word);
+}
+
+// Whether the next word of the line (or of the next line, when c did not
+// end this one) begins with a lower-case letter, after its front
+// punctuation.
+bool next_word_lower_case(const PrecInput& in, int c) {
+  const std::string& d = in.data;
+  size_t i = in.pos, end = std::min(d.size(), in.pos + PREC_TOKEN_MAX);
+  bool line_feed = c == '\n';
+  for (; i < end && is_space(static_cast<unsigned char>(d[i])); ++i) {
+    if (d[i] != '\n') continue;
+    if (line_feed) return false;  // a blank line
+    line_feed = true;
+  }
+  while (i < end && prec_is_front(static_cast<unsigned char>(d[i]))) ++i;
+  return i < end && std::islower(static_cast<unsigned char>(d[i]));
+}
+
+// Notes whether a quotation is open after cur: a quotation mark before
+// its word opens one, a mark after it closes it. A sentence end closes
+// any that was left open.
+void note_quotes(PrecRun& r, const Token& cur, int se) {
+  if (cur.front.find_first_of("\"'") != std::string::npos) r.quote_open = true;
+  if (cur.front.find('\'') != std::string::npos) r.single_quote_open = true;
+  if (cur.back.find_first_of("\"'") != std::string::npos || se != 0) r.quote_open = false;
+  if (cur.back.find('\'') != std::string::npos || se != 0) r.single_quote_open = false;
+}
+
+// After an opening single quote, an apostrophe after a plural's 's' closes
+// the quotation ('the letters').
+void close_single_quote(const PrecRun& r, Token& cur) {
+  size_t n = cur.word.size();
+  bool open = r.single_quote_open || cur.front.find('\'') != std::string::npos;
+  if (!open || n < 2 || cur.word[n - 1] != '\'' || (cur.word[n - 2] != 's' && cur.word[n - 2] != 'S'))
+    return;
+  cur.word.pop_back();
+  cur.back.insert(0, 1, '\'');
 }
 
 // Decides whether a sentence ends after cur and writes it (steps S1 to S5).
@@ -338,16 +526,29 @@ int look_ahead_se(const PrecRun& r, const Token& cur, const Token& next, int se)
 // token handled.
 void convert_token(PrecRun& r, Token& cur) {
   for (;;) {
+    close_single_quote(r, cur);
     int se = 0;
     int c = cur.end;
     int b0 = at(cur.back, 0), b1 = at(cur.back, 1), b2 = at(cur.back, 2);
     bool full_stop = false;
+    bool quote_mark = b1 == '"' || b1 == '\'';
     if (b0 == ':' || b0 == ';' || b0 == '?' || b0 == '!') {  // S1
-      se = 1;
+      // Inside quotation marks the sentence goes on: after a closing mark
+      // when a lower-case word follows ("He says "why?" and sleeps.").
+      if (quote_mark)
+        se = next_word_lower_case(r.in, c) ? 0 : 1;
+      else
+        se = (r.quote_open || cur.front.find_first_of("\"'") != std::string::npos) &&
+                     cur.back.find_first_of("\"'") == std::string::npos
+                 ? 0
+                 : 1;
+      if (se == 0 && c == '\n') se = blank_lines(r, cur);
     } else if (b0 == ')' || b0 == ']' || b0 == '}' || b0 == '"' || b0 == '\'') {  // S2
       if (prec_is_final(b1) || (prec_is_closing(b1) && prec_is_final(b2))) {
         se = 1;
         full_stop = true;
+      } else if (c == '\n') {
+        se = blank_lines(r, cur);  // a blank line ends the paragraph all the same
       }
     } else if (b0 == '.') {  // S3
       full_stop = true;
@@ -372,10 +573,11 @@ void convert_token(PrecRun& r, Token& cur) {
           se = 1;
         } else {  // S3.7
           Token next;
-          next.end = precvt_read_token(next.text, r.in);
+          next.end = precvt_read_token(next, r.in);
           split(next, c);
           se = look_ahead_se(r, cur, next, se);
           int written = WriteWord(r, cur.word, cur.front, cur.back, se);
+          note_quotes(r, cur, written);
           bool comma = cur.back.find(',') != std::string::npos;
           r.previous_word = written == 0 && !comma ? cur.word : std::string();
           cur = std::move(next);
@@ -383,9 +585,14 @@ void convert_token(PrecRun& r, Token& cur) {
         }
       }
     }
-    // S5
+    // S5; a line before a list item, and a table row, keep their line.
     if (!cur.empty()) {
+      const std::string& d = r.in.data;
+      bool keep = c == '\n' && se < 2 && keeps_line(d, line_begin_of(d, cur.start), line_begin_of(d, r.in.pos));
+      if (keep) se = 1;
       se = WriteWord(r, cur.word, cur.front, cur.back, se);
+      r.keep_line |= keep;
+      note_quotes(r, cur, se);
       r.written_se = se;
       r.written_end = c;
     }
@@ -394,17 +601,43 @@ void convert_token(PrecRun& r, Token& cur) {
   }
 }
 
+bool ends_with_line_feed(const std::string& d) {
+  size_t n = d.size();
+  while (n > 0 && is_blank(static_cast<unsigned char>(d[n - 1]))) --n;
+  return n > 0 && d[n - 1] == '\n';
+}
+
+// The gap before cur in a table row: the text before it is a sentence of
+// its own, and the gap stays: the two blanks printed between sentences
+// (also for a tab), and as many more blanks as the gap holds.
+void table_column(PrecRun& r, const Token& cur) {
+  std::string code;
+  if (!cur.gap_tab && cur.gap > 2)
+    code = "$$SP" + std::to_string(std::min(cur.gap - 3, 89));
+  WriteWord(r, code, std::string(), std::string(), 1);
+  r.written_se = 1;
+  r.previous_word.clear();
+}
+
 }  // namespace
 
 int precvt(FILE* in, FILE* out) {
   PrecRun r;
   r.out = out;
   r.pending.reserve(2 * PREC_WRITE_PIECE);
-  r.in.f = in;
+  if (!r.in.read_all(in)) {
+    host_error("Unable to read the input text\n");
+    return 0;
+  }
   Token cur;
   int prev_end = '\n';
   for (;;) {
-    cur.end = precvt_read_token(cur.text, r.in);
+    cur.end = precvt_read_token(cur, r.in);
+    if (prev_end == '\t') cur.gap_tab = true;  // (the blank that ended the previous token)
+    if (prev_end == ' ' || prev_end == '\t') ++cur.gap;
+    if (prev_end != '\n' && r.tokens_on_line > 0 && (cur.gap >= 2 || cur.gap_tab) &&
+        table_row(r.in.data, line_begin_of(r.in.data, cur.start)))
+      table_column(r, cur);
     if (cur.end == EOF) {
       if (!cur.text.empty()) {
         split(cur, prev_end);
@@ -417,6 +650,9 @@ int precvt(FILE* in, FILE* out) {
     prev_end = cur.end;
     if (cur.end == EOF) break;
   }
+  // A last line without end punctuation (a heading) ends as a line does
+  // before a blank line, without printing one.
+  if (r.sentences > 0 && r.open_end && ends_with_line_feed(r.in.data)) put(r, " $$LN0");
   flush_pending(r);
   std::fputs("\n", out);
   if (std::fflush(out) != 0 || std::ferror(out)) {

@@ -21,6 +21,7 @@
 #include "run/xx_conv.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -220,6 +221,24 @@ bool clause_separator(const char* main) { return std::strcmp(main, ",") == 0 || 
 // A not-found word whose main text is printed with the not-found marker.
 bool marked_not_found(const AA& w) {
   return w[B101] == 'N' && !starts(w.B251, "$$") && !xx_is_number_or_code(txt(w.B198));
+}
+
+// A Spanish article, preposition or conjunction, which a title written
+// with initial capitals prints in lower case after its first word ("Manual
+// de usuario", "El Hombre Ve el Perro").
+bool function_word(std::string_view text) {
+  static constexpr std::string_view words[] = {"A",   "AL", "CON", "DE", "DEL",  "E",   "EL", "EN",
+                                               "LA",  "LAS", "LO", "LOS", "NI",  "O",   "PARA", "POR",
+                                               "SIN", "U",   "UN",  "UNA", "UNAS", "UNOS", "Y"};
+  for (std::string_view f : words)
+    if (text == f) return true;
+  return false;
+}
+
+// The class of a text in a sentence of class sentence: a function word of
+// a title after its first word takes none.
+unsigned title_class(const char* text, unsigned c, unsigned sentence, bool words_printed) {
+  return sentence == 2 && words_printed && function_word(text) ? 0 : c;
 }
 
 // Appends one text of word w, with the blank before it where the join bit
@@ -536,6 +555,7 @@ void rtr_build_sentence(std::string& buffer) {
   unsigned c = 0;
   // A comma or colon was printed last; a word after it opens a clause.
   bool after_separator = false, clause_opened = false;
+  bool words_printed = false;  // a text with letters was appended (a title's first word)
 
   for (unsigned i = 1; i <= EOS; ++i) {
     const AA& position = A(i);
@@ -565,24 +585,27 @@ void rtr_build_sentence(std::string& buffer) {
     if (before[0]) {
       if (!sentence) c = before_class(w, pending);
       pending = 0;
-      append_text(before, w, 0, printed, c, buffer);
+      append_text(before, w, 0, printed, title_class(before, c, sentence, words_printed), buffer);
     }
     if (main[0]) {
       if (!sentence) c = main_class(w, pending);
+      const unsigned mc = title_class(main, c, sentence, words_printed);
       if (!(source_language == 'R' && starts(w.B251, "$$"))) pending = 0;
       if (printed && (source_language == 'R' || !(w[B53] & 0x40))) buffer += ' ';
       printed = true;
       if (source_language != 'J' && marked_not_found(w)) {
         buffer += "$$NT";
-        append_passed(main, buffer, c);
+        append_passed(main, buffer, mc);
+      } else if (opening_quote(w) || closing_quote(w)) {
+        append_passed(main, buffer, mc);  // a single quote after a vowel is no accent
       } else {
-        rtr_append_cased(main, buffer, c);
+        rtr_append_cased(main, buffer, mc);
       }
     }
     if (after[0]) {
       if (!sentence) c = after_class(w, pending);
       pending = 0;
-      append_text(after, w, 0x20, printed, c, buffer);
+      append_text(after, w, 0x20, printed, title_class(after, c, sentence, words_printed), buffer);
     }
     // The first word after the separator that prints more than blanks
     // carries the clause's mark.
@@ -598,6 +621,7 @@ void rtr_build_sentence(std::string& buffer) {
       after_separator = true;
       clause_opened = (w[B40] & B40_UNIT_SEPARATOR) != 0;
     }
+    words_printed |= has_letter(before) || has_letter(main) || has_letter(after);
     if (printed && !opening_quote(w) && (source_language == 'R' || !(w[B53] & 0x04))) buffer += ' ';
 
     // A word that printed nothing of its own, or no letter (a quotation
@@ -646,15 +670,8 @@ void rtr_format_code(std::string_view text, std::string& buffer, uint32_t case_c
   if (case_class == 2 && !own) buffer += "C$";
   if (case_class == 3 && own < 3) {
     if (own == 2) text.remove_prefix(2);
+    // Inner "C$" marks may stay: all capitals holds to the end of the word.
     buffer += "CC$";
-    if (text.find("C$") != std::string_view::npos) {
-      // Every inner prefix becomes "CC$".
-      std::string rest(text);
-      rtr_replace_all(rest, "CC$", "C$");
-      rtr_replace_all(rest, "C$", "CC$");
-      buffer += rest;
-      return;
-    }
   }
   buffer += text;
 }
@@ -817,13 +834,17 @@ void rtr_word_codes(std::string& text) {
         word_start = false;
         continue;
       }
+      // "C$" marks a capital (inside a word in capitals it changes
+      // nothing). "CC$" marks a word in capitals only where a word or a
+      // part of one begins: right after a "C$" or a letter or digit, its
+      // 'C' is a letter followed by a "C$" mark (McGrath is C$MCC$GRATH,
+      // PCIe C$PC$CC$IE).
       bool prefixed = false;
       if (starts(p, "C$")) {
         p += 2;
-        state = 2;
+        if (state != 3) state = 2;
         prefixed = true;
-      }
-      if (starts(p, "CC$")) {
+      } else if (starts(p, "CC$") && (word_start || !std::isalnum(static_cast<unsigned char>(o[-1])))) {
         p += 3;
         state = 3;
         prefixed = true;
@@ -940,7 +961,12 @@ void rtr_expand_codes(std::string& text) {
       i += 4;
     }
     if (layout) {
-      out.append(code_count(text, i), layout);
+      size_t digits = i;
+      size_t n = code_count(text, i);
+      // A count of 0 at the end joins nothing: the blank before it goes.
+      if (n == 0 && i == text.size() && i > digits && text[digits] == '0' && !out.empty() && out.back() == ' ')
+        out.pop_back();
+      out.append(n, layout);
       continue;
     }
     if (starts(rest, "$$SC") || starts(rest, "$$AB")) {

@@ -39,8 +39,47 @@ int xsup_is_accent_pair(const char* text) {
   return 0;
 }
 
+namespace {
+
+// One run of digits, ',' and '.' that reads as a number: plain digits, or
+// groups of three after a first group of one to three digits, then at most
+// one decimal mark and digits, then at most a closing full stop or comma
+// ("7", "1,000", "1,234.5", "3.", ".5"). n is the run's length.
+bool run_is_number(const char* run, size_t n) {
+  if (n > 1 && (run[n - 1] == '.' || run[n - 1] == ',') && is_digit(run[n - 2])) --n;
+  size_t i = 0;
+  while (i < n && is_digit(run[i])) ++i;
+  if (i >= 1 && i <= 3) {
+    while (i + 4 <= n && run[i] == ',' && is_digit(run[i + 1]) && is_digit(run[i + 2]) &&
+           is_digit(run[i + 3]) && (i + 4 == n || !is_digit(run[i + 4])))
+      i += 4;
+  }
+  if (i < n && run[i] == '.') {
+    size_t start = ++i;
+    while (i < n && is_digit(run[i])) ++i;
+    if (i == start) return false;
+  }
+  return i == n;
+}
+
+}  // namespace
+
+int xsup_is_one_number(const char* text) {
+  if (!text) return 0;
+  for (const char* p = text; *p;) {
+    if (!is_digit(*p) && *p != ',' && *p != '.') {
+      ++p;
+      continue;
+    }
+    const char* run = p;
+    while (is_digit(*p) || *p == ',' || *p == '.') ++p;
+    if (!run_is_number(run, static_cast<size_t>(p - run))) return 0;
+  }
+  return 1;
+}
+
 char* xsup_number_punct(char* text) {
-  if (!text) return text;
+  if (!text || !xsup_is_one_number(text)) return text;
   size_t len = std::strlen(text);
   for (size_t i = 0; i + 1 < len; ++i) {
     if (text[i] == ',')

@@ -17,8 +17,13 @@ inline int xsup_blank_control(int c) { return c >= 0 && c < 0x20 && c != '\t' &&
 int xsup_is_number(const char* text);
 // 1 when the text begins with one of the engine's accent pairs ("3A" ...).
 int xsup_is_accent_pair(const char* text);
+// 1 when every run of digits, ',' and '.' in the text reads as one number
+// (well-formed groups of three, at most one decimal mark): "3.5", "1,000",
+// "3-4"; 0 for "7.73.0", "192.168.0.1", "00..23" or "1,2".
+int xsup_is_one_number(const char* text);
 // English to Spanish separators: ',' and '.' swap in every position but
-// the last. Returns the text.
+// the last, in a text that reads as a number (xsup_is_one_number); any
+// other text is left as written. Returns the text.
 char* xsup_number_punct(char* text);
 char* xsup_replace_char(char* text, char from, char to);
 // Removes every c; 1 when there was one.

@@ -27,6 +27,7 @@ class ReaderTest : public ::testing::Test {
     if (in_) std::fclose(in_);
     tmalloc_reset();
     sentence_case = 0;
+    precvt_reset();  // the case state read last stays for later tests otherwise
   }
 
   // Reads the next sentence of the text given to open() in mode.
@@ -84,6 +85,7 @@ TEST_F(ReaderTest, SortsTokensInTheirOrder) {
 }
 
 TEST_F(ReaderTest, SettingCodesSwitchBypassAndGlossaries) {
+  input_mode = 2;
   llin_text codes{};
   const char* token = "$$AB";
   EXPECT_EQ(nextsent_code(&token, &codes), 1);
@@ -95,6 +97,24 @@ TEST_F(ReaderTest, SettingCodesSwitchBypassAndGlossaries) {
   token = "$$SC1234567890AB";
   EXPECT_EQ(nextsent_code(&token, &codes), 0);
   EXPECT_STREQ(topical_glossaries, "123456789");
+  std::free(codes.data);
+  input_mode = 3;
+}
+
+// Plain text is pre-converted and read in mode 3: a "$$AB" or "$$SC" word of
+// it is carried or read as a word, but the bypass and the glossaries stay
+// as the host's options set them.
+TEST_F(ReaderTest, PlainTextNeverSwitchesBypassOrGlossaries) {
+  input_mode = 3;
+  bypass = 0;
+  std::strcpy(topical_glossaries, "G");
+  llin_text codes{};
+  for (const char* t : {"$$ABORT", "$$AB", "$$SCRIPT"}) {
+    const char* token = t;
+    nextsent_code(&token, &codes);
+  }
+  EXPECT_EQ(bypass, 0);
+  EXPECT_STREQ(topical_glossaries, "G");
   std::free(codes.data);
 }
 
@@ -133,13 +153,26 @@ TEST_F(ReaderTest, CodesAfterTheLastWordBecomeANodeOfTheirOwn) {
   EXPECT_EQ(words[1]->number, 2u);
 }
 
+// A capital C before a marked capital keeps the word's leading "C$": the
+// rest alone ("CC$DS") would read as a word in capitals.
+TEST_F(ReaderTest, CapitalCBeforeAMarkedCapitalKeepsItsMark) {
+  open("C$CC$DS C$CAT CC$CAT\n");
+  auto words = read(2);
+  EXPECT_EQ(texts(words), (std::vector<std::string>{"C$CC$DS", "CAT", "CAT"}));
+  EXPECT_EQ(words[0]->flags, LLIN_CAPITAL);
+  EXPECT_EQ(words[1]->flags, LLIN_CAPITAL);
+  EXPECT_EQ(words[2]->flags, LLIN_CAPITALS);
+}
+
 TEST_F(ReaderTest, CodeWithXSwitchesBypassOffAndIsCarried) {
+  input_mode = 2;
   bypass = 1;
   open("$$ABX C$HELLO\n");
   auto words = read(2);
   ASSERT_EQ(words.size(), 1u);
   EXPECT_EQ(bypass, 0);
   EXPECT_STREQ(words[0]->codes, "$$ABX");
+  input_mode = 3;
 }
 
 // A line of more words than a sentence takes goes on as the next sentence,

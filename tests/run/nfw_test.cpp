@@ -68,6 +68,7 @@ TEST_F(Nfw, EnglishTokensGetTheirClasses) {
       {"21", 0, 39, nullptr},          {"1/2", 0, 30, nullptr},         {"3-4", 0, 31, nullptr},
       {"12:30", 0, 32, nullptr},       {"5%", 0, 42, nullptr},          {"...", 0, 33, nullptr},
       {"1,000.5", 0, 37, "1.000,5"},   {".5", 0, 37, "0,5"},            {"1,000", 0, 41, "1.000"},
+      {"7.73.0", 0, 42, nullptr},      {"192.168.0.1", 0, 42, nullptr}, {"00..23", 0, 42, nullptr},  // no counts
       {"5KM", 0, 44, nullptr},         {"5FT", 0, 44, nullptr},         {"1FT", 0, 45, nullptr},
       {"10KM", 0, 45, nullptr},        {"3RD", 0, 46, nullptr},         {"21ST", 0, 46, nullptr},
       {"12V.D.C.", 0, 49, nullptr},    {"5\x01" "C", 0, 43, nullptr},   {"50O/O", 0, 43, nullptr},

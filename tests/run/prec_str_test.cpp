@@ -41,6 +41,17 @@ TEST(GetWordTest, SplitsFrontWordAndBack) {
       {"x--]y", ' ', "", "x -- ] y", ""},
       {"a--b", ' ', "", "a--b", ""},   // four characters: no change
       {"so...then", ' ', "", "so ... then", ""},
+      // Options and URLs are one word, less their closing punctuation.
+      {"-D", ' ', "", "-D", ""},
+      {"--verbose,", ' ', "", "--verbose", ","},
+      {"--x=value.", ' ', "", "--x=value", "."},
+      {"--no-color)", ' ', "", "--no-color", ")"},
+      {"--color[=WHEN]", ' ', "", "--color[=WHEN]", ""},
+      {"(-v)", ' ', "(", "-v", ")"},
+      {"-", ' ', "", "", "-"},
+      {"http://www.example.org/docs/", ' ', "", "http://www.example.org/docs/", ""},
+      {"file:///etc/a--b...", ' ', "", "file:///etc/a--b", "..."},
+      {"(https://x.org/a_(b)).", ' ', "(", "https://x.org/a_(b)", ")."},
   };
   for (const Split& c : cases) {
     std::string word, front, back;

@@ -60,7 +60,43 @@ const Golden goldens[] = {
     {"AccentPairCapital", "an 3Arbol grows", "$$&TEST00001-4 AN C$3ARBOL GROWS\n"},
     {"DottedNames", ".NET and .net and .Net", "$$&TEST00001-6 CC$$$ETNET AND $$ETNET AND C$$$ETNET\n"},
     {"ListMarkersAtLineStart", "1. First item\n2) Second",
-     "$$&TEST00001-4 1. C$FIRST ITEM 2) C$SECOND\n"},
+     "$$&TEST00001-4 1. C$FIRST ITEM $$LN\n$$&TEST00002-18 2) C$SECOND\n"},
+    // A heading before the steps of a list, and each step, keep their lines.
+    {"HeadingAndStepsKeepTheirLines", "Printing a document\n1. Open the document.\n- Close it.\n",
+     "$$&TEST00001-10 C$PRINTING A DOCUMENT $$LN\n$$&TEST00002-24 1. C$OPEN THE DOCUMENT . $$LN\n"
+     "$$&TEST00003-45 - C$CLOSE IT .\n"},
+    // A number that opens a line inside a sentence is no list marker.
+    {"NumberAtALineStartInsideASentence", "added under section\n7.  This works.",
+     "$$&TEST00001-7 ADDED UNDER SECTION 7. C$THIS WORKS .\n"},
+    // Each cell of a two-column table starts a sentence; a gap wider than
+    // the two blanks between sentences keeps its blanks.
+    {"TableRowsKeepTheirLinesAndGaps", "Keys\nCtrl+S  Save the file\nCtrl+O  Open\n",
+     "$$&TEST00001-6 C$KEYS $$LN\n$$&TEST00002-13 C$CTRL+C$S\n$$&TEST00003-19 C$SAVE THE FILE $$LN\n"
+     "$$&TEST00004-35 C$CTRL+C$O\n$$&TEST00005-41 C$OPEN $$LN0\n"},
+    {"WideTableGap", "x   Save\ny   Open", "$$&TEST00001-3 X $$SP0\n$$&TEST00002-10 C$SAVE $$LN\n$$&TEST00003-12 Y $$SP0\n$$&TEST00004-18 C$OPEN\n"},
+    {"TabTableGap", "x\tSave\ny\tOpen", "$$&TEST00001-3 X\n$$&TEST00002-8 C$SAVE $$LN\n$$&TEST00003-10 Y\n$$&TEST00004-14 C$OPEN\n"},
+    // Two blanks after full stops on following lines are no table.
+    {"SentenceGapsAreNoTable", "It is done.  The cat\nsleeps.  The man walks.\n",
+     "$$&TEST00001-4 C$IT IS DONE .\n$$&TEST00002-18 C$THE CAT SLEEPS .\n$$&TEST00003-35 C$THE MAN WALKS .\n"},
+    // A heading that ends the input ends as one before a blank line does.
+    {"HeadingAtTheEnd", "Buying the house\n", "$$&TEST00001-8 C$BUYING THE HOUSE $$LN0\n"},
+    // A blank line ends a paragraph whatever its last token.
+    {"BlankLineAfterABracket", "See the manual (chapter two)\n\nThe dog sleeps.",
+     "$$&TEST00001-5 C$SEE THE MANUAL ( CHAPTER TWO ) $$LN2\n$$&TEST00002-35 C$THE DOG SLEEPS .\n"},
+    {"BlankLineAfterAQuote", "He said \"stop\"\n\nThe end.",
+     "$$&TEST00001-4 C$HE SAID \" STOP \" $$LN2\n$$&TEST00002-21 C$THE END .\n"},
+    // A "?" or ":" inside quotation marks goes on with the sentence, but a
+    // blank line still ends it.
+    {"QuotedMarksGoOn", "He says \"why?\" and 'Notes: one' now.",
+     "$$&TEST00001-4 C$HE SAYS \" WHY ? \" AND ' C$NOTES : ONE ' NOW .\n"},
+    {"QuotedMarkBeforeACapital", "He says \"Why?\" The end.",
+     "$$&TEST00001-4 C$HE SAYS \" C$WHY ? \"\n$$&TEST00002-20 C$THE END .\n"},
+    {"OpenQuoteAtAParagraphEnd", "\"Usage:\n\nThe end.", "$$&TEST00001-10 \" C$USAGE : $$LN2\n$$&TEST00002-14 C$THE END .\n"},
+    {"HyphenJoinedOverAnIndent", "a hyphen-\n    ated word", "$$&TEST00001-3 A HYPHEN-ATED WORD\n"},
+    {"DollarWordsAreTextButCodesStay", "Set $HOME and $PATH, then $L2 ends.",
+     "$$&TEST00001-5 C$SET CC$$HOME AND CC$$PATH , THEN $$LN2\n$$&TEST00002-36 ENDS .\n"},
+    {"OptionsAndUrlsAreOneWord", "Use -D and --x=value, see http://x.org/a/. Next",
+     "$$&TEST00001-5 C$USE CC$-D AND --X=VALUE , SEE HTTP://X.ORG/A/ .\n$$&TEST00002-48 C$NEXT\n"},
     {"RawCodes", "$S $P new $L x",
      "$$&TEST00001-4 $$SP1\n$$&TEST00002-7 $$PP\n$$&TEST00003-11 NEW $$LN\n$$&TEST00004-15 X\n"},
     {"EmptyInput", "", "\n"},

@@ -90,8 +90,8 @@ TEST_F(RtrPrintSentenceTest, SentenceInCapitalsTranslatesAsInLowerCase) {
 TEST_F(RtrPrintSentenceTest, CodesAfterTheLastWordChangeNothing) {
   kt::RealSentence s("print-codes", {.stem = PRINT_STEMS});
   ASSERT_TRUE(s.ok()) << s.error();
-  EXPECT_EQ(s.translate("The Man Sees The Dog"), "El Hombre Ve El Perro");
-  EXPECT_EQ(s.translate("The Man Sees The Dog $X"), "El Hombre Ve El Perro $$X");
+  EXPECT_EQ(s.translate("The Man Sees The Dog"), "El Hombre Ve el Perro");
+  EXPECT_EQ(s.translate("The Man Sees The Dog $LS2"), "El Hombre Ve el Perro $$LS2");
 }
 
 // A layout code in the text takes effect: "$S3" gives three blanks.
@@ -156,8 +156,8 @@ void expect_each(const TextCase* begin, const TextCase* end, std::vector<std::st
 // A layout code prints what it printed before the printer took the source
 // of codes as their text: a tab, line feeds, nothing for "$P"; only the
 // blank codes print their blanks ("$S3" three, "$S95" none, and the words
-// around it stay one blank apart). A code that starts a line of its own
-// ("$SCA") leaves the full stop after it on the sentence.
+// around it stay one blank apart). A "$" word that is no exact code form
+// ("$SCA") is text, and the full stop after it stays on the sentence.
 TEST(RtrPrintText, LayoutCodesPrintTheirLayoutNotTheirSource) {
   const TextCase cases[] = {
       {"He sleeps $T in the garden.\n", "\xC9l duerme \t en el jard\xEDn.\n"},
@@ -166,7 +166,7 @@ TEST(RtrPrintText, LayoutCodesPrintTheirLayoutNotTheirSource) {
       {"He sleeps $L2 in the garden.\n", "\xC9l duerme\n\nen el jard\xEDn.\n"},
       {"He sleeps $S3 in the garden.\n", "\xC9l duerme     en el jard\xEDn.\n"},
       {"He sleeps $S95 in the garden.\n", "\xC9l duerme en el jard\xEDn.\n"},
-      {"He sleeps $SCA .\n", "\xC9l duerme.\n"},
+      {"He sleeps $SCA .\n", "\xC9l duerme $SCA.\n"},
   };
   expect_each(std::begin(cases), std::end(cases));
 }

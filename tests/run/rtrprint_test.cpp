@@ -175,7 +175,7 @@ TEST_F(RtrPrintTest, CaseClassesOfTheTexts) {
       {"proper noun keeps its source case", "", "CASA", 0x12, 0, 0, 0x10, 0, 0, 'E', "una Casa"},
       {"before-text class from B170", "EL", "GATO", 0, 0x20, 0, 0x10, 0, 0, 'E', "una El gato"},
       {"sentence in capitals", "EL", "GATO", 0, 0, 0, 0x10, 0, 3, 'E', "UNA EL GATO"},
-      {"title case sentence", "EL", "GATO", 0, 0, 0, 0x10, 0, 2, 'E', "Una El Gato"},
+      {"title case sentence: its function words in lower case", "EL", "GATO", 0, 0, 0, 0x10, 0, 2, 'E', "Una el Gato"},
       {"German title case not forced", "EL", "GATO", 0, 0, 0, 0x10, 0, 2, 'G', "una el gato"},
       {"not-found word keeps its source case", "", "XYZZY", 2, 0, 'N', 0x10, 0, 0, 'E', "una Xyzzy"},
   };
@@ -214,6 +214,11 @@ TEST(RtrWordCodes, CasePrefixesBecomePrintedCase) {
       {"$$LN2 CASA", "$$LN2 casa"},
       {"LA $$ETCASA", "la casa"},
       {"\xC1RBOL", "\xC1rbol"},
+      // A 'C' before a marked capital is a letter: every word keeps its
+      // letters and their case.
+      {"C$MCC$GRATH C$MACC$DONALD MACC$OC$S", "McGrath MacDonald macOS"},
+      {"C$PC$CC$IE C$SC$OC$CC$KC$SV5 C$CC$DS", "PCIe SOCKSv5 CDs"},
+      {"CC$MCC$GRATH X-CC$RAY", "MCGRATH x-RAY"},
   };
   for (const auto& c : cases) {
     std::string t = c.in;
@@ -277,6 +282,10 @@ TEST_F(RtrPrintTest, CapitalisedAppendKeepsInnerPrefixesInCapitals) {
   std::string buffer;
   rtr_append_cased("C$NEW C$YORK", buffer, 3);
   EXPECT_EQ(buffer, "CC$NEW CC$YORK");
+  buffer.clear();
+  rtr_append_cased("C$MCC$GRATH C$CC$DS", buffer, 3);
+  rtr_word_codes(buffer);
+  EXPECT_EQ(buffer, "MCGRATH CDS");
   buffer.clear();
   rtr_append_cased("CASA", buffer, 2);
   rtr_append_cased("C$LUNA", buffer, 2);

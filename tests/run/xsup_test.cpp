@@ -35,7 +35,11 @@ TEST(XsupTest, NumberPunctSwapsAllButTheLastCharacter) {
     const char* english;
     const char* spanish;
   } cases[] = {{"1,234.5", "1.234,5"}, {"3.14", "3,14"}, {"1,000.", "1.000."},
-               {",", ","},             {"7", "7"},       {"", ""},         {"1.000,", "1,000,"}};
+               {",", ","},             {"7", "7"},       {"", ""},         {"1.000,", "1,000,"},
+               {"3-4.5", "3-4,5"},     {"$3.50", "$3,50"},
+               // Texts that do not read as one number stay as written.
+               {"7.73.0", "7.73.0"},   {"192.168.0.1", "192.168.0.1"},     {"00..23", "00..23"},
+               {"1,2", "1,2"},         {"1234,567", "1234,567"},           {"1,000,00", "1,000,00"}};
   for (const auto& c : cases) {
     std::string text = c.english;
     EXPECT_STREQ(xsup_number_punct(text.data()), c.spanish) << c.english;
