@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "switches.h"
 #include "types.h"
 
 // ---- sentence state: the word pointers and bounds of the analysis area ----
@@ -60,70 +61,76 @@ void sentence_state_reset(bool run = false);
 // How mvehm_select compares a reading with TC; set by the LS rule command
 // that chooses the comparison. The first set one of B2, B4, B8 decides;
 // with all three clear the part of speech does, unless TCB5SW is set.
-extern uint8_t TCB2SW;  // B2 equal to TC
-extern uint8_t TCB4SW;  // B4 shares a bit with TC
-extern uint8_t TCB8SW;  // BPQ equal to TC
-extern uint8_t TCB5SW;  // B5 shares a bit with TC
-// The English preposition being handled, and its governance byte and bit.
-extern uint8_t PREPID, PREPBYTE, PREPMASK;
+#define RULES_SWITCHES(X)                                                        \
+  X(TCB2SW)                          /* B2 equal to TC */                        \
+  X(TCB4SW)                          /* B4 shares a bit with TC */               \
+  X(TCB8SW)                          /* BPQ equal to TC */                       \
+  X(TCB5SW)                          /* B5 shares a bit with TC */               \
+  /* The English preposition being handled, and its governance byte and bit. */  \
+  X(PREPID) X(PREPBYTE) X(PREPMASK)
+RULES_SWITCHES(SWITCH_DECLARE)
 
 // ---- English analysis: state that several passes read -----------------------
 // Scratch bytes that each English pass sets and reads within its own run
 // (each pass clears them where its steps say; sentence_state_reset clears
 // them too).
-extern uint8_t ENTERSW;  // the caller has placed a scan's start itself
-extern uint8_t CWSAVE;   // a saved CW
-// Further saved words of passes 2 to 4.
-extern uint8_t WBSAVE, WCSAVE, WAHOLD, WBHOLD, WCHOLD;
-extern uint8_t PARENSW;  // pass 0: a parenthesis directly followed by an opener;
-                         // pass 2: its right scan met a closing parenthesis
-// Pass 1's RPR slot (a relative word waiting for its antecedent): switch
-// and word. The homograph routines read the switch as one of their path
-// flags.
-extern uint8_t RPROSW, RPROWP;
+#define ENGLISH_SHARED_SWITCHES(X)                                                                                \
+  X(ENTERSW)                                         /* the caller has placed a scan's start itself */            \
+  X(CWSAVE)                                          /* a saved CW */                                             \
+  /* Further saved words of passes 2 to 4. */                                                                     \
+  X(WBSAVE) X(WCSAVE) X(WAHOLD) X(WBHOLD) X(WCHOLD)                                                               \
+  X(PARENSW)                                         /* pass 0: a parenthesis directly followed by an opener; */  \
+  /* pass 2: its right scan met a closing parenthesis */                                                          \
+  /* Pass 1's RPR slot (a relative word waiting for its antecedent): switch */                                    \
+  /* and word. The homograph routines read the switch as one of their path */                                     \
+  /* flags. */                                                                                                    \
+  X(RPROSW) X(RPROWP)
+ENGLISH_SHARED_SWITCHES(SWITCH_DECLARE)
 
 // ---- homograph resolution: the driver, the reading choice and the routines --
 // Per sentence, start value 0 (sentence_state_reset()). HM2SW is written only
 // by ehomor; exec_homograph clears SWA, SWB, TESTSW and TC before every
 // routine call (a routine's own restart does not clear them); every other
 // byte is set and cleared by the routines whose names its line gives.
-extern uint8_t HM2SW;    // 0 during the first homograph walk, 1 during the second
-extern uint8_t SWA;      // restart marker of a routine that runs its tests again (RERUNSW)
-extern uint8_t SWB;      // second result of hm_sentence_start_test (STARTSW)
-extern uint8_t TESTSW;   // result of hm_sem_overlap, first of hm_sentence_start_test
-extern uint8_t VBSAVE;   // the verb reading of the word being decided
-extern uint8_t HMWSAVE;  // a word one step keeps for a later one: routines 2, 20 and 25
-extern uint8_t PREVNOUNSW;  // result of hm020_prev_noun_test (NOUNSW): routines 3, 20, emrt101
-extern uint8_t PTSAVE;   // a word the sub-routines emrt101 to emrt103 keep while they look on
-// Routine 3 and emrt103.
-extern uint8_t EMRTBSW;  // emrt103 takes its right-scan entry (RSCANSW)
-extern uint8_t EMRTASW;  // emrt103 takes its final-tests entry (FINALSW)
-extern uint8_t CLAUSESW;  // the word a sub-routine marked for the restart (SUBJMARKSW)
-extern uint8_t CLAUSEWP;  // its index (SUBJMARKWP)
-extern uint8_t CLAUSEFW;  // whether it is the first word (SUBJFWSW)
-extern uint8_t INFSW;
-extern uint8_t TOSW;      // an infinitive marker before the infinitive candidate: routine 1, emrt103
-// Routines 3, 20, 25 and their sub-routines.
-extern uint8_t CONJSW;    // a coordinator met by a scan
-extern uint8_t CONJWP;    // and its index
-// Routine 20 and emrt101.
-extern uint8_t TRANSSW;   // the verb reading, or a verb examined, has ATRAN (ATRANSW)
-extern uint8_t ARTSCANSW;  // routine 20's article scan; emrt101's relative flag
-// Routine 25 and emrt102.
-extern uint8_t E102ASW;    // first manner of call: left analysis (LEFTSW)
-extern uint8_t E102BSW;    // second manner, at the sentence start (RIGHTSW)
-extern uint8_t LEFTVERBSW;  // the left scan met a finite verb or modal, WP on it (VERBSW)
-extern uint8_t TRANSOBJSW;  // VBTRANSW
-extern uint8_t WBADVSW;     // ADVSW
-extern uint8_t CMCONJWP;    // with CMCONJSW (NEXTCONJSW)
-extern uint8_t MOVEDSW;     // emrt102 moved WA (WARERUNSW)
-extern uint8_t OPENCLSW;    // no comma follows CW (E102CONJSW); cleared only by routine 25
-extern uint8_t LEFTENDSW;   // emrt102's left scan ended undecided (COMMASCANSW)
-// Shared by name among routines 1, 3, 20 and 25; each clears them where its
-// steps say.
-extern uint8_t CMSW;      // a comma met by a list scan
-extern uint8_t THERESW;
-extern uint8_t CMCONJSW;
+#define HOMOGRAPH_SWITCHES(X)                                                                    \
+  X(HM2SW)       /* 0 during the first homograph walk, 1 during the second */                    \
+  X(SWA)         /* restart marker of a routine that runs its tests again (RERUNSW) */           \
+  X(SWB)         /* second result of hm_sentence_start_test (STARTSW) */                         \
+  X(TESTSW)      /* result of hm_sem_overlap, first of hm_sentence_start_test */                 \
+  X(VBSAVE)      /* the verb reading of the word being decided */                                \
+  X(HMWSAVE)     /* a word one step keeps for a later one: routines 2, 20 and 25 */              \
+  X(PREVNOUNSW)  /* result of hm020_prev_noun_test (NOUNSW): routines 3, 20, emrt101 */          \
+  X(PTSAVE)      /* a word the sub-routines emrt101 to emrt103 keep while they look on */        \
+  /* Routine 3 and emrt103. */                                                                   \
+  X(EMRTBSW)     /* emrt103 takes its right-scan entry (RSCANSW) */                              \
+  X(EMRTASW)     /* emrt103 takes its final-tests entry (FINALSW) */                             \
+  X(CLAUSESW)    /* the word a sub-routine marked for the restart (SUBJMARKSW) */                \
+  X(CLAUSEWP)    /* its index (SUBJMARKWP) */                                                    \
+  X(CLAUSEFW)    /* whether it is the first word (SUBJFWSW) */                                   \
+  X(INFSW)                                                                                       \
+  X(TOSW)        /* an infinitive marker before the infinitive candidate: routine 1, emrt103 */  \
+  /* Routines 3, 20, 25 and their sub-routines. */                                               \
+  X(CONJSW)      /* a coordinator met by a scan */                                               \
+  X(CONJWP)      /* and its index */                                                             \
+  /* Routine 20 and emrt101. */                                                                  \
+  X(TRANSSW)     /* the verb reading, or a verb examined, has ATRAN (ATRANSW) */                 \
+  X(ARTSCANSW)   /* routine 20's article scan; emrt101's relative flag */                        \
+  /* Routine 25 and emrt102. */                                                                  \
+  X(E102ASW)     /* first manner of call: left analysis (LEFTSW) */                              \
+  X(E102BSW)     /* second manner, at the sentence start (RIGHTSW) */                            \
+  X(LEFTVERBSW)  /* the left scan met a finite verb or modal, WP on it (VERBSW) */               \
+  X(TRANSOBJSW)  /* VBTRANSW */                                                                  \
+  X(WBADVSW)     /* ADVSW */                                                                     \
+  X(CMCONJWP)    /* with CMCONJSW (NEXTCONJSW) */                                                \
+  X(MOVEDSW)     /* emrt102 moved WA (WARERUNSW) */                                              \
+  X(OPENCLSW)    /* no comma follows CW (E102CONJSW); cleared only by routine 25 */              \
+  X(LEFTENDSW)   /* emrt102's left scan ended undecided (COMMASCANSW) */                         \
+  /* Shared by name among routines 1, 3, 20 and 25; each clears them where its */                \
+  /* steps say. */                                                                               \
+  X(CMSW)        /* a comma met by a list scan */                                                \
+  X(THERESW)                                                                                     \
+  X(CMCONJSW)
+HOMOGRAPH_SWITCHES(SWITCH_DECLARE)
 
 // ---- run control: options and settings -----------------------------------
 // Field sizes of the fixed-size text settings (each holds size - 1 characters).

@@ -49,23 +49,13 @@ uint8_t LGA = 0, RGA = 0, IPA = 0;
 uint8_t WPSAVE = 0;
 
 // ---- rules: reading choice and prepositions ---------------------------------
-uint8_t TCB2SW = 0, TCB4SW = 0, TCB8SW = 0, TCB5SW = 0;
-uint8_t PREPID = 0, PREPBYTE = 0, PREPMASK = 0;
+RULES_SWITCHES(SWITCH_DEFINE)
 
 // ---- English analysis ----------------------------------------------------
-uint8_t ENTERSW = 0, CWSAVE = 0, PARENSW = 0;
-uint8_t WBSAVE = 0, WCSAVE = 0, WAHOLD = 0, WBHOLD = 0, WCHOLD = 0;
-uint8_t RPROSW = 0, RPROWP = 0;
+ENGLISH_SHARED_SWITCHES(SWITCH_DEFINE)
 
 // ---- homograph resolution -------------------------------------------------
-uint8_t HM2SW = 0, SWA = 0, SWB = 0, TESTSW = 0, VBSAVE = 0, PREVNOUNSW = 0, PTSAVE = 0;
-uint8_t HMWSAVE = 0;
-uint8_t EMRTBSW = 0, EMRTASW = 0, CLAUSESW = 0, CLAUSEWP = 0, CLAUSEFW = 0, INFSW = 0, TOSW = 0;
-uint8_t CONJSW = 0, CONJWP = 0;
-uint8_t TRANSSW = 0, ARTSCANSW = 0;
-uint8_t E102ASW = 0, E102BSW = 0, LEFTVERBSW = 0, TRANSOBJSW = 0, WBADVSW = 0, CMCONJWP = 0;
-uint8_t MOVEDSW = 0, OPENCLSW = 0, LEFTENDSW = 0;
-uint8_t CMSW = 0, THERESW = 0, CMCONJSW = 0;
+HOMOGRAPH_SWITCHES(SWITCH_DEFINE)
 
 // ---- run control: options and settings -----------------------------------
 // The values here are only the initial image; the attach handler sets the
@@ -183,8 +173,7 @@ void sentence_state_reset(bool run) {
   ANDRES = 0;
   LGA = RGA = IPA = 0;
   // rules: reading choice and prepositions
-  TCB2SW = TCB4SW = TCB8SW = TCB5SW = 0;
-  PREPID = PREPBYTE = PREPMASK = 0;
+  RULES_SWITCHES(SWITCH_CLEAR)
   // English analysis: line initialisation, proper nouns, passes 1 and 2.
   // The figure, title and heading marks of word zero's B50 last across the
   // sentences of a file: word zero is not reset here.
@@ -197,8 +186,7 @@ void sentence_state_reset(bool run) {
   lexdater::K = lexdater::Y = lexdater::R = lexdater::Yw = lexdater::M = lexdater::Rw = 0;
   lexdater::entry = 0;
   // English analysis
-  ENTERSW = CWSAVE = PARENSW = 0;
-  WBSAVE = WCSAVE = WAHOLD = WBHOLD = WCHOLD = 0;
+  ENGLISH_SHARED_SWITCHES(SWITCH_CLEAR)
   equest_state_reset();  // question analysis
   {
     using namespace pass0;
@@ -212,7 +200,6 @@ void sentence_state_reset(bool run) {
     INNEROPSW = VB2SW = VB2WORD = COORDSEENSW = VB2MISMATCHSW = VB2COORD = RELCOORDSW = 0;
     COMMAKEEP = CLSTART = OPENERKEEP = PARENWC = REOPENLAST = 0;
   }
-  RPROSW = RPROWP = 0;
   pass2::reset_state();  // pass 2's three units
   pass3::reset_state();
   pass4::reset_state();
@@ -246,15 +233,10 @@ void sentence_state_reset(bool run) {
   B5301SW = 0;
   meaning_rest = {"", 0};
   // homograph resolution
-  HM2SW = SWA = SWB = TESTSW = VBSAVE = PREVNOUNSW = PTSAVE = 0;
-  EMRTBSW = EMRTASW = CLAUSESW = CLAUSEWP = CLAUSEFW = INFSW = TOSW = 0;
-  CONJSW = CONJWP = TRANSSW = ARTSCANSW = 0;
-  E102ASW = E102BSW = LEFTVERBSW = TRANSOBJSW = WBADVSW = CMCONJWP = 0;
-  MOVEDSW = OPENCLSW = LEFTENDSW = 0;
-  CMSW = THERESW = CMCONJSW = 0;
+  HOMOGRAPH_SWITCHES(SWITCH_CLEAR)
   CANDSW = CANDWD = 0;
   SGNOUNSW = NPSW = NOVERBSW = CONJVBSW = NOTCAUSSW = 0;
-  HMWSAVE = hm002::NEXTVBSW = hm002::VERBRD = 0;
+  hm002::NEXTVBSW = hm002::VERBRD = 0;
   hm005::ADJSW = 0;
   SCANANDSW = FWDCONJSW = HM3SW = HM3WP = RELCOMMASW = FWDVERBSW = PREPNOUNSW = 0;
   TOVERBSW = TOVERBWP = THEREWP = HMWSAVE2 = 0;
