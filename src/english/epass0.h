@@ -12,78 +12,81 @@
 #include <cstdint>
 
 #include "steps.h"
+#include "switches.h"
 
 namespace pass0 {
 
 // ---- clause-number registers ----
 inline constexpr uint8_t ML_START = 0xF1;  // the first main clause unit's number
-extern uint8_t CL;      // the number stored into the current word at NEXT
-extern uint8_t ML;      // the current main clause unit's number (0xF1, 0xF2 ...)
-extern uint8_t EL;      // the enclosing clause to return to after a part
-extern uint8_t ELSAVE;  // the outer EL while a second part is open inside a part
-
-// ---- switches of the driver ----
-extern uint8_t SSUSW;        // the word before ended a clause unit during a scan
-extern uint8_t MAINSW;       // the current unit's main clause has begun
-extern uint8_t EMBSW;        // a part is linked and its outer clause is still to resume
-extern uint8_t EMB2SW;       // a second part was linked inside the first
-extern uint8_t PENDSW;       // a part found by SUB26 waits until the loop passes PENDEND
-extern uint8_t PENDSTART;    // ... its first word
-extern uint8_t PENDEND;      // ... its last word
-extern uint8_t VBBEFORESW;   // SUB26 found the enclosing clause's verb before the part
-extern uint8_t DASHSW;       // a POS 0xC0 word was directly followed by an opener
-extern uint8_t INVSW;        // an inverted clause opened by "SH..." is being scanned
-extern uint8_t REOPENSW;     // an outer opener is to run again after an inner one
-extern uint8_t REOPEN2SW;    // the outer opener is running again
-extern uint8_t REOPENWORD;   // the inner opener after which it runs again
-extern uint8_t COMMACOORDSW; // a coordinator was directly followed by a comma
-extern uint8_t SAYSW;        // the comma case found a verb of saying
-extern uint8_t NESTPARENSW;  // the parenthesis scan met a parenthesis inside one
-
-// ---- results of the scans ----
-extern uint8_t CLFOUNDSW;     // the clause-end scan found the clause's verb (WP)
-extern uint8_t CLENDSW;       // the clause-end scan found the clause's last word (WC)
-extern uint8_t OPENENDSW;     // the clause ends before a following opener
-extern uint8_t NESTOPSW;      // the clause-end scan met an opener of its own first
-extern uint8_t VBFOUNDSW;     // pass0_verb_before found a verb (WD)
-extern uint8_t CLVBSW;        // ... and it takes a clause
-extern uint8_t CLVERB;        // ... that verb
-extern uint8_t SUBJSW;        // pass0_subject_test: the verb has its own subject
-extern uint8_t NEXTVBSW;      // pass0_next_verb (and the coordination test): a further verb
-extern uint8_t NEXTPARTSW;    // pass0_next_verb passed an opener
-extern uint8_t NEXTVBCALLSW;  // the reduced-clause test called pass0_next_verb
-extern uint8_t COORDSW;       // pass0_coord_test: the separator joins members of one clause
-
-// ---- the coordination test ----
-extern uint8_t LISTSW;       // a list goes on at LISTWORD (kept from call to call)
-extern uint8_t LISTWORD;     // the list's later separator
-extern uint8_t LISTCOMMASW;  // a comma stands just before the list's separator
-extern uint8_t LATERVBSW;    // a later finite verb stands after a comma or coordinator
-extern uint8_t LATERVB;      // ... that verb
-extern uint8_t PREPSW;       // a preposition lies between the participle and the separator
-extern uint8_t SUBCONJSW;    // the clause is opened by a subordinating conjunction
-extern uint8_t COORDWC;      // WC and WD on entry, given back on return
-extern uint8_t COORDWD;
-
-// ---- saved words of the subject test ----
-extern uint8_t SUBJVERB;  // the verb whose subject is looked for
-extern uint8_t SUBJKEEP;  // the adjective or participle kept by the noun-phrase walk
-
-// ---- the clause-end scan (cleared on its entry, except LISTSW and LISTWORD) ----
-extern uint8_t INNEROPSW;      // an inner opener or subject pronoun met before the verb
-extern uint8_t VB2SW;          // a further finite verb after the clause's verb ...
-extern uint8_t VB2WORD;        // ... that verb
-extern uint8_t COORDSEENSW;    // a coordinator met after the clause's verb
-extern uint8_t VB2MISMATCHSW;  // a verb after a coordinator does not agree with the one before CW
-extern uint8_t VB2COORD;       // ... that coordinator
-extern uint8_t RELCOORDSW;     // a relative follows a coordinator after the clause's verb
-extern uint8_t COMMAKEEP;      // the comma to which the scan after it returns
-
-// ---- saved words of the cases ----
-extern uint8_t CLSTART;     // the start of the clause an opener opened
-extern uint8_t OPENERKEEP;  // the opener after a separator whose participle is tested
-extern uint8_t PARENWC;     // the closing parenthesis while its clause is tested
-extern uint8_t REOPENLAST;  // the last inner opener after which an outer one ran again
+// The current main clause unit's number (0xF1, 0xF2 ...): it goes on from
+// sentence to sentence, and starts at ML_START with each run.
+extern uint8_t ML;
+// Every other switch of the pass, in one list; all start at 0 with each
+// sentence (reset_state).
+#define PASS0_SWITCHES(X)                                                                   \
+  X(CL)             /* the number stored into the current word at NEXT */                   \
+  X(EL)             /* the enclosing clause to return to after a part */                    \
+  X(ELSAVE)         /* the outer EL while a second part is open inside a part */            \
+  /* ---- switches of the driver ---- */                                                    \
+  X(SSUSW)          /* the word before ended a clause unit during a scan */                 \
+  X(MAINSW)         /* the current unit's main clause has begun */                          \
+  X(EMBSW)          /* a part is linked and its outer clause is still to resume */          \
+  X(EMB2SW)         /* a second part was linked inside the first */                         \
+  X(PENDSW)         /* a part found by SUB26 waits until the loop passes PENDEND */         \
+  X(PENDSTART)      /* ... its first word */                                                \
+  X(PENDEND)        /* ... its last word */                                                 \
+  X(VBBEFORESW)     /* SUB26 found the enclosing clause's verb before the part */           \
+  X(DASHSW)         /* a POS 0xC0 word was directly followed by an opener */                \
+  X(INVSW)          /* an inverted clause opened by "SH..." is being scanned */             \
+  X(REOPENSW)       /* an outer opener is to run again after an inner one */                \
+  X(REOPEN2SW)      /* the outer opener is running again */                                 \
+  X(REOPENWORD)     /* the inner opener after which it runs again */                        \
+  X(COMMACOORDSW)   /* a coordinator was directly followed by a comma */                    \
+  X(SAYSW)          /* the comma case found a verb of saying */                             \
+  X(NESTPARENSW)    /* the parenthesis scan met a parenthesis inside one */                 \
+  /* ---- results of the scans ---- */                                                      \
+  X(CLFOUNDSW)      /* the clause-end scan found the clause's verb (WP) */                  \
+  X(CLENDSW)        /* the clause-end scan found the clause's last word (WC) */             \
+  X(OPENENDSW)      /* the clause ends before a following opener */                         \
+  X(NESTOPSW)       /* the clause-end scan met an opener of its own first */                \
+  X(VBFOUNDSW)      /* pass0_verb_before found a verb (WD) */                               \
+  X(CLVBSW)         /* ... and it takes a clause */                                         \
+  X(CLVERB)         /* ... that verb */                                                     \
+  X(SUBJSW)         /* pass0_subject_test: the verb has its own subject */                  \
+  X(NEXTVBSW)       /* pass0_next_verb (and the coordination test): a further verb */       \
+  X(NEXTPARTSW)     /* pass0_next_verb passed an opener */                                  \
+  X(NEXTVBCALLSW)   /* the reduced-clause test called pass0_next_verb */                    \
+  X(COORDSW)        /* pass0_coord_test: the separator joins members of one clause */       \
+  /* ---- the coordination test ---- */                                                     \
+  X(LISTSW)         /* a list goes on at LISTWORD (kept from call to call) */               \
+  X(LISTWORD)       /* the list's later separator */                                        \
+  X(LISTCOMMASW)    /* a comma stands just before the list's separator */                   \
+  X(LATERVBSW)      /* a later finite verb stands after a comma or coordinator */           \
+  X(LATERVB)        /* ... that verb */                                                     \
+  X(PREPSW)         /* a preposition lies between the participle and the separator */       \
+  X(SUBCONJSW)      /* the clause is opened by a subordinating conjunction */               \
+  X(COORDWC)        /* WC and WD on entry, given back on return */                          \
+  X(COORDWD)                                                                                \
+  /* ---- saved words of the subject test ---- */                                           \
+  X(SUBJVERB)       /* the verb whose subject is looked for */                              \
+  X(SUBJKEEP)       /* the adjective or participle kept by the noun-phrase walk */          \
+  /* ---- the clause-end scan (cleared on its entry, except LISTSW and LISTWORD) ---- */    \
+  X(INNEROPSW)      /* an inner opener or subject pronoun met before the verb */            \
+  X(VB2SW)          /* a further finite verb after the clause's verb ... */                 \
+  X(VB2WORD)        /* ... that verb */                                                     \
+  X(COORDSEENSW)    /* a coordinator met after the clause's verb */                         \
+  X(VB2MISMATCHSW)  /* a verb after a coordinator does not agree with the one before CW */  \
+  X(VB2COORD)       /* ... that coordinator */                                              \
+  X(RELCOORDSW)     /* a relative follows a coordinator after the clause's verb */          \
+  X(COMMAKEEP)      /* the comma to which the scan after it returns */                      \
+  /* ---- saved words of the cases ---- */                                                  \
+  X(CLSTART)        /* the start of the clause an opener opened */                          \
+  X(OPENERKEEP)     /* the opener after a separator whose participle is tested */           \
+  X(PARENWC)        /* the closing parenthesis while its clause is tested */                \
+  X(REOPENLAST)     /* the last inner opener after which an outer one ran again */
+PASS0_SWITCHES(SWITCH_DECLARE)
+// Clears the switches of PASS0_SWITCHES (sentence_state_reset).
+void reset_state();
 
 // The labels of the driver and of its cases (steps named after their
 // number in the case: REL4 is step 4 of the relative after a preposition).

@@ -188,18 +188,7 @@ void sentence_state_reset(bool run) {
   // English analysis
   ENGLISH_SHARED_SWITCHES(SWITCH_CLEAR)
   equest_state_reset();  // question analysis
-  {
-    using namespace pass0;
-    CL = EL = ELSAVE = 0;
-    SSUSW = MAINSW = EMBSW = EMB2SW = PENDSW = PENDSTART = PENDEND = VBBEFORESW = 0;
-    DASHSW = INVSW = REOPENSW = REOPEN2SW = REOPENWORD = COMMACOORDSW = SAYSW = NESTPARENSW = 0;
-    CLFOUNDSW = CLENDSW = OPENENDSW = NESTOPSW = VBFOUNDSW = CLVBSW = CLVERB = SUBJSW = 0;
-    pass0::NEXTVBSW = NEXTPARTSW = NEXTVBCALLSW = COORDSW = 0;
-    LISTSW = LISTWORD = LISTCOMMASW = LATERVBSW = LATERVB = PREPSW = SUBCONJSW = 0;
-    COORDWC = COORDWD = SUBJVERB = SUBJKEEP = 0;
-    INNEROPSW = VB2SW = VB2WORD = COORDSEENSW = VB2MISMATCHSW = VB2COORD = RELCOORDSW = 0;
-    COMMAKEEP = CLSTART = OPENERKEEP = PARENWC = REOPENLAST = 0;
-  }
+  pass0::reset_state();
   pass2::reset_state();  // pass 2's three units
   pass3::reset_state();
   pass4::reset_state();
