@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,6 +221,61 @@ void run_document(const std::string& name, bool readme) {
 TEST(Documentation, ReadmeCommandsRunAsShown) { run_document("README.md", true); }
 
 TEST(Documentation, DictionaryGuideCommandsRunAsShown) { run_document("tools/DICTIONARY-FORMAT.md", false); }
+
+std::set<std::string> files_in(const std::string& dir) {
+  std::set<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+  return out;
+}
+
+// What the README says a run leaves beside its input: the output and the
+// files asked for, and a lexicon run its sides.
+TEST(Documentation, WhatARunLeavesIsWhatTheReadmeSays) {
+  const std::string host = kt::binary_dir() + "/kelmora";
+  struct {
+    std::vector<std::string> options;
+    std::set<std::string> left;
+  } runs[] = {
+      {{}, {"t.txt", "t.out"}},
+      {{"-n"}, {"t.txt", "t.out", "t.nfw"}},
+      {{"-c"}, {"t.txt", "t.out", "t.pre", "t.tip", "t.top"}},
+      {{"-Pl"}, {"t.txt", "t.out", "t.pre", "t.tip", "t.top", "t.lex"}},
+      {{"-Pl", "-o", "x.out"}, {"t.txt", "x.out", "t.pre", "x.tip", "x.top", "t.lex"}},
+  };
+  for (const auto& r : runs) {
+    const std::string dir = kt::make_temp_dir("leaves");
+    ASSERT_TRUE(kt::write_file(dir + "/t.txt", "HOUSE\nTHE MAN\n"));
+    std::vector<std::string> argv{host};
+    for (const std::string& o : r.options) argv.push_back(o == "x.out" ? dir + "/x.out" : o);
+    argv.push_back(dir + "/t.txt");
+    kt::ProgramResult p = kt::run_program(argv);
+    EXPECT_EQ(p.status, 0) << p.err;
+    EXPECT_EQ(files_in(dir), r.left) << testing::PrintToString(r.options);
+    fs::remove_all(dir);
+  }
+  // An input named like an output gets FILE.ou~.
+  const std::string dir = kt::make_temp_dir("leaves");
+  ASSERT_TRUE(kt::write_file(dir + "/a.out", "The man sleeps.\n"));
+  EXPECT_EQ(kt::run_program({host, dir + "/a.out"}).status, 0);
+  EXPECT_EQ(files_in(dir), (std::set<std::string>{"a.out", "a.ou~"}));
+  fs::remove_all(dir);
+}
+
+// With debug bit 0x04 the stages of the sentence are named in the debug
+// file and the passes on standard error, as the README says.
+TEST(Documentation, StageAndPassTraceGoWhereTheReadmeSays) {
+  const std::string dir = kt::make_temp_dir("trace");
+  ASSERT_TRUE(kt::write_file(dir + "/one.txt", "The man sees the big house.\n"));
+  kt::ProgramResult p = kt::run_program({kt::binary_dir() + "/kelmora", "--debug-file", dir + "/one.trace",
+                                         "--debug-options", "0x04", dir + "/one.txt"});
+  EXPECT_EQ(p.status, 0);
+  const std::string trace = kt::read_file(dir + "/one.trace");
+  EXPECT_NE(trace.find("Now attempting dlu_lookup\n"), std::string::npos);
+  EXPECT_EQ(trace.find("Now attempting epass1"), std::string::npos);
+  EXPECT_NE(p.err.find("Now attempting epass1\n"), std::string::npos) << p.err;
+  EXPECT_EQ(p.out.find("Now attempting"), std::string::npos);
+  fs::remove_all(dir);
+}
 
 // The README names a libFuzzer dictionary for every fuzz target.
 TEST(Documentation, EveryFuzzTargetHasItsDictionary) {
