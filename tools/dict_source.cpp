@@ -718,7 +718,47 @@ void warn_about(const Entry& e, Diagnostics& diag) {
     long controls = std::count_if(r.lines.begin(), r.lines.end(),
                                   [](const Line& l) { return !l.bytes.empty() && l.bytes[0] == '-'; });
     if (controls > 1) diag.warning(r.where, "the record has " + std::to_string(controls) + " - lines; it takes one");
+    for (const Line& l : r.lines)
+      if (l.bytes.size() > 2 && l.bytes[0] == 'F' && l.bytes[2] >= 'a' && l.bytes[2] <= 'z')
+        diag.warning(l.where, std::string("the topical glossary letter ") + static_cast<char>(l.bytes[2]) +
+                                  " is lower case; -g takes its letters in capitals, so this meaning is never "
+                                  "chosen");
   }
+}
+
+// The LS number of a record, its control line's bytes 1-3; false without
+// a control line that holds one.
+bool ls_number(const Record& r, uint32_t& n) {
+  for (const Line& l : r.lines)
+    if (l.bytes.size() >= 4 && l.bytes[0] == '-') {
+      n = static_cast<uint32_t>(l.bytes[1]) << 16 | static_cast<uint32_t>(l.bytes[2]) << 8 | l.bytes[3];
+      return true;
+    }
+  return false;
+}
+
+// A word's LS number says which LS rules are its own and which word entries
+// of a rule match it: two keys with one number share their rules, so a
+// number given to a second key is warned about. The records of one key may
+// share theirs, and 0 (no control line) is no number.
+void warn_shared_ls_numbers(const Dictionary& dict, Diagnostics& diag) {
+  std::map<uint32_t, const Entry*> owner;
+  for (const Entry& e : dict.entries)
+    for (const Record& r : e.records) {
+      uint32_t n = 0;
+      if (!ls_number(r, n) || n == 0) continue;
+      auto [it, fresh] = owner.emplace(n, &e);
+      if (fresh || it->second == &e) continue;
+      char t[16];
+      std::snprintf(t, sizeof t, "0x%06X", static_cast<unsigned>(n));
+      const Entry& first = *it->second;
+      diag.warning(r.where, std::string("LS number ") + t + " of key " +
+                                quote(reinterpret_cast<const uint8_t*>(e.key.data()), e.key.size()) +
+                                " is also that of key " +
+                                quote(reinterpret_cast<const uint8_t*>(first.key.data()), first.key.size()) +
+                                " (line " + std::to_string(first.where) +
+                                "): the two words share their LS rules; give each word a number of its own");
+    }
 }
 
 bool validate(Dictionary& dict, Diagnostics& diag) {
@@ -750,6 +790,7 @@ bool validate(Dictionary& dict, Diagnostics& diag) {
       }
     }
   }
+  warn_shared_ls_numbers(dict, diag);
   return diag.ok();
 }
 
@@ -757,13 +798,8 @@ bool resolve_keys(Dictionary& ls, const Dictionary& stems, Diagnostics& diag) {
   // The LS number of each key's first record.
   std::map<std::string, uint32_t> numbers;
   for (const Entry& e : stems.entries) {
-    if (e.records.empty()) continue;
-    for (const Line& l : e.records.front().lines)
-      if (l.bytes.size() >= 4 && l.bytes[0] == '-') {
-        numbers.emplace(e.key, static_cast<uint32_t>(l.bytes[1]) << 16 | static_cast<uint32_t>(l.bytes[2]) << 8 |
-                                   l.bytes[3]);
-        break;
-      }
+    uint32_t n = 0;
+    if (!e.records.empty() && ls_number(e.records.front(), n)) numbers.emplace(e.key, n);
   }
   for (Entry& e : ls.entries)
     for (Record& r : e.records) {

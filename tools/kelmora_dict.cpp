@@ -22,11 +22,12 @@ namespace {
 
 const char USAGE[] =
     "Usage:\n"
-    "  kelmora-dict check SOURCE...\n"
+    "  kelmora-dict check [--stems STEMS] SOURCE...\n"
     "  kelmora-dict compile [--image] [--compress] [--stems STEMS] SOURCE OUTPUT\n"
     "  kelmora-dict dump [--output FILE] DICTIONARY\n"
     "\n"
-    "check    reads the sources and reports every error with its file and line.\n"
+    "check    reads the sources and reports every error with its file and line;\n"
+    "         --stems STEMS also resolves the keys an LS source's X lines name.\n"
     "compile  writes OUTPUT (NAME.esd, or a customer dictionary NAME.cds / NAME.cdx)\n"
     "         record by record; --image writes the record area as an image with\n"
     "         its index NAME.ndx; --compress compresses the records and writes the\n"
@@ -79,12 +80,54 @@ bool load_source(const std::string& path, kd::Dictionary& dict) {
   return ok;
 }
 
+// Resolves the word entries of an LS source that name keys, against the
+// stem source when one is given; false after printing the errors. Without
+// one, compile refuses such entries, and check only says that they were
+// not checked.
+bool resolve_source(const std::string& path, kd::Dictionary& dict, const kd::Dictionary* stems, bool compiling) {
+  kd::Diagnostics diag;
+  diag.file = path;
+  if (stems) {
+    kd::resolve_keys(dict, *stems, diag);
+  } else if (compiling) {
+    kd::no_keys(dict, diag);
+  } else {
+    for (const kd::Entry& e : dict.entries)
+      for (const kd::Record& r : e.records)
+        for (const kd::Line& l : r.lines)
+          if (!l.refs.empty() && diag.warnings.empty())
+            diag.warning(l.where, "the word entries that name keys (@" + l.refs.front().key +
+                                      ") were not checked: give the stem source with --stems STEMS");
+  }
+  print_errors(diag);
+  return diag.ok();
+}
+
+// Reads the stem source of --stems (none when the name is empty); false
+// after printing its errors.
+bool load_stems(const std::string& path, kd::Dictionary& stems) { return path.empty() || load_source(path, stems); }
+
 int run_check(const std::vector<std::string>& args) {
-  if (args.empty()) return usage_error("check needs at least one source");
+  std::vector<std::string> sources;
+  std::string stems;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--stems") {
+      if (++i >= args.size()) return usage_error("--stems needs a source");
+      stems = args[i];
+    } else if (args[i].rfind("--", 0) == 0) {
+      return usage_error("unknown option " + args[i]);
+    } else {
+      sources.push_back(args[i]);
+    }
+  }
+  if (sources.empty()) return usage_error("check needs at least one source");
+  kd::Dictionary stem_dict;
+  if (!load_stems(stems, stem_dict)) return 1;
   int status = 0;
-  for (const std::string& path : args) {
+  for (const std::string& path : sources) {
     kd::Dictionary dict;
-    if (!load_source(path, dict)) status = 1;
+    if (!load_source(path, dict) || !resolve_source(path, dict, stems.empty() ? nullptr : &stem_dict, false))
+      status = 1;
   }
   return status;
 }
@@ -111,21 +154,12 @@ int run_compile(const std::vector<std::string>& args) {
   if (names.size() != 2) return usage_error("compile needs a source and an output");
   const kd::CompileFiles out = kd::compile_files(names[1]);
   if (!spares_what_is_read({out.db, out.ndx, out.tab}, {names[0], stems})) return 2;
-  kd::Dictionary dict;
-  if (!load_source(names[0], dict)) return 1;
+  kd::Dictionary dict, stem_dict;
+  if (!load_source(names[0], dict) || !load_stems(stems, stem_dict) ||
+      !resolve_source(names[0], dict, stems.empty() ? nullptr : &stem_dict, true))
+    return 1;
   kd::Diagnostics diag;
   diag.file = names[0];
-  if (!stems.empty()) {
-    kd::Dictionary stem_dict;
-    if (!load_source(stems, stem_dict)) return 1;
-    kd::resolve_keys(dict, stem_dict, diag);
-  } else {
-    kd::no_keys(dict, diag);
-  }
-  if (!diag.ok()) {
-    print_errors(diag);
-    return 1;
-  }
   bool ok = kd::compile(dict, names[1], opt, diag);
   print_errors(diag);
   if (!ok) std::cerr << kd::take_engine_messages();

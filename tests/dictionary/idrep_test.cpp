@@ -271,7 +271,7 @@ TEST_F(SampleSentence, ACustomerTermHidesTheMainReadings) {
   // Without the customer dictionary LIGHT has its three readings, noun first.
   dict_set_clear_customer();
   v = translate("LIGHT");
-  EXPECT_EQ(show(v), "LIGHT=LUZ LIGHT=LIGERO LIGHT=ENCEND ");
+  EXPECT_EQ(show(v), "LIGHT=LUZ LIGHT=LIGERO LIGHT=ENCENDER ");
 }
 
 }  // namespace

@@ -199,6 +199,49 @@ TEST(ToolSource, WhatTheEngineCannotUseIsWarnedAbout) {
                             ":1: warning: key \"abc\" holds lower-case letters; words are looked up in capitals\n");
 }
 
+// A word takes the LS rules of its LS number: a number given to a second
+// key, or a glossary letter that -g can never choose, is warned about by
+// check and compile alike; the readings of one key may share a number.
+TEST(ToolSource, SharedLsNumbersAndLowerCaseGlossaryLettersAreWarnedAbout) {
+  kt::DictBuilder b("tool-lsnumbers");
+  const std::string source =
+      "entry \"OLD\"\n  - ls=0x00000E\n  B pos=0x20\n"
+      "entry \"RUSTY\"\n  - ls=0x00000E\n  B pos=0x20\n"
+      "entry \"LIGHT\"\nrecord\n  - ls=0x000025\nrecord\n  - ls=0x000025\n"
+      "entry \"NONE\"\n  B pos=0x10\nentry \"ZERO\"\n  - ls=0\n  B pos=0x10\n"
+      "entry \"PAGE\"\n  - ls=0x000030\n  F sel=0x01 gloss=l num=1 text=\"HOJA\"\n"
+      "  F sel=0x01 gloss=L num=1 text=\"PA'GINA\"\n";
+  const std::string f = b.path("s.dict");
+  ASSERT_TRUE(kt::write_file(f, source));
+  const std::string expected =
+      f + ":19: warning: the topical glossary letter l is lower case; -g takes its letters in capitals, so this "
+          "meaning is never chosen\n" +
+      f + ":5: warning: LS number 0x00000E of key \"RUSTY\" is also that of key \"OLD\" (line 1): the two words "
+          "share their LS rules; give each word a number of its own\n";
+  EXPECT_EQ(b.run("check '" + f + "'"), 0);
+  EXPECT_EQ(b.output(), expected);
+  ASSERT_TRUE(b.build("s", source)) << b.output();
+  EXPECT_NE(b.output().find(expected), std::string::npos) << b.output();
+}
+
+// check resolves the keys an LS source names as compile does, with the
+// stems of --stems; without them it says that they were not checked.
+TEST(ToolSource, CheckResolvesKeysWithTheStems) {
+  kt::DictBuilder b("tool-checkstems");
+  const std::string st = b.path("st.dict"), ls = b.path("ls.dict");
+  ASSERT_TRUE(kt::write_file(st, "entry \"OLD\"\n  - ls=0x000013\nentry \"MAN\"\n  - ls=0x000011\n"));
+  ASSERT_TRUE(kt::write_file(ls, "entry \"MAN\\x7F\\x7F\"\n  - ls=0x000100 c5=0x02 c6=0x0C\n"
+                                 "  X code=@OLD,@MAN\n  X code=@RUSTY,@MAN\n"));
+  EXPECT_EQ(b.run("check --stems '" + st + "' '" + ls + "'"), 1);
+  EXPECT_EQ(b.output(), ls + ":4: unknown key \"RUSTY\": no record of the stems has it with an LS number\n");
+  EXPECT_EQ(b.run("check '" + ls + "'"), 0);
+  EXPECT_EQ(b.output(), ls + ":3: warning: the word entries that name keys (@OLD) were not checked: give the stem "
+                             "source with --stems STEMS\n");
+  EXPECT_EQ(b.run("check --stems"), 2);
+  EXPECT_EQ(b.run("check --stems '" + b.path("missing.dict") + "' '" + ls + "'"), 1);
+  EXPECT_NE(b.output().find("missing.dict: cannot be read"), std::string::npos) << b.output();
+}
+
 TEST(ToolSource, LimitsOfTheEngineAreChecked) {
   kt::DictBuilder b("tool-limits");
   std::string long_key = "entry \"" + std::string(101, 'K') + "\"\n  -\n";
