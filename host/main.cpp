@@ -21,7 +21,10 @@
 // Tracing: --debug-file, --debug-options and --hex-pass hand the debug
 // file, the debug option bits and the snapshot passes to the engine.
 //
-// Options may stand anywhere before "--", which ends them.
+// Options may stand anywhere before "--", which ends them. Each file
+// starts from the command line's options: a setting that an earlier file's
+// in-text codes changed (the "$$AB" bypass, the "$$SC" glossaries) does not
+// carry over.
 //
 // Exit status: 0 when every file was translated; 1 when one failed, the
 // run was stopped, standard output could not be written or the debug file
@@ -340,6 +343,19 @@ bool spares_what_is_read(const Arguments& a, int first_file) {
   return true;
 }
 
+// The engine's settings from the command line; the index of the first
+// file in args.engine. Each file starts from them again.
+int set_engine_options(Arguments& args) {
+  if (!args.echo) AddDebugOptions(0x100);
+  int first_file = TrOpts(static_cast<int32_t>(args.engine.size() - 1), args.engine.data());
+  if (args.set_debug_options) {
+    SetDebugOptions(args.debug_options);
+    if (!args.echo) AddDebugOptions(0x100);
+  }
+  if (args.hex_pass) SetHexPass(args.hex_pass);
+  return first_file;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -360,18 +376,13 @@ int main(int argc, char** argv) {
 
   const char* keldict = std::getenv("KELDICT");
   if (!keldict || !*keldict) SetDictionaryPath(KELMORA_DEFAULT_DICT_DIR);
-  if (!args.echo) AddDebugOptions(0x100);
-
-  int first_file = TrOpts(static_cast<int32_t>(args.engine.size() - 1), args.engine.data());
+  int first_file = set_engine_options(args);
   if (GetOptionErrors() > 0) {
     std::fprintf(stderr, "kelmora: an option was refused (see above); nothing was translated\n%s", USAGE);
     return EXIT_USAGE;
   }
-  if (args.set_debug_options) {
-    SetDebugOptions(args.debug_options);
-    if (!args.echo) AddDebugOptions(0x100);
-  }
-  if (args.hex_pass) SetHexPass(args.hex_pass);
+  char glossaries[16];
+  GetTopicalGlossaries(glossaries, sizeof glossaries);
   int files = static_cast<int>(args.engine.size()) - 1 - first_file;
   if (files <= 0) {
     std::fprintf(stderr, "kelmora: no file to translate\n%s", USAGE);
@@ -390,6 +401,10 @@ int main(int argc, char** argv) {
 
   int status = EXIT_TRANSLATED;
   for (int i = first_file; args.engine[i] && !abort_flag; ++i) {
+    if (i > first_file) {  // what the codes of an earlier file set ("$$AB", "$$SC") ends with it
+      set_engine_options(args);
+      SetTopicalGlossaries(glossaries);
+    }
     progress.file = args.engine[i];
     progress.sentences = 0;
     progress.percent = -1;

@@ -212,6 +212,7 @@ int run_file() {
   sent_split_reset();
   if (!make_work_dir()) return end_early(s);
   if (interactive_mode != 1 && !xx_output_charset_usable()) return end_early(s);
+  xx_warn_unlike_latin1(input_file_name);
   const char* read_name = xx_convert_input(input_file_name);
   if (!read_name) return end_early(s);
   s.input = interactive_mode == 1 ? stdin : xx_open_input(read_name);

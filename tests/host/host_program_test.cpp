@@ -218,12 +218,11 @@ TEST(HostProgramTest, TranslatesTheSampleTextOfTheReadme) {
     EXPECT_EQ(r.status, 0) << r.err;
     // Each sentence whole, on its own line of standard output, in the
     // output's character set as in the file (without the blanks that the
-    // printer leaves after a sentence for the next one of its paragraph,
-    // and without the line that names the converter the run starts).
+    // printer leaves after a sentence for the next one of its paragraph);
+    // nothing else is printed there.
     std::string lines;
     std::istringstream out(r.out);
-    for (std::string line; std::getline(out, line);)
-      if (line.rfind("Running ", 0) != 0) lines += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+    for (std::string line; std::getline(out, line);) lines += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
     EXPECT_EQ(lines, run.expected);
     std::string file = kt::read_file(dir + "/sample.out");
     EXPECT_NE(file.find("casa blanca"), std::string::npos) << file;

@@ -643,15 +643,9 @@ TEST(TranslateFileTest, PassedThroughTextPrintsAsItWasRead) {
     std::fflush(stdout);
     k.equal(kt::read_file(dir + "/doc.out"), std::string("Jos\xc3\xa9 duerme.  O'Brien duerme.\n"), "output");
     k.equal(kt::read_file(dir + "/doc.nfw"), std::string("Jos\xc3\xa9\nO'Brien\n"), "not-found list");
-    // The converters read and write the run's own files: the input's
-    // conversion in its work directory, the printed output there too, and
-    // the output's temporary file beside it.
+    // The console holds the translation only: no word of the converters.
     std::string console = private_names_marked(kt::read_file(dir + "/console.txt"));
-    k.equal(console,
-            "Running uconvert -Iutf-8 -Okelspas " + dir + "/doc.txt WORK/run.kel\n" +
-                "Jos\xc3\xa9 duerme.  \nO'Brien duerme.  \n" + "Running uconvert -Ilatin1 -Outf-8 WORK/run.tmp~ " + dir +
-                "/doc.out.TEMP\n",
-            "console: " + console);
+    k.equal(console, std::string("Jos\xc3\xa9 duerme.  \nO'Brien duerme.  \n"), "console: " + console);
     return k.failures;
   });
   EXPECT_EQ(report, "");
