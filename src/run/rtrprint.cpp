@@ -806,7 +806,7 @@ void rtr_expand_codes(std::string& text) {
       out.append(code_count(text, i), layout);
       continue;
     }
-    if (starts(rest, "$$SC") || starts(rest, "$$AB")) {
+    if (starts(rest, "$$SC") || starts(rest, "$$AB") || starts(rest, "$$EJ")) {
       while (i < text.size() && text[i] != ' ') ++i;
       // The code goes with one of the blanks around it.
       if (i < text.size() && (out.empty() || out.back() == ' ')) ++i;
