@@ -238,8 +238,8 @@ TEST(HostProgramTest, SourceCheckingMarkIsNotPrinted) {
   kt::write_file(dir + "/doc.txt", "$$EJ The man sees the screen.\n");
   kt::ProgramResult r = kt::run_program({host(), "-Pm", dir + "/doc.txt"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "El hombre ve screen.  \n");
-  EXPECT_EQ(kt::read_file(dir + "/doc.out"), "El hombre ve screen.\n");
+  EXPECT_EQ(r.out, "El hombre ve el screen.  \n");
+  EXPECT_EQ(kt::read_file(dir + "/doc.out"), "El hombre ve el screen.\n");
   EXPECT_EQ(kt::read_file(dir + "/doc.mce"), "Sent:1 MCE00 < screen > - Words not in the dictionary\n");
 }
 
