@@ -160,8 +160,15 @@ unsigned after_class(const AA& w, unsigned pending) {
   return (w[B170] & 0x40) ? 2 : 0;
 }
 
+// A text all in capitals (-i5) tells no case: each sentence's first word
+// takes its capital, and the words the dictionary marks as names theirs.
+bool capitals_text() { return input_mode == 3 && sentence_case_preset == 3; }
+
+bool dictionary_name(const AA& w) { return w[B101] != 'N' && (w[B8] == 0x11 || w[B8] == 0x13); }
+
 unsigned main_class(const AA& w, unsigned pending) {
   unsigned source_case = w[B105] & 3;
+  if (!source_case && capitals_text() && dictionary_name(w)) source_case = 2;
   unsigned requested = (w[B170] & 3) | pending;
   if (!double_byte_source()) {
     if (w[B170] & 0x40) requested |= 2;
@@ -411,6 +418,7 @@ int rtrprint(rtr_printer* output, rtr_printer* console, FILE* top) {
         built = true;
         print_edited(text, output);
         if (interactive_mode == 3) rtr_wrap_print("\n\n", output);
+        if (input_mode == 1) rtr_wrap_print("\n", output);  // one line for each tagged line
         if (output->stream) std::fflush(output->stream);
       }
       if (console && !(debug_options & 0x200) && !gloss_output) {
@@ -437,7 +445,7 @@ void rtr_build_sentence(std::string& buffer) {
   // The pending class P waits for the next printed text; S forces a class on
   // every text of the sentence; C is the class of the text being appended.
   unsigned pending = 0;
-  if (source_language == 'J') {
+  if (source_language == 'J' || capitals_text()) {
     pending = 2;
   } else {
     pending = (A(first_with_letters())[B105] & 3) ? 2 : 0;

@@ -244,7 +244,8 @@ int run_file() {
   bool loop_ok = ling_run(loop);
   if (ling_refused) return end_early(s);
 
-  rtr_wrap_print("\n", &output);
+  // Input mode 1 ends each tagged line's translation with its own line end.
+  if (input_mode != 1) rtr_wrap_print("\n", &output);
   if (mce_run) mce_write(base_name, 1);
   bool selections_closed = !pdiag_run || pdiag(base_name, 1) == 0;
   bool closed = xx_close_files(s, base_name) && selections_closed;

@@ -243,6 +243,37 @@ TEST(HostProgramTest, SourceCheckingMarkIsNotPrinted) {
   EXPECT_EQ(kt::read_file(dir + "/doc.mce"), "Sent:1 MCE00 < screen > - Words not in the dictionary\n");
 }
 
+// -i5 reads a text all in capitals: each sentence's first word and each
+// name of the dictionary take their capitals. -i1 reads lines each after a
+// tag word: each gives one line, the tag and the sentence's translation.
+TEST(HostProgramTest, CapitalsAndTaggedLinesModes) {
+  std::string dir = kt::make_temp_dir("modes");
+  struct Case {
+    const char* mode;
+    const char* english;
+    const char* out;      // the output file
+    const char* printed;  // standard output
+  } cases[] = {
+      {"-i5", "THE MAN BUYS A BIG HOUSE. JOHN SEES THE OLD MAN.\n",
+       "El hombre compra una casa grande.  Juan ve al anciano.\n",
+       "El hombre compra una casa grande.  \nJuan ve al anciano.  \n"},
+      {"-i1", "A1 The man buys a big house.\nA2 The old man sleeps.\n",
+       "A1 El hombre compra una casa grande.\nA2 El anciano duerme.\n",
+       "A1 El hombre compra una casa grande.  \nA2 El anciano duerme.  \n"},
+  };
+  for (const Case& c : cases) {
+    kt::write_file(dir + "/doc.txt", c.english);
+    for (bool wrap : {true, false}) {
+      std::vector<std::string> argv{host(), c.mode, dir + "/doc.txt"};
+      if (!wrap) argv.insert(argv.begin() + 1, "-W");
+      kt::ProgramResult r = kt::run_program(argv);
+      EXPECT_EQ(r.status, 0) << c.mode << r.err;
+      EXPECT_EQ(kt::read_file(dir + "/doc.out"), c.out) << c.mode << (wrap ? "" : " -W");
+      EXPECT_EQ(r.out, c.printed) << c.mode << (wrap ? "" : " -W");
+    }
+  }
+}
+
 TEST(HostProgramTest, MessagesReachStandardErrorWithLineFeeds) {
   std::string dir = kt::make_temp_dir("host");
   kt::ProgramResult r = kt::run_program({host(), "-s", dir + "/missing.txt"});
