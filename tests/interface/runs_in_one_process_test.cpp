@@ -14,33 +14,15 @@
 #include "child_process.h"
 #include "dict_builder.h"
 #include "kelmora.h"
+#include "loaded_engine.h"
 #include "test_paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string child_messages;
-void collect(const char* text) {
-  for (const char* p = text; *p; ++p)
-    if (*p != '\r') child_messages += *p;
-}
-
-struct Engine {
-  kt::LoadedLibrary lib{kt::library_path()};
-  Engine() {
-    child_messages.clear();
-    KT_EXPORT(lib, SetMessageFunction)(collect);
-    KT_EXPORT(lib, SetDictionaryPath)(kt::sample_dict_dir().c_str());
-  }
-  void options(std::vector<std::string> args) {
-    std::vector<char*> argv{const_cast<char*>("host")};
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    KT_EXPORT(lib, TrOpts)(static_cast<int32_t>(argv.size() - 1), argv.data());
-  }
-  int translate(const std::string& in) { return KT_EXPORT(lib, TranslateFile)(in.c_str(), ""); }
-};
+std::string& child_messages = kt::engine_messages();
+using Engine = kt::LoadedEngine;
 
 // What a run leaves: its result, its output file and what it printed on
 // standard output (the console copy and any trace).

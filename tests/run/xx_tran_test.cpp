@@ -35,6 +35,7 @@
 #include "globals.h"
 #include "interface/attach.h"
 #include "kelmora.h"
+#include "loaded_engine.h"
 #include "test_paths.h"
 #include "translation.h"
 
@@ -105,33 +106,13 @@ TEST_F(FileNamesTest, TimeReportSaysHoursMinutesAndSeconds) {
 
 // ---- through the exports --------------------------------------------------------
 
-std::string child_messages;
-void collect(const char* text) {
-  for (; *text; ++text)
-    if (*text != '\r') child_messages += *text;
-}
+std::string& child_messages = kt::engine_messages();
 int status_calls = 0;
 void count_status(int32_t, int32_t) { ++status_calls; }
 
 // The library loaded in a child, with the build's sample dictionaries or
-// those of dictionaries.
-struct Engine {
-  kt::LoadedLibrary lib{kt::library_path()};
-  explicit Engine(const std::string& dictionaries = kt::sample_dict_dir()) {
-    child_messages.clear();
-    KT_EXPORT(lib, SetMessageFunction)(collect);
-    KT_EXPORT(lib, SetDictionaryPath)(dictionaries.c_str());
-  }
-  void options(std::vector<std::string> args) {
-    std::vector<char*> argv{const_cast<char*>("kelmora")};
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    KT_EXPORT(lib, TrOpts)(static_cast<int32_t>(argv.size() - 1), argv.data());
-  }
-  int translate(const std::string& in, const std::string& out = "") {
-    return KT_EXPORT(lib, TranslateFile)(in.c_str(), out.c_str());
-  }
-};
+// those given.
+using Engine = kt::LoadedEngine;
 
 // The files of dir, by name.
 std::vector<std::string> files_in(const std::string& dir) {
