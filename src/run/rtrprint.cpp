@@ -17,6 +17,7 @@
 #include "run/rtrprint.h"
 #include "run/gloreps.h"
 #include "run/nfw.h"
+#include "run/tr_opts.h"
 #include "run/xsup.h"
 #include "run/xx_conv.h"
 
@@ -162,7 +163,7 @@ unsigned after_class(const AA& w, unsigned pending) {
 
 // A text all in capitals (-i5) tells no case: each sentence's first word
 // takes its capital, and the words the dictionary marks as names theirs.
-bool capitals_text() { return input_mode == 3 && sentence_case_preset == 3; }
+bool capitals_text() { return tr_opts_input_mode() == INPUT_MODE_CAPITALS; }
 
 bool dictionary_name(const AA& w) { return w[B101] != 'N' && (w[B8] == 0x11 || w[B8] == 0x13); }
 

@@ -437,9 +437,7 @@ void tr_opts_lexicon_run() {
 
 bool tr_opts_before_load(const char* what, bool changes, bool fixed) {
   if (!changes || !fixed) return true;
-  host_error("%s: the dictionaries are loaded already; this setting counts only before the first load and "
-             "keeps its value\n",
-             what);
+  host_error("%s: this setting counts only before the dictionaries are first loaded; it keeps its value\n", what);
   return false;
 }
 

@@ -148,15 +148,10 @@ TEST_F(RunsInOneProcessTest, LoadTimeSettingsAfterTheLoadAreRefusedWithAMessage)
             kt::sample_dict_dir() + (kt::sample_dict_dir().back() == '/' ? "" : "/"), "the directory in use");
     e.options({"-D" + dir + "/other"});
     k.equal(KT_EXPORT(e.lib, GetOptionErrors)(), 1, "-D after the load is refused");
+    const std::string refused =
+        ": this setting counts only before the dictionaries are first loaded; it keeps its value\n";
     k.equal(child_messages,
-            std::string("SetStemOnly: the dictionaries are loaded already; this setting counts only before the "
-                        "first load and keeps its value\n") +
-                "SetTempMallocSize: the dictionaries are loaded already; this setting counts only before the first "
-                "load and keeps its value\n" +
-                "SetDictionaryPath: the dictionaries are loaded already; this setting counts only before the first "
-                "load and keeps its value\n" +
-                "-D: the dictionaries are loaded already; this setting counts only before the first load and keeps "
-                "its value\n",
+            "SetStemOnly" + refused + "SetTempMallocSize" + refused + "SetDictionaryPath" + refused + "-D" + refused,
             "messages: " + child_messages);
     return k.failures;
   });
