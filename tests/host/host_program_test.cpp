@@ -229,6 +229,11 @@ TEST(HostProgramTest, InputThatIsNotLatin1WarnsOnce) {
   kt::write_file(doc, "The caf\xe9 is big.\n");  // Latin-1
   r = kt::run_program({host(), doc});
   EXPECT_EQ(r.err.find("Warning:"), std::string::npos) << r.err;
+  // Given as UTF-8, it is refused by the converter, which names its line.
+  kt::write_file(doc, "The man sleeps.\nThe caf\xe9 is big.\n");
+  r = kt::run_program({host(), "-Iutf-8", doc});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("uconvert: " + doc + ": not valid utf-8 text at byte 23, line 2"), std::string::npos) << r.err;
 }
 
 // The -Pm mark is a word of its own before the sentence, as the README
