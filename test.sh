@@ -4,10 +4,14 @@
 # include a replay of every fuzz target's seed corpus (tests/fuzz/seeds).
 # Where clang is installed the engine is also built and tested with it, so
 # that it keeps building with both compilers; without clang that build is
-# left out.
+# left out. JOBS sets how many compilers and tests run at once (on a
+# shared machine, for example JOBS=4 ./test.sh); the default is one per CPU.
 set -euo pipefail
 cd "$(dirname "$0")"
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
+case "$jobs" in
+  '' | *[!0-9]* | 0) echo "test.sh: JOBS must be a number of jobs, not '$jobs'" >&2; exit 2 ;;
+esac
 timings=()
 variants=(plain sanitize)
 if command -v clang >/dev/null && command -v clang++ >/dev/null; then

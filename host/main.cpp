@@ -21,7 +21,10 @@
 // Tracing: --debug-file, --debug-options and --hex-pass hand the debug
 // file, the debug option bits and the snapshot passes to the engine.
 //
-// Options may stand anywhere before "--", which ends them.
+// Options may stand anywhere before "--", which ends them. Each file
+// starts from the command line's options: a setting that an earlier file's
+// in-text codes changed (the "$$AB" bypass, the "$$SC" glossaries) does not
+// carry over.
 //
 // Exit status: 0 when every file was translated; 1 when one failed, the
 // run was stopped, standard output could not be written or the debug file
@@ -120,11 +123,13 @@ const char USAGE[] =
     "  -o name    the output file (with one input file only)\n"
     "  -Ddir      dictionary directory (else $KELDICT, else the build's own)\n"
     "  -Cname     customer dictionaries name.cds and name.cdx\n"
-    "  -Icharset  the input's character set (converted by uconvert)\n"
+    "  -Icharset  the input's character set, e.g. -Iutf-8 (converted by uconvert);\n"
+    "             without it the input is read as Latin-1\n"
     "  -Ocharset  the output's character set, e.g. -Outf-8 (converted by uconvert);\n"
-    "             standard output and the word lists are in it too, in UTF-8\n"
-    "             where it is UTF-16 or UTF-32\n"
-    "  -Sc        document type letter c\n"
+    "             without it the output is written in Latin-1; standard output and\n"
+    "             the word lists are in it too, in UTF-8 where it is UTF-16 or UTF-32\n"
+    "  -Sc        document type letter c: X general text (the default), L a\n"
+    "             lexicon run's terms, U and C each change some rules' choices\n"
     "  -gletters  topical glossaries\n"
     "  -ix        input mode x, what the file holds:\n"
     "               3 plain text (the default); 5 plain text all in capitals\n"
@@ -136,11 +141,19 @@ const char USAGE[] =
     "               4 plain text as a stream of words, a sentence ending at\n"
     "                 its full stop\n"
     "               1 lines of plain text, each after a tag word (what -x reads)\n"
+    "  -x         read lines from standard input, each after a tag word, and\n"
+    "             print each translated line on standard output (-i1)\n"
+    "  -s         load only the stem dictionary (no idioms, no LS rules)\n"
     "  -n         write and keep the list of words not found\n"
     "  -Pl        lexicon run: each line of file.txt is a term (upper case);\n"
     "             file.lex gets each term and its translation, tab between\n"
+    "  -Pm        list the hard spots of the sentences marked $$EJ in file.mce\n"
+    "  -PP        copy the sentences that meet the requests of file.pd into\n"
+    "             file.p1, file.p2 ...\n"
+    "  -c         keep the work files file.pre, file.tip and file.top\n"
     "  -W         do not wrap the output at 70 columns\n"
     "  -d[3]      debugging: every debug option bit (3: also full tracing)\n"
+    "  -pLETTERS  trace each stage and take snapshots around the passes named\n"
     "  @file      read further options from file, one per line\n"
     "  --         end of the options: every later argument is a file\n"
     "  --echo     show each sentence's input words on standard error\n"
@@ -342,6 +355,19 @@ bool spares_what_is_read(const Arguments& a, int first_file) {
   return true;
 }
 
+// The engine's settings from the command line; the index of the first
+// file in args.engine. Each file starts from them again.
+int set_engine_options(Arguments& args) {
+  if (!args.echo) AddDebugOptions(0x100);
+  int first_file = TrOpts(static_cast<int32_t>(args.engine.size() - 1), args.engine.data());
+  if (args.set_debug_options) {
+    SetDebugOptions(args.debug_options);
+    if (!args.echo) AddDebugOptions(0x100);
+  }
+  if (args.hex_pass) SetHexPass(args.hex_pass);
+  return first_file;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -362,18 +388,13 @@ int main(int argc, char** argv) {
 
   const char* keldict = std::getenv("KELDICT");
   if (!keldict || !*keldict) SetDictionaryPath(KELMORA_DEFAULT_DICT_DIR);
-  if (!args.echo) AddDebugOptions(0x100);
-
-  int first_file = TrOpts(static_cast<int32_t>(args.engine.size() - 1), args.engine.data());
+  int first_file = set_engine_options(args);
   if (GetOptionErrors() > 0) {
     std::fprintf(stderr, "kelmora: an option was refused (see above); nothing was translated\n%s", USAGE);
     return EXIT_USAGE;
   }
-  if (args.set_debug_options) {
-    SetDebugOptions(args.debug_options);
-    if (!args.echo) AddDebugOptions(0x100);
-  }
-  if (args.hex_pass) SetHexPass(args.hex_pass);
+  char glossaries[16];
+  GetTopicalGlossaries(glossaries, sizeof glossaries);
   int files = static_cast<int>(args.engine.size()) - 1 - first_file;
   if (files <= 0) {
     std::fprintf(stderr, "kelmora: no file to translate\n%s", USAGE);
@@ -392,6 +413,10 @@ int main(int argc, char** argv) {
 
   int status = EXIT_TRANSLATED;
   for (int i = first_file; args.engine[i] && !abort_flag; ++i) {
+    if (i > first_file) {  // what the codes of an earlier file set ("$$AB", "$$SC") ends with it
+      set_engine_options(args);
+      SetTopicalGlossaries(glossaries);
+    }
     progress.file = args.engine[i];
     progress.sentences = 0;
     progress.percent = -1;

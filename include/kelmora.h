@@ -23,7 +23,12 @@ extern "C" {
 
 /* Host callbacks. */
 typedef void (*KelMessageFn)(const char* text);                   /* every message, CR LF line ends */
-typedef void (*KelStatusFn)(int32_t total, int32_t position);      /* input size and read position */
+/* Once per sentence: total is the size in bytes of the text the engine
+   reads, position how far it has read in it (position * 100 / total is the
+   percentage done). That text is the input itself in the engine-form modes
+   (0, 2, 4) and the input pre-converted in mode 3, which is larger than the
+   input file. */
+typedef void (*KelStatusFn)(int32_t total, int32_t position);
 typedef void (*KelDictFn)(int32_t percent);                        /* dictionary-loading progress */
 
 /* ---- versions ----------------------------------------------------------- */
@@ -35,6 +40,15 @@ KELMORA_EXPORT char* GetCompileDate(char* buffer);
 KELMORA_EXPORT int32_t GetKelmoraVersion(void);
 
 /* ---- options ------------------------------------------------------------ */
+/* Settings stay from one TranslateFile to the next until the host changes
+   them. The codes of an engine-form text (modes 0 and 2) change two of
+   them for the rest of the file and the later ones: "$$SC" the topical
+   glossaries, until SetTopicalGlossaries (or -g) sets them again, and
+   "$$AB" (the sentences printed untranslated, up to "$$ABX"), until the
+   host starts a new series of files by calling TrOpts, SetInputMode or
+   RunLexicon. The dictionary directory, the stem-only load and the size
+   of the temporary store count only before the first load: changed after
+   it they are refused with a message and keep their value. */
 KELMORA_EXPORT uint32_t SetOptions(uint32_t bits);
 /* Parses letter options and @option files from argv[1] on, wherever they
    stand before an element "--", which ends them; puts the elements of argv
@@ -49,29 +63,40 @@ KELMORA_EXPORT int32_t GetOptionErrors(void);
 KELMORA_EXPORT void SetInputCharSet(const char* name);
 KELMORA_EXPORT int32_t SetOutputWidth(int32_t width);
 /* The previous mode, or -1 (nothing changed) for a mode the source
-   language does not allow. */
+   language does not allow (English: 2, 3 and 5). A mode sets everything it
+   implies: 5 is plain text all in capitals, read as mode 3 with the
+   capitals preset, which every other mode clears; GetInputMode says 5 while
+   it is in force. */
 KELMORA_EXPORT int32_t SetInputMode(int32_t mode);
 KELMORA_EXPORT int32_t GetInputMode(void);
 KELMORA_EXPORT char SetDocumentType(char type);
 KELMORA_EXPORT int32_t GetDocumentType(void);
 KELMORA_EXPORT void SetTopicalGlossaries(const char* letters);
 KELMORA_EXPORT char* GetTopicalGlossaries(char* buffer, int32_t size);
+/* The stem-only load in force afterwards (refused after the load). */
 KELMORA_EXPORT int32_t SetStemOnly(int32_t on);
 KELMORA_EXPORT int32_t GetStemOnly(void);
 KELMORA_EXPORT void SetNfwMarker(const char* marker);
 KELMORA_EXPORT char* GetNfwMarker(char* buffer, int32_t size);
 KELMORA_EXPORT int32_t SetCrAsLineBreak(int32_t on);
 KELMORA_EXPORT int32_t GetCrAsLineBreak(void);
+/* The size in force afterwards (refused once the store is made). */
 KELMORA_EXPORT int32_t SetTempMallocSize(int32_t bytes);
 KELMORA_EXPORT int32_t GetTempMallocSize(void);
 KELMORA_EXPORT int32_t GetSourceLanguage(void);
 KELMORA_EXPORT int32_t GetTargetLanguage(void);
+/* A lexicon run: document type 'L', debug bit 0x80, input mode 2. */
 KELMORA_EXPORT void RunLexicon(void);
+/* Ends a lexicon run and the runs of -Pm and -PP. The input mode, document
+   type and debug bit 0x80 that RunLexicon set stay: a host going back to
+   plain text sets them again (SetInputMode(3), SetDocumentType,
+   UnSetDebugOptions(0x80)). */
 KELMORA_EXPORT void RunRegular(void);
 
 /* ---- debugging ---------------------------------------------------------- */
 /* 1 when the debug file is open afterwards, else 0. */
 KELMORA_EXPORT int32_t SetDebugFile(const char* path);
+/* Sets every trace switch: the bits, and the full tracing of -d3 off. */
 KELMORA_EXPORT uint32_t SetDebugOptions(uint32_t bits);
 KELMORA_EXPORT uint32_t AddDebugOptions(uint32_t bits);   /* returns bits */
 KELMORA_EXPORT uint32_t UnSetDebugOptions(uint32_t bits); /* returns ~bits */
@@ -79,7 +104,8 @@ KELMORA_EXPORT uint32_t GetDebugOptions(void);
 KELMORA_EXPORT void SetHexPass(const char* letters);
 
 /* ---- dictionaries ------------------------------------------------------- */
-/* 1 when the path was stored, 0 when it was refused as too long. */
+/* 1 when the path was stored, 0 when it was refused as too long or given
+   after the dictionaries were loaded from another one. */
 KELMORA_EXPORT int32_t SetDictionaryPath(const char* path);
 KELMORA_EXPORT char* GetDictionaryPath(char* buffer, int32_t size);
 KELMORA_EXPORT int32_t SetCsd(const char* name, int32_t unused);

@@ -14,6 +14,7 @@
 // was.
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -103,7 +104,9 @@ bool iconv_text(const std::string& to, const std::string& from, const std::strin
     out.append(buffer, static_cast<size_t>(dst - buffer));
     if (rc == static_cast<size_t>(-1)) {
       if (errno == E2BIG) continue;
-      error = "not valid " + from + " text at byte " + std::to_string(in.size() - left);
+      size_t at = in.size() - left;
+      long line = 1 + std::count(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+      error = "not valid " + from + " text at byte " + std::to_string(at) + ", line " + std::to_string(line);
       ok = false;
       break;
     }

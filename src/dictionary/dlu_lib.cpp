@@ -11,6 +11,7 @@
 // line's end read as 0 and texts are cut at the line's end.
 #include "dictionary/dlu_lib.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +20,7 @@
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "messages.h"
+#include "run/nfw.h"
 #include "tmalloc.h"
 
 namespace {
@@ -799,27 +801,50 @@ int ll_out_create(llin_word* word, FILE* /*trace*/, int trace_flag, int release,
 
 int ll_lookup_word(llin_word* word, uint32_t stem_count, uint32_t ls_count, uint32_t /*idiom_count*/,
                    dict_desc* slots, FILE* trace, int trace_flag, int release, int ls_flag, int* found_len,
-                   dic_rec** chain, MDL** head, MDL** tail) {
+                   dic_rec** chain, MDL** head, MDL** tail, bool after_determiner) {
   *chain = nullptr;
   *head = *tail = nullptr;
   *found_len = 0;
   const char* text = word->word ? word->word : "";
   if (int rc = dlu(text, stem_count, slots, ls_count, slots + stem_count, ls_flag, found_len, chain, word->flags))
     return rc;
+  if (after_determiner && *found_len == 0) {
+    const char* next = word->next && word->next->word ? word->next->word : "";
+    nfw_guess_noun(*chain, text, word->flags, std::isalpha(static_cast<unsigned char>(next[0])) != 0);
+  }
   ll_trace_found(trace, text, *chain, *found_len > 0, trace_flag);
   return ll_out_create(word, trace, trace_flag, release, *chain, head, tail);
 }
 
+namespace {
+
+// Whether every reading head .. tail is an article, a possessive or
+// another determiner.
+bool only_determiners(const MDL* head, const MDL* tail) {
+  constexpr uint8_t ARTICLE = 0x3C, DETERMINER = 0x28;  // parts of speech
+  WalkLimit limit{"only_determiners"};
+  for (const MDL* m = head; m && limit.step(); m = m->next) {
+    uint8_t pos = m->info.bblock ? m->info.bblock->b[BB_POS] : 0;
+    if (pos != ARTICLE && pos != DETERMINER) return false;
+    if (m == tail) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 MDL* ll_lookup_list(llin_word* list, dict_set* set, FILE* trace, int trace_flag) {
   if (!set) return nullptr;
   MDL *head = nullptr, *tail = nullptr;
+  bool after_determiner = false;
   for (llin_word* w = list; w; w = w->next) {
     MDL *wh = nullptr, *wt = nullptr;
     dic_rec* chain = nullptr;
     int found_len = 0;
     // A failed word keeps the readings made for it; the sentence goes on.
     ll_lookup_word(w, set->stem_count, set->ls_count, set->idiom_count, set->slot, trace, trace_flag, 1,
-                   set->ls_count != 0, &found_len, &chain, &wh, &wt);
+                   set->ls_count != 0, &found_len, &chain, &wh, &wt, after_determiner);
+    after_determiner = wh && only_determiners(wh, wt);
     if (!wh) continue;
     if (tail) {
       tail->next = wh;

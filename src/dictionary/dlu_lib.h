@@ -63,10 +63,12 @@ inline constexpr uint8_t HM51_CODE = 51;
 // file).
 MDL* ll_lookup_list(llin_word* list, dict_set* set, FILE* trace, int trace_flag);
 // Looks up one word and makes its readings into *head .. *tail. 0 or an
-// error code.
+// error code. A word not found that comes right after an article, a
+// possessive or another determiner (after_determiner) is read as a noun
+// (nfw_guess_noun).
 int ll_lookup_word(llin_word* word, uint32_t stem_count, uint32_t ls_count, uint32_t idiom_count,
                    dict_desc* slots, FILE* trace, int trace_flag, int release, int ls_flag,
-                   int* found_len, dic_rec** chain, MDL** head, MDL** tail);
+                   int* found_len, dic_rec** chain, MDL** head, MDL** tail, bool after_determiner = false);
 // The reading choice over a word's record chain: the readings kept, in
 // order, into *head .. *tail. 0 or LL_LS_NODE_ERROR.
 int ll_out_create(llin_word* word, FILE* trace, int trace_flag, int release, dic_rec* chain, MDL** head,

@@ -73,14 +73,14 @@ int32_t SetInputMode(int32_t mode) {
   else if (source_language == 'C')
     allowed = mode == 2;
   else
-    allowed = mode == 2 || mode == 3;
+    allowed = mode == 2 || mode == 3 || mode == INPUT_MODE_CAPITALS;
   if (!allowed) return -1;
-  int32_t previous = input_mode;
-  input_mode = mode;
+  int32_t previous = tr_opts_input_mode();
+  tr_opts_set_input_mode(mode);
   return previous;
 }
 
-int32_t GetInputMode() { return input_mode; }
+int32_t GetInputMode() { return tr_opts_input_mode(); }
 
 char SetDocumentType(char type) {
   document_type = type;
@@ -97,7 +97,10 @@ char* GetTopicalGlossaries(char* buffer, int32_t size) {
   return export_bounded_copy(buffer, size, topical_glossaries);
 }
 
-int32_t SetStemOnly(int32_t on) { return stem_only = as_flag(on); }
+int32_t SetStemOnly(int32_t on) {
+  tr_opts_set_stem_only(on, "SetStemOnly");
+  return stem_only;
+}
 int32_t GetStemOnly() { return stem_only; }
 
 void SetNfwMarker(const char* marker) {
@@ -111,20 +114,21 @@ char* GetNfwMarker(char* buffer, int32_t size) { return export_bounded_copy(buff
 int32_t SetCrAsLineBreak(int32_t on) { return cr_as_line_break = as_flag(on); }
 int32_t GetCrAsLineBreak() { return cr_as_line_break; }
 
-int32_t SetTempMallocSize(int32_t bytes) { return temp_malloc_size = bytes; }
+// The store is made once, by the first load (even one that failed).
+int32_t SetTempMallocSize(int32_t bytes) {
+  if (tr_opts_before_load("SetTempMallocSize", bytes != temp_malloc_size, dict_loaded || tmalloc_ready()))
+    temp_malloc_size = bytes;
+  return temp_malloc_size;
+}
 int32_t GetTempMallocSize() { return temp_malloc_size; }
 
 int32_t GetSourceLanguage() { return static_cast<signed char>(source_language); }
 int32_t GetTargetLanguage() { return static_cast<signed char>(target_language); }
 
-void RunLexicon() {
-  document_type = 'L';
-  debug_options |= 0x80;
-  input_mode = 2;
-  lexicon_run = 1;
-}
+void RunLexicon() { tr_opts_lexicon_run(); }
 
-void RunRegular() { lexicon_run = 0; }
+// A regular run: neither a lexicon run nor one of -Pm or -PP.
+void RunRegular() { lexicon_run = mce_run = pdiag_run = 0; }
 
 // ---- debugging -------------------------------------------------------------
 
@@ -137,7 +141,11 @@ int32_t SetDebugFile(const char* path) {
   return debug_file_open(path) ? 1 : 0;
 }
 
-uint32_t SetDebugOptions(uint32_t bits) { return debug_options = bits; }
+// Every trace switch: the bits, and the full tracing of -d3 off.
+uint32_t SetDebugOptions(uint32_t bits) {
+  verbose_trace = 0;
+  return debug_options = bits;
+}
 
 uint32_t AddDebugOptions(uint32_t bits) {
   debug_options |= bits;

@@ -82,6 +82,7 @@ std::string library_directory() {
 int32_t set_dictionary_path(const char* path) {
   std::string p = path ? path : "";
   if (!p.empty() && p.back() != '/') p += '/';
+  if (!tr_opts_before_load("SetDictionaryPath", p != dictionary_path, dict_loaded)) return 0;
   return tr_opts_set_path(dictionary_path, DICT_PATH_SIZE, p.c_str()) ? 1 : 0;
 }
 

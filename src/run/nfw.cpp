@@ -453,6 +453,21 @@ int class_tests(Word& w) {
   return NFW_NO_CLASS;
 }
 
+// The ending codes of a guessed noun (as the noun endings' rows give them),
+// of a verb and of an -ING form.
+constexpr uint8_t NOUN = 0x10, SINGULAR_NOUN = 0x21, PLURAL_NOUN = 0x22, VERB = 0x04, ING_FORM = 0x4C;
+
+// A class row into the record: its header byte and its ending codes.
+void put_row(dic_rec* rec, const uint8_t* row) {
+  rec->lines[NFW_TEMPLATE_HEADER] = row[NFW_HEADER];
+  rec->endings[0] = row[NFW_POS];
+  rec->endings[4] = row[NFW_BPQ];
+  rec->endings[3] = row[NFW_GENDER];
+  rec->endings[1] = row[NFW_PERSON];
+  rec->endings[2] = row[NFW_FORM];
+  rec->endings[5] = 0;
+}
+
 // The lengths of the English endings' texts, measured once.
 const std::array<size_t, ENGLISH_ENDING_COUNT + 1>& ending_lengths() {
   static const auto lengths = [] {
@@ -520,13 +535,7 @@ void nfw_make_record(const char* word, dic_rec** out, const uint8_t* tmpl, int t
   std::memcpy(rec->lines + tmpl_len + 1, word, len);
   rec->lines[tmpl_len + 1 + len] = 0;
   rec->lines[line_offset] = static_cast<uint8_t>(rec->lines[line_offset] + len);
-  rec->lines[NFW_TEMPLATE_HEADER] = row[NFW_HEADER];
-  rec->endings[0] = row[NFW_POS];
-  rec->endings[4] = row[NFW_BPQ];
-  rec->endings[3] = row[NFW_GENDER];
-  rec->endings[1] = row[NFW_PERSON];
-  rec->endings[2] = row[NFW_FORM];
-  rec->endings[5] = 0;
+  put_row(rec, row);
   if (source_language == 'R' && row[NFW_POS] == R_ADJECTIVE) {
     // The 'F' line's data bytes 5, 7 and 8 (the meaning code).
     rec->lines[line_offset + 7] = 128;
@@ -553,6 +562,25 @@ void nfw_classify(char* word, size_t size, dic_rec** out, uint8_t case_flags, in
     c = w.source == 'R' ? C_R_DEFAULT : C_DEFAULT;
   }
   nfw_make_record(word, out, nfw_record_template, NFW_TEMPLATE_SIZE, NFW_TEMPLATE_F_LINE, nfw_class_rows[c]);
+}
+
+void nfw_guess_noun(dic_rec* rec, const char* word, uint8_t case_flags, bool word_follows) {
+  if (!rec || !word) return;
+  std::string text(word);
+  text.resize(text.size() + 2, '\0');  // the class tests may lengthen it by one
+  int possessive = 0;
+  Word w{text.data(), text.size(), source_language, source_language == 'G' ? ',' : '.', case_flags, &possessive};
+  if (class_tests(w) != NFW_NO_CLASS) return;
+  const eng_ending* e = english_ending(w);
+  if (!e) return;
+  // -ED guesses a past participle, which modifies a noun as well.
+  bool finite_verb = e->code[NFW_POS] == VERB && std::strcmp(e->text, "ED") != 0;
+  bool ing_form = e->code[NFW_POS] == ING_FORM;
+  if (!finite_verb && !(ing_form && !word_follows)) return;
+  size_t n = w.len();
+  bool plural = n > 2 && w.text[n - 1] == 'S' && w.text[n - 2] != 'S';
+  const uint8_t row[NFW_ROW_BYTES] = {NOUN, NOUN, plural ? PLURAL_NOUN : SINGULAR_NOUN, 0, 0, NFW_ENDING_HEADER};
+  put_row(rec, row);
 }
 
 int xx_is_number_or_code(const char* text) {

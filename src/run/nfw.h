@@ -36,6 +36,15 @@ extern const uint8_t nfw_record_template[NFW_TEMPLATE_SIZE];
 // cut, a '0' before a leading decimal point, number punctuation).
 // *possessive := 1 when an English possessive ending was cut.
 void nfw_classify(char* word, size_t size, dic_rec** out, uint8_t case_flags, int* possessive);
+// A word not found right after an article, a possessive or another
+// determiner is a noun: when rec, the record nfw_classify built for word
+// (with its case flags), holds the guess of a finite verb from its ending
+// (-EN, -IFY, -IZE), or of an -ING form with no word after it (word_follows
+// false: punctuation or the sentence's end follows), it becomes a noun's,
+// plural for a word ending in S but not SS. Every other guess and class
+// stays: an -ED participle, an adjective or an -ING form before a word may
+// modify the noun that follows.
+void nfw_guess_noun(dic_rec* rec, const char* word, uint8_t case_flags, bool word_follows);
 // The class that the class tests give word (NFW_NO_CLASS when none fires),
 // with the same changes to word as nfw_classify.
 int nfw_class_of(char* word, size_t size, uint8_t case_flags, int* possessive);

@@ -17,6 +17,7 @@
 #include "run/rtrprint.h"
 #include "run/gloreps.h"
 #include "run/nfw.h"
+#include "run/tr_opts.h"
 #include "run/xsup.h"
 #include "run/xx_conv.h"
 
@@ -164,8 +165,15 @@ unsigned after_class(const AA& w, unsigned pending) {
   return (w[B170] & 0x40) ? 2 : 0;
 }
 
+// A text all in capitals (-i5) tells no case: each sentence's first word
+// takes its capital, and the words the dictionary marks as names theirs.
+bool capitals_text() { return tr_opts_input_mode() == INPUT_MODE_CAPITALS; }
+
+bool dictionary_name(const AA& w) { return w[B101] != 'N' && (w[B8] == 0x11 || w[B8] == 0x13); }
+
 unsigned main_class(const AA& w, unsigned pending) {
   unsigned source_case = w[B105] & 3;
+  if (!source_case && capitals_text() && dictionary_name(w)) source_case = 2;
   unsigned requested = (w[B170] & 3) | pending;
   if (!double_byte_source()) {
     if (w[B170] & 0x40) requested |= 2;
@@ -518,6 +526,7 @@ int rtrprint(rtr_printer* output, rtr_printer* console, FILE* top) {
           rtr_wrap_print("\n\n", output);
         else if (sentence_split && output->owed != rtr_owed::nothing)
           output->owed = rtr_owed::blank;  // the rest of a sentence the passes cut
+        if (input_mode == 1) rtr_wrap_print("\n", output);  // one line for each tagged line
         if (output->stream) std::fflush(output->stream);
       }
       // The console shows each sentence on a line of its own at once.
@@ -545,7 +554,7 @@ void rtr_build_sentence(std::string& buffer) {
   // The pending class P waits for the next printed text; S forces a class on
   // every text of the sentence; C is the class of the text being appended.
   unsigned pending = 0;
-  if (source_language == 'J') {
+  if (source_language == 'J' || capitals_text()) {
     pending = 2;
   } else {
     pending = (A(first_with_letters())[B105] & 3) ? 2 : 0;
@@ -969,7 +978,7 @@ void rtr_expand_codes(std::string& text) {
       out.append(n, layout);
       continue;
     }
-    if (starts(rest, "$$SC") || starts(rest, "$$AB")) {
+    if (starts(rest, "$$SC") || starts(rest, "$$AB") || starts(rest, "$$EJ")) {
       while (i < text.size() && text[i] != ' ') ++i;
       // The code goes with one of the blanks around it.
       if (i < text.size() && (out.empty() || out.back() == ' ')) ++i;

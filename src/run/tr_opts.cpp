@@ -95,20 +95,13 @@ void option_x(char c) {
     interactive_mode = c - '0';
   } else {
     interactive_mode = 1;
-    input_mode = 1;
+    tr_opts_set_input_mode(1);
   }
-}
-
-void lexicon_run_settings() {
-  lexicon_run = 1;
-  input_mode = 2;
-  set_debug_bits(0x80);
-  document_type = 'L';
 }
 
 void option_P(char c) {
   if (c == 'P') pdiag_run = 1;
-  if (c == 'l') lexicon_run_settings();
+  if (c == 'l') tr_opts_lexicon_run();
   if (c == 'm') mce_run = 1;
   option_q(c);
 }
@@ -136,11 +129,7 @@ void option_g(const char* letters) {
 // -i with a digit of an input mode (0 to 5); false for any other text.
 bool option_i(char d) {
   if (d < '0' || d > '5') return false;
-  input_mode = d - '0';
-  if (input_mode == 5) {
-    input_mode = 3;
-    sentence_case = sentence_case_preset = 3;
-  }
+  tr_opts_set_input_mode(d - '0');
   return true;
 }
 
@@ -161,6 +150,7 @@ Taken parse_option(const char* arg) {
     case 'C':
       return taken_if(tr_opts_set_csd_names(value, std::strlen(value)));
     case 'D':
+      if (!tr_opts_before_load("-D", std::strcmp(value, dictionary_path) != 0, dict_loaded)) return Taken::Refused;
       return taken_if(tr_opts_set_path(dictionary_path, DICT_PATH_SIZE, value));
     case 'E':
       option_E(value);
@@ -202,7 +192,7 @@ Taken parse_option(const char* arg) {
     case 'd':
       // Every -d switches on all debug bits; -d3 also the full tracing.
       debug_options = 0xFFFF;
-      if (c == '3') verbose_trace = 1;
+      verbose_trace = c == '3' ? 1 : 0;
       return Taken::Yes;
     case 'e':
       if (std::strncmp(value, "ds=", 3) == 0 && value[3]) eds_option = value[3];
@@ -232,8 +222,7 @@ Taken parse_option(const char* arg) {
       option_q(c);
       return Taken::Yes;
     case 's':
-      stem_only = 1;
-      return Taken::Yes;
+      return taken_if(tr_opts_set_stem_only(1, "-s"));
     case 't':
     case 'x':
       option_x(c);
@@ -424,10 +413,46 @@ bool tr_opts_set_csd_names(const char* base, size_t length) {
   return true;
 }
 
+void tr_opts_set_input_mode(int mode) {
+  bypass = 0;
+  if (mode == INPUT_MODE_CAPITALS) {
+    input_mode = 3;
+    sentence_case = sentence_case_preset = 3;
+  } else {
+    input_mode = mode;
+    sentence_case_preset = 0;
+  }
+}
+
+int tr_opts_input_mode() {
+  return input_mode == 3 && sentence_case_preset == 3 ? INPUT_MODE_CAPITALS : input_mode;
+}
+
+void tr_opts_lexicon_run() {
+  tr_opts_set_input_mode(2);
+  lexicon_run = 1;
+  set_debug_bits(0x80);
+  document_type = 'L';
+}
+
+bool tr_opts_before_load(const char* what, bool changes, bool fixed) {
+  if (!changes || !fixed) return true;
+  host_error("%s: this setting counts only before the dictionaries are first loaded; it keeps its value\n", what);
+  return false;
+}
+
+bool tr_opts_set_stem_only(int on, const char* what) {
+  int flag = on ? 1 : 0;
+  if (!tr_opts_before_load(what, flag != stem_only, dict_loaded)) return false;
+  stem_only = flag;
+  return true;
+}
+
 // ---- parsing ---------------------------------------------------------------
 
 int tr_opts_parse(int, char** argv) {
   option_errors = 0;
+  bypass = 0;  // a new series of files: no "$$AB" of an earlier file holds
   return parse_arguments(argv, 0, nullptr);
 }
 

@@ -36,3 +36,21 @@ bool tr_opts_set_path(char* field, size_t size, const char* text);
 // with ".cds", ".cdx" and ".cdw"; refused (names unchanged, message) when
 // they would not fit their fields.
 bool tr_opts_set_csd_names(const char* base, size_t length);
+
+// -i5: plain text all in capitals, read as mode 3 with the capitals preset.
+inline constexpr int INPUT_MODE_CAPITALS = 5;
+// input_mode := mode with everything the mode implies: 5 is mode 3 with the
+// capitals preset, every other mode clears the preset. A "$$AB" bypass of
+// an earlier file ends with it.
+void tr_opts_set_input_mode(int mode);
+// The mode in force as the host names it (5 for mode 3 with the preset).
+int tr_opts_input_mode();
+// The settings of a lexicon run (-Pl, RunLexicon).
+void tr_opts_lexicon_run();
+// True when a setting that counts only before the dictionaries are loaded
+// may change: nothing changes, or what it shapes is not made yet (fixed
+// false: no dictionaries loaded, or no store made). Otherwise it is
+// refused with a message to the host naming what.
+bool tr_opts_before_load(const char* what, bool changes, bool fixed);
+// stem_only := on (as 1 or 0), refused after the load when it would change.
+bool tr_opts_set_stem_only(int on, const char* what);

@@ -24,6 +24,7 @@
 
 #include <iconv.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,10 +112,8 @@ int converter_status(const char* from, const char* to, const char* in, const cha
   std::string out_arg = std::string("-O") + to;
   char* argv[] = {const_cast<char*>(converter_program), in_arg.data(), out_arg.data(), const_cast<char*>(in),
                   const_cast<char*>(out), nullptr};
-  if (show) {
-    std::printf("Running %s %s %s %s %s\n", converter_program, argv[1], argv[2], in, out);
-    std::fflush(stdout);
-  }
+  // Traced only: standard output is the translation's.
+  if (show) dbg_printf("Running %s %s %s %s %s\n", converter_program, argv[1], argv[2], in, out);
   pid_t pid = 0;
   int rc = posix_spawnp(&pid, converter_program, nullptr, nullptr, argv, environ);
   if (rc != 0) {
@@ -237,6 +236,61 @@ const char* xx_convert_input(const char* input_name) {
   if (done) return kel;
   host_error("Unable to convert %s into %s\n", input_name, kel);
   return nullptr;
+}
+
+namespace {
+
+// The length of the UTF-8 sequence of two or more bytes at p (at most n
+// bytes there), 0 when there is none.
+size_t utf8_sequence(const unsigned char* p, size_t n) {
+  size_t length = p[0] >= 0xC2 && p[0] <= 0xDF ? 2 : p[0] >= 0xE0 && p[0] <= 0xEF ? 3
+                  : p[0] >= 0xF0 && p[0] <= 0xF4                                 ? 4
+                                                                                 : 0;
+  if (length == 0 || length > n) return 0;
+  for (size_t i = 1; i < length; ++i)
+    if ((p[i] & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+}  // namespace
+
+long xx_first_unlike_latin1_line(std::string_view text) {
+  long line = 1;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (p[i] == '\n') ++line;
+    if ((p[i] >= 0x80 && p[i] <= 0x9F) || utf8_sequence(p + i, text.size() - i)) return line;
+  }
+  return 0;
+}
+
+long xx_warn_unlike_latin1(const char* input_name) {
+  if (input_charset[0] || input_conversion || source_language != 'E' || interactive_mode == 1) return 0;
+  struct stat st {};
+  if (stat(input_name, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  FILE* f = std::fopen(input_name, "rb");
+  if (!f) return 0;
+  // Read in pieces that keep the last three bytes of the one before, so
+  // that a sequence across two pieces is seen.
+  constexpr size_t PIECE = 1 << 16, KEEP = 3;
+  std::string buffer;
+  long lines_before = 0, found = 0;
+  char piece[PIECE];
+  size_t n;
+  while (!found && (n = std::fread(piece, 1, PIECE, f)) > 0) {
+    buffer.append(piece, n);
+    if (long line = xx_first_unlike_latin1_line(buffer)) found = lines_before + line;
+    size_t drop = buffer.size() > KEEP ? buffer.size() - KEEP : 0;
+    for (size_t i = 0; i < drop; ++i)
+      if (buffer[i] == '\n') ++lines_before;
+    buffer.erase(0, drop);
+  }
+  std::fclose(f);
+  if (found)
+    host_message("Warning: %s line %ld is not Latin-1 text, the input's character set (a UTF-8 file needs "
+                 "-Iutf-8); it is read as Latin-1\n",
+                 input_name, found);
+  return found;
 }
 
 namespace {

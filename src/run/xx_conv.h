@@ -15,6 +15,14 @@ const char* xx_engine_output_charset();
 // file to read (the input itself when nothing is converted), or null when
 // the conversion failed (reported).
 const char* xx_convert_input(const char* input_name);
+// A run that reads its input as Latin-1 (no -I, no built-in conversion)
+// warns once when the input is not Latin-1 text: the first line that holds
+// a byte Latin-1 has no character for (0x80 to 0x9F) or a sequence of UTF-8
+// (what most editors write). The run goes on; only a regular file is read
+// ahead. The line's number (from 1), 0 when the file is Latin-1 text.
+long xx_warn_unlike_latin1(const char* input_name);
+// The first such line of text (from 1); 0 when there is none.
+long xx_first_unlike_latin1_line(std::string_view text);
 // Whether the output is converted after the printing (a character set
 // named, or a built-in output conversion): the printer then writes the .tmp
 // work file.

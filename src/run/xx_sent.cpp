@@ -73,21 +73,35 @@ bool begin_sentence(LoopState& state, FILE* in, long total) {
   return true;
 }
 
-// Steps 6 and 7: the echoes of the words read; in interactive mode 1 the
-// first word is a tag that goes to the console and is not translated.
-void echo_sentence(llin_word*& list, RunStreams& s, rtr_printer* console) {
+// The tag of a line of input mode 1 and a blank, before its translation.
+void print_tag(const char* tag, rtr_printer* printer) {
+  if (!printer) return;
+  std::string text = std::string(tag ? tag : "") + " ";
+  // Unwrapped, the sentence is written straight after it.
+  if (no_wrap && printer->stream)
+    std::fputs(text.c_str(), printer->stream);
+  else
+    rtr_wrap_print(text.c_str(), printer);
+}
+
+// Steps 6 and 7: the echoes of the words read. In input mode 1 the first
+// word of each line is a tag: it is printed, before the line's translation,
+// on the console (interactive mode 1) or in the output and on the console
+// (a file), and it is not translated.
+void echo_sentence(llin_word*& list, RunStreams& s, rtr_printer* output, rtr_printer* console) {
   if (s.tip) xx_echo_words(list, s.tip);
   if (hex_stream) {
     std::fputs("\nInput:\n", hex_stream);
     xx_echo_words(list, hex_stream);
   }
+  if (interactive_mode != 1) xx_echo_words_host(list);
+  if (input_mode != 1 || !list) return;
   if (interactive_mode != 1) {
-    xx_echo_words_host(list);
-    return;
+    print_tag(list->word, output);
+    if (!(debug_options & 0x200) && !gloss_output) print_tag(list->word, console);
+  } else {
+    print_tag(list->word, console);
   }
-  if (!list) return;
-  rtr_wrap_print(list->word, console);
-  rtr_wrap_print(" ", console);
   list = list->next;
 }
 
@@ -189,7 +203,7 @@ bool xx_sentence_loop(RunStreams& s, rtr_printer* output, rtr_printer* console, 
     llin_word* list = nullptr;
     if (!llin_next_sent(&list, s.input, input_mode)) return !xx_run_failed;
     unsigned words = count_words(list);
-    echo_sentence(list, s, console);
+    echo_sentence(list, s, output, console);
     analyse_sentence(list, state, words);
     // A failure while the sentence was read or looked up (the temporary
     // store full) ends the run here: the words after the failure have no

@@ -212,6 +212,7 @@ int run_file() {
   sent_split_reset();
   if (!make_work_dir()) return end_early(s);
   if (interactive_mode != 1 && !xx_output_charset_usable()) return end_early(s);
+  xx_warn_unlike_latin1(input_file_name);
   const char* read_name = xx_convert_input(input_file_name);
   if (!read_name) return end_early(s);
   s.input = interactive_mode == 1 ? stdin : xx_open_input(read_name);
@@ -243,7 +244,8 @@ int run_file() {
   bool loop_ok = ling_run(loop);
   if (ling_refused) return end_early(s);
 
-  rtr_wrap_print("\n", &output);
+  // Input mode 1 ends each tagged line's translation with its own line end.
+  if (input_mode != 1) rtr_wrap_print("\n", &output);
   if (mce_run) mce_write(base_name, 1);
   bool selections_closed = !pdiag_run || pdiag(base_name, 1) == 0;
   bool closed = xx_close_files(s, base_name) && selections_closed;

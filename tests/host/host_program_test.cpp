@@ -181,6 +181,104 @@ TEST(HostProgramTest, TraceOptionsWriteTheDebugFile) {
   EXPECT_NE(bad.err.find("cannot open the debug file"), std::string::npos) << bad.err;
 }
 
+// --help names every option the README names.
+TEST(HostProgramTest, HelpNamesTheOptionsOfTheReadme) {
+  kt::ProgramResult help = kt::run_program({host(), "--help"});
+  for (const char* option : {"  -c ", "  -x ", "  -s ", "  -pLETTERS ", "  -Pm ", "  -PP ", "  -Pl ", "  -n ",
+                             "  -W ", "  -Icharset ", "  -Ocharset ", "  -Sc "})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  for (const char* text : {"without it the input is read as Latin-1", "X general text (the default)"})
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+}
+
+// Each file on the command line starts from the command line's options: the
+// "$$AB" and "$$SC" codes of an engine-form file hold to its end only.
+TEST(HostProgramTest, EachFileStartsFromTheCommandLinesOptions) {
+  std::string dir = kt::make_temp_dir("series");
+  kt::write_file(dir + "/codes.txt", "$$AB $$SCZ C$THE MAN SLEEPS .\n");
+  kt::write_file(dir + "/b.txt", "C$THE MAN BUYS A BIG HOUSE .\n");
+  kt::ProgramResult r = kt::run_program({host(), "-i2", dir + "/codes.txt", dir + "/b.txt"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "The man sleeps.\nEl hombre compra una casa grande.\n");
+  EXPECT_EQ(kt::read_file(dir + "/codes.out"), "The man sleeps.\n");
+  EXPECT_EQ(kt::read_file(dir + "/b.out"), "El hombre compra una casa grande.\n");
+}
+
+// A UTF-8 file read as Latin-1 says so once, naming the file and its first
+// line that is not Latin-1; with -Iutf-8 it is read as it is written.
+TEST(HostProgramTest, InputThatIsNotLatin1WarnsOnce) {
+  std::string dir = kt::make_temp_dir("utf8");
+  std::string doc = dir + "/doc.txt";
+  kt::write_file(doc, "The man sleeps.\nThe man\xe2\x80\x99s house is big.\nThe man\xe2\x80\x99s car is red.\n");
+  kt::ProgramResult r = kt::run_program({host(), doc});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::string warning = "Warning: " + doc +
+                        " line 2 is not Latin-1 text, the input's character set (a UTF-8 file needs -Iutf-8); it "
+                        "is read as Latin-1\n";
+  EXPECT_NE(r.err.find(warning), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("Warning:"), r.err.rfind("Warning:")) << r.err;
+  r = kt::run_program({host(), "-Iutf-8", "-Outf-8", doc});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("Warning:"), std::string::npos) << r.err;
+  EXPECT_EQ(kt::read_file(dir + "/doc.out"),
+            "El hombre duerme.  La casa del hombre es grande.  El coche del hombre\nes rojo.\n");
+  // UTF-8 that Latin-1 could read as other letters ("cafÃ©") warns too.
+  kt::write_file(doc, "The caf\xc3\xa9 is big.\n");
+  r = kt::run_program({host(), doc});
+  EXPECT_NE(r.err.find("Warning: " + doc + " line 1 is not Latin-1 text"), std::string::npos) << r.err;
+  kt::write_file(doc, "The caf\xe9 is big.\n");  // Latin-1
+  r = kt::run_program({host(), doc});
+  EXPECT_EQ(r.err.find("Warning:"), std::string::npos) << r.err;
+  // Given as UTF-8, it is refused by the converter, which names its line.
+  kt::write_file(doc, "The man sleeps.\nThe caf\xe9 is big.\n");
+  r = kt::run_program({host(), "-Iutf-8", doc});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("uconvert: " + doc + ": not valid utf-8 text at byte 23, line 2"), std::string::npos) << r.err;
+}
+
+// The -Pm mark is a word of its own before the sentence, as the README
+// shows it; it is not printed.
+TEST(HostProgramTest, SourceCheckingMarkIsNotPrinted) {
+  std::string dir = kt::make_temp_dir("mce");
+  kt::write_file(dir + "/doc.txt", "$$EJ The man sees the screen.\n");
+  kt::ProgramResult r = kt::run_program({host(), "-Pm", dir + "/doc.txt"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "El hombre ve el screen.\n");
+  EXPECT_EQ(kt::read_file(dir + "/doc.out"), "El hombre ve el screen.\n");
+  EXPECT_EQ(kt::read_file(dir + "/doc.mce"), "Sent:1 MCE00 < screen > - Words not in the dictionary\n");
+}
+
+// -i5 reads a text all in capitals: each sentence's first word and each
+// name of the dictionary take their capitals. -i1 reads lines each after a
+// tag word: each gives one line, the tag and the sentence's translation.
+TEST(HostProgramTest, CapitalsAndTaggedLinesModes) {
+  std::string dir = kt::make_temp_dir("modes");
+  struct Case {
+    const char* mode;
+    const char* english;
+    const char* out;      // the output file
+    const char* printed;  // standard output
+  } cases[] = {
+      {"-i5", "THE MAN BUYS A BIG HOUSE. JOHN SEES THE OLD MAN.\n",
+       "El hombre compra una casa grande.  Juan ve al anciano.\n",
+       "El hombre compra una casa grande.\nJuan ve al anciano.\n"},
+      {"-i1", "A1 The man buys a big house.\nA2 The old man sleeps.\n",
+       "A1 El hombre compra una casa grande.\nA2 El anciano duerme.\n",
+       "A1 El hombre compra una casa grande.\nA2 El anciano duerme.\n"},
+  };
+  for (const Case& c : cases) {
+    kt::write_file(dir + "/doc.txt", c.english);
+    for (bool wrap : {true, false}) {
+      std::vector<std::string> argv{host(), c.mode, dir + "/doc.txt"};
+      if (!wrap) argv.insert(argv.begin() + 1, "-W");
+      kt::ProgramResult r = kt::run_program(argv);
+      EXPECT_EQ(r.status, 0) << c.mode << r.err;
+      EXPECT_EQ(kt::read_file(dir + "/doc.out"), c.out) << c.mode << (wrap ? "" : " -W");
+      EXPECT_EQ(r.out, c.printed) << c.mode << (wrap ? "" : " -W");
+    }
+  }
+}
+
 TEST(HostProgramTest, MessagesReachStandardErrorWithLineFeeds) {
   std::string dir = kt::make_temp_dir("host");
   kt::ProgramResult r = kt::run_program({host(), "-s", dir + "/missing.txt"});
@@ -207,7 +305,7 @@ TEST(HostProgramTest, TranslatesTheSampleTextOfTheReadme) {
     std::string expected;
   };
   // As the README runs it (UTF-8), and in the engine's default Latin-1.
-  const Run runs[] = {{{"-Outf-8"}, sample("\xc3\xb1", "\xc3\x89", "\xc3\xa1")},
+  const Run runs[] = {{{"-Iutf-8", "-Outf-8"}, sample("\xc3\xb1", "\xc3\x89", "\xc3\xa1")},
                       {{}, sample("\xf1", "\xc9", "\xe1")}};
   for (const Run& run : runs) {
     std::string dir = kt::make_temp_dir("sample");
@@ -218,12 +316,11 @@ TEST(HostProgramTest, TranslatesTheSampleTextOfTheReadme) {
     EXPECT_EQ(r.status, 0) << r.err;
     // Each sentence whole, on its own line of standard output, in the
     // output's character set as in the file (without the blanks that the
-    // printer leaves after a sentence for the next one of its paragraph,
-    // and without the line that names the converter the run starts).
+    // printer leaves after a sentence for the next one of its paragraph);
+    // nothing else is printed there.
     std::string lines;
     std::istringstream out(r.out);
-    for (std::string line; std::getline(out, line);)
-      if (line.rfind("Running ", 0) != 0) lines += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+    for (std::string line; std::getline(out, line);) lines += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
     EXPECT_EQ(lines, run.expected);
     std::string file = kt::read_file(dir + "/sample.out");
     EXPECT_NE(file.find("casa blanca"), std::string::npos) << file;

@@ -18,6 +18,7 @@
 #include "globals.h"
 #include "test_paths.h"
 #include "tmalloc.h"
+#include "translation.h"
 
 namespace {
 
@@ -112,6 +113,52 @@ TEST_F(Nfw, ALowerCaseWordTakesTheLastEnglishEndingThatFits) {
   EXPECT_EQ(ships.text, "FRIENDSHIPS");
   EXPECT_EQ(ships.possessive, 1);
   EXPECT_EQ(ships.row, (std::vector<uint8_t>{0x10, 0x10, 0x22, 0, 0, NFW_ENDING_HEADER}));
+}
+
+// Right after an article, a possessive or a determiner, a guessed finite
+// verb is a noun, and so is an -ING form that no word follows; the other
+// guesses and classes stay.
+TEST_F(Nfw, AfterADeterminerAVerbGuessIsANoun) {
+  const std::vector<uint8_t> singular{0x10, 0x10, 0x21, 0, 0, NFW_ENDING_HEADER};
+  const std::vector<uint8_t> plural{0x10, 0x10, 0x22, 0, 0, NFW_ENDING_HEADER};
+  struct {
+    const char* word;
+    uint8_t flags;
+    bool word_follows;
+    std::vector<uint8_t> row;  // empty: as the classifier made it
+  } cases[] = {
+      {"SCREEN", 0, false, singular},    {"KITCHEN", 0, true, singular},  {"ORGANIZES", 0, true, plural},
+      {"BUILDING", 0, false, singular},  {"FOLLOWING", 0, true, {}},      {"PAINTED", 0, false, {}},
+      {"GIGANTIC", 0, false, {}},        {"QUICKLY", 0, false, {}},       {"ZORBIANESS", 0, false, {}},
+      {"SCREEN", LLIN_CAPITAL, false, {}},  // a name
+      {"1984", 0, false, {}},
+  };
+  for (const auto& c : cases) {
+    Classified made = classify(c.word, c.flags);
+    ASSERT_NE(made.rec, nullptr) << c.word;
+    auto* rec = const_cast<dic_rec*>(made.rec);
+    nfw_guess_noun(rec, c.word, c.flags, c.word_follows);
+    std::vector<uint8_t> row{rec->endings[0], rec->endings[4], rec->endings[3], rec->endings[1], rec->endings[2],
+                             rec->lines[NFW_TEMPLATE_HEADER]};
+    EXPECT_EQ(row, c.row.empty() ? made.row : c.row) << c.word;
+  }
+}
+
+// Whole sentences with words that the sample dictionary lacks: the article
+// before a not-found noun stays.
+TEST(NfwTranslation, ANotFoundNounKeepsItsArticle) {
+  struct {
+    const char* english;
+    const char* spanish;
+  } cases[] = {
+      {"He sees the screen.\n", "\xc9l ve el screen.\n"},
+      {"He sleeps in the kitchen.\n", "\xc9l duerme en el kitchen.\n"},
+      {"He sees the building.\n", "\xc9l ve el building.\n"},
+      {"He opens his screens.\n", "\xc9l abre sus screens.\n"},
+      {"He sees the screen and the kitchen.\n", "\xc9l ve el screen y el kitchen.\n"},
+      {"He sees the running water.\n", "\xc9l ve el agua running.\n"},  // an -ING form before a noun stays one
+  };
+  for (const auto& c : cases) EXPECT_EQ(kt::translate(c.english).output, c.spanish) << c.english;
 }
 
 TEST_F(Nfw, TheRecordIsTheTemplateWithTheWord) {

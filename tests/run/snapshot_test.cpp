@@ -23,34 +23,17 @@
 #include "interface/es_ling.h"
 #include "kelmora.h"
 #include "run/safeling.h"
+#include "loaded_engine.h"
 #include "test_paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string child_messages;
-void collect(const char* text) {
-  for (; *text; ++text)
-    if (*text != '\r') child_messages += *text;
-}
+std::string& child_messages = kt::engine_messages();
 
 // The library loaded in the child with the build's sample dictionaries.
-struct Engine {
-  kt::LoadedLibrary lib{kt::library_path()};
-  Engine() {
-    child_messages.clear();
-    KT_EXPORT(lib, SetMessageFunction)(collect);
-    KT_EXPORT(lib, SetDictionaryPath)(kt::sample_dict_dir().c_str());
-  }
-  void options(std::vector<std::string> args) {
-    std::vector<char*> argv{const_cast<char*>("kelmora")};
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    KT_EXPORT(lib, TrOpts)(static_cast<int32_t>(argv.size() - 1), argv.data());
-  }
-  int translate(const std::string& in) { return KT_EXPORT(lib, TranslateFile)(in.c_str(), ""); }
-};
+using Engine = kt::LoadedEngine;
 
 std::string files_in(const std::string& dir) {
   std::vector<std::string> names;

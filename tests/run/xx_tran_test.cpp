@@ -35,6 +35,7 @@
 #include "globals.h"
 #include "interface/attach.h"
 #include "kelmora.h"
+#include "loaded_engine.h"
 #include "test_paths.h"
 #include "translation.h"
 
@@ -105,33 +106,13 @@ TEST_F(FileNamesTest, TimeReportSaysHoursMinutesAndSeconds) {
 
 // ---- through the exports --------------------------------------------------------
 
-std::string child_messages;
-void collect(const char* text) {
-  for (; *text; ++text)
-    if (*text != '\r') child_messages += *text;
-}
+std::string& child_messages = kt::engine_messages();
 int status_calls = 0;
 void count_status(int32_t, int32_t) { ++status_calls; }
 
 // The library loaded in a child, with the build's sample dictionaries or
-// those of dictionaries.
-struct Engine {
-  kt::LoadedLibrary lib{kt::library_path()};
-  explicit Engine(const std::string& dictionaries = kt::sample_dict_dir()) {
-    child_messages.clear();
-    KT_EXPORT(lib, SetMessageFunction)(collect);
-    KT_EXPORT(lib, SetDictionaryPath)(dictionaries.c_str());
-  }
-  void options(std::vector<std::string> args) {
-    std::vector<char*> argv{const_cast<char*>("kelmora")};
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    KT_EXPORT(lib, TrOpts)(static_cast<int32_t>(argv.size() - 1), argv.data());
-  }
-  int translate(const std::string& in, const std::string& out = "") {
-    return KT_EXPORT(lib, TranslateFile)(in.c_str(), out.c_str());
-  }
-};
+// those given.
+using Engine = kt::LoadedEngine;
 
 // The files of dir, by name.
 std::vector<std::string> files_in(const std::string& dir) {
@@ -644,14 +625,9 @@ TEST(TranslateFileTest, PassedThroughTextPrintsAsItWasRead) {
     k.equal(kt::read_file(dir + "/doc.out"),
             std::string("Jos\xc3\xa9 duerme.  O'Brien duerme.  \xc3\x89l duerme en el room 2A.\n"), "output");
     k.equal(kt::read_file(dir + "/doc.nfw"), std::string("Jos\xc3\xa9\nO'Brien\nroom\n2A\n"), "not-found list");
-    // The converters read and write the run's own files: the input's
-    // conversion in its work directory, the printed output there too, and
-    // the output's temporary file beside it.
+    // The console holds the translation only: no word of the converters.
     std::string console = private_names_marked(kt::read_file(dir + "/console.txt"));
-    k.equal(console,
-            "Running uconvert -Iutf-8 -Olatin1 " + dir + "/doc.txt WORK/run.kel\n" +
-                "Jos\xc3\xa9 duerme.\nO'Brien duerme.\n\xc3\x89l duerme en el room 2A.\n" +
-                "Running uconvert -Ilatin1 -Outf-8 WORK/run.tmp~ " + dir + "/doc.out.TEMP\n",
+    k.equal(console, std::string("Jos\xc3\xa9 duerme.\nO'Brien duerme.\n\xc3\x89l duerme en el room 2A.\n"),
             "console: " + console);
     return k.failures;
   });

@@ -69,7 +69,7 @@ TEST(UconvertTest, FailuresLeaveTheOutputAsItWas) {
   } cases[] = {
       {{"-Ibogus", "-Outf-8", "@/in", "@/out"}, 2, "unknown encoding bogus"},
       {{"-Iutf-8", "-Obogus", "@/in", "@/out"}, 2, "unknown encoding bogus"},
-      {{"-Iutf-8", "-Olatin1", "@/bad", "@/out"}, 1, "not valid utf-8 text at byte 2"},
+      {{"-Iutf-8", "-Olatin1", "@/bad", "@/out"}, 1, "not valid utf-8 text at byte 2, line 1"},
       {{"-Iutf-8", "-Olatin1", "@/missing", "@/out"}, 1, "@/missing: cannot be read: No such file or directory"},
       {{"-Iutf-8", "-Olatin1", "@", "@/out"}, 1, "@: cannot be read: Is a directory"},
       {{"-Iutf-8", "-Olatin1", "@/in", "@/in"}, 2, "is the input itself"},
