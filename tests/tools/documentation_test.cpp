@@ -78,7 +78,8 @@ bool starts_with(const std::string& s, const std::string& p) { return s.rfind(p,
 
 bool is_command(const std::string& line) {
   static const char* const words[] = {"cmake ", "./build/", "build/", "printf ", "echo ", "mkdir ", "CC=",
-                                      "./test.sh", "build-fuzz/", "kelmora-dict ", "cat ", "cp ", "sort ", ": "};
+                                      "./test.sh", "build-fuzz/", "cd build-fuzz", "kelmora-dict ", "cat ", "cp ", "sort ",
+                                      ": "};
   for (const char* w : words)
     if (starts_with(line, w)) return true;
   return false;
@@ -87,7 +88,8 @@ bool is_command(const std::string& line) {
 // Commands that build or run campaigns: not run by a test.
 bool is_build_step(const std::string& line) {
   return starts_with(line, "cmake ") || starts_with(line, "./test.sh") || starts_with(line, "CC=") ||
-         starts_with(line, "build-fuzz/") || starts_with(line, "mkdir -p build-fuzz");
+         starts_with(line, "build-fuzz/") || starts_with(line, "mkdir -p build-fuzz") ||
+         starts_with(line, "cd build-fuzz") || starts_with(line, "tests/fuzz/");
 }
 
 // The block's commands as shell lines: continuations joined, and the
@@ -193,8 +195,12 @@ void run_document(const std::string& name, bool readme) {
     for (const std::string& step : build_steps) {
       std::istringstream words(step);
       for (std::string w; words >> w;) {
+        // A path of the source tree, also as the campaign names it from
+        // inside build-fuzz/ ("../tests/...").
         size_t t = w.find("tests/");
-        if (t != std::string::npos && (t == 0 || w[t - 1] == '=')) {
+        if (t == std::string::npos || w.ends_with("_fuzz")) continue;  // a fuzzer the build makes
+        size_t from = t >= 3 && w.compare(t - 3, 3, "../") == 0 ? t - 3 : t;
+        if (from == 0 || w[from - 1] == '=') {
           EXPECT_TRUE(fs::exists(kt::source_dir() + "/" + w.substr(t))) << where << ": " << step << " needs " << w;
         }
       }
