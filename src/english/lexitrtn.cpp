@@ -313,6 +313,19 @@ void take(unsigned w) {
 
 bool not_human(unsigned w) { return !(A(w)[B11] & B11_HU); }
 
+// A main clause without a subject is an imperative: what it acts on is the
+// topic ("Clean the car in the house. Wash it.": IT is the car, not the
+// house that the last-noun rule would give). The object of the clause's
+// predicate, when it is a singular noun of its own that is not human.
+unsigned imperative_object(unsigned start) {
+  unsigned p = byte_of(start, SPRED);
+  if (!in_sentence(p)) return 0;
+  unsigned o = A(p)[OBJ];
+  if (!in_sentence(o) || A(o)[POS] != 0x10) return 0;
+  const AA& a = A(o);
+  return (a[B39] & 0x01) && !a[B47] && not_human(o) ? o : 0;
+}
+
 // The subject of the last main clause, when it will do.
 unsigned main_clause_subject() {
   unsigned x = EOS;
@@ -323,7 +336,7 @@ unsigned main_clause_subject() {
     if (x < FW) return 0;
   }
   unsigned s = byte_of(x + 1u, PSUBJ);
-  if (!in_sentence(s)) return 0;
+  if (!in_sentence(s)) return imperative_object(x + 1u);
   const AA& a = A(s);
   if (a[B39] & 0x01) return !a[B47] && not_human(s) ? s : 0;
   if (!(a[B105] & B105_CAPITAL)) return 0;

@@ -223,7 +223,9 @@ int LEXTHEYR_REARR() {
       w = A(s)[SPRED];
   }
   for (unsigned x = EOS - 1u; !w && x >= FW && x < EOS; --x) {
-    if (word_is(x, "THEY")) {
+    // THEM carries its antecedent as THEY does ("Check the trays. Check
+    // them. If they are empty ..." keeps the trays' gender).
+    if (word_is(x, "THEY") || word_is(x, "THEM")) {
       w = x;
     } else if (A(x)[POS] == 0x10) {
       if (in_sentence(A(x)[B48]))

@@ -1,7 +1,8 @@
 // LESIMPAD (routine 41, chosen by the class cascade for an adjective of the
 // kind NECESSARY, POSSIBLE: B134 0x40) with its decision routine LEXIMPAD:
 // IT IS NECESSARY FOR HIM TO GO becomes ES NECESARIO QUE VAYA, IT IS
-// NECESSARY TO GO drops IT and asks for the bare infinitive, other
+// NECESSARY TO GO drops IT and asks for the bare infinitive, IT IS
+// NECESSARY THAT HE GOES puts the THAT clause in the subjunctive, other
 // predicates take DE or PARA before the infinitive.
 #include "dictionary/sget.h"
 #include "globals.h"
@@ -25,6 +26,15 @@ uint8_t marker_after() {
     if (A(w)[B51] == B51_SSU) return 0;
   }
   return 0;
+}
+
+// IT IS NECESSARY THAT HE GOES: the verb of the THAT clause right after the
+// adjective, or 0.
+uint8_t that_clause_verb() {
+  unsigned that = CW + 1u;
+  if (!lex_in_sentence(that) || A(that)[POS] != 0x5C || !lex_text_is(that, "THAT")) return 0;
+  uint8_t verb = lex_link(that, SPRED);
+  return verb > that ? verb : 0;
 }
 
 // IT prints nothing.
@@ -63,7 +73,10 @@ int LEXIMPAD() {
   if (!lex_take(WA, CW, PSUBJ)) WA = NO_WORD;
   uint8_t inf = lex_link(CW, INF);
   if (lex_text_is(WA, "IT")) {
-    if (!inf) return 0;
+    if (!inf) {
+      if (that_clause_verb()) set_value(6);
+      return 0;
+    }
     if (lex_take(WP, CW, PCOMP) && lex_text_is(WP, "FOR"))
       set_value(1);
     else if (A(WA)[LXMNG] == 3 || A(WA)[LXMNG] == 4)
@@ -107,6 +120,10 @@ int LESIMPAD() {
     case 3:
       Drop_smc(CW);
       Set_smc(CW, SMC_DE_INF);
+      break;
+    case 6:
+      // ES NECESARIO QUE VAYA: the THAT clause is in the subjunctive.
+      lex_or(that_clause_verb(), B41, 0x02);
       break;
     case 5:
       Clr_smc(CW, SMC_DE_INF);

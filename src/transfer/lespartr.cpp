@@ -1,6 +1,7 @@
 // LESPARTR (routine 66) with its decision routine LEXPARTR: the noun PART.
-// LEXPARTR tells "part 3" and "part of the plan" (PARTE), "3 parts water"
-// (PORCION: the counted mass noun takes PART's place in the links) and
+// LEXPARTR tells "part 3", "four parts" and "part of the plan" (PARTE),
+// "3 parts water" (PORCION: the counted mass noun takes PART's place in the
+// links) and
 // "spare parts" (PIEZA, class .PARTS) apart; LESPARTR writes the feminine
 // Spanish noun.
 #include "dictionary/sget.h"
@@ -26,15 +27,19 @@ uint8_t b30_top(unsigned w) {
   return at;
 }
 
-// Value 3: a number counts PART and the mass noun it measures takes PART's
-// links.
+// A number before PART. Value 3 when PART measures a mass noun ("3 parts
+// water": the mass noun takes PART's links); a number that only counts the
+// parts ("four parts") leaves the plain noun, value 1: "cuatro partes", never
+// "cuatro porciones".
 void number_rule() {
   AA& w = A(CW);
+  if (lex_link(CW, GGV)) WC = b30_top(CW);
+  if (!lex_link(CW, GGV) || !(A(WC)[B11] & B11_MS)) {
+    w[LXMNG] = 1;
+    return;
+  }
   w[LXMNG] = 3;
   w[B11] |= B11_QUAN;
-  if (!lex_link(CW, GGV)) return;
-  WC = b30_top(CW);
-  if (!(A(WC)[B11] & B11_MS)) return;
   uint8_t ad = lex_link(WC, AD);
   if (ad && ad > CW) {
     lex_put(lex_link(CW, GGV), AD, 0);

@@ -63,7 +63,7 @@ int LESVIEWR() {
   uint8_t p = lex_link(CW, PCOMP);
   switch (A(CW)[LXMNG]) {
     case 1:
-      Set_dm(CW, 0x41000002, "VISIO'N");
+      Set_dm(CW, 0x41000004, "VISIO'N");
       gender(true);
       if (lex_text_is(p, "FROM")) {
         WP = p;
@@ -87,7 +87,7 @@ int LESVIEWR() {
       gender(false);
       break;
     case 4:
-      Set_dm(CW, 0x41000002, "OPINIO'N");
+      Set_dm(CW, 0x41000004, "OPINIO'N");
       gender(true);
       break;
     default:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "aa_builder.h"
+#include "translation.h"
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "lex_fixture.h"
@@ -345,6 +346,25 @@ TEST(LexitrtnRearr, Choices) {
          A(2)[B44] = 0x41;
        },
        0x41},
+      {"an imperative main clause: its object, not the last noun", 0,
+       [] {
+         for (unsigned w = 6; w <= 9; ++w) A(w)[PSUBJ] = 0;
+         A(5)[B140] = 30;
+         A(8)[OBJ] = 2;
+         A(2)[B39] = 0x01;
+         A(2)[B44] = 0x41;
+         A(7)[B39] = 0x01;
+         A(7)[B44] = 0x81;
+       },
+       0x41},
+      {"an imperative without an object: the last noun", 0,
+       [] {
+         for (unsigned w = 6; w <= 9; ++w) A(w)[PSUBJ] = 0;
+         A(5)[B140] = 30;
+         A(7)[B39] = 0x01;
+         A(7)[B44] = 0x81;
+       },
+       0x81},
       {"taken word without gender or number", 0x42,
        [] {
          A(7)[B39] = 0x01;
@@ -362,6 +382,23 @@ TEST(LexitrtnRearr, Choices) {
     c.setup();
     LEXITRTN_REARR();
     EXPECT_EQ(word_zero()[B44], c.expect) << c.name;
+  }
+}
+
+// The topic a sentence leaves serves the pronouns of the next one, through
+// the sample dictionaries: an imperative's object (not the house, the last
+// noun), and THEM carrying its antecedent's gender on to THEY.
+TEST(LexitrtnRearr, TheNextSentencesPronounsTakeTheTopic) {
+  const struct {
+    const char* english;
+    const char* spanish;
+  } cases[] = {
+      {"Clean the car in the house. Wash it.\n", "Limpie el coche en la casa.  L\xe1velo.\n"},
+      {"I see the girls. I see them. They are tall.\n", "Veo a las chicas.  Las veo.  Son altas.\n"},
+  };
+  for (const auto& c : cases) {
+    const kt::Translation t = kt::translate(c.english);
+    EXPECT_EQ(t.output, c.spanish) << c.english;
   }
 }
 

@@ -130,6 +130,21 @@ TEST(LextheyrRearr, NonHumanTopicClearsTheClasses) {
   EXPECT_EQ(A(3)[B11], B11_CT);
 }
 
+// THEM carries its antecedent into the next sentence as THEY does: CHECK
+// THEM . after a sentence about trays keeps the trays' feminine plural, not
+// the masculine that a sentence without a plural noun gives.
+TEST(LextheyrRearr, ThemIsTakenAsTheyIs) {
+  for (const char* pronoun : {"THEM", "THEY"}) {
+    kt::AaBuilder b;
+    lex_sentence(b, {{"I", 0x70}, {"SEE", 0x04}, {pronoun, 0x74}});
+    for (unsigned w = FW; w <= EOS; ++w) A(w)[SPRED] = 2;
+    A(3)[B44] = 0x42;
+    word_zero()[B46] = 0x42;
+    LEXTHEYR_REARR();
+    EXPECT_EQ(word_zero()[B46], 0x42) << pronoun;
+  }
+}
+
 TEST(LextheyrRearr, Choices) {
   struct Case {
     const char* name;

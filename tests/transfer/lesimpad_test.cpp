@@ -105,4 +105,37 @@ TEST(Lesimpad, TheTransferSetsTheInfinitiveCodes) {
   EXPECT_EQ(Tst_smc(possible.adj, 0x0101), 1);
 }
 
+// IT IS NECESSARY THAT HE GOES: the verb of the THAT clause takes the
+// subjunctive; a THAT that does not follow the adjective, or another
+// subject than IT, leaves the clause alone.
+TEST(Lesimpad, AThatClauseAfterItIsNecessaryIsInTheSubjunctive) {
+  struct Case {
+    const char* what;
+    const char* subject;
+    bool that_next;
+    uint8_t value, b41;
+  } cases[] = {
+      {"it is necessary that he goes", "IT", true, 6, 0x02},
+      {"it is necessary, that he goes", "IT", false, 0, 0},
+      {"the task is necessary that he goes", "TASK", true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    kt::AaBuilder b;
+    uint8_t it = b.word(c.subject, 0x24), is = b.word("IS", 0x40), adj = b.word("NECESSARY", 0x20);
+    if (!c.that_next) b.word(",", 0x60);
+    uint8_t that = b.word("THAT", 0x5C), he = b.word("HE", 0x70), goes = b.word("GOES", 0x04);
+    b.word(".", 0xCC);
+    b.finish();
+    b.meaning(adj, 0x80000002, "NECESARIO");
+    A(adj)[LINKGVR] = is;
+    A(adj)[PSUBJ] = it;
+    A(adj)[B134] = 0x40;
+    for (uint8_t w : {that, he, goes}) A(w)[SPRED] = goes;
+    CW = adj;
+    LESIMPAD();
+    EXPECT_EQ(A(adj)[LXMNG], c.value) << c.what;
+    EXPECT_EQ(A(goes)[B41], c.b41) << c.what;
+  }
+}
+
 }  // namespace

@@ -102,6 +102,12 @@ TEST(Lespartr, TheUseOfPartChoosesTheNoun) {
       {"a part connected", [](Words& s) { A(s.part)[SEMGVR] = s.pump, Set_cat(s.pump, 0x2108); }, 4},
       {"a part used", [](Words& s) { A(s.part)[SEMGVR] = s.pump; }, 1},
       {"a part", [](Words&) {}, 1},
+      // A number that counts the parts, with no mass noun for them to measure.
+      {"four parts",
+       [](Words& s) { A(s.part)[MODL] = s.stop, A(s.stop)[POS] = POS_NUM, A(s.part)[B4] = B4_PLURAL; }, 1},
+      {"four parts of a count noun",
+       [](Words& s) { A(s.part)[MODL] = s.stop, A(s.stop)[POS] = POS_NUM, A(s.pump)[AD] = s.part, A(s.part)[GGV] = s.pump; },
+       1},
   };
   for (const Case& c : cases) {
     Words s;

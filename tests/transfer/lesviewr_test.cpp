@@ -39,6 +39,8 @@ TEST(Lesviewr, ThePrepositionChoosesTheNoun) {
     EXPECT_EQ(A(view)[LXMNG], c.value) << c.prep;
     EXPECT_EQ(kt::lex_meaning(view), c.noun) << c.prep;
     EXPECT_EQ(A(view)[B44], c.gender) << c.prep;
+    // VISIONES, OPINIONES: the plural class of JARDI'N (4), not plain ES (2).
+    if (c.value == 1 || c.value == 4) EXPECT_EQ(A(view).B194->meaning_code, 0x41000004u) << c.prep;
     if (c.value == 1) {
       EXPECT_EQ(std::string(A(prep).B198), "DESDE");
       EXPECT_EQ(A(prep)[B43], 0xA0);
@@ -62,6 +64,7 @@ TEST(Lesviewr, WithoutAPrepositionPluralViewsAreOpinions) {
     CW = view;
     LESVIEWR();
     EXPECT_EQ(kt::lex_meaning(view), plural ? "OPINIO'N" : "VISIO'N");
+    EXPECT_EQ(A(view).B194->meaning_code, 0x41000004u);
   }
 }
 
