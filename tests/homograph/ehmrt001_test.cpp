@@ -11,7 +11,6 @@
 #include "homograph/ehmrt001.h"
 #include "homograph/hmrtn.h"
 #include "hm_real_sentence.h"
-#include "real_sentence.h"
 
 namespace {
 
@@ -222,21 +221,20 @@ TEST(Hmrtn001, QuestionAndVerbMarksOfTheWordComeFirst) {
   EXPECT_EQ(A(cw)[POS], 0x04) << "CVB after a modal";
 }
 
-// OPEN after BE takes its participle whichever of its readings comes first.
-std::string open_stems(bool infinitive_first) {
-  const std::string finite = R"(
+// OPEN's finite and infinitive readings.
+constexpr const char* OPEN_FINITE = R"(
 record   # verb, present
   - ls=0x000021
   B pos=0x04 class=0x04 gn=0x03 pn=0xDC form=0x80 hm=1
   F sel=0x01 gloss=0 num=0 code=0xC0000099 text="ABRIR"
 )";
-  const std::string infinitive = R"(
+constexpr const char* OPEN_INFINITIVE = R"(
 record   # infinitive
   - ls=0x000022
   B pos=0x48 class=0x48 hm=1
   F sel=0x01 gloss=0 num=0 code=0xC0000099 text="ABRIR"
 )";
-  return std::string(R"(
+constexpr const char* OPEN_STEMS = R"(
 entry "."
   B pos=0xCC class=0xCC
   F sel=0x01 gloss=0 num=1 text="."
@@ -254,17 +252,12 @@ entry "NOT"
   B pos=0x30 class=0x31
   F sel=0x01 gloss=0 num=1 text="NO"
 entry "OPEN"
-)") + (infinitive_first ? infinitive + finite : finite + infinitive);
-}
+)";
 
+// OPEN after BE takes its participle whichever of its readings comes first.
 TEST(Hmrtn001, OpenAfterBeIsItsParticiple) {
-  for (bool infinitive_first : {false, true}) {
-    SCOPED_TRACE(infinitive_first ? "infinitive first" : "finite first");
-    const std::string stems = open_stems(infinitive_first);
-    kt::RealSentence s("homograph-open", {.stem = stems.c_str()});
-    ASSERT_TRUE(s.ok()) << s.error();
-    kt::check_hm_readings(s, "OPEN", {{"The door is open.", 4, 0x38}, {"The door is not open.", 5, 0x38}});
-  }
+  kt::check_hm_readings_in_either_order("homograph-open", OPEN_STEMS, OPEN_FINITE, OPEN_INFINITIVE, "OPEN",
+                                        {{"The door is open.", 4, 0x38}, {"The door is not open.", 5, 0x38}});
 }
 
 }  // namespace

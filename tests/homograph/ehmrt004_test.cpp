@@ -214,21 +214,20 @@ record   # infinitive
   F sel=0x01 gloss=0 num=1 code=0xC0000001 text="PONER"
 )";
 
-// HAD as the past of HAVE or its participle, the readings in either order.
-std::string had_stems(bool participle_first) {
-  const std::string past = R"(
+// HAD as the past of HAVE or its participle.
+constexpr const char* HAD_PAST = R"(
 record   # HAVE, past
   - ls=0x000021
   B pos=0x54 class=0x04 gn=0x03 pn=0xFC form=0x40 hm=4
   F sel=0x01 gloss=0 num=1 code=0xC0000086 text="TENER"
 )";
-  const std::string participle = R"(
+constexpr const char* HAD_PARTICIPLE = R"(
 record   # past participle
   - ls=0x000022
   B pos=0x38 class=0x38 hm=4
   F sel=0x01 gloss=0 num=1 code=0xC0000086 text="TENER"
 )";
-  return std::string(R"(
+constexpr const char* HAD_STEMS = R"(
 entry "."
   B pos=0xCC class=0xCC
   F sel=0x01 gloss=0 num=1 text="."
@@ -251,23 +250,17 @@ entry "GONE"
   B pos=0x38 class=0x38
   F sel=0x01 gloss=0 num=1 code=0xC00000AA text="IR"
 entry "HAD"
-)") + (participle_first ? participle + past : past + participle);
-}
+)";
 
 // A sentence-first HAD before its subject is the inverted HAVE, also after
-// a question word that opens the sentence.
+// a question word that opens the sentence; after its subject it is HAVE's
+// past whichever reading the entry lists first.
 TEST(Hmrtn004, InvertedHadIsTheFiniteHave) {
-  for (bool participle_first : {false, true}) {
-    SCOPED_TRACE(participle_first ? "participle first" : "past first");
-    const std::string stems = had_stems(participle_first);
-    kt::RealSentence s("homograph-had", {.stem = stems.c_str()});
-    ASSERT_TRUE(s.ok()) << s.error();
-    kt::check_hm_readings(s, "HAD",
-                          {{"Had he gone?", 1, 0x54},
-                           {"Had the man gone?", 1, 0x54},
-                           {"Where had he gone?", 2, 0x54},
-                           {"He had gone.", 2, 0x54}});
-  }
+  kt::check_hm_readings_in_either_order("homograph-had", HAD_STEMS, HAD_PAST, HAD_PARTICIPLE, "HAD",
+                                        {{"Had he gone?", 1, 0x54},
+                                         {"Had the man gone?", 1, 0x54},
+                                         {"Where had he gone?", 2, 0x54},
+                                         {"He had gone.", 2, 0x54}});
 }
 
 TEST(Hmrtn004, RealSentences) {

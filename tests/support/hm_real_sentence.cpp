@@ -21,4 +21,16 @@ void check_hm_readings(RealSentence& s, const char* word, std::initializer_list<
   for (const HmRow& row : rows) ASSERT_NO_FATAL_FAILURE(check_hm_reading(s, word, row, check));
 }
 
+void check_hm_readings_in_either_order(const char* tag, const std::string& stems, const std::string& first,
+                                       const std::string& second, const char* word,
+                                       std::initializer_list<HmRow> rows) {
+  for (bool swapped : {false, true}) {
+    SCOPED_TRACE(swapped ? "the second record first" : "the records in order");
+    const std::string all = stems + (swapped ? second + first : first + second);
+    RealSentence s(tag, {.stem = all});
+    ASSERT_TRUE(s.ok()) << s.error();
+    check_hm_readings(s, word, rows);
+  }
+}
+
 }  // namespace kt

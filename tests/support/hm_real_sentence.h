@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "real_sentence.h"
 
@@ -39,5 +40,13 @@ void check_hm_reading(RealSentence& s, const char* word, const HmRow& row,
 // check_hm_reading for each row in turn, up to the first fatal failure.
 void check_hm_readings(RealSentence& s, const char* word, std::initializer_list<HmRow> rows,
                        HmCheck check = HmCheck::pos_and_resolved);
+
+// check_hm_readings twice, on dictionaries built from stems (ending in the
+// word's `entry` line) with the word's two records in the order first,
+// second and then second, first, as an entry may list its readings either
+// way. Every message names the order.
+void check_hm_readings_in_either_order(const char* tag, const std::string& stems, const std::string& first,
+                                       const std::string& second, const char* word,
+                                       std::initializer_list<HmRow> rows);
 
 }  // namespace kt
