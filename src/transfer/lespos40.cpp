@@ -120,11 +120,16 @@ uint8_t with_predicate() {
   return measure_predicate();
 }
 
+// BE has an adverb of place or direction.
+bool place_adverb() {
+  uint8_t adverb = lex_link(CW, VERBADV);
+  return adverb && (A(adverb)[B138] & (B138_PLACE | B138_DIRCTN));
+}
+
 // BE has a place: an adverb of place or direction, or a preposition of
 // place with its object (WC and WB are left on them).
 bool place_complement() {
-  uint8_t adverb = lex_link(CW, VERBADV);
-  if (adverb && (A(adverb)[B138] & (B138_PLACE | B138_DIRCTN))) return true;
+  if (place_adverb()) return true;
   return lex_take(WC, CW, PCOMP) && lex_take(WB, WC, OBJ) && !(A(WB)[B132] & 0x80) && preposition_rule() == 2;
 }
 
@@ -135,8 +140,7 @@ uint8_t without_predicate() {
   if ((A(CW)[B50] & B50_QUEST) && clause_opens_with("WHEN") && !place_complement()) return 3;
   uint8_t agent = lex_link(CW, SEMAGNT);
   if (!(agent && (A(agent)[B11] & B11_HU))) {
-    uint8_t adverb = lex_link(CW, VERBADV);
-    if (adverb && (A(adverb)[B138] & (B138_PLACE | B138_DIRCTN))) return 2;
+    if (place_adverb()) return 2;
     if (lex_take(WC, CW, PCOMP)) {
       if (!lex_take(WB, WC, OBJ)) return 2;
       if (A(WB)[B132] & 0x80) return 3;
