@@ -190,9 +190,11 @@ void subject_head() {
   QSUBJWP = WC;
 }
 
-// The inverted verb is a form of DO, a modal whose tense its main verb
-// carries.
-bool inverted_do(unsigned w) {
+// The inverted verb gives its main verb its tense: a form of DO (DID SHE
+// BUY: past), or a finite HAVE before its participle (HAD HE COME: the
+// pluperfect, HAS HE COME: the perfect).
+bool inverted_tense_carrier(unsigned w) {
+  if (pos(w) == P_HAVE) return true;
   return pos(w) == P_MODAL && (text_is(w, "DO") || text_is(w, "DOES") || text_is(w, "DID"));
 }
 
@@ -222,17 +224,18 @@ void quest_mark_verb() {
     if (!QDONESW) word_zero()[B49] = WP;
     AA& w = A(WP);
     w[B50] |= B50_QUEST;
-    // The verb after an inverted DO takes DO's tense (DID SHE BUY: past)
-    // in place of the present of its finite reading, which the copy below
-    // would give every reading; after an inverted WILL or WOULD it keeps
-    // no tense of its own, and the fold gives it the future or the
-    // conditional (WILL SHE BUY).
+    // The verb after an inverted DO or HAVE takes its tense (DID SHE BUY:
+    // past, HAD HE COME: past perfect) in place of the present of its
+    // finite reading, which the copy below would give every reading; after
+    // an inverted WILL or WOULD it keeps no tense of its own, and the fold
+    // gives it the future or the conditional (WILL SHE BUY).
     // DO gives it its person and number as well (WHEN DOES SHE SLEEP: the
     // third person singular), which the subject search may not reach.
-    const bool after_do = round == 0 && WP != CW && inverted_do(CW);
-    if (after_do) {
+    const bool carrier = round == 0 && WP != CW && inverted_tense_carrier(CW);
+    const bool after_do = carrier && pos(CW) == P_MODAL;
+    if (carrier) {
       w[B3] = static_cast<uint8_t>((w[B3] & ~(B3_PR | B3_PA)) | (A(CW)[B3] & (B3_PR | B3_PA)));
-      if (A(CW)[B2]) w[B2] = A(CW)[B2];
+      if (after_do && A(CW)[B2]) w[B2] = A(CW)[B2];
     } else if (round == 0 && WP != CW && inverted_tense_modal(CW))
       w[B3] = static_cast<uint8_t>(w[B3] & ~(B3_PR | B3_PA));
     WalkLimit limit{"question reading chain"};

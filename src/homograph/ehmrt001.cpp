@@ -24,7 +24,7 @@ namespace {
 
 #define R1_STEPS(X)                                                                        \
   X(S1) X(S2_INIT) X(S2) X(S3) X(S3_SCAN) X(VERB_TEST) X(S4) X(S4_SCAN) X(S5) X(S5_1) X(S5A) \
-  X(S5B) X(S5C) X(S5_2) X(S5_3) X(S6) X(VERB) X(INF) X(NOUN)
+  X(S5B) X(S5C) X(S5_2) X(S5_3) X(S6) X(VERB) X(INF) X(NOUN) X(PART)
 #define R1_EXITS(X) X(DONE)
 
 STEP_LABELS(R1, R1_STEPS, R1_EXITS)
@@ -88,6 +88,21 @@ R1 S1() {
   return R1::S2_INIT;
 }
 
+// IS after the infinitive DO (WHAT YOU DO IS SWIM): the form after it is
+// an infinitive.
+bool do_is(unsigned be) {
+  uint8_t before = prev(be);
+  return pos(be) == 0x40 && (A(be)[B2] & 0x20) && pos(before) == 0x48 && word_is(before, "DO");
+}
+
+// The verb before w, over adverbs (NOT included), is a form of BE or a
+// LINK verb, and no DO IS.
+bool after_be_or_link(unsigned w) {
+  uint8_t v = before_adverbs(w);
+  if (v < FW || do_is(v)) return false;
+  return In_list(pos(v), {0x40, 0x44, 0x84, 0x88}) || (bpq_in(v, {0x04, 0x48}) && (A(v)[B7] & B7_LINK));
+}
+
 R1 S2_INIT() {
   WA = prev(CW);
   WB = next(CW);
@@ -102,6 +117,9 @@ R1 S2() {
   // a, b
   if (cw[B50] & B50_QUEST) return R1::INF;
   if (cw[B12] & B12_CVB) return R1::VERB;
+  // After BE or a LINK verb the form is the predicate: its participle (IS
+  // OPEN: ESTA' ABIERTO, REMAIN OPEN: QUEDAN ABIERTOS).
+  if (after_be_or_link(CW)) return R1::PART;
   // c, d
   if (In_list(wa[POS], {0x08, 0xA8}) || In_list(wa[BPQ], {0x08, 0x31})) return R1::INF;
   if (In_list(wa[POS], {0x04, 0x38, 0x48}) && (word_begins(WA, "HELP") || word_begins(WA, "NEED")))
@@ -139,7 +157,7 @@ R1 S2() {
     return pos(WC) == 0x48 ? R1::INF : R1::VERB;
   }
   if (wa[POS] == 0x3C) return R1::NOUN;
-  if (wa[POS] == 0x40 && (wa[B2] & 0x20) && pos(WC) == 0x48 && word_is(WC, "DO")) return R1::INF;
+  if (do_is(WA)) return R1::INF;
   // p
   return R1::S3_SCAN;
 }
@@ -343,6 +361,11 @@ R1 VERB() {
 
 R1 INF() {
   HMINF();
+  return R1::DONE;
+}
+
+R1 PART() {
+  HMPART();
   return R1::DONE;
 }
 

@@ -41,6 +41,28 @@ bool finite_verb_after(unsigned x) {
   return hm::scan_right(x, [](unsigned w) { return bpq(w) == 0x04; });
 }
 
+// CW opens the sentence, or follows only a question word that opens it
+// (WHERE HAD HE GONE).
+bool opens_sentence(unsigned w) {
+  uint8_t before = pv(w);
+  if (before != WORD_ZERO && one_of(bpq(before), {0x33, 0x7C})) before = pv(before);
+  return pos_in(before, {0, 0xE4});
+}
+
+// HAD (HAS, HAVE) opening a sentence before its subject is the inverted
+// auxiliary of a question (HAD HE COME), not a participle.
+bool inverted_have() {
+  if (!word_is(CW, "HAD") && !word_is(CW, "HAS") && !word_is(CW, "HAVE")) return false;
+  return opens_sentence(CW) && pos_in(plain_next(CW), {0x70, 0x3C, 0x28, 0x10});
+}
+
+// An imperative: the form opens the sentence (over adverbs: WA stands on
+// word zero or a format marker) and an object pronoun, an adverb or the end
+// of the sentence follows it (READ THEM CAREFULLY, COME HERE, COME).
+bool imperative_before_pronoun_or_adverb() {
+  return pos_in(WA, {0, 0xE4}) && pos_in(WB, {0x74, 0x78, 0x30, 0xCC});
+}
+
 // ---- HMRTN004 -------------------------------------------------------------------
 
 #define R4_STEPS(X)                                                                         \
@@ -50,7 +72,10 @@ bool finite_verb_after(unsigned x) {
 
 STEP_LABELS(R4, R4_STEPS, R4_EXITS)
 
-R4 S1() { return !HM2SW && !setvb(CW) ? R4::PART : R4::S2; }
+R4 S1() {
+  if (inverted_have()) return R4::VERB;
+  return !HM2SW && !setvb(CW) ? R4::PART : R4::S2;
+}
 R4 S2() { return document_type == 'L' ? R4::PART : R4::S3; }
 R4 S3() { return SWA == 1 ? R4::S8 : R4::S4; }
 
@@ -99,6 +124,7 @@ R4 S7() {
     if (!SWB && A(WORD_ZERO)[B45] && !finite_verb_after(WB)) return R4::VERB;
     WP = WORD_ZERO;
   }
+  if (imperative_before_pronoun_or_adverb()) return R4::VERB;
   if (!setvb(CW)) return R4::PART;
   return pos_in(WA, {0, 0xE4}) ? R4::VERB : R4::PART;
 }
@@ -152,8 +178,15 @@ R4 PART() {
   return R4::DONE;
 }
 
+// The finite reading; for HAD (HAVE's past or its participle) the finite
+// HAVE, whichever of its readings is current.
 R4 VERB() {
-  HMVERB();
+  if (hm::first_reading(CW, [](unsigned r) { return pos(r) == 0x54; }) == NO_WORD) {
+    HMVERB();
+    return R4::DONE;
+  }
+  TC = 0x54;
+  Findhm();
   return R4::DONE;
 }
 

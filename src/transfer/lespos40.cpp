@@ -130,12 +130,27 @@ uint8_t with_predicate() {
   return measure_predicate();
 }
 
+// BE has an adverb of place or direction.
+bool place_adverb() {
+  uint8_t adverb = lex_link(CW, VERBADV);
+  return adverb && (A(adverb)[B138] & (B138_PLACE | B138_DIRCTN));
+}
+
+// BE has a place: an adverb of place or direction, or a preposition of
+// place with its object (WC and WB are left on them).
+bool place_complement() {
+  if (place_adverb()) return true;
+  return lex_take(WC, CW, PCOMP) && lex_take(WB, WC, OBJ) && !(A(WB)[B132] & 0x80) && preposition_rule() == 2;
+}
+
 uint8_t without_predicate() {
-  if ((A(CW)[B50] & B50_QUEST) && clause_opens_with("WHEN")) return 3;
+  // A question with WHEN asks for the time of an event, unless BE has a
+  // place, which gives ESTAR whatever the question word (WHEN IS SHE IN
+  // THE GARDEN).
+  if ((A(CW)[B50] & B50_QUEST) && clause_opens_with("WHEN") && !place_complement()) return 3;
   uint8_t agent = lex_link(CW, SEMAGNT);
   if (!(agent && (A(agent)[B11] & B11_HU))) {
-    uint8_t adverb = lex_link(CW, VERBADV);
-    if (adverb && (A(adverb)[B138] & (B138_PLACE | B138_DIRCTN))) return 2;
+    if (place_adverb()) return 2;
     if (lex_take(WC, CW, PCOMP)) {
       if (!lex_take(WB, WC, OBJ)) return 2;
       if (A(WB)[B132] & 0x80) return 3;
@@ -241,11 +256,16 @@ void default_rule() {
       ser();
     return;
   }
+  // Purpose, origin, matter, author and likeness take SER (IS FOR THE
+  // DOCUMENTS, IS FROM JOHN); the other prepositions a place or a state.
   if (uint8_t prep = lex_link(CW, PCOMP)) {
-    if (word_is(prep, "LIKE"))
-      ser();
-    else
-      estar();
+    static const char* const ser_prepositions[] = {"FOR", "FROM", "OF", "BY", "ABOUT", "LIKE"};
+    for (const char* t : ser_prepositions)
+      if (word_is(prep, t)) {
+        ser();
+        return;
+      }
+    estar();
     return;
   }
   if (uint8_t adverb = lex_link(CW, VERBADV)) {

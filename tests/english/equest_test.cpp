@@ -296,17 +296,22 @@ INSTANTIATE_TEST_SUITE_P(Questions, EquestCase, ::testing::ValuesIn(kCases),
 
 // ---- the records the marks and links leave ------------------------------------
 
+// The participle after an inverted HAVE takes HAVE's tense on every reading
+// (HAD YOU FINISHED: past), whatever the tense of its first reading.
 TEST(Equest, MarkReachesEveryReadingWithTheWordsFunctionAndForm) {
-  Sentence s{{{"HAVE", 0x54}, {"YOU", 0x70}, {"FINISHED", 0x38, 22}, {"?", 0xCC}}, {{3, 0x04}, {3, 0x20}}};
-  A(3)[B3] = B3_PA;
-  equest();
-  for (unsigned r : {3u, 151u, 152u}) {
-    EXPECT_TRUE(quest(r)) << r;
-    EXPECT_EQ(A(r)[B12] & B12_CVB, B12_CVB) << r;
-    EXPECT_EQ(A(r)[B3], B3_PA) << r;
+  for (uint8_t tense : {B3_PA, B3_PR}) {
+    Sentence s{{{"HAD", 0x54}, {"YOU", 0x70}, {"FINISHED", 0x38, 22}, {"?", 0xCC}}, {{3, 0x04}, {3, 0x20}}};
+    A(1)[B3] = tense;
+    A(3)[B3] = static_cast<uint8_t>((B3_PA | B3_PR) & ~tense);
+    equest();
+    for (unsigned r : {3u, 151u, 152u}) {
+      EXPECT_TRUE(quest(r)) << r;
+      EXPECT_EQ(A(r)[B12] & B12_CVB, B12_CVB) << r;
+      EXPECT_EQ(A(r)[B3], tense) << r;
+    }
+    EXPECT_FALSE(quest(1));
+    EXPECT_FALSE(quest(2));
   }
-  EXPECT_FALSE(quest(1));
-  EXPECT_FALSE(quest(2));
 }
 
 TEST(Equest, StrandedPrepositionIsLinkedToThePronounReading) {

@@ -10,20 +10,22 @@
 #include "globals.h"
 #include "homograph/ehmrt001.h"
 #include "homograph/hmrtn.h"
+#include "hm_real_sentence.h"
 
 namespace {
 
-enum Outcome { VERB, INF, NOUN };
+enum Outcome { VERB, INF, NOUN, PART };
 
 struct W {
   const char* text;  // "*" is CW, a finite verb with an infinitive reading
   uint8_t pos;
   uint8_t bpq = 0;
-  uint8_t b2 = 0, b4 = 0, b6 = 0;
+  uint8_t b2 = 0, b4 = 0, b6 = 0, b7 = 0;
   void apply(AA& r) const {
     r[B2] = b2;
     r[B4] = b4;
     r[B6] = b6;
+    r[B7] = b7;
   }
 };
 
@@ -49,6 +51,7 @@ Outcome run(const Case& c, uint8_t hm2sw, uint8_t* cw_out = nullptr) {
   const AA& r = A(cw);
   if (r[POS] == 0x10) return NOUN;
   if (r[POS] == 0x48) return INF;
+  if (r[POS] == 0x38) return PART;
   EXPECT_EQ(r[POS], 0x04) << c.what;
   EXPECT_TRUE(r[B53] & B53_RESOLVED) << c.what;
   return VERB;
@@ -76,6 +79,13 @@ TEST(Hmrtn001, LeftContextRowsAndScans) {
       {"in parentheses after a verb", {they, {"GO", 0x04}, {"(", 0xD0}, cw, {")", 0xD4}}, VERB},
       {"after an open parenthesis", {they, {"GO", 0x48}, {"(", 0xD0}, cw}, VERB},
       {"after DO IS", {{"DO", 0x48}, {"IS", 0x40, 0x04, 0x20}, cw}, INF},
+      // The predicate after BE or a LINK verb: the participle (IS OPEN).
+      {"after BE", {the, dogs, {"ARE", 0x40, 0x04}, cw}, PART},
+      {"after BE and NOT", {the, dogs, {"ARE", 0x40, 0x04}, not_, cw}, PART},
+      {"after BE's infinitive", {they, can, {"BE", 0x44, 0x48}, cw}, PART},
+      {"after BEEN", {they, {"HAVE", 0x54, 0x04}, {"BEEN", 0x88}, cw}, PART},
+      {"after a LINK verb", {dogs, {"REMAIN", 0x04, 0x04, 0, 0, 0, B7_LINK}, cw}, PART},
+      {"after a LINK infinitive", {they, can, {"REMAIN", 0x48, 0x48, 0, 0, 0, B7_LINK}, cw}, PART},
       {"noun after a modal", {can, dogs, cw}, INF},
       {"noun after a verb of GOG", {{"WATCHED", 0x04, 0x04, 0, 0, B6_GOG}, dogs, cw}, INF},
       {"noun after a plain verb", {{"SAW", 0x04}, dogs, cw}, VERB},
@@ -209,6 +219,45 @@ TEST(Hmrtn001, QuestionAndVerbMarksOfTheWordComeFirst) {
   CW = cw;
   HMRTN001();
   EXPECT_EQ(A(cw)[POS], 0x04) << "CVB after a modal";
+}
+
+// OPEN's finite and infinitive readings.
+constexpr const char* OPEN_FINITE = R"(
+record   # verb, present
+  - ls=0x000021
+  B pos=0x04 class=0x04 gn=0x03 pn=0xDC form=0x80 hm=1
+  F sel=0x01 gloss=0 num=0 code=0xC0000099 text="ABRIR"
+)";
+constexpr const char* OPEN_INFINITIVE = R"(
+record   # infinitive
+  - ls=0x000022
+  B pos=0x48 class=0x48 hm=1
+  F sel=0x01 gloss=0 num=0 code=0xC0000099 text="ABRIR"
+)";
+constexpr const char* OPEN_STEMS = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "THE"
+  B pos=0x3C class=0x3C
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="EL"
+entry "DOOR"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x41000001 text="PUERTA"
+entry "IS"
+  B pos=0x40 class=0x04 gn=0x01 pn=0x20 form=0x80
+  C sel=0x01 codes=02:20
+  F sel=0x01 gloss=0 num=1 code=0xC0000075 text="SER"
+entry "NOT"
+  B pos=0x30 class=0x31
+  F sel=0x01 gloss=0 num=1 text="NO"
+entry "OPEN"
+)";
+
+// OPEN after BE takes its participle whichever of its readings comes first.
+TEST(Hmrtn001, OpenAfterBeIsItsParticiple) {
+  kt::check_hm_readings_in_either_order("homograph-open", OPEN_STEMS, OPEN_FINITE, OPEN_INFINITIVE, "OPEN",
+                                        {{"The door is open.", 4, 0x38}, {"The door is not open.", 5, 0x38}});
 }
 
 }  // namespace

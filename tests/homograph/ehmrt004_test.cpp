@@ -39,7 +39,13 @@ TEST(Hmrtn004, ParticipleVerbOrInfinitive) {
           {"after a modal over adverbs", {{"CAN", 0x08}, now, now, set}, INF},
           {"after a subject pronoun over an adverb", {he, now, set, it}, VERB},
           {"adverbs only before CW, with SETVB", {now, now, set, it}, VERB, 1, setvb},
-          {"adverbs only before CW, without SETVB", {now, now, set, it}, PART},
+          {"adverbs only before CW, without SETVB", {now, now, set, {"IN", 0x50}}, PART},
+          // An imperative: the form opens the sentence and an object
+          // pronoun, an adverb or the end follows it.
+          {"at the start before an object pronoun", {set, it}, VERB},
+          {"over adverbs before an adverb", {now, set, now}, VERB},
+          {"at the start before the end", {set}, VERB},
+          {"after a format marker before an object pronoun", {{"$$P", 0xE4}, set, it}, VERB},
           {"at the start before an article", {set, {"THE", 0x3C}, men}, VERB},
           {"a modal after CW before a finite verb", {set, men, {"CAN", 0x08}, {"GO", 0x04}}, PART},
           {"a finite verb after CW that is no homograph", {set, men, {"RAN", 0x04}}, PART},
@@ -207,6 +213,55 @@ record   # infinitive
   B pos=0x48 class=0x48 hm=4
   F sel=0x01 gloss=0 num=1 code=0xC0000001 text="PONER"
 )";
+
+// HAD as the past of HAVE or its participle.
+constexpr const char* HAD_PAST = R"(
+record   # HAVE, past
+  - ls=0x000021
+  B pos=0x54 class=0x04 gn=0x03 pn=0xFC form=0x40 hm=4
+  F sel=0x01 gloss=0 num=1 code=0xC0000086 text="TENER"
+)";
+constexpr const char* HAD_PARTICIPLE = R"(
+record   # past participle
+  - ls=0x000022
+  B pos=0x38 class=0x38 hm=4
+  F sel=0x01 gloss=0 num=1 code=0xC0000086 text="TENER"
+)";
+constexpr const char* HAD_STEMS = R"(
+entry "."
+  B pos=0xCC class=0xCC
+  F sel=0x01 gloss=0 num=1 text="."
+entry "?"
+  B pos=0xCC class=0xCF
+  F sel=0x01 gloss=0 num=1 text="?"
+entry "HE"
+  B pos=0x70 class=0x70 gn=0x81 pn=0x20
+  F sel=0x01 gloss=0 num=1 code=0x42000000 text="E'L"
+entry "THE"
+  B pos=0x3C class=0x3C
+  F sel=0x01 gloss=0 num=1 code=0x80000001 text="EL"
+entry "MAN"
+  B pos=0x10 class=0x10 gn=0x21
+  F sel=0x01 gloss=0 num=1 code=0x42000001 text="HOMBRE"
+entry "WHERE"
+  B pos=0x30 class=0x33
+  F sel=0x01 gloss=0 num=1 text="DO'NDE"
+entry "GONE"
+  B pos=0x38 class=0x38
+  F sel=0x01 gloss=0 num=1 code=0xC00000AA text="IR"
+entry "HAD"
+)";
+
+// A sentence-first HAD before its subject is the inverted HAVE, also after
+// a question word that opens the sentence; after its subject it is HAVE's
+// past whichever reading the entry lists first.
+TEST(Hmrtn004, InvertedHadIsTheFiniteHave) {
+  kt::check_hm_readings_in_either_order("homograph-had", HAD_STEMS, HAD_PAST, HAD_PARTICIPLE, "HAD",
+                                        {{"Had he gone?", 1, 0x54},
+                                         {"Had the man gone?", 1, 0x54},
+                                         {"Where had he gone?", 2, 0x54},
+                                         {"He had gone.", 2, 0x54}});
+}
 
 TEST(Hmrtn004, RealSentences) {
   kt::RealSentence s("homograph-set", {.stem = SET_STEMS});

@@ -51,4 +51,16 @@ void check_sample_rows(const char* tag, std::initializer_list<const char*> other
   }
 }
 
+void check_hm_readings_in_either_order(const char* tag, const std::string& stems, const std::string& first,
+                                       const std::string& second, const char* word,
+                                       std::initializer_list<HmRow> rows) {
+  for (bool swapped : {false, true}) {
+    SCOPED_TRACE(swapped ? "the second record first" : "the records in order");
+    const std::string all = stems + (swapped ? second + first : first + second);
+    RealSentence s(tag, {.stem = all});
+    ASSERT_TRUE(s.ok()) << s.error();
+    check_hm_readings(s, word, rows);
+  }
+}
+
 }  // namespace kt

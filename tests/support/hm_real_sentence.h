@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "real_sentence.h"
 
@@ -59,5 +60,12 @@ struct HmSampleRow {
 // sentences before them, as in a run.
 void check_sample_rows(const char* tag, std::initializer_list<const char*> other_order, const char* routine,
                        const char* (*namer)(int), std::initializer_list<HmSampleRow> rows, int rounds = 1);
+// check_hm_readings twice, on dictionaries built from stems (ending in the
+// word's `entry` line) with the word's two records in the order first,
+// second and then second, first, as an entry may list its readings either
+// way. Every message names the order.
+void check_hm_readings_in_either_order(const char* tag, const std::string& stems, const std::string& first,
+                                       const std::string& second, const char* word,
+                                       std::initializer_list<HmRow> rows);
 
 }  // namespace kt
