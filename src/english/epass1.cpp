@@ -32,10 +32,12 @@ namespace pass1 {
 
 Slot ADJ{}, ADV{}, AV2{}, NO2{}, PAP{}, PRP{}, VRB{}, INF{}, IN2{}, PRE{}, PON{};
 uint8_t NSW = 0, NP = 0;
-uint8_t PARTSW = 0, PARTWD = 0, LISTSW = 0, LISTWD = 0, ENUMSW = 0, ENUMWD = 0, CLCOMSW = 0;
-uint8_t QUOTSW = 0, QUOTWD = 0, QNOUNSW = 0, SLSSW = 0, BETSW = 0, BEMODSW = 0;
-uint8_t PVBSW = 0, PVBWD = 0, QSW = 0, QWD = 0, BEPASW = 0, NUMAGRSW = 0, SLASHSW = 0;
-uint8_t PPCHSW = 0, BEINGSW = 0, CONJSW = 0, COMMASW = 0, AGRFOUND = 0, AGRSTOP = 0;
+PASS1_SWITCHES(SWITCH_DEFINE)
+
+void reset_state() {
+  PASS1_SWITCHES(SWITCH_CLEAR)
+  PASS1_CASE_SWITCHES(SWITCH_CLEAR)
+}
 unsigned dump_after_count = 0, dump_hex_count = 0;
 
 namespace {

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "steps.h"
+#include "switches.h"
 
 namespace pass1 {
 
@@ -42,27 +43,29 @@ extern Slot PRE;  // a preposition that has no object yet
 extern Slot PON;  // a possessive noun waiting for the noun it determines
 
 // The other state of the pass.
-extern uint8_t PARTSW, PARTWD;    // an embedded part was skipped; where the walk resumes
-extern uint8_t LISTSW, LISTWD;    // a pending noun of BPQ 0x11-0x13 heads a comma list
-extern uint8_t ENUMSW, ENUMWD;    // a comma not after I.E or E.G was met
-extern uint8_t CLCOMSW;           // a comma or AND opened a participle or verb clause
-extern uint8_t QUOTSW, QUOTWD;    // between a closing and an opening quotation mark
-extern uint8_t QNOUNSW;           // a quoted noun moved from NOU to NO2
-extern uint8_t SLSSW;             // result of pass1_sls_check
-extern uint8_t BETSW, BEMODSW;    // result and input switch of pass1_be_test
-extern uint8_t PVBSW, PVBWD;      // a participle or -ING form turned out to be a verb
-extern uint8_t QSW, QWD;          // a question word closed a noun phrase
-extern uint8_t BEPASW;            // set at a POS 0xC4 separator from the verb form before it
-extern uint8_t NUMAGRSW;          // the number-agreement test is to be made with WC
-extern uint8_t SLASHSW;           // the quantity scan met a "/"
-extern uint8_t PPCHSW;            // case flag of the preposition case
-// Pass 1a's switches, cleared when the pass starts.
-extern uint8_t BEINGSW, CONJSW, COMMASW;
-// Results of pass1a_agr_search.
-extern uint8_t AGRFOUND, AGRSTOP;
-// Verb forms and their complements (pass 1a).
-extern uint8_t RETRYSW;  // pass1a_verb_compl started its object analysis again
-extern uint8_t LINKSW;   // pass1a_verb_compl took the BE or linking-verb path
+#define PASS1_SWITCHES(X)                                                                          \
+  X(PARTSW) X(PARTWD)              /* an embedded part was skipped; where the walk resumes */      \
+  X(LISTSW) X(LISTWD)              /* a pending noun of BPQ 0x11-0x13 heads a comma list */        \
+  X(ENUMSW) X(ENUMWD)              /* a comma not after I.E or E.G was met */                      \
+  X(CLCOMSW)                       /* a comma or AND opened a participle or verb clause */         \
+  X(QUOTSW) X(QUOTWD)              /* between a closing and an opening quotation mark */           \
+  X(QNOUNSW)                       /* a quoted noun moved from NOU to NO2 */                       \
+  X(SLSSW)                         /* result of pass1_sls_check */                                 \
+  X(BETSW) X(BEMODSW)              /* result and input switch of pass1_be_test */                  \
+  X(PVBSW) X(PVBWD)                /* a participle or -ING form turned out to be a verb */         \
+  X(QSW) X(QWD)                    /* a question word closed a noun phrase */                      \
+  X(BEPASW)                        /* set at a POS 0xC4 separator from the verb form before it */  \
+  X(NUMAGRSW)                      /* the number-agreement test is to be made with WC */           \
+  X(SLASHSW)                       /* the quantity scan met a "/" */                               \
+  X(PPCHSW)                        /* case flag of the preposition case */                         \
+  /* Pass 1a's switches, cleared when the pass starts. */                                          \
+  X(BEINGSW) X(CONJSW) X(COMMASW)                                                                  \
+  /* Results of pass1a_agr_search. */                                                              \
+  X(AGRFOUND) X(AGRSTOP)                                                                           \
+  /* Verb forms and their complements (pass 1a). */                                                \
+  X(RETRYSW)                       /* pass1a_verb_compl started its object analysis again */       \
+  X(LINKSW)                        /* pass1a_verb_compl took the BE or linking-verb path */
+PASS1_SWITCHES(SWITCH_DECLARE)
 
 // Call counters of the two dumps, from 0 when the library is loaded.
 extern unsigned dump_after_count, dump_hex_count;
@@ -102,10 +105,16 @@ STEP_LABELS(Label, PASS1_STEPS, PASS1_EXITS)
 // The state of the adverb, preposition, separator and number cases.
 // The preposition case clears its flags when it starts; a sentence starts
 // with all of them clear.
-extern uint8_t PPSTOPSW;            // stop after the left modifiers of a cut chain moved
-extern uint8_t PPVERBSW, PPVERBWD;  // an earlier preposition lost its object and gets it back
-extern uint8_t PPCLSW;              // the re-examination jumped over an embedded part
-extern uint8_t ADSAVESW, ADSAVE;    // the first word of the AD chain being cut
+#define PASS1_CASE_SWITCHES(X)                                                            \
+  X(PPSTOPSW)              /* stop after the left modifiers of a cut chain moved */       \
+  X(PPVERBSW) X(PPVERBWD)  /* an earlier preposition lost its object and gets it back */  \
+  X(PPCLSW)                /* the re-examination jumped over an embedded part */          \
+  X(ADSAVESW) X(ADSAVE)    /* the first word of the AD chain being cut */
+PASS1_CASE_SWITCHES(SWITCH_DECLARE)
+
+// Clears PASS1_SWITCHES and PASS1_CASE_SWITCHES (sentence_state_reset; the
+// slots and NSW/NP are cleared there with them).
+void reset_state();
 
 }  // namespace pass1
 

@@ -24,7 +24,7 @@
 
 namespace pass1 {
 
-uint8_t PPSTOPSW = 0, PPVERBSW = 0, PPVERBWD = 0, PPCLSW = 0, ADSAVESW = 0, ADSAVE = 0;
+PASS1_CASE_SWITCHES(SWITCH_DEFINE)
 
 namespace {
 

@@ -22,7 +22,6 @@
 
 namespace pass1 {
 
-uint8_t RETRYSW = 0, LINKSW = 0;
 
 namespace {
 

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "switches.h"
+
 // Result 0. Changes CW, WA, WB, WC, WP, SCANCNT, ANDRES and the switches
 // and slots below.
 int equest();
@@ -44,40 +46,39 @@ void quest_stranded_prep();
 // QDONESW at its start and the clause switches at each clause start, each
 // verb routine its own slots on entry. QWORD and the routines' word slots
 // are read only after the same run has set them.
-extern uint8_t QDONESW;    // a question verb has been handled in this sentence
-extern uint8_t QWH;        // the clause opens with a WH pronoun (BPQ 0x7C)
-extern uint8_t QINV;       // the clause opens with an inversion (NOT.ONLY, a question adverb ...)
-extern uint8_t QOBJ;       // the WH pronoun is not the subject
-extern uint8_t QWHO;       // the WH pronoun is WHO
-extern uint8_t QWHOM;      // the WH pronoun is WHOM
-extern uint8_t QWORD;      // the question word of the current clause
-extern uint8_t QNOVERBSW;  // quest_find_verb found no verb to go on from
-extern uint8_t QSUBJSW;    // quest_subject_test found a subject
-extern uint8_t QSUBJWP;    // ... its head word
-extern uint8_t QSUBJSTEPSW;  // ... and stepped over at least one word
-extern uint8_t QAGREESW;   // the subject at WC fits the number of the verb at CW
-
-// quest_have
-extern uint8_t QHPREPSW, QHPREPWP;    // a participle candidate followed by a preposition or THAN
-extern uint8_t QHCANDSW, QHCANDWP;    // the first other participle candidate
-extern uint8_t QHCAND2SW, QHCAND2WP;  // a later participle candidate (the last one seen)
-
-// quest_aux
-extern uint8_t QACANDSW, QACANDWP;    // the first finite-verb candidate
-extern uint8_t QACAND2SW, QACAND2WP;  // a later finite-verb candidate (the last one seen)
-extern uint8_t QAPARTSW, QAPARTWP;    // a candidate that is no finite verb
-extern uint8_t QACLRSW;               // take CVB from the modal when no candidate is found
-
-// quest_be
-extern uint8_t QBGERSW, QBGERWP;      // an -ING word held as question word without CVB
-extern uint8_t QBPARTSW, QBPARTWP;    // a participle before an article, its verb with GOO or IOBJ
-extern uint8_t QBNADJSW, QBNADJWP;    // a predicate noun or adjective of the third scan
-extern uint8_t QBPREPSW, QBPREPWP;    // a preposition met by the third scan
-extern uint8_t QBARTSW, QBARTWP;      // an article after HAVE + participle of an inner clause
-extern uint8_t QBFIRSTSW, QBFIRSTWP;  // a verb candidate held for the end
-extern uint8_t QBSUBJWP;              // the end of the subject before the -ING word
-extern uint8_t QBCOMPLWP;             // the head of the noun phrase after the -ING word
-extern uint8_t QBINGWP, QBINGRD;      // the -ING word under test and its -ING reading
+#define EQUEST_SWITCHES(X)                                                                               \
+  X(QDONESW)                 /* a question verb has been handled in this sentence */                     \
+  X(QWH)                     /* the clause opens with a WH pronoun (BPQ 0x7C) */                         \
+  X(QINV)                    /* the clause opens with an inversion (NOT.ONLY, a question adverb ...) */  \
+  X(QOBJ)                    /* the WH pronoun is not the subject */                                     \
+  X(QWHO)                    /* the WH pronoun is WHO */                                                 \
+  X(QWHOM)                   /* the WH pronoun is WHOM */                                                \
+  X(QWORD)                   /* the question word of the current clause */                               \
+  X(QNOVERBSW)               /* quest_find_verb found no verb to go on from */                           \
+  X(QSUBJSW)                 /* quest_subject_test found a subject */                                    \
+  X(QSUBJWP)                 /* ... its head word */                                                     \
+  X(QSUBJSTEPSW)             /* ... and stepped over at least one word */                                \
+  X(QAGREESW)                /* the subject at WC fits the number of the verb at CW */                   \
+  /* quest_have */                                                                                       \
+  X(QHPREPSW) X(QHPREPWP)    /* a participle candidate followed by a preposition or THAN */              \
+  X(QHCANDSW) X(QHCANDWP)    /* the first other participle candidate */                                  \
+  X(QHCAND2SW) X(QHCAND2WP)  /* a later participle candidate (the last one seen) */                      \
+  /* quest_aux */                                                                                        \
+  X(QACANDSW) X(QACANDWP)    /* the first finite-verb candidate */                                       \
+  X(QACAND2SW) X(QACAND2WP)  /* a later finite-verb candidate (the last one seen) */                     \
+  X(QAPARTSW) X(QAPARTWP)    /* a candidate that is no finite verb */                                    \
+  X(QACLRSW)                 /* take CVB from the modal when no candidate is found */                    \
+  /* quest_be */                                                                                         \
+  X(QBGERSW) X(QBGERWP)      /* an -ING word held as question word without CVB */                        \
+  X(QBPARTSW) X(QBPARTWP)    /* a participle before an article, its verb with GOO or IOBJ */             \
+  X(QBNADJSW) X(QBNADJWP)    /* a predicate noun or adjective of the third scan */                       \
+  X(QBPREPSW) X(QBPREPWP)    /* a preposition met by the third scan */                                   \
+  X(QBARTSW) X(QBARTWP)      /* an article after HAVE + participle of an inner clause */                 \
+  X(QBFIRSTSW) X(QBFIRSTWP)  /* a verb candidate held for the end */                                     \
+  X(QBSUBJWP)                /* the end of the subject before the -ING word */                           \
+  X(QBCOMPLWP)               /* the head of the noun phrase after the -ING word */                       \
+  X(QBINGWP) X(QBINGRD)      /* the -ING word under test and its -ING reading */
+EQUEST_SWITCHES(SWITCH_DECLARE)
 
 // The name of a label of equest, quest_have, quest_aux or quest_be as the
 // step hook reports it (procedure name, label number); "" for another.

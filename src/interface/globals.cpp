@@ -196,11 +196,7 @@ void sentence_state_reset(bool run) {
     using namespace pass1;
     for (Slot* s : {&ADJ, &ADV, &AV2, &NO2, &PAP, &PRP, &VRB, &pass1::INF, &IN2, &PRE, &PON}) *s = Slot{0, 0};
     NSW = NP = 0;
-    PARTSW = PARTWD = LISTSW = LISTWD = ENUMSW = ENUMWD = CLCOMSW = QUOTSW = QUOTWD = 0;
-    QNOUNSW = SLSSW = BETSW = BEMODSW = PVBSW = PVBWD = QSW = QWD = BEPASW = 0;
-    NUMAGRSW = SLASHSW = PPCHSW = BEINGSW = pass1::CONJSW = COMMASW = AGRFOUND = AGRSTOP = 0;
-    PPSTOPSW = PPVERBSW = PPVERBWD = PPCLSW = ADSAVESW = ADSAVE = 0;
-    RETRYSW = LINKSW = 0;
+    pass1::reset_state();
   }
   // pass 4's lexical routines
   ITCATSW = 0;
