@@ -103,6 +103,12 @@ bool after_be_or_link(unsigned w) {
   return In_list(pos(v), {0x40, 0x44, 0x84, 0x88}) || (bpq_in(v, {0x04, 0x48}) && (A(v)[B7] & B7_LINK));
 }
 
+// IS THE DOOR OPEN?: a question opened by a form of BE, with CW last before
+// its end punctuation and a subject between: CW is BE's predicate.
+bool ends_be_question(unsigned w) {
+  return pos(FW) == 0x40 && w > FW + 1u && pos(next(w)) == 0xCC && bpq(next(w)) == 0xCF;
+}
+
 R1 S2_INIT() {
   WA = prev(CW);
   WB = next(CW);
@@ -114,6 +120,7 @@ R1 S2() {
   TOSW = CANDSW = CMSW = 0;
   const AA& cw = A(CW);
   const AA& wa = A(WA);
+  if (ends_be_question(CW)) return R1::PART;
   // a, b
   if (cw[B50] & B50_QUEST) return R1::INF;
   if (cw[B12] & B12_CVB) return R1::VERB;

@@ -238,6 +238,9 @@ constexpr const char* OPEN_STEMS = R"(
 entry "."
   B pos=0xCC class=0xCC
   F sel=0x01 gloss=0 num=1 text="."
+entry "?"
+  B pos=0xCC class=0xCF
+  F sel=0x01 gloss=0 num=1 text="?"
 entry "THE"
   B pos=0x3C class=0x3C
   F sel=0x01 gloss=0 num=1 code=0x80000001 text="EL"
@@ -254,10 +257,13 @@ entry "NOT"
 entry "OPEN"
 )";
 
-// OPEN after BE takes its participle whichever of its readings comes first.
+// OPEN after BE takes its participle whichever of its readings comes first,
+// and so does OPEN at the end of a question that BE opens.
 TEST(Hmrtn001, OpenAfterBeIsItsParticiple) {
   kt::check_hm_readings_in_either_order("homograph-open", OPEN_STEMS, OPEN_FINITE, OPEN_INFINITIVE, "OPEN",
-                                        {{"The door is open.", 4, 0x38}, {"The door is not open.", 5, 0x38}});
+                                        {{"The door is open.", 4, 0x38},
+                                         {"The door is not open.", 5, 0x38},
+                                         {"Is the door open?", 4, 0x38}});
 }
 
 }  // namespace
