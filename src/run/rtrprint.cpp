@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr size_t PIECE_MAX = 79;  // longest word or blank run handed on at once
+constexpr size_t PIECE_MAX = 79;  // longest blank run handed on at once
 constexpr std::string_view SENTENCE_END_BLANKS = "  ";  // what separates printed sentences
 
 // A text passed through untranslated (a not-found word, a gloss's source
@@ -115,6 +115,7 @@ void end_line(rtr_printer* printer) {
 // piece that does not fit ends the pending line first, and a line that
 // reaches the last column is ended.
 inline void add_piece(std::string_view text, rtr_printer* printer) {
+  printer->long_line = false;
   if (printer->column + text.size() > static_cast<size_t>(RTR_WRAP_COLUMNS)) end_line(printer);
   std::memcpy(printer->line + printer->column, text.data(), text.size());
   printer->column += static_cast<int>(text.size());
@@ -124,13 +125,21 @@ inline void add_piece(std::string_view text, rtr_printer* printer) {
 
 void wrap_print(std::string_view text, rtr_printer* printer) {
   while (!text.empty() && text.front() == '\n') {
-    end_line(printer);
+    // The line of a word longer than a line is ended already: the first
+    // line feed after it ends nothing more (no blank line after a URL).
+    if (printer->long_line && printer->column == 0)
+      printer->long_line = false;
+    else
+      end_line(printer);
     text.remove_prefix(1);
   }
   if (text.size() > static_cast<size_t>(RTR_WRAP_COLUMNS)) {
-    end_line(printer);
+    // A word longer than a line (a URL, a path) stands whole on a line of
+    // its own.
+    if (printer->column > 0) end_line(printer);
     put(printer->stream, text);
     put(printer->stream, "\n");
+    printer->long_line = true;
     return;
   }
   bool line_end_owed = false;
@@ -358,6 +367,7 @@ void rtr_printer_init(rtr_printer* printer, FILE* stream) {
   printer->column = 0;
   printer->line[0] = '\0';
   printer->owed = rtr_owed::nothing;
+  printer->long_line = false;
 }
 
 void rtr_wrap_print(const char* text, rtr_printer* printer) {
@@ -414,9 +424,10 @@ void rtr_print_words(const char* text, rtr_printer* printer) {
   const bool any_line_feed = std::memchr(t.data(), '\n', t.size()) != nullptr;
   size_t i = 0;
   while (i < t.size()) {
+    // A word is never cut: one longer than a line (a URL, a path) stands
+    // whole on a line of its own.
     size_t j = i;
-    const size_t piece_end = std::min(t.size(), i + PIECE_MAX);
-    while (j < piece_end && t[j] != ' ') ++j;
+    while (j < t.size() && t[j] != ' ') ++j;
     // A word without a line feed that is not too long for a line goes
     // straight onto the pending line.
     const bool line_feed = any_line_feed && std::memchr(t.data() + i, '\n', j - i);
@@ -666,7 +677,7 @@ void rtr_append_cased(const char* text, std::string& buffer, uint32_t case_class
   size_t i = 0;
   while (i < t.size()) {
     size_t j = i;
-    while (j < t.size() && t[j] != ' ' && j - i < PIECE_MAX) ++j;
+    while (j < t.size() && t[j] != ' ') ++j;
     while (j < t.size() && t[j] == ' ' && j - i < PIECE_MAX) ++j;
     rtr_format_code(t.substr(i, j - i), buffer, 3);
     i = j;

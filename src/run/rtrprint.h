@@ -26,6 +26,7 @@ struct rtr_printer {
   int column;                // characters in the pending line
   char line[RTR_LINE_SIZE];  // the pending (not yet written) line
   rtr_owed owed;             // what goes before the next sentence
+  bool long_line = false;    // the last line was one word longer than a line, ended already
 };
 
 // {stream, 0, empty, nothing}; done by the driver before the first sentence

@@ -153,6 +153,15 @@ void expect_each(const TextCase* begin, const TextCase* end, std::vector<std::st
 
 }  // namespace
 
+// The printer wraps at 70 columns and never cuts a word: a word longer than
+// a line (a URL) stands whole on a line of its own, and the paragraph after
+// it follows one blank line on, as after any other line.
+TEST(RtrPrintText, AWordLongerThanALineIsNeverCut) {
+  const std::string url = "https://example.org/projects/documentation/manuals/printing/chapter-seven/index.html";
+  EXPECT_EQ(sample_output("He sees " + url + " today.\n"), "\xC9l ve\n" + url + "\nhoy.\n");
+  EXPECT_EQ(sample_output("He sees " + url + ".\n\nHe sleeps.\n"), "\xC9l ve\n" + url + ".\n\n\xC9l duerme.\n");
+}
+
 // A layout code prints what it printed before the printer took the source
 // of codes as their text: a tab, line feeds, nothing for "$P"; only the
 // blank codes print their blanks ("$S3" three, "$S95" none, and the words
