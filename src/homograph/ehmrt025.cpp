@@ -1392,7 +1392,12 @@ R25 S71() {
   return R25::S71_4;
 }
 
-R25 S71_4() { return noun(WA) || pos(WA) == 0x7C ? R25::S69 : R25::NOUN; }
+R25 S71_4() {
+  if (noun(WA) || pos(WA) == 0x7C) return R25::S69;
+  // The second verb of one subject before a comma or a coordinating word
+  // (HE RUNS AND WORKS, AND THE CAT SLEEPS.).
+  return WA == prev(CW) && verb_before_coordinator() ? R25::VERB : R25::NOUN;
+}
 
 // A finite verb in WC.
 R25 S72() {

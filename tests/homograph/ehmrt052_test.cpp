@@ -174,7 +174,8 @@ TEST(Hmrtn052Sample, StillAfterBeBeforeAnAdverbOrAPlace) {
       {
           {"He is still here.", 3, "STILL", 0x30, "", nullptr, "E'l esta' todavi'a aqui'."},
           {"They were still here.", 3, "STILL", 0x30, "", nullptr, "Estaban todavi'a aqui'."},
-          {"The child is still very tired.", 4, "STILL", 0x30, "", nullptr, "El nin~o esta' todavi'a muy cansado."},
+          {"The child is still very tired.", 4, "STILL", 0x30, "", nullptr,
+           "El nin~o esta' todavi'a muy cansado."},
           {"The girl is still not here.", 4, "STILL", 0x30, "", nullptr, "La chica todavi'a no esta' aqui'."},
           {"The dog is still in the garden.", 4, "STILL", 0x30, "", nullptr,
            "El perro todavi'a esta' en el jardi'n."},

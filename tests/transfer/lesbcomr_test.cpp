@@ -177,7 +177,8 @@ TEST(Lesbothr, TheDeterminerBeforeTheTakesTheArticleOff) {
                {B4_SINGULAR, B34_MODDEF, false, 0},
                {B4_PLURAL, B34_MODDEF, true, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "B4 " << int(c.number) << " B34 " << int(c.b34) << " joined " << c.joined);
+    SCOPED_TRACE(testing::Message() << "B4 " << int(c.number) << " B34 " << int(c.b34) << " joined "
+                                    << c.joined);
     kt::AaBuilder b;
     uint8_t both = b.word("BOTH", 0x28), the = b.word("THE", 0x3C, 0x3D), men = b.word("MEN", 0x10);
     uint8_t stop = b.word(".", 0xCC);
@@ -205,8 +206,10 @@ TEST(LesbothrSample, BothTheMen) {
                              "Ambos hombres duermen."},
                             {"Both the dogs drink water.", 1, "BOTH", 0x28, "Z3 DETERMINER", nullptr,
                              "Ambos perros beben agua."},
-                            {"He sees both the men.", 3, "BOTH", 0x28, "", nullptr, "E'l ve a ambos hombres."},
-                            {"Both men sleep.", 1, "BOTH", 0x28, "DETERMINER", nullptr, "Ambos hombres duermen."},
+                            {"He sees both the men.", 3, "BOTH", 0x28, "", nullptr,
+                             "E'l ve a ambos hombres."},
+                            {"Both men sleep.", 1, "BOTH", 0x28, "DETERMINER", nullptr,
+                             "Ambos hombres duermen."},
                         });
 }
 
