@@ -46,7 +46,6 @@ int LESBOTHR() {
     if (noun && (A(noun)[B34] & B34_MODDEF) && (A(noun)[B4] & B4_PLURAL) && !lex_link(noun, B47) &&
         !lex_link(noun, B48))
       A(noun)[B43] |= B43_NO_ARTICLE;
-    return 0;
   }
   LEXBOTHR();
   uint8_t of = lex_link(CW, PCOMP);
