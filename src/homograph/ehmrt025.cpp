@@ -93,6 +93,17 @@ bool subject_before_cw(uint8_t* opener = nullptr) {
   if (opener) *opener = q;
   return true;
 }
+// Whether WA is a coordinating word after a finite verb (a comma may come
+// between) that shares the tense and person bits of CW's verb reading
+// VBSAVE: CW may be the second verb of that verb's subject.
+bool verb_before_coordinator() {
+  if (pos(WA) != 0x64 || VBSAVE == NO_WORD || pos(VBSAVE) != 0x04) return false;
+  uint8_t v = prev(WA);
+  if (comma(v)) v = prev(v);
+  if (v < FW || v == WORD_ZERO || pos(v) != 0x04 || bpq(v) != 0x04) return false;
+  if (hmnum(v) != 0 && !resolved(v)) return false;
+  return (A(v)[B3] & A(VBSAVE)[B3]) && (A(v)[B2] & A(VBSAVE)[B2]);
+}
 // The first further reading of w, or none.
 uint8_t further(unsigned w) { return w != NO_WORD && A(w)[B55] ? A(w)[B55] : NO_WORD; }
 
@@ -305,6 +316,10 @@ R25 S13_4() {
   // agreeing with it: the verb may stand without its object before a
   // preposition, a comma or a conjunction (THE DOG DRINKS IN THE GARDEN.).
   if (subject_before_cw() && hm::ends_verb_group(WB)) return clear_to_20();
+  // The same after a coordinating word that follows a finite verb of CW's
+  // tense and person: the second verb of one subject (THE MAN WORKS AND
+  // DRINKS.).
+  if (verb_before_coordinator() && hm::ends_verb_group(WB)) return clear_to_20();
   if (prep(WB)) {
     // The scan looks first at the word it names, the second word after WB.
     uint8_t q = next(next(WB));
@@ -1344,12 +1359,13 @@ R25 S69() {
 }
 
 R25 S70() {
-  if (bit(VBSAVE, B6, 0x03)) return R25::Call102A;
   // A clause of its own after a coordinating word, a comma or a
-  // subordinating word, whose noun subject CW agrees with (THE DOG SLEEPS
-  // AND THE MAN WORKS.).
+  // subordinating word, whose noun subject CW agrees with, whether or not
+  // CW's verb reading may also take an object (THE DOG SLEEPS AND THE MAN
+  // WORKS., THE MAN WORKS AND THE WOMAN DRINKS.).
   uint8_t opener = 0;
   if (subject_before_cw(&opener) && opener >= FW) return R25::VERB;
+  if (bit(VBSAVE, B6, 0x03)) return R25::Call102A;
   uint8_t q = prev(CW);
   for (unsigned n = 0; q >= FW && n < 4; ++n, q = prev(q)) {
     if (bpq(q) == 0x04) return R25::Call102A;
@@ -1376,7 +1392,12 @@ R25 S71() {
   return R25::S71_4;
 }
 
-R25 S71_4() { return noun(WA) || pos(WA) == 0x7C ? R25::S69 : R25::NOUN; }
+R25 S71_4() {
+  if (noun(WA) || pos(WA) == 0x7C) return R25::S69;
+  // The second verb of one subject before a comma or a coordinating word
+  // (HE RUNS AND WORKS, AND THE CAT SLEEPS.).
+  return WA == prev(CW) && verb_before_coordinator() ? R25::VERB : R25::NOUN;
+}
 
 // A finite verb in WC.
 R25 S72() {

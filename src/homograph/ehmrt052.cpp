@@ -204,7 +204,19 @@ bool verb_of_subject(unsigned s, unsigned w) {
          NO_WORD;
 }
 
-// 6 to 9, then 10.
+// A preposition of place (IN THE GARDEN, AT HOME).
+bool place_preposition(unsigned w) {
+  static const char* const place[] = {"IN",    "AT",    "ON",     "NEAR",    "UNDER",  "OVER",    "ABOVE",
+                                      "BELOW", "BEHIND", "INSIDE", "OUTSIDE", "WITHIN", "BETWEEN", "AGAINST"};
+  if (!hm::prep(w)) return false;
+  for (const char* t : place)
+    if (word_is(w, t)) return true;
+  return false;
+}
+
+// 6 to 9, then 10. STILL after BE and before an adverb or a place (HE IS
+// STILL HERE, THE DOG IS STILL IN THE GARDEN) is the adverb: the adjective
+// after BE stands where the predicate ends (THE WATER IS STILL.).
 R52 by_next_word() {
   // Between a subject and its finite verb or modal the word can only
   // qualify the verb (HE STILL SLEEPS, THE MAN STILL WORKS, THEY STILL
@@ -223,6 +235,7 @@ R52 by_next_word() {
   if (word_is(CW, "HALF") && (pos_in(WB, {0x3C, 0x28}) || word_is(WB, "THAT"))) return R52::NOUN;  // 8
   if (word_begins(WB, "ENOU")) return R52::TO057;  // 9
   if (word_is(CW, "STILL") && pos_in(WB, {0x3C, 0x28, POS_NUM})) return R52::ADV;
+  if (word_is(CW, "STILL") && be_form(WA) && (hm::adverb(WB) || place_preposition(WB))) return R52::ADV;
   if (hm::number(WA) && (A(WA)[B4] & 0x02)) return R52::ADJ;
   return by_wb();
 }

@@ -1,7 +1,8 @@
 // LESBOTHR (routine 14) with its decision routine LEXBOTHR: the pronoun
 // BOTH. BOTH OF US is NOSOTROS DOS, BOTH OF THEM LOS DOS, BOTH OF WHICH the
 // relative QUE; a floating BOTH (THEY BOTH CAME) moves in front of its
-// antecedent. LEXBOTHR writes no LXMNG: it finds the antecedent (B32).
+// antecedent. LEXBOTHR writes no LXMNG: it finds the antecedent (B32). The
+// determiner BOTH before THE drops the article (BOTH THE MEN: AMBOS HOMBRES).
 #include "dictionary/sget.h"
 #include "globals.h"
 #include "rules/rmve.h"
@@ -37,6 +38,15 @@ int LEXBOTHR() {
 }
 
 int LESBOTHR() {
+  // The determiner BOTH of a plural noun that has THE as well (BOTH THE
+  // MEN): AMBOS takes no article after it (AMBOS HOMBRES). A noun joined to
+  // another (BOTH THE MAN AND THE WOMAN) is left as it is.
+  if (A(CW)[POS] == 0x28) {
+    uint8_t noun = lex_link(CW, LMOD);
+    if (noun && (A(noun)[B34] & B34_MODDEF) && (A(noun)[B4] & B4_PLURAL) && !lex_link(noun, B47) &&
+        !lex_link(noun, B48))
+      A(noun)[B43] |= B43_NO_ARTICLE;
+  }
   LEXBOTHR();
   uint8_t of = lex_link(CW, PCOMP);
   if (of && lex_text_is(of, "OF")) {

@@ -611,4 +611,32 @@ TEST(Hmrtn025Sample, NounSubjectAndItsVerb) {
                         });
 }
 
+// A second verb of one subject after AND (or a comma and AND) that follows
+// a finite verb of its tense and person: the verb, though DRINKS may take
+// an object and none follows, and before a comma too; and the verb of a clause's own noun subject
+// after AND whatever the verb's government. A noun before AND is an
+// object's first half: DRINKS stays the noun.
+TEST(Hmrtn025Sample, SecondVerbOfOneSubject) {
+  kt::check_sample_rows("hm025-second-verb", {"WORKS", "DRINKS"}, "HMRTN025", hmrtn025_label,
+                        {
+                            {"The man works and drinks.", 5, "DRINKS", 0x04, "S13_4 S20", nullptr,
+                             "El hombre trabaja y bebe."},
+                            {"The dog sleeps and drinks.", 5, "DRINKS", 0x04, "S13_4 S20", nullptr,
+                             "El perro duerme y bebe."},
+                            {"He works and drinks.", 4, "DRINKS", 0x04, "S13_4 S20", nullptr,
+                             "E'l trabaja y bebe."},
+                            {"The dog sleeps, and drinks.", 6, "DRINKS", 0x04, "S13_4 S20", nullptr,
+                             "El perro duerme, y bebe."},
+                            {"He works and drinks water.", 4, "DRINKS", 0x04, "", nullptr,
+                             "E'l trabaja y bebe agua."},
+                            {"The man works and the woman drinks.", 7, "DRINKS", 0x04, "S70 VERB", nullptr,
+                             "El hombre trabaja y la mujer bebe."},
+                            {"He runs and works, and the cat sleeps.", 4, "WORKS", 0x04, "S71_4 VERB",
+                             nullptr, "E'l corre y trabaja, y el gato duerme."},
+                            {"When he works and drinks, the dog sleeps.", 5, "DRINKS", 0x04, "S71_4 VERB",
+                             nullptr, "Cuando e'l trabaja y bebe, el perro duerme."},
+                            {"He buys water and drinks.", 5, "DRINKS", 0x10, "S13_4 NOUN"},
+                        });
+}
+
 }  // namespace

@@ -161,3 +161,27 @@ TEST(Hmrtn052Sample, StillBetweenASubjectAndItsVerb) {
 }
 
 }  // namespace
+
+namespace {
+
+// STILL after BE and before an adverb or a place is the adverb (and BE is
+// ESTAR with it); at the end of the predicate, before AND or before an
+// adjective it keeps what it had. With the sample dictionary as shipped
+// and with the readings of STILL in the other order.
+TEST(Hmrtn052Sample, StillAfterBeBeforeAnAdverbOrAPlace) {
+  kt::check_sample_rows(
+      "hm052-after-be", {"STILL"}, "HMRTN052", nullptr,
+      {
+          {"He is still here.", 3, "STILL", 0x30, "", nullptr, "E'l esta' todavi'a aqui'."},
+          {"They were still here.", 3, "STILL", 0x30, "", nullptr, "Estaban todavi'a aqui'."},
+          {"The child is still very tired.", 4, "STILL", 0x30, "", nullptr,
+           "El nin~o esta' todavi'a muy cansado."},
+          {"The girl is still not here.", 4, "STILL", 0x30, "", nullptr, "La chica todavi'a no esta' aqui'."},
+          {"The dog is still in the garden.", 4, "STILL", 0x30, "", nullptr,
+           "El perro todavi'a esta' en el jardi'n."},
+          {"The water is still.", 4, "STILL", 0x20, "", nullptr, "El agua es tranquila."},
+          {"The water is still and cold.", 4, "STILL", 0x20, "", nullptr, "El agua es tranquila y fri'a."},
+      });
+}
+
+}  // namespace

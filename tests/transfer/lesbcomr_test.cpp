@@ -8,6 +8,8 @@
 #include "aa_builder.h"
 #include "dictionary/sget.h"
 #include "globals.h"
+#include "hm_real_sentence.h"
+#include "homograph/hm046.h"
 #include "transfer/eslextbl.h"
 
 namespace {
@@ -159,6 +161,56 @@ TEST(Lesbothr, DeGoesNowhereWithoutAWordInWp) {
   EXPECT_EQ(A(NO_WORD).B198, nullptr);
   EXPECT_EQ(main_text(are), "");
   EXPECT_EQ(A(friends)[B43], B43_NO_ARTICLE);
+}
+
+// BOTH THE MEN: the determiner BOTH takes the article off its plural noun
+// (AMBOS HOMBRES); a noun without THE, a singular one or one joined to
+// another by AND (BOTH THE MAN AND THE WOMAN) keeps what it has.
+TEST(Lesbothr, TheDeterminerBeforeTheTakesTheArticleOff) {
+  struct Case {
+    uint8_t number;
+    uint8_t b34;
+    bool joined;
+    uint8_t b43;
+  } cases[] = {{B4_PLURAL, B34_MODDEF, false, B43_NO_ARTICLE},
+               {B4_PLURAL, 0, false, 0},
+               {B4_SINGULAR, B34_MODDEF, false, 0},
+               {B4_PLURAL, B34_MODDEF, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "B4 " << int(c.number) << " B34 " << int(c.b34) << " joined "
+                                    << c.joined);
+    kt::AaBuilder b;
+    uint8_t both = b.word("BOTH", 0x28), the = b.word("THE", 0x3C, 0x3D), men = b.word("MEN", 0x10);
+    uint8_t stop = b.word(".", 0xCC);
+    b.finish();
+    A(both)[LMOD] = men;
+    A(men)[MODL] = both;
+    A(men)[B4] = c.number;
+    A(men)[B34] = c.b34;
+    if (c.joined) A(men)[B48] = stop;
+    CW = both;
+    LESBOTHR();
+    EXPECT_EQ(A(men)[B43], c.b43);
+    EXPECT_EQ(A(the)[B43], 0);
+    EXPECT_EQ(kt::output_order(), (std::vector<uint8_t>{both, the, men, stop}));
+  }
+}
+
+// The same with the sample dictionary, whichever reading BOTH lists first:
+// routine 48 takes the determiner before THE, and AMBOS stands alone before
+// the noun, as in BOTH MEN and BOTH OF THE MEN.
+TEST(LesbothrSample, BothTheMen) {
+  kt::check_sample_rows("lesbothr-sample", {"BOTH"}, "HMRTN048", hmrtn048_label,
+                        {
+                            {"Both the men sleep.", 1, "BOTH", 0x28, "Z3 DETERMINER", nullptr,
+                             "Ambos hombres duermen."},
+                            {"Both the dogs drink water.", 1, "BOTH", 0x28, "Z3 DETERMINER", nullptr,
+                             "Ambos perros beben agua."},
+                            {"He sees both the men.", 3, "BOTH", 0x28, "", nullptr,
+                             "E'l ve a ambos hombres."},
+                            {"Both men sleep.", 1, "BOTH", 0x28, "DETERMINER", nullptr,
+                             "Ambos hombres duermen."},
+                        });
 }
 
 // IT IS NOT ONLY CHEAP BUT FAST .
