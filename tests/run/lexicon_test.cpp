@@ -335,7 +335,8 @@ TEST_F(LexiconRunTest, PreparationThatCannotWriteFailsTheRunAndTheHostGoesOn) {
     int before = open_descriptors();
     k.equal(e.translate(dir + "/terms.txt"), 0, "result");
     k.equal(open_descriptors(), before, "open files after the run");
-    k.expect(child_messages.find("Unable to open " + dir + "/terms.pre for output: Is a directory\n") != std::string::npos,
+    k.expect(child_messages.find("Unable to open " + dir + "/terms.pre for output: Is a directory\n") !=
+                 std::string::npos,
              "messages: " + child_messages);
     k.expect(!fs::exists(dir + "/terms.lex"), "a lexicon file was written");
     k.equal(e.translate(dir + "/other.txt"), 1, "the next run");
@@ -357,7 +358,8 @@ TEST_F(LexiconRunTest, LexiconFileThatCannotBeWrittenFailsTheRunAndKeepsTheOldFi
     kt::Checks k;
     LexiconEngine e(dict->dir());
     k.equal(e.translate(dir + "/terms.txt"), 0, "result");
-    k.expect(child_messages.find("Unable to open " + dir + "/terms.lex for output: Is a directory\n") != std::string::npos,
+    k.expect(child_messages.find("Unable to open " + dir + "/terms.lex for output: Is a directory\n") !=
+                 std::string::npos,
              "messages: " + child_messages);
     k.expect(child_messages.find("Translation Time") == std::string::npos, "reported as done");
     return k.failures;

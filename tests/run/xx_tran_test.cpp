@@ -844,7 +844,8 @@ TEST(TranslateFileTest, RunThatEndsEarlyClosesWhatItOpened) {
     int before = open_descriptors();
     k.equal(e.translate(dir + "/doc.txt"), 0, "result");
     k.equal(open_descriptors(), before, "open files after the run");
-    k.expect(child_messages.find("Unable to open " + dir + "/doc.nfw for output: Is a directory\n") != std::string::npos,
+    k.expect(child_messages.find("Unable to open " + dir + "/doc.nfw for output: Is a directory\n") !=
+                 std::string::npos,
              "messages: " + child_messages);
     return k.failures;
   });
