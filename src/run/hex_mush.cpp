@@ -1,8 +1,8 @@
 // The compressed snapshots (debug bit 0x40): after each printed part of a
 // sentence, one record of the whole sentence (its test numbers, its texts
-// and every record from word zero to EOS) is appended to the run's work
-// file "<base>.mes.lz"; when the run ends the work file is compressed with
-// LZSS into "<base>.mes" and removed.
+// and every record from word zero to EOS) is appended to a work file of the
+// run's own (in its private work directory); when the run ends the work
+// file is compressed with LZSS into "<base>.mes" and removed.
 //
 // Sentence record (records follow each other without separators):
 //   u16 LE  record length, these two bytes included
@@ -32,6 +32,7 @@
 #include "run/gloreps.h"
 #include "run/lzss.h"
 #include "run/snapshot.h"
+#include "run/xx_tran.h"
 
 mush_handle mush_file = {nullptr, ""};
 
@@ -44,6 +45,9 @@ constexpr unsigned LENGTH_BYTE_MAX = 255;
 constexpr size_t LENGTH_FIELD_MAX = 0xFFFF;
 
 const char* txt(const char* t) { return t ? t : ""; }
+
+// The records before their compression: a work file of the run.
+std::string work_name() { return xx_work_file("snapshots.mes"); }
 
 void put_text(std::vector<uint8_t>& out, const char* t) {
   t = txt(t);
@@ -166,12 +170,11 @@ bool mush_write_rec(FILE* stream, const mush_sentence& s) {
 }
 
 bool mush_open(const char* name, mush_handle* h, int mode) {
-  if (mode != MUSH_WRITE) return false;
-  char work[MUSH_NAME_SIZE];
-  if (!diag_file_name(work, sizeof work, name, "lz")) return false;
-  if (diag_name_is_input(name)) return false;
+  if (mode != MUSH_WRITE || diag_name_is_input(name)) return false;
+  const std::string work = work_name();
+  if (work.empty()) return false;
   std::snprintf(h->name, sizeof h->name, "%s", name);
-  h->stream = diag_open_output(work, "wb");
+  h->stream = diag_open_output(work.c_str(), "wb");
   return h->stream != nullptr;
 }
 
@@ -179,11 +182,10 @@ void mush_close(mush_handle* h, int mode) {
   if (mode != MUSH_WRITE || !h->stream) return;
   std::fclose(h->stream);
   h->stream = nullptr;
-  char work[MUSH_NAME_SIZE + 4];
-  std::snprintf(work, sizeof work, "%s.lz", h->name);
-  FILE* plain = std::fopen(work, "rb");
+  const std::string work = work_name();
+  FILE* plain = std::fopen(work.c_str(), "rb");
   if (!plain) {
-    host_error("Unable to open %s for input\n", work);
+    host_error("Unable to open %s for input\n", work.c_str());
     return;
   }
   BitFile* packed = OpenOutputBitFile(h->name, "wb");
@@ -195,7 +197,7 @@ void mush_close(mush_handle* h, int mode) {
   lzss_compress(plain, packed);
   CloseOutputBitFile(packed);
   std::fclose(plain);
-  std::remove(work);
+  std::remove(work.c_str());
 }
 
 void snapshot_mush(const char* base, const char* ext) {

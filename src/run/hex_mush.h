@@ -37,11 +37,12 @@ void snapshot_mush(const char* base, const char* ext);
 // removed; nothing when no record was written.
 void mush_file_close();
 
-// Mode MUSH_WRITE: creates name's work file "<name>.lz". False (reported)
-// when it cannot be created or a file would replace the run's input.
+// Mode MUSH_WRITE: creates the work file of name's records in the run's
+// private work directory. False (reported) when it cannot be created, no
+// run is under way or name would replace the run's input.
 bool mush_open(const char* name, mush_handle* handle, int mode);
 // Mode MUSH_WRITE: compresses the work file into the final file and removes
-// it (a work file that could not be compressed is kept).
+// it (one that could not be compressed goes with the run's work directory).
 void mush_close(mush_handle* handle, int mode);
 // Builds the sentence's record and writes it; false, with a trace and
 // nothing written, when a part does not fit its length field.

@@ -194,12 +194,21 @@ std::string lex_pre_name(const char* base) { return std::string(base) + ".pre"; 
 std::string lex_lex_name(const char* base) { return std::string(base) + ".lex"; }
 
 bool lex_names_spare_input() {
-  const std::string names[] = {lex_pre_name(base_name), lex_lex_name(base_name)};
-  const char* kept[] = {input_file_name, output_file_name, work_names.tip, work_names.top};
-  for (const std::string& name : names) {
-    for (const char* other : kept) {
-      if (!other[0] || !xx_same_file(name.c_str(), other)) continue;
-      host_error("Unable to open %s for output\n", name.c_str());
+  struct Named {
+    std::string name;
+    const char* what;
+  };
+  const Named names[] = {{lex_pre_name(base_name), "the lexicon run's intermediate text"},
+                         {lex_lex_name(base_name), "the lexicon"}};
+  const Named others[] = {{input_file_name, "the input file"},
+                          {output_file_name, "the output"},
+                          {work_names.tip, "the kept work file"},
+                          {work_names.top, "the kept work file"}};
+  for (const Named& n : names) {
+    for (const Named& other : others) {
+      if (other.name.empty() || !xx_same_file(n.name.c_str(), other.name.c_str())) continue;
+      host_error("Unable to open %s for output: %s is %s %s\n", n.name.c_str(), n.what, other.what,
+                 other.name.c_str());
       return false;
     }
   }
@@ -209,9 +218,8 @@ bool lex_names_spare_input() {
 FILE* lex_prep(FILE* terms, const char* base) {
   lex_state_reset();
   const std::string name = lex_pre_name(base);
-  FILE* pre = std::fopen(name.c_str(), "w");
+  FILE* pre = xx_open_written(name.c_str());
   if (!pre) {
-    host_error("File <%s> open error\n", name.c_str());
     close_unless_standard(terms);
     return nullptr;
   }
@@ -222,14 +230,10 @@ FILE* lex_prep(FILE* terms, const char* base) {
     std::fputs(" $$LN\n", pre);
   }
   close_unless_standard(terms);
-  bool written = !std::ferror(pre);
-  if (std::fclose(pre) != 0) written = false;
-  if (!written) {
-    host_error("Unable to write %s\n", name.c_str());
-    return nullptr;
-  }
-  FILE* in = std::fopen(name.c_str(), "r");
-  if (!in) host_error("Unable to open %s for input\n", name.c_str());
+  if (!xx_close_written(pre)) return nullptr;
+  const std::string written = xx_written_path(name.c_str());
+  FILE* in = std::fopen(written.c_str(), "r");
+  if (!in) host_error("Unable to open %s for input\n", written.c_str());
   return in;
 }
 
@@ -243,12 +247,13 @@ bool lex_read_line(std::string& line, FILE* stream) {
 
 bool lex_merge(const char* base) {
   const std::string name = lex_lex_name(base);
-  FILE* tip = std::fopen(work_names.tip, "r");
+  // The sides as the run wrote them, in their temporary files until the run
+  // ends.
+  FILE* tip = std::fopen(xx_written_path(work_names.tip).c_str(), "r");
   if (!tip) host_error("File <%s> open error\n", work_names.tip);
-  FILE* top = std::fopen(work_names.top, "r");
+  FILE* top = std::fopen(xx_written_path(work_names.top).c_str(), "r");
   if (!top) host_error("File <%s> open error\n", work_names.top);
-  FILE* lex = tip && top ? std::fopen(name.c_str(), "w") : nullptr;
-  if (tip && top && !lex) host_error("File <%s> open error\n", name.c_str());
+  FILE* lex = tip && top ? xx_open_written(name.c_str()) : nullptr;
   bool done = tip && top && lex;
   std::string term, translation;
   while (done) {
@@ -279,13 +284,6 @@ bool lex_merge(const char* base) {
   }
   if (tip) std::fclose(tip);
   if (top) std::fclose(top);
-  if (lex) {
-    bool written = !std::ferror(lex);
-    if (std::fclose(lex) != 0) written = false;
-    if (done && !written) {
-      host_error("Unable to write %s\n", name.c_str());
-      done = false;
-    }
-  }
+  if (lex && !xx_close_written(lex)) done = false;
   return done;
 }

@@ -32,13 +32,14 @@ std::string lex_pre_name(const char* base);
 std::string lex_lex_name(const char* base);
 // True when neither base + ".pre" nor base + ".lex" is the input, the
 // output or a side file of the run; otherwise the run is refused with
-// "Unable to open %s for output".
+// "Unable to open %s for output: %s is %s %s", naming both files.
 bool lex_names_spare_input();
 
 // Copies every line of the term list (cut at its first CR and its first LF)
-// into base + ".pre" as "%s $$LN\n", closes both and returns the .pre file
-// reopened for reading; null (reported through the host) when it cannot be
-// written or reopened. Starts the run's lexicon handler afresh.
+// into base + ".pre" as "%s $$LN\n" (written as the run's output is, put in
+// place when the run succeeds: xx_open_written), closes both and returns
+// the .pre file reopened for reading; null (reported through the host) when
+// it cannot be written or reopened. Starts the run's lexicon handler afresh.
 FILE* lex_prep(FILE* terms, const char* base);
 
 // Reads the next line of stream into line, whole, cut at its first CR, its
@@ -52,7 +53,8 @@ bool lex_one_word_term();
 // resolution on a one-word term of a lexicon run; returns 1.
 int lex_ling();
 
-// Joins the .tip and .top files of the run (work_names) into base + ".lex";
-// false (reported) when a file cannot be opened or the lexicon file cannot
-// be written.
+// Joins the .tip and .top files of the run (work_names, read where the run
+// is writing them: xx_written_path) into base + ".lex", written as the
+// .pre is and put in place by xx_place_written; false (reported) when a
+// file cannot be opened or the lexicon file cannot be written.
 bool lex_merge(const char* base);

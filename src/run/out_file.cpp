@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -44,13 +45,27 @@ bool resolve(const char* name, std::string& target, std::string& error) {
 }
 
 // The mode of a new file: what the process's umask leaves of 0666.
-mode_t new_file_mode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
+mode_t new_file_mode() { return 0666 & ~out_umask(); }
 
 }  // namespace
+
+mode_t out_umask(const char* status) {
+  // The mask is read from the process's status, which leaves it as it is:
+  // setting it to read it would, for that moment, give the files that
+  // another thread of a host creates the wrong mode.
+  if (FILE* in = std::fopen(status, "r")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, in)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(in);
+    if (found) return static_cast<mode_t>(mask & 0777);
+  }
+  // A system without that line: set and set back.
+  mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
 
 bool out_open(OutFile& f, const char* name, std::string& error) {
   f = OutFile{};
@@ -90,19 +105,22 @@ FILE* out_stream(OutFile& f, std::string& error) {
   return f.stream;
 }
 
-bool out_commit(OutFile& f, std::string& error) {
-  bool written = true;
-  if (f.stream) {
-    errno = 0;
-    if (std::fflush(f.stream) != 0 || std::ferror(f.stream)) written = false;
-    int flush_errno = errno;
-    if (std::fclose(f.stream) != 0 && written) {
-      written = false;
-      flush_errno = errno;
-    }
-    f.stream = nullptr;
-    if (!written) error = "Unable to write " + f.target + ": " + std::strerror(flush_errno ? flush_errno : EIO);
+bool out_close(OutFile& f, std::string& error) {
+  if (!f.stream) return true;
+  errno = 0;
+  bool written = std::fflush(f.stream) == 0 && !std::ferror(f.stream);
+  int write_errno = errno;
+  if (std::fclose(f.stream) != 0 && written) {
+    written = false;
+    write_errno = errno;
   }
+  f.stream = nullptr;
+  if (!written) error = "Unable to write " + f.target + ": " + std::strerror(write_errno ? write_errno : EIO);
+  return written;
+}
+
+bool out_commit(OutFile& f, std::string& error) {
+  bool written = out_close(f, error);
   if (f.fd >= 0) close(f.fd);
   f.fd = -1;
   if (!written || f.temp.empty()) {

@@ -8,6 +8,8 @@
 // file becomes a file of its own: the other names keep the old text.)
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -26,6 +28,10 @@ bool out_open(OutFile& f, const char* name, std::string& error);
 const std::string& out_path(const OutFile& f);
 // The stream on out_path (opened on first use); null with error set.
 FILE* out_stream(OutFile& f, std::string& error);
+// Closes the stream (when open) and keeps the temporary file: false with the
+// reason (naming the target) in error when what was written did not all
+// reach the file. out_commit or out_discard ends the file as ever.
+bool out_close(OutFile& f, std::string& error);
 // Closes the stream and puts what was written in place of the target. False
 // with the reason in error: the target is then as it was and the temporary
 // file removed.
@@ -35,6 +41,13 @@ bool out_commit(OutFile& f, std::string& error);
 void out_discard(OutFile& f);
 // bytes into name through out_open and out_commit.
 bool out_write_whole(const char* name, std::string_view bytes, std::string& error);
+
+// The process's file mode creation mask, which gives a new output the mode
+// that a plain open would: read from status (the "Umask:" line) without
+// changing it, so that the files that other threads create meanwhile keep
+// their modes; only where status has no such line, by setting it and
+// setting it back.
+mode_t out_umask(const char* status = "/proc/self/status");
 
 // True when a and b are one file: the same name, or two names of one
 // existing file (the same device and inode).

@@ -30,11 +30,12 @@
 // input file (the same device and inode), the run is refused before it
 // writes anything.
 //
-// The output is written into a temporary file beside it and renamed over
-// the old one only when the run has succeeded (run/out_file.h); a device,
-// FIFO or pipe is written straight. A run that fails (the dictionaries,
-// the pre-conversion, a write error, the output conversion) leaves an old
-// output as it was. A run that stopped after a whole sentence (the host's
+// The output, and each file the run writes besides it (xx_open_written),
+// is written into a temporary file beside it and renamed over the old one
+// only when the run has succeeded (run/out_file.h); a device, FIFO or pipe
+// is written straight. A run that fails (the dictionaries, the
+// pre-conversion, a write error, the output conversion) leaves an old
+// output and the old files the user asked for as they were. A run that stopped after a whole sentence (the host's
 // abort, or a failure of the engine outside the passes: the temporary store
 // full while a sentence is read or looked up) puts the sentences translated
 // so far in place, says where it stopped, and returns 0.
@@ -49,6 +50,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <list>
 #include <string>
 
 #include "dictionary/sget.h"
@@ -80,6 +82,20 @@ time_t run_start = 0;
 // output on the way to its place.
 std::string work_dir;
 OutFile run_output;
+
+// The other files the run writes, each on its way to its place as the
+// output is (xx_open_written).
+struct WrittenFile {
+  std::string name;
+  OutFile file;
+};
+std::list<WrittenFile> written_files;
+
+WrittenFile* written_file(const char* name) {
+  for (WrittenFile& w : written_files)
+    if (w.name == name) return &w;
+  return nullptr;
+}
 
 struct WorkName {
   char* name;
@@ -162,9 +178,8 @@ int end_early(RunStreams& s) {
   if (s.output == run_output.stream) s.output = nullptr;
   close_stream(s.output);
   out_discard(run_output);
-  close_stream(s.tip);
-  close_stream(s.top);
-  close_stream(s.nfw);
+  s.tip = s.top = s.nfw = nullptr;
+  xx_place_written(false);
   snapshot_close();
   mush_file_close();
   mce_close();
@@ -251,6 +266,7 @@ int run_file() {
   bool closed = xx_close_files(s, base_name) && selections_closed;
   bool merged = !lexicon_run || lex_merge(base_name);
   bool placed = finish_output(closed && merged);
+  placed = xx_place_written(placed) && placed;
   print_conversion = 0;
   xx_remove_temp_files();
   xx_set_stage("\"Unknown Module\"");
@@ -344,30 +360,70 @@ int xx_open_files(const char*, RunStreams& s) {
     }
   }
   if (debug_options & 0x80) {
-    s.tip = xx_open_output(work_names.tip);
-    s.top = xx_open_output(work_names.top);
+    if (!(s.tip = xx_open_written(work_names.tip)) || !(s.top = xx_open_written(work_names.top))) return 0;
   } else if (input_mode == 2) {
-    s.top = xx_open_output(work_names.top);
+    if (!(s.top = xx_open_written(work_names.top))) return 0;
   }
   snapshot_open(base_name);
-  if ((debug_options & 0x10) && !(s.nfw = xx_open_output(work_names.nfw))) return 0;
+  if ((debug_options & 0x10) && !(s.nfw = xx_open_written(work_names.nfw))) return 0;
   return 1;
 }
 
 FILE* xx_precvt_input(FILE* input) {
-  FILE* pre = xx_open_output(work_names.pre);
+  FILE* pre = xx_open_written(work_names.pre);
   if (!pre) {
     close_stream(input);
     return nullptr;
   }
   int done = precvt(input, pre);
   close_stream(input);
-  if (std::fclose(pre) != 0 && done) {
-    host_error("Unable to write %s\n", work_names.pre);
-    done = 0;
+  // A failed pre-conversion has said why; its file goes with the run's end.
+  if (!done || !xx_close_written(pre)) return nullptr;
+  return xx_open_input(xx_written_path(work_names.pre).c_str());
+}
+
+FILE* xx_open_written(const char* name) {
+  WrittenFile* w = written_file(name);
+  if (!w) w = &written_files.emplace_back(WrittenFile{name, OutFile{}});
+  out_discard(w->file);
+  std::string error;
+  FILE* stream = out_open(w->file, name, error) ? out_stream(w->file, error) : nullptr;
+  if (!stream) host_error("%s\n", error.c_str());
+  return stream;
+}
+
+bool xx_close_written(FILE*& stream) {
+  if (!stream) return true;
+  for (WrittenFile& w : written_files) {
+    if (w.file.stream != stream) continue;
+    stream = nullptr;
+    std::string error;
+    if (out_close(w.file, error)) return true;
+    host_error("%s\n", error.c_str());
+    return false;
   }
-  if (!done) return nullptr;
-  return xx_open_input(work_names.pre);
+  close_stream(stream);
+  return true;
+}
+
+std::string xx_written_path(const char* name) {
+  const WrittenFile* w = written_file(name);
+  return w ? out_path(w->file) : std::string(name);
+}
+
+bool xx_place_written(bool placed) {
+  bool done = true;
+  for (WrittenFile& w : written_files) {
+    std::string error;
+    if (!placed) {
+      out_discard(w.file);
+    } else if (!out_commit(w.file, error)) {
+      host_error("%s\n", error.c_str());
+      done = false;
+    }
+  }
+  written_files.clear();
+  return done;
 }
 
 bool xx_close_files(RunStreams& s, const char*) {
@@ -385,16 +441,19 @@ bool xx_close_files(RunStreams& s, const char*) {
     }
     s.output = nullptr;
   }
-  close_stream(s.tip);
-  close_stream(s.top);
-  close_stream(s.nfw);
-  snapshot_close();
-  mush_file_close();
   if (!written && interactive_mode == 1) host_error("Unable to write the standard output: %s\n", std::strerror(errno));
   if (!written && interactive_mode != 1)
     host_error("Unable to write %s for %s: %s\n", work_names.tmp, output_file_name, std::strerror(errno));
-  return written;
+  // Each of the other written files that could not be written is named.
+  bool tip = xx_close_written(s.tip);
+  bool top = xx_close_written(s.top);
+  bool nfw = xx_close_written(s.nfw);
+  snapshot_close();
+  mush_file_close();
+  return written && tip && top && nfw;
 }
+
+std::string xx_work_file(const char* name) { return work_dir.empty() ? std::string() : work_dir + "/" + name; }
 
 void xx_remove_temp_files() {
   if (work_dir.empty()) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "failure.h"
 
@@ -36,13 +37,31 @@ bool xx_same_file(const char* a, const char* b);
 // Opens the run's written streams once the input is ready: the output (its
 // temporary file beside it, or the .tmp work file when a conversion
 // follows), the .tip and .top files, the snapshots and a requested .nfw
-// file; 1, or 0 (reported) when the output or the .nfw file cannot be
-// opened.
+// file; 1, or 0 (reported) when the output, the .tip, .top or .nfw file
+// cannot be opened.
 int xx_open_files(const char* read_name, RunStreams& streams);
 // fopen for reading or writing, with "Unable to open %s for input" / "for
 // output" to the host on failure (null).
 FILE* xx_open_input(const char* name);
 FILE* xx_open_output(const char* name);
+// The files a run writes besides its output (the .nfw, .pre, .tip and .top
+// files, a lexicon run's .pre and .lex): each is written as the output is,
+// into a temporary file beside its name (run/out_file.h), and put in place
+// after the output when the run has succeeded; a run that fails leaves an
+// old one as it was. xx_open_written opens name so: its stream, or null
+// with the reason reported.
+FILE* xx_open_written(const char* name);
+// Closes such a stream (any other stream is closed plainly) and sets it to
+// null; false when what was written did not all reach the file (reported,
+// naming it).
+bool xx_close_written(FILE*& stream);
+// The name that a file opened by xx_open_written is read back by until the
+// run ends (its temporary file); any other name as it is.
+std::string xx_written_path(const char* name);
+// Puts every file opened by xx_open_written in place (placed: the output
+// is) or leaves the old ones as they were, and forgets them; false when one
+// could not be put in place (reported).
+bool xx_place_written(bool placed);
 // Pre-conversion of the input (which it closes unless it is the standard
 // input) into the .pre file, reopened for reading; null (reported) on
 // failure.
@@ -50,6 +69,9 @@ FILE* xx_precvt_input(FILE* input);
 // Closes the run's streams (the standard streams of interactive mode 1 are
 // only flushed); false (reported) when the output could not be written.
 bool xx_close_files(RunStreams& streams, const char* base);
+// The name of a work file of the run's own, name in its private work
+// directory; empty when no run is under way.
+std::string xx_work_file(const char* name);
 // Removes the run's private work directory with every work file in it.
 void xx_remove_temp_files();
 

@@ -1,6 +1,7 @@
 // The compressed snapshots: the packed bytes and category gaps of a word
 // entry, a record too long for its length fields left out, and the ".mes"
-// file of a two-sentence run read back record by record.
+// file of a two-sentence run read back record by record (its work file the
+// run's own).
 #include "run/hex_mush.h"
 
 #include <gtest/gtest.h>
@@ -156,9 +157,12 @@ std::vector<Record> records_of(const Bytes& d) {
   return records;
 }
 
+// The records go into a work file of the run's own: a file of the user's
+// named like a work file beside the snapshot is left alone.
 TEST_F(HexMushTest, TwoSentenceRunWritesTwoRecordsIntoTheCompressedFile) {
   std::string dir = kt::make_temp_dir("mes");
   kt::write_file(dir + "/doc.txt", "The man sees the house. The house is big.\n");
+  kt::write_file(dir + "/doc.mes.lz", "mine\n");
   std::string report = kt::in_child([&] {
     kt::Checks k;
     kt::LoadedLibrary lib{kt::library_path()};
@@ -168,7 +172,10 @@ TEST_F(HexMushTest, TwoSentenceRunWritesTwoRecordsIntoTheCompressedFile) {
     return k.failures;
   });
   ASSERT_EQ(report, "");
-  EXPECT_FALSE(fs::exists(dir + "/doc.mes.lz"));
+  EXPECT_EQ(kt::read_file(dir + "/doc.mes.lz"), "mine\n");
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 4u);  // doc.txt, doc.out, doc.mes and the user's file
   BitFile* in = OpenInputBitFile((dir + "/doc.mes").c_str(), "rb");
   ASSERT_NE(in, nullptr);
   std::FILE* out = std::tmpfile();

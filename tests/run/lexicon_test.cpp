@@ -20,6 +20,7 @@
 #include "globals.h"
 #include "interface/attach.h"
 #include "kelmora.h"
+#include "run/xx_tran.h"
 #include "test_paths.h"
 
 namespace fs = std::filesystem;
@@ -56,6 +57,7 @@ TEST(LexMergeTest, LexiconIsConvertedAsTheOutputIs) {
   kt::write_file(work_names.top, "$$NTTABLE PEQUEN~O $$LN\n$$LN\nANCIANO  $$LN\n$$NT\x0E" "C$O'BRIEN\x0F $$LN\n");
   print_conversion = PRINT_SPANISH;
   EXPECT_TRUE(lex_merge((dir + "/t").c_str()));
+  EXPECT_TRUE(xx_place_written(true));
   print_conversion = 0;
   EXPECT_EQ(kt::read_file(dir + "/t.lex"), "small table\ttable peque\xf1o\nold man\tanciano\no'brien\tO'brien\n");
   kelmora_attach();
@@ -78,6 +80,7 @@ TEST(LexMergeTest, SidesOfUnequalLengthKeepTheirLeftoverLines) {
     kt::write_file(work_names.tip, c.tip);
     kt::write_file(work_names.top, c.top);
     EXPECT_TRUE(lex_merge((dir + "/t").c_str()));
+    EXPECT_TRUE(xx_place_written(true));
     EXPECT_EQ(kt::read_file(dir + "/t.lex"), c.lex) << c.tip;
   }
   // A side that is missing: no lexicon file.
@@ -332,7 +335,8 @@ TEST_F(LexiconRunTest, PreparationThatCannotWriteFailsTheRunAndTheHostGoesOn) {
     int before = open_descriptors();
     k.equal(e.translate(dir + "/terms.txt"), 0, "result");
     k.equal(open_descriptors(), before, "open files after the run");
-    k.expect(child_messages.find("File <" + dir + "/terms.pre> open error\n") != std::string::npos,
+    k.expect(child_messages.find("Unable to open " + dir + "/terms.pre for output: Is a directory\n") !=
+                 std::string::npos,
              "messages: " + child_messages);
     k.expect(!fs::exists(dir + "/terms.lex"), "a lexicon file was written");
     k.equal(e.translate(dir + "/other.txt"), 1, "the next run");
@@ -342,20 +346,29 @@ TEST_F(LexiconRunTest, PreparationThatCannotWriteFailsTheRunAndTheHostGoesOn) {
   EXPECT_EQ(report, "");
 }
 
-TEST_F(LexiconRunTest, LexiconFileThatCannotBeWrittenFailsTheRun) {
+// The run fails after its other files were written: the old ones stay as
+// they were, and no temporary file is left beside them.
+TEST_F(LexiconRunTest, LexiconFileThatCannotBeWrittenFailsTheRunAndKeepsTheOldFiles) {
   std::string dir = kt::make_temp_dir("lexnolex");
   kt::write_file(dir + "/terms.txt", "HOUSE\n");
   fs::create_directory(dir + "/terms.lex");
+  const char* olds[] = {"terms.out", "terms.pre", "terms.tip", "terms.top"};
+  for (const char* old : olds) kt::write_file(dir + "/" + old, std::string("old ") + old + "\n");
   std::string report = kt::in_child([&] {
     kt::Checks k;
     LexiconEngine e(dict->dir());
     k.equal(e.translate(dir + "/terms.txt"), 0, "result");
-    k.expect(child_messages.find("File <" + dir + "/terms.lex> open error\n") != std::string::npos,
+    k.expect(child_messages.find("Unable to open " + dir + "/terms.lex for output: Is a directory\n") !=
+                 std::string::npos,
              "messages: " + child_messages);
     k.expect(child_messages.find("Translation Time") == std::string::npos, "reported as done");
     return k.failures;
   });
   EXPECT_EQ(report, "");
+  for (const char* old : olds) EXPECT_EQ(kt::read_file(dir + "/" + old), std::string("old ") + old + "\n");
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 6u);
 }
 
 TEST_F(LexiconRunTest, RunRegularEndsTheLexiconRuns) {
@@ -380,9 +393,10 @@ TEST_F(LexiconRunTest, TermListNamedLikeItsLexiconFilesIsRefused) {
   struct Case {
     const char* input;
     const char* output;
+    const char* what;  // the file that would replace the input
   } cases[] = {
-      {"terms.lex", ""},
-      {"terms.pre", "other.txt"},
+      {"terms.lex", "", "the lexicon"},
+      {"terms.pre", "other.txt", "the lexicon run's intermediate text"},
   };
   for (const Case& c : cases) {
     std::string dir = kt::make_temp_dir("lexspare");
@@ -392,7 +406,10 @@ TEST_F(LexiconRunTest, TermListNamedLikeItsLexiconFilesIsRefused) {
       LexiconEngine e(dict->dir());
       std::string out = *c.output ? dir + "/" + c.output : "";
       k.equal(e.translate(dir + "/" + c.input, out), 0, "result");
-      k.equal(child_messages, "Unable to open " + dir + "/" + c.input + " for output\n", "messages");
+      k.equal(child_messages,
+              "Unable to open " + dir + "/" + c.input + " for output: " + c.what + " is the input file " + dir + "/" +
+                  c.input + "\n",
+              "messages");
       return k.failures;
     });
     EXPECT_EQ(report, "") << c.input;

@@ -512,6 +512,92 @@ TEST(TranslateFileTest, WriteErrorKeepsTheOldOutput) {
 // The build's programs (the converter among them) come first on the path.
 std::string path_with_build() { return kt::binary_dir() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : ""); }
 
+// The files asked for beside the output (-n's list, -c's intermediate text
+// and sides) are written as the output is: a run that fails after writing
+// them (here the output's conversion fails) leaves the old ones as they
+// were, a symbolic link among them included, and no temporary file; a run
+// that succeeds puts them in place through the link and writes a FIFO
+// straight.
+TEST(TranslateFileTest, FilesAskedForAreWrittenAsTheOutputIs) {
+  std::string dir = kt::make_temp_dir("keptfiles");
+  fs::create_directory(dir + "/bin");
+  // A converter that knows every character set and converts nothing.
+  kt::write_file(dir + "/bin/uconvert", "#!/bin/sh\n[ \"$3\" = /dev/null ] && exit 0\nexit 3\n");
+  fs::permissions(dir + "/bin/uconvert", fs::perms::owner_all);
+  fs::create_directory(dir + "/run");
+  const std::string run = dir + "/run";
+  kt::write_file(run + "/doc.txt", "The man sees the zorbit.\n");
+  const char* olds[] = {"doc.out", "doc.pre", "doc.tip", "doc.top", "nfw.target"};
+  for (const char* old : olds) kt::write_file(run + "/" + old, std::string("old ") + old + "\n");
+  fs::create_symlink("nfw.target", run + "/doc.nfw");
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    setenv("PATH", (dir + "/bin").c_str(), 1);
+    Engine e;
+    e.options({"-Outf-8"});
+    KT_EXPORT(e.lib, SetDebugOptions)(0x390);  // -n and -c, nothing on the console
+    k.equal(e.translate(run + "/doc.txt"), 0, "result");
+    k.expect(child_messages.find("The converter uconvert failed (status 3)") != std::string::npos,
+             "messages: " + child_messages);
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+  for (const char* old : olds) EXPECT_EQ(kt::read_file(run + "/" + old), std::string("old ") + old + "\n") << old;
+  EXPECT_TRUE(fs::is_symlink(run + "/doc.nfw"));
+  EXPECT_EQ(joined(files_in(run)), "doc.nfw doc.out doc.pre doc.tip doc.top doc.txt nfw.target ");
+
+  fs::remove(run + "/doc.top");
+  ASSERT_EQ(mkfifo((run + "/doc.top").c_str(), 0600), 0);
+  report = kt::in_child([&] {
+    kt::Checks k;
+    Engine e;
+    KT_EXPORT(e.lib, SetDebugOptions)(0x390);
+    std::string top;
+    std::thread reader([&] { top = kt::read_file(run + "/doc.top"); });
+    k.equal(e.translate(run + "/doc.txt"), 1, "result: " + child_messages);
+    reader.join();
+    k.expect(top.find("ZORBIT") != std::string::npos, "the target side: " + top);
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(kt::read_file(run + "/doc.out"), "El hombre ve el zorbit.\n");
+  EXPECT_EQ(kt::read_file(run + "/nfw.target"), "zorbit\n");
+  EXPECT_TRUE(fs::is_symlink(run + "/doc.nfw"));
+  EXPECT_NE(kt::read_file(run + "/doc.pre").find("THE MAN SEES THE ZORBIT"), std::string::npos);
+  EXPECT_NE(kt::read_file(run + "/doc.tip").find("ZORBIT"), std::string::npos);
+  EXPECT_TRUE(fs::is_fifo(run + "/doc.top"));
+  EXPECT_EQ(joined(files_in(run)), "doc.nfw doc.out doc.pre doc.tip doc.top doc.txt nfw.target ");
+}
+
+// A side that cannot be written (a FIFO whose reader went away) fails the
+// run as a write error of the output does: the file and the reason are
+// named and the old output is kept.
+TEST(TranslateFileTest, SideThatCannotBeWrittenFailsTheRun) {
+  std::string dir = kt::make_temp_dir("sideerror");
+  kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+  kt::write_file(dir + "/doc.out", "an earlier translation\n");
+  for (const char* side : {"/doc.tip", "/doc.top"}) ASSERT_EQ(mkfifo((dir + side).c_str(), 0600), 0);
+  std::string report = kt::in_child([&] {
+    kt::Checks k;
+    std::signal(SIGPIPE, SIG_IGN);
+    Engine e;
+    KT_EXPORT(e.lib, SetDebugOptions)(0x380);  // -c, nothing on the console
+    std::vector<std::thread> readers;
+    for (const char* side : {"/doc.tip", "/doc.top"})
+      readers.emplace_back([path = dir + side] { close(open(path.c_str(), O_RDONLY)); });
+    k.equal(e.translate(dir + "/doc.txt"), 0, "result");
+    for (std::thread& r : readers) r.join();
+    for (const char* side : {"/doc.tip", "/doc.top"})
+      k.expect(child_messages.find("Unable to write " + dir + side + ": Broken pipe\n") != std::string::npos,
+               "messages: " + child_messages);
+    k.expect(child_messages.find("Translation Time") == std::string::npos, "reported as done");
+    return k.failures;
+  });
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(kt::read_file(dir + "/doc.out"), "an earlier translation\n");
+  EXPECT_EQ(joined(files_in(dir)), "doc.out doc.tip doc.top doc.txt ");
+}
+
 // The names of the run's own files in a console or message text: its work
 // directory as WORK, the output's temporary file as OUTPUT.TEMP.
 std::string private_names_marked(const std::string& text) {
@@ -758,7 +844,8 @@ TEST(TranslateFileTest, RunThatEndsEarlyClosesWhatItOpened) {
     int before = open_descriptors();
     k.equal(e.translate(dir + "/doc.txt"), 0, "result");
     k.equal(open_descriptors(), before, "open files after the run");
-    k.expect(child_messages.find("Unable to open " + dir + "/doc.nfw for output\n") != std::string::npos,
+    k.expect(child_messages.find("Unable to open " + dir + "/doc.nfw for output: Is a directory\n") !=
+                 std::string::npos,
              "messages: " + child_messages);
     return k.failures;
   });
