@@ -574,7 +574,11 @@ TEST(TranslateFileTest, FilesAskedForAreWrittenAsTheOutputIs) {
 // named and the old output is kept.
 TEST(TranslateFileTest, SideThatCannotBeWrittenFailsTheRun) {
   std::string dir = kt::make_temp_dir("sideerror");
-  kt::write_file(dir + "/doc.txt", "The man sees the house.\n");
+  // More text than a pipe holds, so that writing a side into a FIFO whose
+  // reader has gone fails whenever the reader leaves.
+  std::string text;
+  for (int i = 0; i < 4000; ++i) text += "The man sees the house.\n";
+  kt::write_file(dir + "/doc.txt", text);
   kt::write_file(dir + "/doc.out", "an earlier translation\n");
   for (const char* side : {"/doc.tip", "/doc.top"}) ASSERT_EQ(mkfifo((dir + side).c_str(), 0600), 0);
   std::string report = kt::in_child([&] {
@@ -586,6 +590,12 @@ TEST(TranslateFileTest, SideThatCannotBeWrittenFailsTheRun) {
     for (const char* side : {"/doc.tip", "/doc.top"})
       readers.emplace_back([path = dir + side] { close(open(path.c_str(), O_RDONLY)); });
     k.equal(e.translate(dir + "/doc.txt"), 0, "result");
+    // A reader still waiting for a writer (the run ended before it opened
+    // its sides) is let go.
+    for (const char* side : {"/doc.tip", "/doc.top"}) {
+      int fd = open((dir + side).c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) close(fd);
+    }
     for (std::thread& r : readers) r.join();
     for (const char* side : {"/doc.tip", "/doc.top"})
       k.expect(child_messages.find("Unable to write " + dir + side + ": Broken pipe\n") != std::string::npos,
