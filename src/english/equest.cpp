@@ -70,7 +70,14 @@ uint8_t prev_non_adverb(unsigned w, bool sentence_adverbs) {
   while (w >= FW && (pos(w) == P_ADV || (sentence_adverbs && pos(w) == P_SADV))) w = prev(w);
   return static_cast<uint8_t>(w);
 }
-bool participle_like(unsigned w) { return pos(w) == P_PART || hm_in(w, {20, 21}); }
+bool question_mark_end() { return byte_of(EOS, BPQ) == BPQ_QUESTION; }
+// IS THE DOOR OPEN?: a finite-or-infinitive word (HMNUM 1) last before the
+// question mark of a question opened by BE, with a subject between, is BE's
+// predicate, the participle that routine 1 gives it (a state: ABIERTO).
+bool ends_be_question(unsigned w) {
+  return hm(w) == 1 && pos(FW) == P_BE && w > FW + 1u && next(w) == EOS && question_mark_end();
+}
+bool participle_like(unsigned w) { return pos(w) == P_PART || hm_in(w, {20, 21}) || ends_be_question(w); }
 bool noun_like(unsigned w) { return pos(w) == P_NOUN || hm_in(w, {3, 5, 25}); }
 // A word that may end a subject: a noun, an -ING form, a pronoun or a number.
 bool subject_end(unsigned w) {
@@ -80,7 +87,6 @@ bool subject_end(unsigned w) {
 bool used_comma(unsigned w) { return pos(w) == P_COMMA && (byte_of(w, B40) & 0x40); }
 bool in_phrase(unsigned w) { return byte_of(w, B135) != 0; }
 bool same_phrase(unsigned a, unsigned b) { return in_phrase(a) && byte_of(a, B135) == byte_of(b, B135); }
-bool question_mark_end() { return byte_of(EOS, BPQ) == BPQ_QUESTION; }
 // A noun that is not singular, or an -S word ending in S.
 bool plural_noun(unsigned w) {
   return (pos(w) == P_NOUN && !(byte_of(w, B4) & B4_SINGULAR)) || (hm(w) == 25 && text_ends(w, "S"));
@@ -719,14 +725,16 @@ Qa A7_VERB_TEST() {
     QAPARTWP = WP;
     return Qa::A6_NEXT;
   }
+  // A verb that may take an object or none (DRINK: AINT and ATRAN) is a
+  // candidate both before a noun, its object, and at the end.
   uint8_t b6 = A(WP)[B6];
   bool candidate;
   if (QWH)
     candidate = !(b6 & B6_AINT);
   else if (pos_in(WB, {P_PREP, P_END, P_ADV}))
-    candidate = !(b6 & B6_ATRAN);
+    candidate = !(b6 & B6_ATRAN) || (b6 & B6_AINT);
   else
-    candidate = !(b6 & B6_AINT) || no_object_noun(WP);
+    candidate = !(b6 & B6_AINT) || (b6 & B6_ATRAN) || no_object_noun(WP);
   if (candidate) take_candidate(QACANDSW, QACANDWP, QACAND2SW, QACAND2WP);
   return Qa::A6_NEXT;
 }
@@ -955,7 +963,7 @@ Qb PRONOUN() { return pos(prev(WP)) == P_NOUN ? Qb::FIRST_NEXT : Qb::PRONOUN_LOO
 Qb PRONOUN_LOOP() {
   WP = next_non_adverb(WP, true);
   if (pos(WP) == P_PREP) return be_mark(WP);
-  if (In_list(bpq(WP), {Q_ING, Q_PART}) || hm_in(WP, {20, 21})) return Qb::VERB_FORM;
+  if (In_list(bpq(WP), {Q_ING, Q_PART}) || hm_in(WP, {20, 21}) || ends_be_question(WP)) return Qb::VERB_FORM;
   if (beyond_end(WP)) {
     if (QWH) return Qb::DONE;
     uint8_t before = prev(WP);

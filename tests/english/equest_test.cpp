@@ -143,6 +143,23 @@ const Case kCases[] = {
     {"IsTheDoorLocked",
      {{"IS", 0x40}, {"THE", 0x3C}, {"DOOR", 0x10}, {"LOCKED", 0x38}, {"?", 0xCC}}, {}, nullptr,
      "LOCKED", "LOCKED", 1, true, "LOCKED", true},
+    // A finite-or-infinitive word last before the question mark of a BE
+    // question, after the subject, is the participle routine 1 gives it:
+    // the question verb, with the readings in either order, after a noun
+    // phrase or a pronoun.
+    {"IsTheDoorOpen",
+     {{"IS", 0x40}, {"THE", 0x3C}, {"DOOR", 0x10}, {"OPEN", 0x04, 1, 0x04}, {"?", 0xCC}}, {{4, 0x48}}, nullptr,
+     "OPEN", "OPEN", 1, true, "OPEN", true},
+    {"AreTheDoorsOpenInfinitiveFirst",
+     {{"ARE", 0x40}, {"THE", 0x3C}, {"DOORS", 0x10}, {"OPEN", 0x48, 1, 0x48}, {"?", 0xCC}}, {{4, 0x04}}, nullptr,
+     "OPEN", "OPEN", 1, true, "OPEN", true},
+    {"IsItOpen",
+     {{"IS", 0x40}, {"IT", 0x70}, {"OPEN", 0x04, 1, 0x04}, {"?", 0xCC}}, {{3, 0x48}}, nullptr,
+     "OPEN", "OPEN", 1, true, "OPEN", true},
+    // Not the last word, or not a question that BE opens: no such verb.
+    {"IsTheDoorOpenNowIsNotTheLastWord",
+     {{"IS", 0x40}, {"THE", 0x3C}, {"DOOR", 0x10}, {"OPEN", 0x04, 1, 0x04}, {"NOW", 0x30}, {"?", 0xCC}},
+     {{4, 0x48}}, nullptr, "-", "", 1, true, "", false},
     {"IsThereAProblem",
      {{"IS", 0x40}, {"THERE", 0x30}, {"A", 0x3C}, {"PROBLEM", 0x10}, {"?", 0xCC}}, {}, nullptr,
      "A", "A", 1, true, "A", false},
@@ -215,6 +232,21 @@ const Case kCases[] = {
        A(3)[B4] = B4_SINGULAR;
      },
      "BARK", "BARK", 1, true, "BARK", true},
+    // After CAN a verb that may take an object or none is a candidate
+    // before its object and before the question mark; a verb that must take
+    // an object is passed over at the end, an intransitive one before a noun.
+    {"CanTheDogsDrinkWater",
+     {{"CAN", 0x08}, {"THE", 0x3C}, {"DOGS", 0x10}, {"DRINK", 0x04, 3, 0x04}, {"WATER", 0x10}, {"?", 0xCC}},
+     {{4, 0x48}}, [] { A(4)[B6] = B6_AINT | B6_ATRAN; }, "DRINK", "DRINK", 1, true, "DRINK", true},
+    {"CanTheDogsDrink",
+     {{"CAN", 0x08}, {"THE", 0x3C}, {"DOGS", 0x10}, {"DRINK", 0x04, 3, 0x04}, {"?", 0xCC}}, {{4, 0x48}},
+     [] { A(4)[B6] = B6_AINT | B6_ATRAN; }, "DRINK", "DRINK", 1, true, "DRINK", true},
+    {"CanTheMenTakeIsPassedOverAtTheEnd",
+     {{"CAN", 0x08}, {"THE", 0x3C}, {"MEN", 0x10}, {"TAKE", 0x04, 3, 0x04}, {"?", 0xCC}}, {{4, 0x48}},
+     [] { A(4)[B6] = B6_ATRAN; }, "-", "", 1, true, "", false},
+    {"CanTheMenSleepIsPassedOverBeforeANoun",
+     {{"CAN", 0x08}, {"THE", 0x3C}, {"MEN", 0x10}, {"SLEEP", 0x04, 3, 0x04}, {"WATER", 0x10}, {"?", 0xCC}},
+     {{4, 0x48}}, [] { A(4)[B6] = B6_AINT; }, "-", "", 1, true, "", false},
     {"DoesWithDisagreeingSubject",
      {{"DOES", 0x08}, {"THE", 0x3C}, {"DOGS", 0x10}, {"BARK", 0x04, 2, 0x04}, {"?", 0xCC}}, {},
      [] {

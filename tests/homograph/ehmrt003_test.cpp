@@ -623,9 +623,10 @@ namespace {
 // the sentence, a comma, a conjunction or an object after CW: the verb, the
 // infinitive after an inverted modal; with the sample dictionary as shipped
 // and with DRINK's readings in the other order, twice over (the second time
-// word zero holds what the sentences before left in it, as in a run). With
-// the infinitive first, the question pass marks DRINK as the verb of the
-// inverted DID and routine 3 takes the infinitive at once.
+// word zero holds what the sentences before left in it, as in a run). In
+// either order the question pass marks DRINK, a verb that may take an object
+// or none, as the verb of the inverted DID and routine 3 takes the
+// infinitive at once.
 TEST(Hmrtn003Sample, NounSubjectAndItsVerb) {
   kt::check_sample_rows(
       "hm003-sample", {"DRINK"}, "HMRTN003", hmrtn003_label,
@@ -637,8 +638,8 @@ TEST(Hmrtn003Sample, NounSubjectAndItsVerb) {
           {"The dogs drink in the garden.", 3, "DRINK", 0x04, "T5 T9 Subject VERB"},
           {"The dogs drink, and the cats sleep.", 3, "DRINK", 0x04, "TStart T7 Subject VERB"},
           {"The man sleeps and the dogs drink.", 7, "DRINK", 0x04, "T5Scan Subject VERB"},
-          {"Did the dogs drink water?", 4, "DRINK", 0x48, "Subject INF", "E3 INF"},
-          {"Did the dogs drink?", 4, "DRINK", 0x48, "Subject INF", "E3 INF"},
+          {"Did the dogs drink water?", 4, "DRINK", 0x48, "E3 INF"},
+          {"Did the dogs drink?", 4, "DRINK", 0x48, "E3 INF"},
           // The word before the noun group is a verb: no subject, the noun.
           {"He gives the dogs drink.", 5, "DRINK", 0x10, "NOUN"},
       },
